@@ -1,0 +1,103 @@
+#include "LaunchOptions.h"
+
+#include <charconv>
+
+namespace Zintar2Game
+{
+namespace
+{
+bool ToInt(const std::string& _text, int& _value)
+{
+    auto [ptr, ec] = std::from_chars(_text.data(), _text.data() + _text.size(), _value);
+    return !_text.empty() && ec == std::errc() && ptr == _text.data() + _text.size();
+}
+} // namespace
+
+const char* LaunchUsage()
+{
+    return "usage: zintar2 [OPTIONS]\n"
+           "  --headless            run without a window (stepped clock, no display needed)\n"
+           "  --frames N            run N frames, then exit\n"
+           "  --data-dir DIR        keep the profile and preferences in DIR\n"
+           "  --content DIR         read the authored content from DIR\n"
+           "  --script FILE         feed scripted input from FILE\n"
+           "  --screenshot FILE     save the last frame as a PNG\n"
+           "  --fullscreen          start in full screen\n"
+           "  --size WIDTHxHEIGHT   window size (default 1280x720)\n"
+           "  --help                this text\n";
+}
+
+std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& _words, std::string& _error)
+{
+    LaunchOptions options;
+    for (std::size_t i = 0; i < _words.size(); ++i)
+    {
+        const std::string& word = _words[i];
+        auto next = [&](std::string& _into) {
+            if (i + 1 >= _words.size())
+            {
+                _error = word + " needs a value";
+                return false;
+            }
+            _into = _words[++i];
+            return true;
+        };
+        std::string value;
+        if (word == "--headless")
+            options.headless = true;
+        else if (word == "--fullscreen")
+            options.fullscreen = true;
+        else if (word == "--help" || word == "-h")
+            options.help = true;
+        else if (word == "--frames")
+        {
+            if (!next(value))
+                return std::nullopt;
+            if (!ToInt(value, options.frames) || options.frames < 0)
+            {
+                _error = "--frames: not a frame count: " + value;
+                return std::nullopt;
+            }
+        }
+        else if (word == "--data-dir")
+        {
+            if (!next(options.dataDir))
+                return std::nullopt;
+        }
+        else if (word == "--content")
+        {
+            if (!next(options.contentDir))
+                return std::nullopt;
+        }
+        else if (word == "--script")
+        {
+            if (!next(options.scriptFile))
+                return std::nullopt;
+        }
+        else if (word == "--screenshot")
+        {
+            if (!next(options.screenshotFile))
+                return std::nullopt;
+        }
+        else if (word == "--size")
+        {
+            if (!next(value))
+                return std::nullopt;
+            const auto x = value.find('x');
+            if (x == std::string::npos || !ToInt(value.substr(0, x), options.width) ||
+                !ToInt(value.substr(x + 1), options.height) || options.width <= 0 || options.height <= 0)
+            {
+                _error = "--size: expected WIDTHxHEIGHT: " + value;
+                return std::nullopt;
+            }
+        }
+        else
+        {
+            _error = "unknown option: " + word;
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+} // namespace Zintar2Game

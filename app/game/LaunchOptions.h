@@ -1,0 +1,30 @@
+// The flags of the zintar2 executable.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Zintar2Game
+{
+
+struct LaunchOptions
+{
+    bool headless = false;
+    int frames = -1; // -1: until the player quits
+    std::string dataDir;
+    std::string contentDir;
+    std::string scriptFile;
+    std::string screenshotFile;
+    bool fullscreen = false;
+    int width = 1280;
+    int height = 720;
+    bool help = false;
+};
+
+// Parses argv; on a bad flag returns nothing and sets _error.
+std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& _words, std::string& _error);
+
+const char* LaunchUsage();
+
+} // namespace Zintar2Game

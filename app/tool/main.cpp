@@ -1,0 +1,48 @@
+// zintar2-tool: small commands that check the game's systems from a shell.
+#include "ToolCommand.h"
+
+#include "engine/core/Log.h"
+
+#include <iostream>
+
+using namespace Zintar2Tool;
+
+namespace
+{
+void PrintHelp(std::ostream& _out)
+{
+    _out << "usage: zintar2-tool SUBCOMMAND [OPTIONS]\n"
+            "       zintar2-tool SUBCOMMAND --help\n\nsubcommands:\n";
+    for (const auto& [name, command] : ToolCommands())
+        _out << "  " << name << std::string(name.size() < 14 ? 14 - name.size() : 1, ' ') << command.summary
+             << "\n";
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> words(argv + 1, argv + argc);
+    if (words.empty() || words[0] == "--help" || words[0] == "-h" || words[0] == "help")
+    {
+        PrintHelp(std::cout);
+        return words.empty() ? 1 : 0;
+    }
+    auto found = ToolCommands().find(words[0]);
+    if (found == ToolCommands().end())
+    {
+        std::cerr << "zintar2-tool: unknown subcommand: " << words[0] << "\n";
+        PrintHelp(std::cerr);
+        return 1;
+    }
+    const ToolCommand& command = found->second;
+    ToolArgs args(std::vector<std::string>(words.begin() + 1, words.end()));
+    if (args.WantsHelp())
+    {
+        std::cout << "usage: zintar2-tool " << command.name << " " << command.usage << "\n\n"
+                  << command.summary << "\n";
+        return 0;
+    }
+    // Warnings go to standard error; the subcommand's own output stays clean on standard output.
+    Engine::Log::SetEchoLevel(Engine::LogLevel::Warning);
+    return command.run(args, std::cout, std::cerr);
+}

@@ -1,0 +1,55 @@
+// What the application needs of a platform: a clock, events, a frame to present and the screen.
+#pragma once
+
+#include "engine/backend/InputEvent.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine
+{
+
+struct ScreenInfo
+{
+    int width = 1280;
+    int height = 720;
+    float dpi = 160.0f;
+    // Safe area in pixels, origin bottom left.
+    float safeX = 0.0f;
+    float safeY = 0.0f;
+    float safeWidth = 1280.0f;
+    float safeHeight = 720.0f;
+};
+
+struct BackendSettings
+{
+    std::string title = "Zintar 2";
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool resizable = true;
+};
+
+class Backend
+{
+public:
+    virtual ~Backend() = default;
+
+    // False, with a logged reason, when the platform cannot be opened (no display, no GL).
+    virtual bool Open(const BackendSettings& _settings) = 0;
+    virtual void Close() {}
+
+    // Monotonic seconds.
+    virtual double NowSeconds() = 0;
+    // Called once a frame before the frame runs; appends what happened since the last call.
+    virtual void PollEvents(std::vector<InputEvent>& _events) = 0;
+    virtual void Present() {}
+    // Waits out the rest of a frame of _frameSeconds that began at _frameStart.
+    virtual void WaitForNextFrame(double _frameStart, double _frameSeconds) = 0;
+
+    virtual ScreenInfo Screen() const = 0;
+    virtual bool IsHeadless() const = 0;
+    virtual std::string Name() const = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,119 @@
+#include "engine/core/Application.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Time.h"
+
+namespace Engine
+{
+namespace
+{
+Application* g_current = nullptr;
+}
+
+int Application::targetFrameRate = 30;
+
+Application::Application(std::unique_ptr<Backend> _backend) : m_backend(std::move(_backend))
+{
+    if (g_current == nullptr)
+        g_current = this;
+    else
+        Log::Warning("Application: a second application was created; the first stays current");
+}
+
+Application::~Application()
+{
+    if (m_started)
+        m_backend->Close();
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+Application* Application::Current() { return g_current; }
+
+bool Application::Start(const BackendSettings& _settings)
+{
+    if (m_started)
+        return true;
+    if (!m_backend->Open(_settings))
+    {
+        Log::Error("Application: the " + m_backend->Name() + " backend could not be opened");
+        return false;
+    }
+    m_started = true;
+    m_lastFrameStart = m_backend->NowSeconds();
+    return true;
+}
+
+SubscriptionId Application::AddFrameCallback(FrameStage _stage, std::function<void()> _callback)
+{
+    const int stage = static_cast<int>(_stage);
+    const SubscriptionId id = m_stages[stage].Subscribe(std::move(_callback));
+    m_stageOfCallback[id] = stage;
+    return id;
+}
+
+void Application::RemoveFrameCallback(SubscriptionId _id)
+{
+    auto found = m_stageOfCallback.find(_id);
+    if (found == m_stageOfCallback.end())
+        return;
+    m_stages[found->second].Unsubscribe(_id);
+    m_stageOfCallback.erase(found);
+}
+
+bool Application::RunFrame()
+{
+    if (!m_started && !Start())
+        return false;
+    if (m_quitRequested)
+        return false;
+
+    const double frameStart = m_backend->NowSeconds();
+    Time::Advance(frameStart - m_lastFrameStart);
+    m_lastFrameStart = frameStart;
+
+    m_events.clear();
+    m_backend->PollEvents(m_events);
+    for (const InputEvent& event : m_events)
+    {
+        if (event.type == InputEventType::Quit)
+            m_quitRequested = true;
+        if (event.type == InputEventType::FocusChanged)
+            OnFocusChanged.Raise(event.focused);
+        OnInputEvent.Raise(event);
+    }
+
+    MainThreadQueue::Drain();
+
+    for (auto& [stage, callbacks] : m_stages)
+        callbacks.Raise();
+
+    m_backend->Present();
+    const double frameSeconds = targetFrameRate > 0 ? 1.0 / targetFrameRate : 0.0;
+    m_backend->WaitForNextFrame(frameStart, frameSeconds);
+
+    if (m_quitRequested && !m_quitRaised)
+    {
+        m_quitRaised = true;
+        OnQuitting.Raise();
+    }
+    return !m_quitRequested;
+}
+
+int Application::RunFrames(int _frames)
+{
+    int run = 0;
+    while (run < _frames && RunFrame())
+        ++run;
+    return run;
+}
+
+void Application::Run()
+{
+    while (RunFrame())
+    {
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,74 @@
+// The application and its frame loop. Each frame: poll the backend, hand input to its listeners,
+// drain the main-thread queue, then run the registered stages in order (update, routines and
+// tweens, late update, render, end of frame).
+#pragma once
+
+#include "engine/backend/Backend.h"
+#include "engine/core/Event.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Engine
+{
+
+enum class FrameStage
+{
+    Input = 0,
+    Update = 100,
+    Routines = 200,
+    Tweens = 300,
+    LateUpdate = 400,
+    Render = 500,
+    EndOfFrame = 600,
+};
+
+class Application
+{
+public:
+    explicit Application(std::unique_ptr<Backend> _backend);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The one running application, or null.
+    static Application* Current();
+
+    bool Start(const BackendSettings& _settings = {});
+    // One frame; false once a quit was asked for.
+    bool RunFrame();
+    // Up to _frames frames, fewer when the application quits first; returns the frames run.
+    int RunFrames(int _frames);
+    // Until quit.
+    void Run();
+    void Quit() { m_quitRequested = true; }
+    bool IsQuitRequested() const { return m_quitRequested; }
+
+    Backend& GetBackend() { return *m_backend; }
+    const Backend& GetBackend() const { return *m_backend; }
+
+    // Frames per second the loop paces itself to (the game asks for 30); 0 or less: no pacing.
+    static int targetFrameRate;
+
+    // A stage callback runs every frame at its stage, in the order of registration within a stage.
+    SubscriptionId AddFrameCallback(FrameStage _stage, std::function<void()> _callback);
+    void RemoveFrameCallback(SubscriptionId _id);
+
+    Event<const InputEvent&> OnInputEvent;
+    Event<bool> OnFocusChanged;
+    Event<> OnQuitting;
+
+private:
+    std::unique_ptr<Backend> m_backend;
+    std::map<int, Event<>> m_stages;
+    std::map<SubscriptionId, int> m_stageOfCallback;
+    std::vector<InputEvent> m_events;
+    double m_lastFrameStart = 0.0;
+    bool m_started = false;
+    bool m_quitRequested = false;
+    bool m_quitRaised = false;
+};
+
+} // namespace Engine

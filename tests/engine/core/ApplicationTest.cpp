@@ -1,0 +1,69 @@
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/Application.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Time.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace Engine;
+
+class ApplicationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Time::Reset();
+        MainThreadQueue::Clear();
+    }
+};
+
+TEST_F(ApplicationTest, HeadlessFramesAdvanceTimeAtTheTargetRate)
+{
+    Application application(std::make_unique<HeadlessBackend>());
+    ASSERT_TRUE(application.Start());
+    Time::timeScale = 0.5f;
+    EXPECT_EQ(application.RunFrames(31), 31);
+    EXPECT_EQ(Time::frameCount, 31);
+    EXPECT_NEAR(Time::unscaledTime, 1.0, 1e-9);
+    EXPECT_NEAR(Time::time, 0.5, 1e-6);
+    EXPECT_EQ(Time::TickCount(), 1000u);
+}
+
+TEST_F(ApplicationTest, JobsPostedFromAnotherThreadRunOnTheNextFrame)
+{
+    Application application(std::make_unique<HeadlessBackend>());
+    std::thread::id ranOn;
+    std::thread worker([&] { MainThreadQueue::Post([&] { ranOn = std::this_thread::get_id(); }); });
+    worker.join();
+    EXPECT_EQ(ranOn, std::thread::id());
+    application.RunFrame();
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST_F(ApplicationTest, StagesRunInOrderAndScriptedInputArrivesOnTime)
+{
+    auto backend = std::make_unique<HeadlessBackend>();
+    HeadlessBackend* headless = backend.get();
+    Application application(std::move(backend));
+    std::vector<std::string> order;
+    application.AddFrameCallback(FrameStage::LateUpdate, [&] { order.push_back("late"); });
+    application.AddFrameCallback(FrameStage::Update, [&] { order.push_back("update"); });
+    int received = 0;
+    application.OnInputEvent.Subscribe([&](const InputEvent&) { order.push_back("input"); ++received; });
+    InputEvent press;
+    press.type = InputEventType::PointerDown;
+    press.time = 0.02; // between the first frame (0 s) and the second (1/30 s)
+    headless->Enqueue(press);
+    application.RunFrame();
+    EXPECT_EQ(received, 0);
+    application.RunFrame();
+    EXPECT_EQ(received, 1);
+    EXPECT_EQ(order, (std::vector<std::string>{"update", "late", "input", "update", "late"}));
+}
+
+TEST_F(ApplicationTest, TickCountWrapsAt32Bits)
+{
+    Time::Advance(4294967.296 + 1.5);
+    EXPECT_EQ(Time::TickCount(), 1500u);
+}

@@ -1,0 +1,101 @@
+#include "tests/support/TestSupport.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace ZtTest
+{
+
+TempDir::TempDir()
+{
+    std::random_device device;
+    const auto base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        auto candidate = base / ("zt-test-" + std::to_string(::getpid()) + "-" + std::to_string(device()));
+        std::error_code error;
+        if (std::filesystem::create_directory(candidate, error))
+        {
+            m_path = candidate;
+            return;
+        }
+    }
+    std::abort();
+}
+
+TempDir::~TempDir()
+{
+    std::error_code error;
+    std::filesystem::remove_all(m_path, error);
+}
+
+std::string EnvOr(const char* _name, const std::string& _fallback)
+{
+    const char* value = std::getenv(_name);
+    return value != nullptr ? std::string(value) : _fallback;
+}
+
+std::filesystem::path ContentDir() { return EnvOr("ZT_CONTENT_DIR", ZT_TEST_CONTENT_DIR); }
+std::filesystem::path FixturesDir() { return EnvOr("ZT_FIXTURES_DIR", ZT_TEST_FIXTURES_DIR); }
+std::filesystem::path GoldenDir() { return EnvOr("ZT_GOLDEN_DIR", ZT_TEST_GOLDEN_DIR); }
+std::string ToolPath() { return EnvOr("ZT_TOOL", ZT_TEST_TOOL); }
+std::string GamePath() { return EnvOr("ZT_GAME", ZT_TEST_GAME); }
+
+std::string ReadFile(const std::filesystem::path& _path)
+{
+    std::ifstream in(_path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const std::filesystem::path& _path, const std::string& _text)
+{
+    std::filesystem::create_directories(_path.parent_path());
+    std::ofstream out(_path, std::ios::binary | std::ios::trunc);
+    out << _text;
+}
+
+CommandResult RunProgram(const std::string& _program, const std::vector<std::string>& _arguments)
+{
+    TempDir scratch;
+    const auto outPath = scratch.Path() / "out";
+    const auto errPath = scratch.Path() / "err";
+    CommandResult result;
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(_program.c_str()));
+        for (const std::string& argument : _arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        if (std::freopen(outPath.c_str(), "w", stdout) == nullptr || std::freopen(errPath.c_str(), "w", stderr) == nullptr)
+            ::_exit(126);
+        ::execv(_program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.out = ReadFile(outPath);
+    result.err = ReadFile(errPath);
+    return result;
+}
+
+CommandResult RunTool(const std::vector<std::string>& _arguments)
+{
+    return RunProgram(ToolPath(), _arguments);
+}
+
+CommandResult RunGame(const std::vector<std::string>& _arguments)
+{
+    return RunProgram(GamePath(), _arguments);
+}
+
+} // namespace ZtTest
