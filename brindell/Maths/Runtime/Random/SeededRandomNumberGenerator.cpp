@@ -1,0 +1,121 @@
+// Seeding, raw samples and ranges of the subtractive generator, in wrapping 32-bit arithmetic: large seeds
+// overflow while seeding, and the wrapped values are the ones every device must agree on.
+#include "brindell/Maths/Runtime/Random/SeededRandomNumberGenerator.h"
+
+#include "brindell/Debug/Runtime-Assertions/Assert.h"
+#include "engine/core/Time.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Brindell::Maths::Randomization
+{
+namespace
+{
+constexpr std::int32_t MBIG = std::numeric_limits<std::int32_t>::max();
+// The double nearest to 1 / MBIG, applied by multiplication: dividing changes the last bit of some samples.
+constexpr double SAMPLE_FACTOR = 4.656612875245797e-10;
+
+std::int32_t WrappingSub(std::int32_t _a, std::int32_t _b)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(_a) - static_cast<std::uint32_t>(_b));
+}
+
+std::int32_t WrappingAdd(std::int32_t _a, std::int32_t _b)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(_a) + static_cast<std::uint32_t>(_b));
+}
+
+// A difference folded back into the table's range.
+std::int32_t FoldedSub(std::int32_t _a, std::int32_t _b)
+{
+    std::int32_t difference = WrappingSub(_a, _b);
+    if (difference < 0)
+        difference = WrappingAdd(difference, MBIG);
+    return difference;
+}
+
+// Truncation toward zero keeping the low 32 bits, so that no product can make the conversion undefined.
+std::int32_t TruncateToInt32(double _value)
+{
+    if (!(std::fabs(_value) < 9.2e18))
+        return 0;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(_value)));
+}
+} // namespace
+
+SeededRandomNumberGenerator::SeededRandomNumberGenerator(std::int32_t _seed)
+{
+    if (_seed == -1)
+        _seed = static_cast<std::int32_t>(Engine::Time::TickCount());
+    seed = _seed;
+    generationCount = 0;
+
+    const std::int32_t subtraction =
+        _seed == std::numeric_limits<std::int32_t>::min() ? MBIG : (_seed < 0 ? -_seed : _seed);
+    std::int32_t mj = WrappingSub(MSEED, subtraction);
+    cells[55] = mj;
+    std::int32_t mk = 1;
+    for (int i = 1; i < 55; ++i)
+    {
+        const int ii = (21 * i) % 55;
+        cells[ii] = mk;
+        mk = FoldedSub(mj, mk);
+        mj = cells[ii];
+    }
+    for (int pass = 0; pass < 4; ++pass)
+        for (int i = 1; i < 56; ++i)
+            cells[i] = FoldedSub(cells[i], cells[1 + (i + 30) % 55]);
+    inext = 0;
+    inextp = 21;
+}
+
+std::int32_t SeededRandomNumberGenerator::NextInt(bool _increaseGenerationCount)
+{
+    if (_increaseGenerationCount)
+        ++generationCount;
+    if (++inext >= 56)
+        inext = 1;
+    if (++inextp >= 56)
+        inextp = 1;
+    std::int32_t sample = WrappingSub(cells[inext], cells[inextp]);
+    if (sample == MBIG)
+        sample = MBIG - 1;
+    else if (sample < 0)
+        sample = WrappingAdd(sample, MBIG);
+    cells[inext] = sample;
+    return sample;
+}
+
+double SeededRandomNumberGenerator::NextDouble()
+{
+    return static_cast<double>(NextInt(true)) * SAMPLE_FACTOR;
+}
+
+double SeededRandomNumberGenerator::NextDoubleForLargeRange()
+{
+    const std::int32_t counted = NextInt(true);
+    const std::int32_t sign = NextInt(false);
+    const double value = (sign % 2 == 0) ? -static_cast<double>(counted) : static_cast<double>(counted);
+    return (value + 2147483646.0) / 4294967293.0;
+}
+
+std::int32_t SeededRandomNumberGenerator::Range(std::int32_t _includedMin, std::int32_t _excludedMax)
+{
+    DebugTools::Assert::IsGreaterThanOrEqualTo(_excludedMax, _includedMin,
+                                               "Maximum value must be greater or equal to minimum value");
+    const std::int64_t span = static_cast<std::int64_t>(_excludedMax) - _includedMin;
+    if (span <= MBIG)
+        return WrappingAdd(_includedMin, TruncateToInt32(NextDouble() * static_cast<double>(span)));
+    const double sample = NextDoubleForLargeRange();
+    return WrappingAdd(_includedMin, TruncateToInt32(sample * static_cast<double>(span)));
+}
+
+float SeededRandomNumberGenerator::Range(float _includedMin, float _excludedMax)
+{
+    const float sample = NextFloat();
+    const float scaled = (_excludedMax - _includedMin) * sample;
+    return scaled + _includedMin;
+}
+
+} // namespace Brindell::Maths::Randomization

@@ -1,0 +1,51 @@
+// The raw seeded generator: a subtractive lag-table generator whose whole state lives inside the value,
+// so copying it forks an identical, independent stream. Every seeded draw of the game ends up here.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace Brindell::Maths::Randomization
+{
+
+class SeededRandomNumberGenerator
+{
+  public:
+    static constexpr std::int32_t MSEED = 161803398;
+    static constexpr std::int32_t MZ = 0;
+
+    // A zero generator: all cells 0, so every sample is 0. Only the randomizer's default value uses it.
+    SeededRandomNumberGenerator() = default;
+    // -1 seeds from the millisecond tick count.
+    explicit SeededRandomNumberGenerator(std::int32_t _seed);
+
+    // One counted raw sample in [0, 2147483646].
+    std::int32_t NextInt() { return NextInt(true); }
+    // One counted sample times the sample factor, in [0, 1].
+    double NextDouble();
+    float NextFloat() { return static_cast<float>(NextDouble()); }
+    // One counted and one uncounted raw sample, combined so that the whole 32-bit span is reachable.
+    double NextDoubleForLargeRange();
+
+    // min + trunc(sample x (max - min)); with max < min the result lies in (max, min] (logged).
+    std::int32_t Range(std::int32_t _includedMin, std::int32_t _excludedMax);
+    // (max - min) x f + min in single precision, f the sample rounded to float: max itself is reachable.
+    float Range(float _includedMin, float _excludedMax);
+
+    std::int32_t GenerationCount() const { return generationCount; }
+    std::int32_t Seed() const { return seed; }
+
+    friend bool operator==(const SeededRandomNumberGenerator&, const SeededRandomNumberGenerator&) = default;
+
+  private:
+    std::int32_t NextInt(bool _increaseGenerationCount);
+
+    std::int32_t seed = 0;
+    std::int32_t generationCount = 0;
+    std::int32_t inext = 0;
+    std::int32_t inextp = 0;
+    // Index 0 is cleared by seeding and never used again; 1 to 55 hold the lag table.
+    std::array<std::int32_t, 56> cells{};
+};
+
+} // namespace Brindell::Maths::Randomization

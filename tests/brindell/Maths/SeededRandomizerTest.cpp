@@ -1,0 +1,245 @@
+#include "brindell/Maths/Runtime/Random/SeededRandomizer.h"
+
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <vector>
+
+using Brindell::Maths::Randomization::SeededRandomizer;
+using Brindell::Maths::Randomization::SeededRandomNumberGenerator;
+using Brindell::Maths::Randomization::SerializableSeededRandomizer;
+using Engine::LogCapture;
+
+namespace
+{
+std::vector<int> RawSamples(SeededRandomizer _randomizer, int _count)
+{
+    std::vector<int> samples;
+    for (int i = 0; i < _count; ++i)
+        samples.push_back(_randomizer.IntValue());
+    return samples;
+}
+} // namespace
+
+TEST(SeededRandomizer, SeedsGiveTheSameRawStreamsOnEveryDevice)
+{
+    struct Case
+    {
+        int seed;
+        std::vector<int> samples;
+    };
+    const std::vector<Case> cases = {
+        {0, {1559595546, 1755192844, 1649316166}},
+        {42, {1434747710, 302596119, 269548474}},
+        {-42, {1434747710, 302596119, 269548474}},
+        // The wrapped seeding arithmetic departs from seed 0 at the third sample.
+        {2147483647, {1559595546, 1755192844, 1649316172}},
+        {std::numeric_limits<int>::min(), {1559595546, 1755192844, 1649316172}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RawSamples(SeededRandomizer(c.seed), 3), c.samples) << "seed " << c.seed;
+}
+
+TEST(SeededRandomizer, FloatAndIntegerDrawsFollowTheFirstSamples)
+{
+    SeededRandomizer valueRandomizer(42);
+    EXPECT_EQ(valueRandomizer.Value(), 0.66810644f);
+    EXPECT_EQ(SeededRandomizer(42).DoubleValue(), 1434747710 * 4.656612875245797e-10);
+    EXPECT_TRUE(SeededRandomizer(42).BoolValue());
+
+    SeededRandomizer rangeRandomizer(42);
+    std::vector<int> draws;
+    for (int i = 0; i < 10; ++i)
+        draws.push_back(rangeRandomizer.Range(0, 4));
+    EXPECT_EQ(draws, (std::vector<int>{2, 0, 0, 2, 0, 1, 2, 2, 0, 3}));
+    EXPECT_EQ(rangeRandomizer.GenerationCount(), 10);
+
+    SeededRandomizer floatRandomizer(42);
+    EXPECT_EQ(floatRandomizer.Range(2.0f, 4.0f), 2.0f * 0.66810644f + 2.0f);
+}
+
+TEST(SeededRandomizer, EqualAndReversedBoundsStillDrawOnce)
+{
+    LogCapture log;
+    SeededRandomizer randomizer(7);
+    EXPECT_EQ(randomizer.Range(5, 5), 5);
+    EXPECT_EQ(randomizer.GenerationCount(), 1);
+    EXPECT_TRUE(log.Entries().empty());
+    for (int i = 0; i < 50; ++i)
+    {
+        const int value = randomizer.Range(5, 2);
+        EXPECT_TRUE(value >= 3 && value <= 5) << value;
+    }
+    EXPECT_EQ(log.Errors().size(), 50u);
+    EXPECT_EQ(log.Errors().front(), "Maximum value must be greater or equal to minimum value");
+}
+
+TEST(SeededRandomizer, FullIntegerSpanCountsOneDrawButMovesTheTableTwice)
+{
+    SeededRandomizer randomizer(42);
+    const int value = randomizer.Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    (void)value;
+    EXPECT_EQ(randomizer.GenerationCount(), 1);
+    // The uncounted sign sample makes a replay from (seed, count) drift from the live stream.
+    SeededRandomizer replay = SeededRandomizer::ReplayOf(randomizer);
+    EXPECT_NE(replay.IntValue(), randomizer.IntValue());
+
+    SeededRandomizer many(3);
+    for (int i = 0; i < 200; ++i)
+        many.Range(-2000000000, 2000000000);
+    EXPECT_EQ(many.GenerationCount(), 200);
+}
+
+TEST(SeededRandomizer, ChildrenAreSeededByTheParentsSamplesInOrder)
+{
+    LogCapture log;
+    SeededRandomizer parent(42);
+    EXPECT_EQ(parent.CreateChild(0).Seed(), 1434747710);
+    EXPECT_EQ(parent.CreateChild(1).Seed(), 302596119);
+    SeededRandomizer child = parent.CreateChild(2);
+    EXPECT_EQ(child.Seed(), 269548474);
+    EXPECT_EQ(child.GenerationCount(), 0);
+    EXPECT_TRUE(child.IsValid());
+    EXPECT_EQ(parent.GenerationCount(), 3);
+    EXPECT_TRUE(log.Entries().empty());
+
+    SeededRandomizer fresh(42);
+    EXPECT_EQ(fresh.CreateChild(1).Seed(), 1434747710);
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{"SeededRandomizer Child must be the 1th but it was the 0th"}));
+    log.Clear();
+    SeededRandomizer unchecked(42);
+    unchecked.FastForward(5);
+    unchecked.CreateChild();
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST(SeededRandomizer, CopiesForkTheStreamAndNeverMoveTheOriginal)
+{
+    SeededRandomizer original(99);
+    original.FastForward(4);
+    auto drawFromCopy = [](SeededRandomizer _randomizer) { return _randomizer.Range(0, 1000000); };
+    const int first = drawFromCopy(original);
+    EXPECT_EQ(drawFromCopy(original), first);
+    EXPECT_EQ(original.GenerationCount(), 4);
+    SeededRandomizer copy = original;
+    EXPECT_EQ(copy.Range(0, 1000000), first);
+    EXPECT_EQ(original.Range(0, 1000000), first);
+}
+
+TEST(SeededRandomizer, DefaultValueIsInvalidAndYieldsZeros)
+{
+    LogCapture log;
+    SeededRandomizer invalid;
+    EXPECT_FALSE(invalid.IsValid());
+    EXPECT_EQ(invalid.Value(), 0.0f);
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{std::string(SeededRandomizer::DEFAULT_CONSTRUCTOR_ERROR_STR)}));
+    EXPECT_EQ(invalid.Range(3, 9), 3);
+    EXPECT_FALSE(invalid.BoolValue());
+    log.Clear();
+    SeededRandomizer child = invalid.CreateChild();
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_TRUE(child.IsValid());
+    EXPECT_EQ(child.Seed(), 0);
+}
+
+TEST(SeededRandomizer, ReplayFromSeedAndCountContinuesTheStream)
+{
+    SeededRandomizer live(42);
+    live.FastForward(3);
+    EXPECT_EQ(live.ToString(), "42(3)");
+    SeededRandomizer replayed(42, 3);
+    EXPECT_EQ(replayed.ToString(), "42(3)");
+    SerializableSeededRandomizer snapshot = live.ToSerializableData();
+    EXPECT_EQ(snapshot.seed, 42);
+    EXPECT_EQ(snapshot.generationCount, 3);
+    SeededRandomizer fromSnapshot = snapshot.ToSeededRandomizer();
+    SeededRandomizer replayOf = SeededRandomizer::ReplayOf(live);
+    const int next = live.IntValue();
+    EXPECT_EQ(replayed.IntValue(), next);
+    EXPECT_EQ(fromSnapshot.IntValue(), next);
+    EXPECT_EQ(replayOf.IntValue(), next);
+
+    SerializableSeededRandomizer reset = SeededRandomizer(42, 3).ToSerializableData(true);
+    EXPECT_EQ(reset.seed, 42);
+    EXPECT_EQ(reset.generationCount, 0);
+
+    SeededRandomizer rewound(42, 7);
+    rewound.Reset(1);
+    EXPECT_EQ(rewound.GenerationCount(), 1);
+    EXPECT_EQ(rewound.IntValue(), 302596119);
+    SeededRandomizer restarted = SeededRandomizer(42, 9).GetReseted();
+    EXPECT_EQ(restarted.GenerationCount(), 0);
+    EXPECT_EQ(restarted.IntValue(), 1434747710);
+}
+
+TEST(SeededRandomizer, FastForwardOfZeroOrLessDrawsNothing)
+{
+    SeededRandomizer randomizer(5);
+    randomizer.FastForward(0);
+    randomizer.FastForward(-3);
+    EXPECT_EQ(randomizer.GenerationCount(), 0);
+    randomizer.FastForward();
+    EXPECT_EQ(randomizer.GenerationCount(), 1);
+}
+
+TEST(SeededRandomizer, ClockSeedIsRecordedAndValid)
+{
+    SeededRandomizer clock = SeededRandomizer::Create();
+    EXPECT_TRUE(clock.IsValid());
+    EXPECT_EQ(clock.GenerationCount(), 0);
+    // The seed actually used replays the same stream.
+    SeededRandomizer replay(clock.Seed());
+    EXPECT_EQ(replay.IntValue(), clock.IntValue());
+}
+
+TEST(SeededRandomizer, CombinedSeedsStayInTheirRangeAndRepeat)
+{
+    const std::vector<std::pair<float, float>> inputs = {
+        {0, 0}, {1, 2}, {-3.5f, 7.25f}, {2026, 12}, {1e6f, -1e6f}};
+    for (const auto& [a, b] : inputs)
+    {
+        const int seed = SeededRandomizer::CombineToSeed(a, b);
+        EXPECT_GE(seed, 0);
+        EXPECT_EQ(SeededRandomizer::CombineToSeed(a, b), seed);
+        const int bounded = SeededRandomizer::CombineToSeed(a, b, 10, 20);
+        EXPECT_TRUE(bounded >= 10 && bounded < 20) << bounded;
+    }
+    EXPECT_EQ(SeededRandomizer::CombineToSeed(0, 0, 5, 100), 5);
+}
+
+namespace
+{
+struct Key
+{
+    float time;
+};
+struct LinearCurve
+{
+    std::vector<Key> keys;
+    const std::vector<Key>& Keys() const { return keys; }
+    float Evaluate(float _time) const { return _time * 10.0f; }
+};
+} // namespace
+
+TEST(SeededRandomizer, DistributionCurvePicksATimeOverItsKeys)
+{
+    SeededRandomizer randomizer(42);
+    EXPECT_EQ(randomizer.PickFromDistributionCurve(LinearCurve{}), 0.0f);
+    EXPECT_EQ(randomizer.GenerationCount(), 0);
+    EXPECT_EQ(randomizer.PickFromDistributionCurve(LinearCurve{{{0.0f}, {2.0f}}}),
+              (2.0f * 0.66810644f) * 10.0f);
+    EXPECT_EQ(randomizer.GenerationCount(), 1);
+}
+
+TEST(SeededRandomNumberGenerator, CopiesCarryTheWholeTable)
+{
+    SeededRandomNumberGenerator generator(1234);
+    generator.NextInt();
+    SeededRandomNumberGenerator copy = generator;
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(copy.NextInt(), generator.NextInt());
+    EXPECT_EQ(copy.GenerationCount(), 101);
+}
