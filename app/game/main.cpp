@@ -2,8 +2,11 @@
 #include "LaunchOptions.h"
 
 #include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/SdlBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
 
 #include <iostream>
 #include <memory>
@@ -22,21 +25,47 @@ int main(int argc, char** argv)
         std::cout << Zintar2Game::LaunchUsage();
         return 0;
     }
-    if (!options->headless)
+    if (options->headless && !options->screenshotFile.empty())
     {
-        std::cerr << "zintar2: the window backend is not available in this build; run with --headless\n";
+        std::cerr << "zintar2: --screenshot needs the window (nothing is drawn with --headless)\n";
         return 1;
     }
 
-    Engine::Application application(std::make_unique<Engine::HeadlessBackend>());
+    std::unique_ptr<Engine::Backend> backend;
+    if (options->headless)
+        backend = std::make_unique<Engine::HeadlessBackend>();
+    else
+        backend = std::make_unique<Engine::SdlBackend>();
+    Engine::Application application(std::move(backend));
     Engine::BackendSettings settings;
     settings.width = options->width;
     settings.height = options->height;
+    settings.fullscreen = options->fullscreen;
     if (!application.Start(settings))
+    {
+        if (!options->headless)
+            std::cerr << "zintar2: no window could be opened (is there a display?); run with --headless\n";
         return 1;
+    }
+
+    std::unique_ptr<Engine::Renderer> renderer = Engine::Renderer::Create(application.GetBackend());
+    Engine::Camera camera;
+    application.AddFrameCallback(Engine::FrameStage::Render, [&] {
+        const Engine::ScreenInfo screen = application.GetBackend().Screen();
+        renderer->BeginFrame(screen.width, screen.height);
+        renderer->SetCamera(camera);
+    });
+    bool screenshotFailed = false;
+    application.AddFrameCallback(Engine::FrameStage::EndOfFrame, [&] {
+        renderer->EndFrame();
+        const bool lastFrame = options->frames >= 0 && Engine::Time::frameCount >= options->frames;
+        if (!options->screenshotFile.empty() && (lastFrame || application.IsQuitRequested()))
+            screenshotFailed = !renderer->SaveScreenshot(options->screenshotFile);
+    });
+
     if (options->frames >= 0)
         application.RunFrames(options->frames);
     else
         application.Run();
-    return 0;
+    return screenshotFailed ? 1 : 0;
 }

@@ -50,6 +50,13 @@ public:
     virtual ScreenInfo Screen() const = 0;
     virtual bool IsHeadless() const = 0;
     virtual std::string Name() const = 0;
+
+    // The system's preferred locales, best first, as language tags ("en-GB", "fa", "zh-Hant-TW").
+    virtual std::vector<std::string> PreferredLocales() const { return {"en-US"}; }
+    // Whether frames are drawn with OpenGL (a current 3.3 core context exists after Open).
+    virtual bool HasGraphics() const { return false; }
+    virtual bool HasMouse() const { return true; }
+    virtual bool HasTouch() const { return false; }
 };
 
 } // namespace Engine

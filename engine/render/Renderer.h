@@ -1,0 +1,80 @@
+// What draws a frame: cameras over meshes with materials, lines, and the canvas on top, into the
+// window or a render texture, and reads the result back. The null renderer only records.
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/Image.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/UiDrawList.h"
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine
+{
+
+class Backend;
+
+enum class DrawKind
+{
+    Mesh,
+    Line,
+    Ui,
+};
+
+// One thing drawn this frame, as tests and the benchmark see it.
+struct DrawRecord
+{
+    DrawKind kind = DrawKind::Mesh;
+    std::string name;     // the mesh's name, or "Canvas"
+    std::string material; // the material's name, or the texture's for the canvas
+    std::size_t triangles = 0;
+};
+
+class Renderer
+{
+public:
+    virtual ~Renderer() = default;
+
+    // The renderer a backend can give: OpenGL when it has a context, else the null renderer.
+    static std::unique_ptr<Renderer> Create(const Backend& _backend);
+
+    // Starts a frame of the window (_width x _height pixels); forgets last frame's records.
+    virtual void BeginFrame(int _width, int _height);
+    // Where the next draws go: a render texture, or the window when null.
+    virtual void SetTarget(RenderTexture* _target);
+    // Clears the target as the camera asks and makes the camera current.
+    virtual void SetCamera(const Camera& _camera);
+    void SetLight(const DirectionalLight& _light) { m_light = _light; }
+    virtual void DrawMesh(const Mesh& _mesh, const Material& _material, const glm::mat4& _model,
+                          const MaterialPropertyBlock* _block = nullptr);
+    void DrawLine(const LineRenderer& _line, const Material& _material);
+    // The canvas over whatever is in the target, in target pixels.
+    virtual void DrawUi(const UiDrawList& _list);
+    virtual void EndFrame() {}
+    // The current target's pixels (rows from the top); false when the renderer holds none.
+    virtual bool ReadPixels(Image& _image);
+    // The current target as a PNG; false, with a logged reason, when there are no pixels to save.
+    bool SaveScreenshot(const std::string& _path);
+    virtual bool IsNull() const { return true; }
+
+    const std::vector<DrawRecord>& Records() const { return m_records; }
+    int TargetWidth() const;
+    int TargetHeight() const;
+
+protected:
+    std::vector<DrawRecord> m_records;
+    DirectionalLight m_light;
+    Camera m_camera;
+    RenderTexture* m_target = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,52 @@
+// The canvas's frame as quads in screen pixels (origin bottom left), grouped by texture in the
+// order they are painted; renderers draw it over the scene without depth.
+#pragma once
+
+#include "engine/render/Color.h"
+#include "engine/render/Texture.h"
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+namespace Engine
+{
+
+struct UiVertex
+{
+    glm::vec2 position;
+    glm::vec2 uv;
+    glm::vec4 color;
+};
+
+struct UiDrawCommand
+{
+    std::shared_ptr<Texture> texture;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+class UiDrawList
+{
+public:
+    // _corners: bottom left, bottom right, top right, top left; _uvMin/_uvMax: texture corners,
+    // v growing upwards like the screen.
+    void AddQuad(const glm::vec2 (&_corners)[4], const glm::vec2& _uvMin, const glm::vec2& _uvMax,
+                 const Color& _color, const std::shared_ptr<Texture>& _texture);
+    void AddRect(const glm::vec2& _min, const glm::vec2& _max, const Color& _color,
+                 const std::shared_ptr<Texture>& _texture = nullptr, const glm::vec2& _uvMin = {0.0f, 0.0f},
+                 const glm::vec2& _uvMax = {1.0f, 1.0f});
+    void Clear();
+
+    const std::vector<UiVertex>& Vertices() const { return m_vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return m_indices; }
+    const std::vector<UiDrawCommand>& Commands() const { return m_commands; }
+    std::size_t QuadCount() const { return m_indices.size() / 6; }
+
+private:
+    std::vector<UiVertex> m_vertices;
+    std::vector<std::uint32_t> m_indices;
+    std::vector<UiDrawCommand> m_commands;
+};
+
+} // namespace Engine
