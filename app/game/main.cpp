@@ -1,6 +1,7 @@
 // zintar2: the game.
 #include "LaunchOptions.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Application.h"
@@ -30,6 +31,9 @@ int main(int argc, char** argv)
         std::cerr << "zintar2: --screenshot needs the window (nothing is drawn with --headless)\n";
         return 1;
     }
+
+    if (!options->contentDir.empty())
+        Engine::Resources::SetContentDirectory(options->contentDir);
 
     std::unique_ptr<Engine::Backend> backend;
     if (options->headless)

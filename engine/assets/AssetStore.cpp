@@ -1,0 +1,440 @@
+// The asset store's index of content files, the batch loader and the reference resolution.
+#include "engine/assets/AssetStore.h"
+
+#include "engine/assets/AssetFields.h"
+#include "engine/assets/AssetTypeRegistry.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <typeindex>
+
+namespace Engine
+{
+
+struct AssetStore::Record
+{
+    std::string file;    // the file on disk, for messages
+    std::string fileKey; // groups the records of one file
+    std::string name;
+    std::string path; // the resource path
+    std::string className;
+    const nlohmann::json* fields = nullptr; // null for a text resource
+    bool isText = false;
+    std::unique_ptr<Asset> asset;
+    bool failed = false;             // could not be created; stays so until Refresh
+    std::vector<Record*> references; // the loaded records this one's asset points to
+};
+
+struct AssetStore::Batch
+{
+    struct Fixup
+    {
+        Record* from;
+        Record* target;
+        std::string fieldPath;
+        std::string targetName;
+        std::function<bool(Asset*)> assign;
+    };
+    std::deque<Record*> queue;
+    std::set<Record*> queued;
+    std::vector<Record*> read;
+    std::vector<Fixup> fixups;
+};
+
+namespace
+{
+bool ReadWholeFile(const std::filesystem::path& _file, std::string& _text)
+{
+    std::ifstream in(_file, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    _text = buffer.str();
+    return !in.bad();
+}
+
+std::string JoinPath(const std::string& _folder, const std::string& _name)
+{
+    return _folder.empty() ? _name : _folder + "/" + _name;
+}
+
+std::string RecordLabel(const std::string& _file, const std::string& _name, const std::string& _className)
+{
+    return _file + ": asset '" + _name + "' (" + (_className.empty() ? std::string("no class") : _className) +
+           ")";
+}
+} // namespace
+
+AssetStore::AssetStore(std::filesystem::path _contentDirectory)
+    : m_contentDirectory(std::move(_contentDirectory))
+{
+}
+
+AssetStore::~AssetStore() = default;
+
+void AssetStore::Refresh()
+{
+    m_byPath.clear();
+    m_byName.clear();
+    m_records.clear();
+    m_documents.clear();
+    m_indexed = false;
+}
+
+void AssetStore::EnsureIndex()
+{
+    if (m_indexed)
+        return;
+    m_indexed = true;
+    const std::filesystem::path root = ResourcesDirectory();
+    std::error_code error;
+    if (!std::filesystem::is_directory(root, error))
+    {
+        Log::Warning("asset store: no resources folder at " + root.string());
+        return;
+    }
+    std::vector<std::filesystem::path> files;
+    for (auto it = std::filesystem::recursive_directory_iterator(
+             root, std::filesystem::directory_options::skip_permission_denied, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+    {
+        if (it->is_regular_file(error))
+            files.push_back(it->path());
+    }
+    if (error)
+        Log::Error("asset store: could not list all of " + root.string() + ": " + error.message());
+    // Sorted, so that which of two same-named resources comes first never depends on the file system.
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& file : files)
+    {
+        const std::filesystem::path relative = file.lexically_relative(root);
+        const std::string folder = relative.parent_path().generic_string();
+        if (file.extension() == ".json")
+        {
+            IndexJsonFile(file, folder);
+            continue;
+        }
+        auto record = std::make_unique<Record>();
+        record->file = file.string();
+        record->fileKey = record->file;
+        record->name = file.stem().string();
+        record->path = JoinPath(folder, record->name);
+        record->className = "TextAsset";
+        record->isText = true;
+        AddRecord(std::move(record));
+    }
+}
+
+void AssetStore::IndexJsonFile(const std::filesystem::path& _file, const std::string& _folder)
+{
+    const std::string fileName = _file.string();
+    std::string text;
+    if (!ReadWholeFile(_file, text))
+    {
+        Log::Error(fileName + ": could not be read");
+        return;
+    }
+    auto document = std::make_unique<nlohmann::json>();
+    try
+    {
+        *document = nlohmann::json::parse(text);
+    }
+    catch (const nlohmann::json::parse_error& parseError)
+    {
+        Log::Error(fileName + ": malformed JSON, none of its assets load: " + parseError.what());
+        return;
+    }
+
+    const bool single = document->is_object();
+    if (!single && !document->is_array())
+    {
+        Log::Error(fileName + ": expected a record or a list of records");
+        return;
+    }
+    std::vector<const nlohmann::json*> entries;
+    if (single)
+        entries.push_back(document.get());
+    else
+        for (const nlohmann::json& entry : *document)
+            entries.push_back(&entry);
+
+    for (std::size_t i = 0; i < entries.size(); ++i)
+    {
+        const nlohmann::json& entry = *entries[i];
+        const std::string where = fileName + ": record " + std::to_string(i);
+        if (!entry.is_object())
+        {
+            Log::Error(where + ": not a record");
+            continue;
+        }
+        const auto name = entry.find("name");
+        std::string assetName;
+        if (name != entry.end() && name->is_string())
+            assetName = name->get<std::string>();
+        else if (name == entry.end() && single)
+            assetName = _file.stem().string();
+        else
+        {
+            Log::Error(where + ": needs a \"name\" text");
+            continue;
+        }
+        const auto className = entry.find("class");
+        if (className == entry.end() || !className->is_string() || className->get<std::string>().empty())
+        {
+            Log::Error(RecordLabel(fileName, assetName, "") + ": needs a \"class\" text; not loaded");
+            continue;
+        }
+        const auto fields = entry.find("fields");
+        if (fields != entry.end() && !fields->is_object())
+        {
+            Log::Error(RecordLabel(fileName, assetName, className->get<std::string>()) +
+                       ": \"fields\" must be a record; not loaded");
+            continue;
+        }
+        for (const auto& [key, value] : entry.items())
+            if (key != "name" && key != "class" && key != "fields")
+                Log::Warning(RecordLabel(fileName, assetName, className->get<std::string>()) +
+                             ": unknown key '" + key + "' ignored");
+
+        static const nlohmann::json noFields = nlohmann::json::object();
+        auto record = std::make_unique<Record>();
+        record->file = fileName;
+        record->fileKey = fileName;
+        record->name = assetName;
+        record->path = JoinPath(_folder, assetName);
+        record->className = className->get<std::string>();
+        record->fields = fields != entry.end() ? &*fields : &noFields;
+        AddRecord(std::move(record));
+    }
+    m_documents.push_back(std::move(document));
+}
+
+void AssetStore::AddRecord(std::unique_ptr<Record> _record)
+{
+    std::vector<Record*>& samePath = m_byPath[_record->path];
+    for (const Record* other : samePath)
+        if (other->isText == _record->isText)
+            Log::Warning(_record->file + ": resource path '" + _record->path + "' is also used in " +
+                         other->file + "; the first one is found first");
+    samePath.push_back(_record.get());
+    m_byName[_record->name].push_back(_record.get());
+    m_records.push_back(std::move(_record));
+}
+
+bool AssetStore::Exists(std::string_view _path)
+{
+    EnsureIndex();
+    return m_byPath.contains(std::string(_path));
+}
+
+std::vector<std::string> AssetStore::Paths(std::string_view _folder)
+{
+    EnsureIndex();
+    std::string prefix(_folder);
+    while (!prefix.empty() && prefix.back() == '/')
+        prefix.pop_back();
+    std::vector<std::string> paths;
+    for (const auto& [path, records] : m_byPath)
+        if (prefix.empty() || (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0 &&
+                               path[prefix.size()] == '/'))
+            paths.push_back(path);
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+Asset* AssetStore::Load(std::string_view _path)
+{
+    bool more = false;
+    return LoadCandidate(_path, 0, more);
+}
+
+Asset* AssetStore::LoadCandidate(std::string_view _path, std::size_t _index, bool& _more)
+{
+    EnsureIndex();
+    _more = false;
+    const auto found = m_byPath.find(std::string(_path));
+    if (found == m_byPath.end() || _index >= found->second.size())
+        return nullptr;
+    // Records come before text files of the same path.
+    std::vector<Record*> ordered = found->second;
+    std::stable_partition(ordered.begin(), ordered.end(),
+                          [](const Record* _record) { return !_record->isText; });
+    _more = _index + 1 < ordered.size();
+    return LoadRecord(*ordered[_index]);
+}
+
+AssetStore::Record* AssetStore::ResolveReference(const std::string& _name, const Record& _from) const
+{
+    const auto named = m_byName.find(_name);
+    if (named != m_byName.end())
+        for (Record* candidate : named->second)
+            if (candidate->fileKey == _from.fileKey)
+                return candidate;
+    const auto atPath = m_byPath.find(_name);
+    if (atPath != m_byPath.end())
+    {
+        for (Record* candidate : atPath->second)
+            if (!candidate->isText)
+                return candidate;
+        return atPath->second.front();
+    }
+    if (named == m_byName.end())
+        return nullptr;
+    if (named->second.size() > 1)
+    {
+        std::string files;
+        for (const Record* candidate : named->second)
+            files += "\n  " + candidate->path + " in " + candidate->file;
+        Log::Error("asset name '" + _name + "' is ambiguous; refer to it by its resource path:" + files);
+        return nullptr;
+    }
+    return named->second.front();
+}
+
+Asset* AssetStore::LoadRecord(Record& _record)
+{
+    if (_record.asset || _record.failed)
+        return _record.asset.get();
+
+    Batch batch;
+    batch.queue.push_back(&_record);
+    batch.queued.insert(&_record);
+    while (!batch.queue.empty())
+    {
+        Record* next = batch.queue.front();
+        batch.queue.pop_front();
+        if (ReadRecord(*next, batch))
+            batch.read.push_back(next);
+    }
+
+    for (Batch::Fixup& fixup : batch.fixups)
+    {
+        Asset* target = fixup.target->asset.get();
+        const std::string label = RecordLabel(fixup.from->file, fixup.from->name, fixup.from->className) +
+                                  ": field '" + fixup.fieldPath + "': reference '" + fixup.targetName + "'";
+        if (target == nullptr)
+            Log::Error(label + " names an asset that could not be loaded; left empty");
+        else if (!fixup.assign(target))
+            Log::Error(label + " is a " + fixup.target->className +
+                       ", which this field cannot hold; left empty");
+        else
+            fixup.from->references.push_back(fixup.target);
+    }
+    for (auto it = batch.read.rbegin(); it != batch.read.rend(); ++it)
+        (*it)->asset->OnAfterDeserialize();
+    return _record.asset.get();
+}
+
+bool AssetStore::ReadRecord(Record& _record, Batch& _batch)
+{
+    const AssetTypeRegistry::Entry* type = AssetTypeRegistry::Find(_record.className);
+    if (type == nullptr)
+    {
+        Log::Error(RecordLabel(_record.file, _record.name, _record.className) +
+                   ": no such asset class is registered; not loaded");
+        _record.failed = true;
+        return false;
+    }
+    std::unique_ptr<Asset> asset = type->create();
+    asset->SetName(_record.name);
+    asset->SetClassName(_record.className);
+    asset->SetResourcePath(_record.path);
+
+    if (_record.isText)
+    {
+        auto* text = dynamic_cast<TextAsset*>(asset.get());
+        if (text == nullptr || !ReadWholeFile(_record.file, text->text))
+        {
+            Log::Error(_record.file + ": could not be read");
+            _record.failed = true;
+            return false;
+        }
+        _record.asset = std::move(asset);
+        return true;
+    }
+
+    // Created before its fields are read, so that references in a cycle find it.
+    _record.asset = std::move(asset);
+    AssetRecordContext context{_record.file, _record.name, _record.className, 0, nullptr};
+    context.onReference = [&](const std::string& _targetName, const std::string& _fieldPath,
+                              std::function<bool(Asset*)> _assign)
+    {
+        Record* target = ResolveReference(_targetName, _record);
+        if (target == nullptr)
+        {
+            Log::Error(RecordLabel(_record.file, _record.name, _record.className) + ": field '" + _fieldPath +
+                       "': missing reference '" + _targetName + "'; left empty");
+            return;
+        }
+        _batch.fixups.push_back({&_record, target, _fieldPath, _targetName, std::move(_assign)});
+        if (!target->asset && !target->failed && _batch.queued.insert(target).second)
+            _batch.queue.push_back(target);
+    };
+    AssetFields fields(*_record.fields, "", context);
+    type->transfer(*_record.asset, fields);
+    fields.ReportUnreadFields();
+    return true;
+}
+
+bool AssetStore::Unload(Asset* _asset)
+{
+    if (_asset == nullptr)
+        return false;
+    Record* owner = nullptr;
+    for (const auto& record : m_records)
+        if (record->asset.get() == _asset)
+            owner = record.get();
+    if (owner == nullptr)
+        return false;
+    for (const auto& record : m_records)
+    {
+        if (record.get() != owner && record->asset &&
+            std::find(record->references.begin(), record->references.end(), owner) !=
+                record->references.end())
+        {
+            Log::Warning("asset '" + owner->path + "' stays loaded: '" + record->path + "' refers to it");
+            return false;
+        }
+    }
+    owner->asset.reset();
+    owner->references.clear();
+    return true;
+}
+
+void AssetStore::UnloadAll()
+{
+    for (const auto& record : m_records)
+    {
+        record->asset.reset();
+        record->references.clear();
+        record->failed = false;
+    }
+}
+
+nlohmann::json AssetStore::ToRecord(Asset& _asset)
+{
+    const AssetTypeRegistry::Entry* type = AssetTypeRegistry::FindByType(typeid(_asset));
+    if (type == nullptr)
+    {
+        Log::Error("asset '" + _asset.Name() +
+                   "' is of a class that is not registered; it cannot be written");
+        return nullptr;
+    }
+    _asset.OnBeforeSerialize();
+    nlohmann::json record = {{"class", type->className}, {"name", _asset.Name()}};
+    AssetRecordContext context{"", _asset.Name(), type->className, 0, nullptr};
+    nlohmann::json fields = nlohmann::json::object();
+    AssetFields writer(fields, "", context);
+    type->transfer(_asset, writer);
+    record["fields"] = std::move(fields);
+    return record;
+}
+
+} // namespace Engine

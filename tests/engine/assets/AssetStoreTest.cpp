@@ -1,0 +1,290 @@
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/AssetTypeRegistry.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Log.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace Engine;
+
+namespace
+{
+struct TestStats
+{
+    int strength = 0;
+    float speed = 0.0f;
+
+    void Transfer(AssetFields& _fields)
+    {
+        _fields.Field("strength", strength);
+        _fields.Field("speed", speed);
+    }
+};
+
+class TestItem : public Asset
+{
+  public:
+    int count = 0;
+    float weight = 0.0f;
+    std::string label;
+    bool rare = false;
+    std::vector<int> levels;
+    TestStats stats;
+    std::vector<std::string> keys;
+    std::vector<TestItem*> values;
+    TestItem* next = nullptr;
+
+    // Filled by the hook, the way databases turn stored key and value lists into a table.
+    std::map<std::string, TestItem*> table;
+    int afterLoadCalls = 0;
+    std::string nextNameSeenAfterLoad;
+    int beforeStoreCalls = 0;
+
+    void Transfer(AssetFields& _fields)
+    {
+        _fields.Field("count", count);
+        _fields.Field("weight", weight);
+        _fields.Field("label", label);
+        _fields.Field("rare", rare);
+        _fields.Field("levels", levels);
+        _fields.Field("stats", stats);
+        _fields.Field("keys", keys);
+        _fields.Field("values", values);
+        _fields.Field("next", next);
+    }
+
+    void OnAfterDeserialize() override
+    {
+        ++afterLoadCalls;
+        nextNameSeenAfterLoad = next != nullptr ? next->Name() : "";
+        table.clear();
+        for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i)
+            table[keys[i]] = values[i];
+    }
+
+    void OnBeforeSerialize() override { ++beforeStoreCalls; }
+};
+
+class TestShelf : public Asset
+{
+  public:
+    std::string title;
+    std::vector<TestItem*> items;
+};
+
+class AssetStoreTest : public ::testing::Test
+{
+  protected:
+    static void SetUpTestSuite()
+    {
+        AssetTypeRegistry::Register<TestItem>("TestItem");
+        AssetTypeRegistry::Register<TestShelf>("TestShelf",
+                                               [](TestShelf& _shelf, AssetFields& _fields)
+                                               {
+                                                   _fields.Field("title", _shelf.title);
+                                                   _fields.Field("items", _shelf.items);
+                                               });
+    }
+
+    // The file index is built (and the fixture's broken files reported) before a test captures the log.
+    void SetUp() override { store.Paths(""); }
+
+    AssetStore store{ZtTest::FixturesDir() / "assets"};
+};
+} // namespace
+
+TEST_F(AssetStoreTest, GoodRecordsLoadWithTheirFieldsAndResolvedReferences)
+{
+    LogCapture log;
+    auto* shelf = store.Load<TestShelf>("Catalog");
+    ASSERT_NE(shelf, nullptr);
+    EXPECT_EQ(shelf->title, "Main shelf");
+    EXPECT_EQ(shelf->Name(), "Catalog");
+    EXPECT_EQ(shelf->ClassName(), "TestShelf");
+    ASSERT_EQ(shelf->items.size(), 3u);
+    EXPECT_EQ(shelf->items[2], nullptr);
+
+    TestItem* sword = shelf->items[0];
+    TestItem* shield = shelf->items[1];
+    ASSERT_NE(sword, nullptr);
+    ASSERT_NE(shield, nullptr);
+    EXPECT_EQ(sword->count, 3);
+    EXPECT_FLOAT_EQ(sword->weight, 2.5f);
+    EXPECT_EQ(sword->label, "Sword");
+    EXPECT_TRUE(sword->rare);
+    EXPECT_EQ(sword->levels, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(sword->stats.strength, 7);
+    EXPECT_FLOAT_EQ(sword->stats.speed, 1.25f);
+    EXPECT_EQ(sword->next, shield);
+    // The two refer to each other across files.
+    EXPECT_EQ(shield->next, sword);
+    EXPECT_EQ(shield->Name(), "shield");
+    EXPECT_EQ(shield->ResourcePath(), "Items/shield");
+
+    EXPECT_EQ(store.Load<TestItem>("Items/shield"), shield);
+    EXPECT_EQ(store.Load("Catalog"), shelf);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+TEST_F(AssetStoreTest, AfterLoadHookRunsOnceWithReferencesAlreadyResolved)
+{
+    auto* shelf = store.Load<TestShelf>("Catalog");
+    ASSERT_NE(shelf, nullptr);
+    TestItem* sword = shelf->items[0];
+    EXPECT_EQ(sword->afterLoadCalls, 1);
+    EXPECT_EQ(sword->nextNameSeenAfterLoad, "shield");
+    ASSERT_EQ(sword->table.size(), 2u);
+    EXPECT_EQ(sword->table.at("first"), shelf->items[1]);
+    EXPECT_EQ(sword->table.at("second"), sword);
+
+    store.Load<TestShelf>("Catalog");
+    EXPECT_EQ(sword->afterLoadCalls, 1) << "a cached asset is not read again";
+}
+
+TEST_F(AssetStoreTest, MalformedFileIsReportedAndTheGoodFileBesideItStillLoads)
+{
+    LogCapture log;
+    AssetStore fresh(ZtTest::FixturesDir() / "assets");
+    EXPECT_EQ(fresh.Load("Items/broken"), nullptr);
+    EXPECT_TRUE(log.Contains("broken.json: malformed JSON"));
+    auto* shield = fresh.Load<TestItem>("Items/shield");
+    ASSERT_NE(shield, nullptr);
+    EXPECT_EQ(shield->label, "Shield");
+}
+
+TEST_F(AssetStoreTest, WrongFieldTypesAreReportedWithFileAssetAndFieldAndTheRestIsRead)
+{
+    LogCapture log;
+    auto* item = store.Load<TestItem>("Items/mistyped");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->count, 0);
+    EXPECT_EQ(item->label, "Still read");
+    EXPECT_EQ(item->levels, (std::vector<int>{1, 0, 3}));
+    EXPECT_EQ(item->stats.strength, 4);
+    EXPECT_EQ(item->afterLoadCalls, 1);
+
+    const std::vector<std::string> errors = log.Errors();
+    ASSERT_EQ(errors.size(), 3u);
+    for (const char* field :
+         {"field 'count': expected an integer, found a text", "field 'levels[1]': expected an integer",
+          "field 'stats.speed': expected a number, found a text"})
+    {
+        bool named = false;
+        for (const std::string& error : errors)
+            named = named || (error.find("mistyped.json: asset 'mistyped' (TestItem)") != std::string::npos &&
+                              error.find(field) != std::string::npos);
+        EXPECT_TRUE(named) << field;
+    }
+}
+
+TEST_F(AssetStoreTest, MissingReferenceIsReportedAndLeftEmpty)
+{
+    LogCapture log;
+    auto* orphan = store.Load<TestItem>("Items/orphan");
+    ASSERT_NE(orphan, nullptr);
+    EXPECT_EQ(orphan->next, nullptr);
+    EXPECT_EQ(orphan->label, "Orphan");
+    EXPECT_TRUE(
+        log.Contains("orphan.json: asset 'orphan' (TestItem): field 'next': missing reference 'nowhere'"));
+}
+
+TEST_F(AssetStoreTest, BrokenRecordsOfAFileAreSkippedAndTheirNeighboursLoad)
+{
+    LogCapture log;
+    AssetStore fresh(ZtTest::FixturesDir() / "assets");
+    struct Case
+    {
+        const char* path;
+        bool loads;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"Items/classless", false, "asset 'classless' (no class): needs a \"class\" text"},
+        {"Items/unknown", false, "asset 'unknown' (NoSuchClass): no such asset class is registered"},
+        {"Items/wronglyTyped", true,
+         "field 'next': reference 'Catalog' is a TestShelf, which this field cannot hold"},
+        {"Items/survivor", true, "field 'labl' is not a field of this class"},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(fresh.Load(c.path) != nullptr, c.loads) << c.path;
+        EXPECT_TRUE(log.Contains(c.logged)) << c.path;
+    }
+    auto* wronglyTyped = fresh.Load<TestItem>("Items/wronglyTyped");
+    ASSERT_NE(wronglyTyped, nullptr);
+    EXPECT_EQ(wronglyTyped->next, nullptr);
+    EXPECT_EQ(fresh.Load<TestItem>("Items/survivor")->label, "Survivor");
+}
+
+TEST_F(AssetStoreTest, PlainTextFilesLoadAsTextResources)
+{
+    auto* text = store.Load<TextAsset>("Texts/greeting");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Text(), "hello\nworld\n");
+    EXPECT_TRUE(store.Exists("Texts/greeting"));
+    EXPECT_FALSE(store.Exists("Texts/greeting.txt"));
+    EXPECT_EQ(store.Load<TestItem>("Texts/greeting"), nullptr);
+    EXPECT_EQ(store.Paths("Texts"), (std::vector<std::string>{"Texts/greeting"}));
+}
+
+TEST_F(AssetStoreTest, AnAssetOthersReferToStaysLoadedUntilTheyAreUnloaded)
+{
+    auto* shelf = store.Load<TestShelf>("Catalog");
+    ASSERT_NE(shelf, nullptr);
+    TestItem* shield = shelf->items[1];
+    LogCapture log;
+    EXPECT_FALSE(store.Unload(shield));
+    EXPECT_TRUE(log.Contains("'Items/shield' stays loaded"));
+    EXPECT_EQ(store.Load<TestItem>("Items/shield"), shield);
+
+    EXPECT_TRUE(store.Unload(shelf));
+    EXPECT_FALSE(store.Unload(shield)) << "the sword still refers to it";
+    store.UnloadAll();
+    auto* reloaded = store.Load<TestItem>("Items/shield");
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(reloaded->afterLoadCalls, 1);
+}
+
+TEST_F(AssetStoreTest, WrittenRecordsReadBackToTheSameFields)
+{
+    ZtTest::TempDir content;
+    auto* sword = store.Load<TestShelf>("Catalog")->items[0];
+    auto* shield = sword->next;
+    const nlohmann::json swordRecord = AssetStore::ToRecord(*sword);
+    EXPECT_EQ(sword->beforeStoreCalls, 1);
+    EXPECT_EQ(swordRecord["fields"]["next"], "shield");
+    ZtTest::WriteFile(content.Path() / "resources" / "Saved.json",
+                      nlohmann::json::array({swordRecord, AssetStore::ToRecord(*shield)}).dump(2));
+
+    AssetStore written(content.Path());
+    LogCapture log;
+    auto* copy = written.Load<TestItem>("sword");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_EQ(copy->count, sword->count);
+    EXPECT_EQ(copy->weight, sword->weight);
+    EXPECT_EQ(copy->label, sword->label);
+    EXPECT_EQ(copy->rare, sword->rare);
+    EXPECT_EQ(copy->levels, sword->levels);
+    EXPECT_EQ(copy->stats.strength, sword->stats.strength);
+    EXPECT_EQ(copy->keys, sword->keys);
+    ASSERT_NE(copy->next, nullptr);
+    EXPECT_EQ(copy->next->label, "Shield");
+    EXPECT_EQ(copy->next->next, copy);
+}
+
+TEST(Resources, TheGameWideStoreReadsTheFolderItIsGiven)
+{
+    ZtTest::TempDir content;
+    ZtTest::WriteFile(content.Path() / "resources" / "LanguagePacks" / "English-Main_TranslationPack.txt",
+                      "hi");
+    Resources::SetContentDirectory(content.Path());
+    auto* pack = Resources::Load<TextAsset>("LanguagePacks/English-Main_TranslationPack");
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->Text(), "hi");
+    EXPECT_EQ(Resources::LoadAll<TextAsset>("LanguagePacks").size(), 1u);
+    Resources::SetContentDirectory(Resources::DefaultContentDirectory());
+}
