@@ -22,8 +22,8 @@ icu::Locale LocaleOf(std::string_view _culture)
     if (_culture.empty())
         return icu::Locale::getRoot();
     UErrorCode status = U_ZERO_ERROR;
-    icu::Locale locale =
-        icu::Locale::forLanguageTag(icu::StringPiece(_culture.data(), static_cast<int32_t>(_culture.size())), status);
+    icu::Locale locale = icu::Locale::forLanguageTag(
+        icu::StringPiece(_culture.data(), static_cast<int32_t>(_culture.size())), status);
     return U_FAILURE(status) ? icu::Locale::getRoot() : locale;
 }
 
@@ -64,11 +64,20 @@ bool IsAscii(std::string_view _text)
     return true;
 }
 
-char AsciiLower(char _c) { return (_c >= 'A' && _c <= 'Z') ? static_cast<char>(_c - 'A' + 'a') : _c; }
+char AsciiLower(char _c)
+{
+    return (_c >= 'A' && _c <= 'Z') ? static_cast<char>(_c - 'A' + 'a') : _c;
+}
 } // namespace
 
-const std::string& Culture::Current() { return g_current; }
-void Culture::SetCurrent(std::string_view _name) { g_current = std::string(_name); }
+const std::string& Culture::Current()
+{
+    return g_current;
+}
+void Culture::SetCurrent(std::string_view _name)
+{
+    g_current = std::string(_name);
+}
 
 std::string Culture::ToLower(std::string_view _text, std::string_view _culture)
 {
@@ -193,6 +202,9 @@ std::string Culture::Trim(std::string_view _text)
     return ToUtf8(text.tempSubStringBetween(start, end));
 }
 
-int Culture::Utf16Length(std::string_view _text) { return ToUnicode(_text).length(); }
+int Culture::Utf16Length(std::string_view _text)
+{
+    return ToUnicode(_text).length();
+}
 
 } // namespace Engine

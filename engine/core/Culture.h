@@ -12,7 +12,7 @@ namespace Engine
 
 class Culture
 {
-public:
+  public:
     // The culture that culture-sensitive operations use when none is named ("en-US", "tr-TR").
     // Starts as the invariant culture so that runs do not depend on the machine's locale.
     static const std::string& Current();

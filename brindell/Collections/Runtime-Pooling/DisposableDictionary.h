@@ -10,7 +10,7 @@ template <class K, class V> class PoolDictionary;
 
 template <class K, class V> class DisposableDictionary : public InsertionOrderedMap<K, V>
 {
-public:
+  public:
     using PoolType = PoolDictionary<K, V>;
     void Dispose();
 };

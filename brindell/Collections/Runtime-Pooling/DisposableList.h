@@ -10,7 +10,7 @@ template <class T> class PoolList;
 
 template <class T> class DisposableList : public std::vector<T>
 {
-public:
+  public:
     using PoolType = PoolList<T>;
     void Dispose();
 };

@@ -17,7 +17,7 @@ namespace Brindell::Collections::Pooling
 
 template <class T> class Pool
 {
-public:
+  public:
     using CreateInstanceDelegate = std::function<T*()>;
 
     // An absent factory means T's parameterless constructor; -1 means no limit.
@@ -132,7 +132,7 @@ public:
     int AllocatedNotPooledCount() const { return allocatedNotPooledCount; }
     bool IsReserved(const T* _t) const { return reservedItems.contains(const_cast<T*>(_t)); }
 
-protected:
+  protected:
     const std::deque<T*>& GetEnumerable() const { return availableItems; }
     // The reserved instance that has held its slot longest.
     T* FirstReserved() const { return reservedItems.empty() ? nullptr : reservedItems.begin()->first; }
@@ -156,7 +156,7 @@ protected:
         }
     }
 
-private:
+  private:
     static std::unique_ptr<Pool>& SingleInstance()
     {
         static std::unique_ptr<Pool> single;

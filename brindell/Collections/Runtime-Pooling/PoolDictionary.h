@@ -9,7 +9,7 @@ namespace Brindell::Collections::Pooling
 
 template <class K, class V> class PoolDictionary : public Pool<DisposableDictionary<K, V>>
 {
-public:
+  public:
     static PoolDictionary& Instance()
     {
         return static_cast<PoolDictionary&>(Pool<DisposableDictionary<K, V>>::Instance());
@@ -26,6 +26,9 @@ public:
     void ClearAllocated(DisposableDictionary<K, V>* _dictionary) override { _dictionary->clear(); }
 };
 
-template <class K, class V> void DisposableDictionary<K, V>::Dispose() { PoolDictionary<K, V>::Free(this); }
+template <class K, class V> void DisposableDictionary<K, V>::Dispose()
+{
+    PoolDictionary<K, V>::Free(this);
+}
 
 } // namespace Brindell::Collections::Pooling

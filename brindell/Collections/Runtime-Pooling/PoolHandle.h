@@ -10,7 +10,7 @@ namespace Brindell::Collections::Pooling
 
 template <class T> class PoolHandle
 {
-public:
+  public:
     explicit PoolHandle(T* _value) : value(_value) {}
     ~PoolHandle() { Dispose(); }
     PoolHandle(PoolHandle&& _other) noexcept : value(std::exchange(_other.value, nullptr)) {}
@@ -25,7 +25,7 @@ public:
     }
     T* Value() const { return value; }
 
-private:
+  private:
     T* value;
 };
 

@@ -10,7 +10,7 @@ namespace Brindell::Collections::Pooling
 
 template <class T> class PoolList : public Pool<DisposableList<T>>
 {
-public:
+  public:
     static PoolList& Instance() { return static_cast<PoolList&>(Pool<DisposableList<T>>::Instance()); }
     static DisposableList<T>* Reserve() { return Instance().ReserveInstance(); }
     static void Free(DisposableList<T>* _list) { Instance().FreeInstance(_list, true); }
@@ -27,7 +27,7 @@ public:
     // A reserved list handed back when the lease ends.
     class Lease
     {
-    public:
+      public:
         Lease() : m_list(Reserve()) {}
         ~Lease()
         {
@@ -40,12 +40,15 @@ public:
         DisposableList<T>* operator->() const { return m_list; }
         DisposableList<T>* Get() const { return m_list; }
 
-    private:
+      private:
         DisposableList<T>* m_list;
     };
 };
 
-template <class T> void DisposableList<T>::Dispose() { PoolList<T>::Free(this); }
+template <class T> void DisposableList<T>::Dispose()
+{
+    PoolList<T>::Free(this);
+}
 
 // The pool's Free written as an operation of the list.
 struct PoolListExtensions

@@ -23,14 +23,14 @@ class InsertionOrderedMap
         int nextFree = -1;
     };
 
-public:
+  public:
     using value_type = std::pair<const K, V>;
 
     template <bool Const> class Iterator
     {
         using Slots = std::conditional_t<Const, const std::vector<Slot>, std::vector<Slot>>;
 
-    public:
+      public:
         using iterator_category = std::forward_iterator_tag;
         using value_type = std::pair<const K, V>;
         using difference_type = std::ptrdiff_t;
@@ -55,7 +55,7 @@ public:
         }
         bool operator==(const Iterator& _other) const { return m_index == _other.m_index; }
 
-    private:
+      private:
         void Skip()
         {
             while (m_slots != nullptr && m_index < m_slots->size() && !(*m_slots)[m_index].entry)
@@ -156,7 +156,7 @@ public:
     const_iterator begin() const { return const_iterator(&m_slots, 0); }
     const_iterator end() const { return const_iterator(&m_slots, m_slots.size()); }
 
-private:
+  private:
     std::vector<Slot> m_slots;
     std::unordered_map<K, int, Hash, KeyEqual> m_index;
     int m_freeList = -1;

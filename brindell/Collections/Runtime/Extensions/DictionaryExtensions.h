@@ -11,7 +11,8 @@ namespace Brindell::Collections
 struct DictionaryExtensions
 {
     // _operation(pair, running value) for each pair in enumeration order.
-    template <class D, class F, class R> static R ExReduce(const D& _dictionary, F _operation, R _startValue = R{})
+    template <class D, class F, class R>
+    static R ExReduce(const D& _dictionary, F _operation, R _startValue = R{})
     {
         R running = std::move(_startValue);
         for (const auto& pair : _dictionary)

@@ -33,9 +33,15 @@ template <class T> std::string ItemText(const T& _item)
         return std::string(std::string_view(_item));
     else if constexpr (std::is_pointer_v<T>)
         return _item == nullptr ? std::string() : ItemText(*_item);
-    else if constexpr (requires { _item.get(); _item == nullptr; })
+    else if constexpr (requires {
+                           _item.get();
+                           _item == nullptr;
+                       })
         return _item == nullptr ? std::string() : ItemText(*_item);
-    else if constexpr (requires { _item.has_value(); *_item; })
+    else if constexpr (requires {
+                           _item.has_value();
+                           *_item;
+                       })
         return _item.has_value() ? ItemText(*_item) : std::string();
     else if constexpr (requires { _item.ToString(); })
         return std::string(_item.ToString());

@@ -41,7 +41,8 @@ struct ListExtensions
             item = item / sum;
     }
 
-    template <class L, class F, class R> static R ExReduce(const L& _list, F _operation, R _startValue, int _count = -1)
+    template <class L, class F, class R>
+    static R ExReduce(const L& _list, F _operation, R _startValue, int _count = -1)
     {
         const std::size_t size = std::size(_list);
         const std::size_t count = _count < 0 ? size : std::min(size, static_cast<std::size_t>(_count));
@@ -83,10 +84,12 @@ struct ListExtensions
     template <class L> static void ExSortAlphabetically(L& _stringItems)
     {
         const std::string& culture = Engine::Culture::Current();
-        std::sort(_stringItems.begin(), _stringItems.end(), [&culture](const auto& _a, const auto& _b) {
-            return Engine::Culture::Compare(StringExtensions::ExStandardize(_a), StringExtensions::ExStandardize(_b),
-                                            culture) < 0;
-        });
+        std::sort(_stringItems.begin(), _stringItems.end(),
+                  [&culture](const auto& _a, const auto& _b)
+                  {
+                      return Engine::Culture::Compare(StringExtensions::ExStandardize(_a),
+                                                      StringExtensions::ExStandardize(_b), culture) < 0;
+                  });
     }
 
     template <class L, class T> static bool ExAddUnique(L& _list, const T& _newItem)
@@ -105,8 +108,14 @@ struct ListExtensions
         return true;
     }
 
-    template <class L> static const auto& ExLastElement(const L& _list) { return _list[std::size(_list) - 1]; }
-    template <class L> static const auto& ExBeforeLastElement(const L& _list) { return _list[std::size(_list) - 2]; }
+    template <class L> static const auto& ExLastElement(const L& _list)
+    {
+        return _list[std::size(_list) - 1];
+    }
+    template <class L> static const auto& ExBeforeLastElement(const L& _list)
+    {
+        return _list[std::size(_list) - 2];
+    }
     template <class L> static typename L::value_type ExLastElementSafely(const L* _list)
     {
         if (_list == nullptr || _list->empty())
@@ -118,7 +127,8 @@ struct ListExtensions
         return ExLastElementSafely(&_list);
     }
 
-    template <class L, class T, class P> static bool ExTryPickFirstWithCondition(const L& _list, T& _result, P _condition)
+    template <class L, class T, class P>
+    static bool ExTryPickFirstWithCondition(const L& _list, T& _result, P _condition)
     {
         for (const auto& item : _list)
         {
@@ -207,7 +217,8 @@ struct ListExtensions
     }
 
     // The distinct items of the first list, in order of first occurrence, that every other list holds.
-    template <class L, class Lists> static void ExFillWithIntersection(L& _listToFill, const Lists& _listsToCheck)
+    template <class L, class Lists>
+    static void ExFillWithIntersection(L& _listToFill, const Lists& _listsToCheck)
     {
         _listToFill.clear();
         const auto& first = *std::begin(_listsToCheck);
@@ -231,8 +242,8 @@ struct ListExtensions
 
     // "[a, b, c]"; multi-line puts each item on its own line after "\r\n".
     template <class S, class F = std::nullptr_t>
-    static std::string ExToString(const S& _enumerable, bool _multiLine = false, std::string_view _splitChar = ",",
-                                  F _toString = nullptr)
+    static std::string ExToString(const S& _enumerable, bool _multiLine = false,
+                                  std::string_view _splitChar = ",", F _toString = nullptr)
     {
         const int count = ExCount(_enumerable);
         std::string text = (_multiLine && count > 0) ? "\r\n" : "";
@@ -291,7 +302,7 @@ struct ListExtensions
         return lines;
     }
 
-private:
+  private:
     template <class T, class F> static std::string TextOf(const T& _item, const F& _toString)
     {
         if constexpr (std::is_same_v<F, std::nullptr_t>)

@@ -65,7 +65,8 @@ bool StringExtensions::ExMatches(std::string_view _value, std::string_view _rege
 
 std::string StringExtensions::ExRemoveDiacritics(std::string_view _text)
 {
-    return Engine::Culture::NormalizeC(Engine::Culture::RemoveNonSpacingMarks(Engine::Culture::NormalizeD(_text)));
+    return Engine::Culture::NormalizeC(
+        Engine::Culture::RemoveNonSpacingMarks(Engine::Culture::NormalizeD(_text)));
 }
 
 std::string StringExtensions::ExGetFirstLine(std::string_view _str)
@@ -100,7 +101,10 @@ std::string StringExtensions::RemoveMatches(std::string_view _text, std::string_
     return U_FAILURE(status) ? std::string(_text) : ToUtf8(out);
 }
 
-std::string StringExtensions::ExStripRichTextTags(std::string_view _text) { return RemoveMatches(_text, RICH_TEXT_TAG); }
+std::string StringExtensions::ExStripRichTextTags(std::string_view _text)
+{
+    return RemoveMatches(_text, RICH_TEXT_TAG);
+}
 
 std::string StringExtensions::ExStripI18nReplacementVariables(std::string_view _text)
 {

@@ -11,7 +11,7 @@ namespace Brindell::Collections::Tags
 
 class ITaggable
 {
-public:
+  public:
     virtual ~ITaggable() = default;
     virtual const std::string& Id() const = 0;
     // A disabled item never passes a filter and weighs 0.

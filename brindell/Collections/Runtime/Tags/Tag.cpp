@@ -6,7 +6,10 @@
 namespace Brindell::Collections::Tags
 {
 
-Tag::Tag(std::string _str) : value(std::move(_str)) { Split(); }
+Tag::Tag(std::string _str) : value(std::move(_str))
+{
+    Split();
+}
 
 void Tag::Split()
 {
@@ -30,8 +33,14 @@ bool Tag::Matches(const Tag& _otherTag) const
     return Engine::Culture::EqualsOrdinalIgnoreCase(specifiedValue, _otherTag.specifiedValue);
 }
 
-void Tag::OnBeforeSerialize() { value = specifiedValue.empty() ? id : id + "=" + specifiedValue; }
+void Tag::OnBeforeSerialize()
+{
+    value = specifiedValue.empty() ? id : id + "=" + specifiedValue;
+}
 
-void Tag::OnAfterDeserialize() { Split(); }
+void Tag::OnAfterDeserialize()
+{
+    Split();
+}
 
 } // namespace Brindell::Collections::Tags

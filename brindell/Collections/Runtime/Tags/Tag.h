@@ -12,7 +12,7 @@ namespace Brindell::Collections::Tags
 
 class Tag
 {
-public:
+  public:
     Tag() = default;
     Tag(std::string _str); // NOLINT: texts convert to tags implicitly, as authored data writes them
     Tag(std::string_view _str) : Tag(std::string(_str)) {}
@@ -27,7 +27,10 @@ public:
     const std::string& ToString() const { return value; }
 
     // Identifier and value equal, ordinal and case-sensitive.
-    bool operator==(const Tag& _other) const { return id == _other.id && specifiedValue == _other.specifiedValue; }
+    bool operator==(const Tag& _other) const
+    {
+        return id == _other.id && specifiedValue == _other.specifiedValue;
+    }
 
     // This tag is the pattern: identifiers equal ignoring case, and values too when the pattern has one.
     bool Matches(const Tag& _otherTag) const;
@@ -36,7 +39,7 @@ public:
     void OnBeforeSerialize();
     void OnAfterDeserialize();
 
-private:
+  private:
     void Split();
 
     std::string value;

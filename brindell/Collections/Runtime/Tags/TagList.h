@@ -12,7 +12,7 @@ namespace Brindell::Collections::Tags
 
 class TagList
 {
-public:
+  public:
     TagList() = default;
     explicit TagList(std::vector<Tag> _tags) : tags(std::move(_tags)) {}
     explicit TagList(const std::vector<std::string>& _tags);
@@ -35,7 +35,7 @@ public:
     auto begin() const { return tags.begin(); }
     auto end() const { return tags.end(); }
 
-private:
+  private:
     std::vector<Tag> tags;
 };
 

@@ -43,17 +43,20 @@ template <class E> std::string EnumText(E _value)
 }
 
 // Whether the value is a declared member.
-template <class E> bool IsDefinedEnumValue(E _value) { return EnumName(_value).has_value(); }
+template <class E> bool IsDefinedEnumValue(E _value)
+{
+    return EnumName(_value).has_value();
+}
 
 } // namespace Brindell::Productivity
 
-#define ZT_ENUM_NAMES(Type, ...)                                                                          \
-    template <> struct Brindell::Productivity::EnumNameTable<Type>                                        \
-    {                                                                                                     \
-        static constexpr bool DECLARED = true;                                                            \
-        static std::span<const std::pair<Type, std::string_view>> Entries()                               \
-        {                                                                                                 \
-            static const std::pair<Type, std::string_view> entries[] = {__VA_ARGS__};                     \
-            return entries;                                                                               \
-        }                                                                                                 \
+#define ZT_ENUM_NAMES(Type, ...)                                                                             \
+    template <> struct Brindell::Productivity::EnumNameTable<Type>                                           \
+    {                                                                                                        \
+        static constexpr bool DECLARED = true;                                                               \
+        static std::span<const std::pair<Type, std::string_view>> Entries()                                  \
+        {                                                                                                    \
+            static const std::pair<Type, std::string_view> entries[] = {__VA_ARGS__};                        \
+            return entries;                                                                                  \
+        }                                                                                                    \
     }

@@ -15,8 +15,12 @@ struct TagSplitCase
 TEST(Tags, SplitAtTheFirstEqualSignOnly)
 {
     const TagSplitCase cases[] = {
-        {"status=ok", "status", "ok"},  {"rootFont", "rootFont", ""}, {"a=b=c", "a", "b=c"},
-        {"gameId=", "gameId", ""},      {"=x", "", "x"},              {"", "", ""},
+        {"status=ok", "status", "ok"},
+        {"rootFont", "rootFont", ""},
+        {"a=b=c", "a", "b=c"},
+        {"gameId=", "gameId", ""},
+        {"=x", "", "x"},
+        {"", "", ""},
     };
     for (const auto& c : cases)
     {

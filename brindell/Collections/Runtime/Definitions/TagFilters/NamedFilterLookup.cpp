@@ -4,6 +4,9 @@
 namespace Brindell::Collections::Tags
 {
 
-TagFilter* FindConfiguredNamedFilter(const std::string&) { return nullptr; }
+TagFilter* FindConfiguredNamedFilter(const std::string&)
+{
+    return nullptr;
+}
 
 } // namespace Brindell::Collections::Tags

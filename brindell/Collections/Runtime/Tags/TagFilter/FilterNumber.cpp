@@ -20,12 +20,14 @@ bool TryReadFilterNumber(std::string_view _text, float& _value)
     // Digits, a point and an exponent only: "inf" and "nan" are not weights.
     for (char c : _text)
     {
-        const bool allowed = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
+        const bool allowed =
+            (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
         if (!allowed)
             return false;
     }
     float value = 0.0f;
-    const auto result = std::from_chars(_text.data(), _text.data() + _text.size(), value, std::chars_format::general);
+    const auto result =
+        std::from_chars(_text.data(), _text.data() + _text.size(), value, std::chars_format::general);
     if (result.ec != std::errc() || result.ptr != _text.data() + _text.size() || !std::isfinite(value))
         return false;
     _value = value;

@@ -108,7 +108,8 @@ float TagFilter::GetItemWeightFactor(const ITaggable* _itemWithTags)
     return TryReadFilterNumber(weightTag->SpecifiedValue(), factor) ? factor : 0.0f;
 }
 
-float TagFilter::GetNormalizedPercent(TagFilter& _filter, std::span<const float> _weights, TaggableItems _items)
+float TagFilter::GetNormalizedPercent(TagFilter& _filter, std::span<const float> _weights,
+                                      TaggableItems _items)
 {
     float total = 0.0f;
     float accepted = 0.0f;

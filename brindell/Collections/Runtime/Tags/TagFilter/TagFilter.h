@@ -22,7 +22,7 @@ using TaggableItems = std::span<const ITaggable* const>;
 
 class TagFilter
 {
-public:
+  public:
     static const Tag WEIGHT_TAG;
 
     virtual ~TagFilter() = default;
@@ -66,7 +66,8 @@ public:
         Filter(TaggableItems(*items), _itemsWeightToFill);
     }
     // Appends, in order, every item above weight 0 that is of the list's element type.
-    template <class Range, class List> void FilterAndFill(const Range& _itemsWithTags, List& _filtereditemsToFill)
+    template <class Range, class List>
+    void FilterAndFill(const Range& _itemsWithTags, List& _filtereditemsToFill)
     {
         Pooling::PoolList<const ITaggable*>::Lease items;
         Gather(_itemsWithTags, *items);
@@ -99,13 +100,15 @@ public:
         std::advance(it, index);
         return ElementPointer(*it);
     }
-    template <class Range, class Randomizer> auto EnsurePick(const Range& _listToFilter, Randomizer _randomizer)
+    template <class Range, class Randomizer>
+    auto EnsurePick(const Range& _listToFilter, Randomizer _randomizer)
     {
         return Pick(_listToFilter, _randomizer);
     }
 
     // The draw over known weights: the first item whose running sum passes a float drawn in [0, total].
-    template <class Randomizer> static int PickIndexFrom(std::span<const float> _itemsWeight, Randomizer _randomizer)
+    template <class Randomizer>
+    static int PickIndexFrom(std::span<const float> _itemsWeight, Randomizer _randomizer)
     {
         const float total = ListExtensions::ExSum(_itemsWeight);
         const float drawn = _randomizer.Range(0.0f, total);
@@ -119,7 +122,8 @@ public:
         return -1;
     }
     template <class Range, class Randomizer>
-    static auto PickFrom(const Range& _itemsWithTags, Randomizer _randomizer, std::span<const float> _itemsWeight)
+    static auto PickFrom(const Range& _itemsWithTags, Randomizer _randomizer,
+                         std::span<const float> _itemsWeight)
     {
         const int index = PickIndexFrom(_itemsWeight, _randomizer);
         using Element = decltype(ElementPointer(*std::begin(_itemsWithTags)));
@@ -134,7 +138,8 @@ public:
     static void InitWeights(TaggableItems _itemsWithTags, std::vector<float>& _itemsWeight);
     static float GetItemWeightFactor(const ITaggable* _itemWithTags);
     // The share of the total weight held by the items that _filter accepts.
-    static float GetNormalizedPercent(TagFilter& _filter, std::span<const float> _weights, TaggableItems _items);
+    static float GetNormalizedPercent(TagFilter& _filter, std::span<const float> _weights,
+                                      TaggableItems _items);
 
     int depth = 0;
     // Scratch weights of one evaluation; absent between evaluations.
@@ -158,11 +163,11 @@ public:
     // Set while a walk through named filters (exclusion, cleaning, tag tests) is inside this node.
     bool visiting = false;
 
-protected:
+  protected:
     void FreeItemsWeight();
     std::vector<float>& EnsureItemsWeight();
 
-private:
+  private:
     template <class Range> static void Gather(const Range& _range, std::vector<const ITaggable*>& _out)
     {
         for (const auto& item : _range)
@@ -189,7 +194,8 @@ private:
                 _list.push_back(pointer);
             else if constexpr (std::is_polymorphic_v<ItemClass>)
             {
-                if (auto* cast = dynamic_cast<WantedClass*>(const_cast<std::remove_const_t<ItemClass>*>(pointer)))
+                if (auto* cast =
+                        dynamic_cast<WantedClass*>(const_cast<std::remove_const_t<ItemClass>*>(pointer)))
                     _list.push_back(cast);
             }
         }

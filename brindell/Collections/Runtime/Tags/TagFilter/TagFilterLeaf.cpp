@@ -25,7 +25,10 @@ struct NamedHop
 // Defined with the named-filter database, which this layer's definitions provide.
 TagFilter* FindConfiguredNamedFilter(const std::string& _filterId);
 
-void TagFilterLeaf::SetNamedFilterLookup(NamedFilterLookup _lookup) { LookupOverride() = std::move(_lookup); }
+void TagFilterLeaf::SetNamedFilterLookup(NamedFilterLookup _lookup)
+{
+    LookupOverride() = std::move(_lookup);
+}
 
 TagFilter* TagFilterLeaf::FindNamedFilter(const std::string& _filterId)
 {

@@ -12,7 +12,7 @@ namespace Brindell::Collections::Tags
 
 class TagFilterLeaf : public TagFilter
 {
-public:
+  public:
     TagFilterLeaf(Tag _tag, bool _isExcluded, TagFilterLeafType _type)
         : tag(std::move(_tag)), isExcluded(_isExcluded), tagFilterLeafType(_type)
     {
@@ -48,7 +48,7 @@ public:
     // How many named filters one evaluation may pass through inside each other.
     static constexpr int MAX_NAMED_FILTER_DEPTH = 16;
 
-private:
+  private:
     Tag tag;
     bool isExcluded;
     TagFilterLeafType tagFilterLeafType;

@@ -7,7 +7,8 @@
 namespace Brindell::Collections::Tags
 {
 
-TagFilterOperator::TagFilterOperator(TagFilterOperatorType _type, std::vector<std::unique_ptr<TagFilter>> _filters)
+TagFilterOperator::TagFilterOperator(TagFilterOperatorType _type,
+                                     std::vector<std::unique_ptr<TagFilter>> _filters)
     : filterOperator(_type)
 {
     for (auto& filter : _filters)
@@ -20,7 +21,8 @@ TagFilterOperator::TagFilterOperator(std::vector<TagFilterBranchLeaf> _leaves, T
 {
 }
 
-TagFilterOperator::TagFilterOperator(std::unique_ptr<TagFilterLeaf> _leaf) : filterOperator(TagFilterOperatorType::Or)
+TagFilterOperator::TagFilterOperator(std::unique_ptr<TagFilterLeaf> _leaf)
+    : filterOperator(TagFilterOperatorType::Or)
 {
     AddFilter(std::move(_leaf), 1.0f);
 }
@@ -118,7 +120,8 @@ void TagFilterOperator::AndSteps(TaggableItems _itemsWithTags)
 
     // Every child first loses what any sibling rejects, so an Or below shares its weights
     // among the items the And can still accept.
-    auto propagateFrom = [&](const TagFilter& _excluding) {
+    auto propagateFrom = [&](const TagFilter& _excluding)
+    {
         for (auto& group : subFiltersGroups)
         {
             if (group.filter.get() != &_excluding)
@@ -151,7 +154,8 @@ void TagFilterOperator::MergeAnd(std::size_t _count)
 {
     std::vector<float>& weights = EnsureItemsWeight();
     ListExtensions::ExResize(weights, static_cast<int>(_count), 1.0f);
-    auto multiply = [&](const TagFilter& _child) {
+    auto multiply = [&](const TagFilter& _child)
+    {
         if (_child.ItemsWeight == nullptr)
             return;
         const std::vector<float>& childWeights = *_child.ItemsWeight;
@@ -170,7 +174,8 @@ void TagFilterOperator::MergeOr(std::size_t _count)
     std::vector<float>& weights = EnsureItemsWeight();
     const float total = TotalWeight();
     ListExtensions::ExResize(weights, static_cast<int>(_count), 0.0f);
-    auto add = [&](const TagFilter& _child, float _branchWeight) {
+    auto add = [&](const TagFilter& _child, float _branchWeight)
+    {
         if (_child.ItemsWeight == nullptr)
             return;
         const std::vector<float>& childWeights = *_child.ItemsWeight;
@@ -342,8 +347,8 @@ TagFilterOperator* TagFilterOperator::DevelopFilter()
                 std::size_t g = 0;
                 for (; g < digits.size(); ++g)
                 {
-                    const std::size_t termCount = std::max<std::size_t>(
-                        1, static_cast<std::size_t>(developedGroups[g]->Count()));
+                    const std::size_t termCount =
+                        std::max<std::size_t>(1, static_cast<std::size_t>(developedGroups[g]->Count()));
                     if (++digits[g] < termCount)
                         break;
                     digits[g] = 0;

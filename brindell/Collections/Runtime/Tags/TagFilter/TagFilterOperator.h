@@ -13,8 +13,11 @@ namespace Brindell::Collections::Tags
 
 class TagFilterOperator : public TagFilter
 {
-public:
-    explicit TagFilterOperator(TagFilterOperatorType _type = TagFilterOperatorType::And) : filterOperator(_type) {}
+  public:
+    explicit TagFilterOperator(TagFilterOperatorType _type = TagFilterOperatorType::And)
+        : filterOperator(_type)
+    {
+    }
     TagFilterOperator(TagFilterOperatorType _type, std::vector<std::unique_ptr<TagFilter>> _filters);
     TagFilterOperator(std::vector<TagFilterBranchLeaf> _leaves, TagFilterOperatorType _type,
                       std::vector<TagFilterBranchOperator> _groups);
@@ -50,7 +53,7 @@ public:
     std::unique_ptr<TagFilterOperator> developedORFilter;
     bool canDevelop = false;
 
-private:
+  private:
     void AndSteps(TaggableItems _itemsWithTags);
     void OrSteps(TaggableItems _itemsWithTags);
     void MergeAnd(std::size_t _count);

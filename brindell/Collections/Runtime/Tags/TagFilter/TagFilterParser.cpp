@@ -45,11 +45,13 @@ std::unique_ptr<TagFilter> TagFilterParser::TryParse(std::string_view _string, s
     float weight = NO_WEIGHT;
     std::size_t position = 0;
 
-    auto fail = [&](const std::string& _what) {
+    auto fail = [&](const std::string& _what)
+    {
         _error = _what + " at character " + std::to_string(position + 1) + " of " + Quoted(_string);
         return nullptr;
     };
-    auto endLeaf = [&](TagFilterOperator& _top) {
+    auto endLeaf = [&](TagFilterOperator& _top)
+    {
         CreateLeaf(_top, leafText, excluded, weight, type);
         if (weight == NO_WEIGHT)
             _top.dontUseFilterWeights = true;

@@ -16,7 +16,7 @@ namespace Brindell::Collections::Tags
 
 class TagFilterParser
 {
-public:
+  public:
     // Groups may nest this deep; deeper texts are refused rather than risk the stack.
     static constexpr int MAX_GROUP_DEPTH = 200;
 
@@ -26,8 +26,8 @@ public:
     // As TryParse, logging the reason as an error.
     static std::unique_ptr<TagFilter> Parse(std::string_view _string);
 
-    static void CreateLeaf(TagFilterOperator& _father, std::string_view _leafText, bool _isExcluded, float _weight,
-                           TagFilterLeafType _type);
+    static void CreateLeaf(TagFilterOperator& _father, std::string_view _leafText, bool _isExcluded,
+                           float _weight, TagFilterLeafType _type);
 };
 
 } // namespace Brindell::Collections::Tags
