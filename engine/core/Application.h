@@ -1,6 +1,6 @@
 // The application and its frame loop. Each frame: poll the backend, hand input to its listeners,
 // drain the main-thread queue, then run the registered stages in order (update, routines and
-// tweens, late update, render, end of frame).
+// tweens, late update, render, end of frame, destruction).
 #pragma once
 
 #include "engine/backend/Backend.h"
@@ -23,6 +23,8 @@ enum class FrameStage
     LateUpdate = 400,
     Render = 500,
     EndOfFrame = 600,
+    // Objects destroyed during the frame go last, once nothing of the frame can still reach them.
+    Destruction = 700,
 };
 
 class Application

@@ -1,0 +1,177 @@
+// The scenes and everything in them: which scenes are loaded (additively), the active one that new
+// objects go to, the persistent scene of objects that survive scene loads, the prefab scene, and the
+// lifecycle of every component (Awake, OnEnable, Start, Update, LateUpdate, OnDisable, OnDestroy).
+// Destroy requests and scene unloads wait for the end of the frame. It also runs the components' routines.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/ObjectRef.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine
+{
+
+class CloneMap;
+class Component;
+class GameObject;
+class Scene;
+class SceneLoadOperation;
+class Transform;
+
+class SceneManager
+{
+public:
+    // The first manager made becomes the current one until it is destroyed. It starts with one active
+    // scene named "Main".
+    SceneManager();
+    ~SceneManager();
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+
+    static SceneManager* Current();
+
+    // Scenes.
+    using SceneBuilder = std::function<void(Scene&)>;
+    // A scene that can be loaded by name or by build index (the order of registration, from 0).
+    void RegisterScene(std::string _name, SceneBuilder _builder);
+    // An empty scene made in code and loaded beside the others.
+    Scene& CreateScene(std::string _name);
+    // Builds a registered scene beside the loaded ones; objects it creates go into it. Null, logged, when unknown.
+    Scene* LoadSceneAdditive(std::string_view _name);
+    Scene* LoadSceneAdditive(int _buildIndex);
+    // As LoadSceneAdditive, at the start of the next frame's updates.
+    std::shared_ptr<SceneLoadOperation> LoadSceneAdditiveAsync(std::string_view _name);
+    std::shared_ptr<SceneLoadOperation> LoadSceneAdditiveAsync(int _buildIndex);
+    // Loads a scene, makes it active, and unloads every other loaded scene at the end of the frame.
+    Scene* LoadScene(std::string_view _name);
+    // Destroys the scene's objects at the end of the frame. The last loaded scene, the persistent
+    // scene and the prefab scene cannot be unloaded.
+    bool UnloadScene(Scene& _scene);
+    Scene& GetActiveScene() const { return *m_activeScene; }
+    bool SetActiveScene(Scene& _scene);
+    Scene* GetSceneByName(std::string_view _name) const;
+    // The loaded scenes in load order, without the persistent and prefab scenes.
+    std::vector<Scene*> GetLoadedScenes() const;
+    Scene& GetPersistentScene() const { return *m_persistentScene; }
+    // Where prefab objects live: never active, never updated, never found; Instantiate copies them out.
+    Scene& GetPrefabScene() const { return *m_prefabScene; }
+    // Moves a root object (and its children) to the persistent scene; a child is refused with a warning.
+    void DontDestroyOnLoad(GameObject& _object);
+    // Moves a root object to another loaded scene.
+    bool MoveGameObjectToScene(GameObject& _object, Scene& _scene);
+
+    Event<Scene&> OnSceneLoaded;
+    Event<Scene&> OnSceneUnloaded;
+    Event<Scene&> OnActiveSceneChanged;
+
+    // Objects.
+    GameObject* CreateGameObject(std::string _name, Scene* _scene = nullptr);
+    GameObject* Instantiate(const GameObject& _original, Transform* _parent, bool _worldPositionStays);
+    GameObject* Find(std::string_view _name) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view _tag) const;
+    template <class T> T* FindObjectOfType(bool _includeInactive = false) const;
+    template <class T> std::vector<T*> FindObjectsOfType(bool _includeInactive = false) const;
+    void Destroy(Object& _object, float _delay = 0.0f);
+    void DestroyImmediate(Object& _object);
+
+    // The frame's stages, in the order the frame loop calls them.
+    void RunUpdate();
+    void RunLateUpdate();
+    // Finishes the destructions and unloads requested until now.
+    void ProcessDestroyed();
+
+    RoutineScheduler& GetRoutines() { return m_routines; }
+    std::size_t ComponentCount() const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    struct PendingDestroy
+    {
+        ObjectRef<Object> object;
+        double time;
+    };
+    struct PendingLoad
+    {
+        int buildIndex;
+        std::shared_ptr<SceneLoadOperation> operation;
+    };
+
+    Scene& AddScene(std::string _name, int _buildIndex, bool _holdsPrefabs);
+    Scene* BuildScene(int _buildIndex);
+    int FindBuildIndex(std::string_view _name) const;
+    void Register(Component& _component);
+    void Unregister(Component& _component);
+    void CompactRegistry();
+    // Brings a component's callbacks in line with its flags and its object's.
+    void SyncComponent(Component& _component);
+    // Recomputes the object's active-in-hierarchy flag and, when it changed, its subtree's.
+    void RefreshActivation(GameObject& _object);
+    void DestroyGameObjectNow(GameObject& _object);
+    void DestroyComponentNow(Component& _component);
+    void DestroyScene(Scene& _scene);
+    std::unique_ptr<GameObject> Detach(GameObject& _object);
+    void Attach(std::unique_ptr<GameObject> _object, GameObject* _parent, Scene& _scene, int _index = -1);
+    GameObject* CloneHierarchy(const GameObject& _original, GameObject* _parent, Scene& _scene, CloneMap& _map);
+    static void SetSceneOfSubtree(GameObject& _object, Scene& _scene);
+
+    std::vector<std::unique_ptr<Scene>> m_scenes;
+    Scene* m_activeScene = nullptr;
+    Scene* m_persistentScene = nullptr;
+    Scene* m_prefabScene = nullptr;
+    Scene* m_buildingScene = nullptr;
+    std::vector<std::pair<std::string, SceneBuilder>> m_builders;
+    std::vector<PendingLoad> m_pendingLoads;
+    std::vector<PendingDestroy> m_pendingDestroy;
+
+    // Every component in creation order; destroyed ones leave a null until the registry is compacted.
+    std::vector<Component*> m_components;
+    std::size_t m_registryHoles = 0;
+    int m_iterating = 0;
+    RoutineScheduler m_routines;
+};
+
+} // namespace Engine
+
+#include "engine/scene/GameObject.h"
+
+namespace Engine
+{
+template <class T> T* SceneManager::FindObjectOfType(bool _includeInactive) const
+{
+    for (Component* component : m_components)
+    {
+        if (component == nullptr || &component->GetGameObject().GetScene() == m_prefabScene)
+            continue;
+        if (!_includeInactive && !component->GetGameObject().IsActiveInHierarchy())
+            continue;
+        if (auto* typed = dynamic_cast<T*>(component))
+            return typed;
+    }
+    return nullptr;
+}
+
+template <class T> std::vector<T*> SceneManager::FindObjectsOfType(bool _includeInactive) const
+{
+    std::vector<T*> found;
+    for (Component* component : m_components)
+    {
+        if (component == nullptr || &component->GetGameObject().GetScene() == m_prefabScene)
+            continue;
+        if (!_includeInactive && !component->GetGameObject().IsActiveInHierarchy())
+            continue;
+        if (auto* typed = dynamic_cast<T*>(component))
+            found.push_back(typed);
+    }
+    return found;
+}
+} // namespace Engine
