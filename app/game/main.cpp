@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/FrameLoop.h"
 
 #include <iostream>
 #include <memory>
@@ -53,19 +54,26 @@ int main(int argc, char** argv)
     }
 
     std::unique_ptr<Engine::Renderer> renderer = Engine::Renderer::Create(application.GetBackend());
+    // Made after the renderer so that the scenes' objects are destroyed while it still exists.
+    Engine::FrameLoop frameLoop(application);
     Engine::Camera camera;
-    application.AddFrameCallback(Engine::FrameStage::Render, [&] {
-        const Engine::ScreenInfo screen = application.GetBackend().Screen();
-        renderer->BeginFrame(screen.width, screen.height);
-        renderer->SetCamera(camera);
-    });
+    application.AddFrameCallback(Engine::FrameStage::Render,
+                                 [&]
+                                 {
+                                     const Engine::ScreenInfo screen = application.GetBackend().Screen();
+                                     renderer->BeginFrame(screen.width, screen.height);
+                                     renderer->SetCamera(camera);
+                                 });
     bool screenshotFailed = false;
-    application.AddFrameCallback(Engine::FrameStage::EndOfFrame, [&] {
-        renderer->EndFrame();
-        const bool lastFrame = options->frames >= 0 && Engine::Time::frameCount >= options->frames;
-        if (!options->screenshotFile.empty() && (lastFrame || application.IsQuitRequested()))
-            screenshotFailed = !renderer->SaveScreenshot(options->screenshotFile);
-    });
+    application.AddFrameCallback(
+        Engine::FrameStage::EndOfFrame,
+        [&]
+        {
+            renderer->EndFrame();
+            const bool lastFrame = options->frames >= 0 && Engine::Time::frameCount >= options->frames;
+            if (!options->screenshotFile.empty() && (lastFrame || application.IsQuitRequested()))
+                screenshotFailed = !renderer->SaveScreenshot(options->screenshotFile);
+        });
 
     if (options->frames >= 0)
         application.RunFrames(options->frames);

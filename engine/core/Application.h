@@ -29,7 +29,7 @@ enum class FrameStage
 
 class Application
 {
-public:
+  public:
     explicit Application(std::unique_ptr<Backend> _backend);
     ~Application();
     Application(const Application&) = delete;
@@ -62,7 +62,7 @@ public:
     Event<bool> OnFocusChanged;
     Event<> OnQuitting;
 
-private:
+  private:
     std::unique_ptr<Backend> m_backend;
     std::map<int, Event<>> m_stages;
     std::map<SubscriptionId, int> m_stageOfCallback;

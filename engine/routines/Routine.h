@@ -17,14 +17,17 @@ class RoutineScheduler;
 
 class Routine
 {
-public:
+  public:
     struct promise_type
     {
         RoutineWait wait;
         RoutineScheduler* scheduler = nullptr;
         std::uint64_t id = 0;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object()
+        {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -61,7 +64,7 @@ public:
     };
     ChildAwaiter operator co_await() && { return ChildAwaiter{*this}; }
 
-private:
+  private:
     explicit Routine(Handle _handle) : m_handle(_handle) {}
     void Reset()
     {

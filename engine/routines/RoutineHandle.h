@@ -8,7 +8,7 @@ namespace Engine
 
 class RoutineHandle
 {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::uint64_t _id) : m_id(_id) {}
 
@@ -16,7 +16,7 @@ public:
     bool IsEmpty() const { return m_id == 0; }
     bool operator==(const RoutineHandle&) const = default;
 
-private:
+  private:
     std::uint64_t m_id = 0;
 };
 

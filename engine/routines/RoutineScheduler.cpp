@@ -50,7 +50,10 @@ bool WaitForRoutine::await_suspend(Routine::Handle _routine) const
     return true;
 }
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler()
+{
+    StopAll();
+}
 
 RoutineHandle RoutineScheduler::Start(Routine _routine, Component* _owner)
 {
@@ -58,7 +61,8 @@ RoutineHandle RoutineScheduler::Start(Routine _routine, Component* _owner)
     return entry != nullptr ? RoutineHandle(entry->id) : RoutineHandle();
 }
 
-RoutineScheduler::Entry* RoutineScheduler::Launch(Routine _routine, Component* _owner, std::uint64_t _parentId)
+RoutineScheduler::Entry* RoutineScheduler::Launch(Routine _routine, Component* _owner,
+                                                  std::uint64_t _parentId)
 {
     if (!_routine.IsValid())
     {
@@ -197,8 +201,8 @@ bool RoutineScheduler::IsRunning(const RoutineHandle& _handle) const
 
 std::size_t RoutineScheduler::RunningCount() const
 {
-    return static_cast<std::size_t>(
-        std::count_if(m_byId.begin(), m_byId.end(), [](const auto& _item) { return !_item.second->stopRequested; }));
+    return static_cast<std::size_t>(std::count_if(
+        m_byId.begin(), m_byId.end(), [](const auto& _item) { return !_item.second->stopRequested; }));
 }
 
 RoutineScheduler::Entry* RoutineScheduler::FindEntry(std::uint64_t _id) const

@@ -21,7 +21,7 @@ struct WaitForRoutine;
 
 class RoutineScheduler
 {
-public:
+  public:
     RoutineScheduler() = default;
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -41,7 +41,7 @@ public:
     // The end-of-frame stage, after rendering.
     void AdvanceEndOfFrame();
 
-private:
+  private:
     friend struct Routine::ChildAwaiter;
     friend struct WaitForRoutine;
 

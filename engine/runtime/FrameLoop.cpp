@@ -5,13 +5,14 @@ namespace Engine
 
 FrameLoop::FrameLoop(Application& _application) : m_application(_application)
 {
-    m_callbacks.push_back(m_application.AddFrameCallback(FrameStage::Update, [this] { m_scenes.RunUpdate(); }));
+    m_callbacks.push_back(
+        m_application.AddFrameCallback(FrameStage::Update, [this] { m_scenes.RunUpdate(); }));
     m_callbacks.push_back(
         m_application.AddFrameCallback(FrameStage::Routines, [this] { m_scenes.GetRoutines().Advance(); }));
     m_callbacks.push_back(
         m_application.AddFrameCallback(FrameStage::LateUpdate, [this] { m_scenes.RunLateUpdate(); }));
-    m_callbacks.push_back(m_application.AddFrameCallback(
-        FrameStage::EndOfFrame, [this] { m_scenes.GetRoutines().AdvanceEndOfFrame(); }));
+    m_callbacks.push_back(m_application.AddFrameCallback(FrameStage::EndOfFrame, [this]
+                                                         { m_scenes.GetRoutines().AdvanceEndOfFrame(); }));
     m_callbacks.push_back(
         m_application.AddFrameCallback(FrameStage::Destruction, [this] { m_scenes.ProcessDestroyed(); }));
 }

@@ -13,7 +13,7 @@ namespace Engine
 
 class FrameLoop
 {
-public:
+  public:
     explicit FrameLoop(Application& _application);
     ~FrameLoop();
     FrameLoop(const FrameLoop&) = delete;
@@ -21,7 +21,7 @@ public:
 
     SceneManager& GetScenes() { return m_scenes; }
 
-private:
+  private:
     Application& m_application;
     SceneManager m_scenes;
     std::vector<SubscriptionId> m_callbacks;

@@ -12,7 +12,7 @@ namespace Engine
 // Implements Clone through the copy constructor of the derived component.
 template <class Derived> class ClonableComponent : public Component
 {
-public:
+  public:
     std::unique_ptr<Component> Clone() const override
     {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));

@@ -11,7 +11,7 @@ namespace Engine
 
 class CloneMap
 {
-public:
+  public:
     void Add(const Object& _original, Object& _clone) { m_clones[&_original] = &_clone; }
 
     // The copy of _original when it was inside the copied hierarchy, otherwise _original itself, so that
@@ -24,7 +24,7 @@ public:
         return found == m_clones.end() ? _original : static_cast<T*>(found->second);
     }
 
-private:
+  private:
     std::unordered_map<const Object*, Object*> m_clones;
 };
 

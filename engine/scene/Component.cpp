@@ -10,9 +10,15 @@ namespace Engine
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return m_gameObject->GetTransform(); }
+Transform& Component::GetTransform() const
+{
+    return m_gameObject->GetTransform();
+}
 
-const std::string& Component::GetName() const { return m_gameObject->GetName(); }
+const std::string& Component::GetName() const
+{
+    return m_gameObject->GetName();
+}
 
 void Component::SetEnabled(bool _enabled)
 {
@@ -39,6 +45,9 @@ void Component::StopCoroutine(const RoutineHandle& _handle)
     m_gameObject->GetScene().GetManager().GetRoutines().Stop(_handle);
 }
 
-void Component::StopAllCoroutines() { m_gameObject->GetScene().GetManager().GetRoutines().StopAllOwnedBy(*this); }
+void Component::StopAllCoroutines()
+{
+    m_gameObject->GetScene().GetManager().GetRoutines().StopAllOwnedBy(*this);
+}
 
 } // namespace Engine

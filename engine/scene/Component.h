@@ -26,7 +26,7 @@ class Transform;
 
 class Component : public Object
 {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -45,7 +45,8 @@ public:
     template <class T> std::vector<T*> GetComponents() const;
 
     // Runs the routine at once up to its first wait; it then resumes between frames until it ends, it
-    // is stopped, or the object is deactivated or destroyed. Fails (empty handle, logged) on an inactive object.
+    // is stopped, or the object is deactivated or destroyed. Fails (empty handle, logged) on an inactive
+    // object.
     RoutineHandle StartCoroutine(Routine _routine);
     void StopCoroutine(const RoutineHandle& _handle);
     void StopAllCoroutines();
@@ -55,7 +56,7 @@ public:
     // After a whole hierarchy was cloned: point references to objects inside the original at their clones.
     virtual void RemapReferences(const CloneMap&) {}
 
-protected:
+  protected:
     // A clone starts enabled like its original, with no lifecycle yet.
     Component(const Component& _other) : Object(), m_enabled(_other.m_enabled) {}
 
@@ -67,7 +68,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class GameObject;
     friend class SceneManager;
     friend class RoutineScheduler;

@@ -26,7 +26,8 @@ GameObject* GameObject::Create(std::string _name, GameObject* _parent)
         Log::Error("GameObject.Create: there is no scene manager to hold \"" + _name + "\"");
         return nullptr;
     }
-    GameObject* created = manager->CreateGameObject(std::move(_name), _parent != nullptr ? _parent->m_scene : nullptr);
+    GameObject* created =
+        manager->CreateGameObject(std::move(_name), _parent != nullptr ? _parent->m_scene : nullptr);
     if (_parent != nullptr)
         created->GetTransform().SetParent(&_parent->GetTransform(), false);
     return created;

@@ -20,7 +20,7 @@ class Scene;
 
 class GameObject final : public Object
 {
-public:
+  public:
     ~GameObject() override;
 
     // A new active object in the active scene (or under _parent, in its scene). Null, logged, without a
@@ -62,7 +62,7 @@ public:
     template <class T> T* GetComponentInParent(bool _includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& GetAllComponents() const { return m_components; }
 
-private:
+  private:
     friend class SceneManager;
     friend class Scene;
     friend class Transform;
@@ -145,7 +145,10 @@ template <class T> T* GameObject::GetComponentInParent(bool _includeInactive) co
     return nullptr;
 }
 
-template <class T> T* Component::GetComponent() const { return m_gameObject->GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const
+{
+    return m_gameObject->GetComponent<T>();
+}
 template <class T> T* Component::GetComponentInChildren(bool _includeInactive) const
 {
     return m_gameObject->GetComponentInChildren<T>(_includeInactive);
@@ -154,6 +157,9 @@ template <class T> T* Component::GetComponentInParent(bool _includeInactive) con
 {
     return m_gameObject->GetComponentInParent<T>(_includeInactive);
 }
-template <class T> std::vector<T*> Component::GetComponents() const { return m_gameObject->GetComponents<T>(); }
+template <class T> std::vector<T*> Component::GetComponents() const
+{
+    return m_gameObject->GetComponents<T>();
+}
 
 } // namespace Engine

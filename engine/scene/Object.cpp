@@ -22,7 +22,10 @@ SceneManager* ManagerOf(Object& _object)
 
 Object::Object() : m_lifeToken(std::make_shared<bool>(true)), m_instanceId(++g_lastInstanceId) {}
 
-Object::~Object() { *m_lifeToken = false; }
+Object::~Object()
+{
+    *m_lifeToken = false;
+}
 
 void Object::Destroy(Object* _object, float _delay)
 {

@@ -9,7 +9,7 @@ namespace Engine
 
 class Object
 {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -29,7 +29,7 @@ public:
     // Destroyed now. Never on the object whose callback is running.
     static void DestroyImmediate(Object* _object);
 
-private:
+  private:
     friend class SceneManager;
 
     std::shared_ptr<bool> m_lifeToken;

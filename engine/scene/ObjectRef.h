@@ -11,7 +11,7 @@ namespace Engine
 
 template <class T> class ObjectRef
 {
-public:
+  public:
     ObjectRef() = default;
     ObjectRef(std::nullptr_t) {}
     ObjectRef(T* _object)
@@ -42,12 +42,15 @@ public:
     bool operator==(const ObjectRef& _other) const { return m_object == _other.m_object; }
     bool operator==(const T* _other) const { return Get() == _other; }
 
-private:
+  private:
     T* m_object = nullptr;
     std::shared_ptr<const bool> m_life;
 };
 
 // Whether a handle's object was destroyed; reads naturally at call sites.
-template <class T> bool IsDestroyed(const ObjectRef<T>& _ref) { return _ref.IsDestroyed(); }
+template <class T> bool IsDestroyed(const ObjectRef<T>& _ref)
+{
+    return _ref.IsDestroyed();
+}
 
 } // namespace Engine

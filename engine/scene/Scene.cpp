@@ -10,7 +10,10 @@ Scene::Scene(SceneManager& _manager, std::string _name, int _buildIndex, bool _h
 {
 }
 
-Scene::~Scene() { m_roots.clear(); }
+Scene::~Scene()
+{
+    m_roots.clear();
+}
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const
 {

@@ -14,7 +14,7 @@ class SceneManager;
 
 class Scene
 {
-public:
+  public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
     ~Scene();
@@ -27,7 +27,7 @@ public:
     std::vector<GameObject*> GetRootGameObjects() const;
     SceneManager& GetManager() const { return *m_manager; }
 
-private:
+  private:
     friend class SceneManager;
     friend class GameObject;
     friend class Transform;

@@ -11,7 +11,7 @@ class Scene;
 
 class SceneLoadOperation
 {
-public:
+  public:
     bool IsDone() const { return m_done; }
     float Progress() const { return m_done ? 1.0f : 0.0f; }
     // Null when the load failed.
@@ -19,7 +19,7 @@ public:
     // Runs at completion, or at once when already done.
     void OnCompleted(std::function<void(SceneLoadOperation&)> _callback);
 
-private:
+  private:
     friend class SceneManager;
     void Complete(Scene* _scene);
 

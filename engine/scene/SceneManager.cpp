@@ -61,11 +61,15 @@ SceneManager::~SceneManager()
         g_current = nullptr;
 }
 
-SceneManager* SceneManager::Current() { return g_current; }
+SceneManager* SceneManager::Current()
+{
+    return g_current;
+}
 
 Scene& SceneManager::AddScene(std::string _name, int _buildIndex, bool _holdsPrefabs)
 {
-    m_scenes.push_back(std::unique_ptr<Scene>(new Scene(*this, std::move(_name), _buildIndex, _holdsPrefabs)));
+    m_scenes.push_back(
+        std::unique_ptr<Scene>(new Scene(*this, std::move(_name), _buildIndex, _holdsPrefabs)));
     return *m_scenes.back();
 }
 
@@ -73,7 +77,8 @@ void SceneManager::RegisterScene(std::string _name, SceneBuilder _builder)
 {
     if (FindBuildIndex(_name) >= 0)
     {
-        Log::Warning("SceneManager.RegisterScene: the scene \"" + _name + "\" is already registered; kept the first");
+        Log::Warning("SceneManager.RegisterScene: the scene \"" + _name +
+                     "\" is already registered; kept the first");
         return;
     }
     m_builders.emplace_back(std::move(_name), std::move(_builder));
@@ -98,7 +103,8 @@ Scene* SceneManager::BuildScene(int _buildIndex)
 {
     if (_buildIndex < 0 || _buildIndex >= static_cast<int>(m_builders.size()))
     {
-        Log::Error("SceneManager.LoadScene: there is no scene with build index " + std::to_string(_buildIndex));
+        Log::Error("SceneManager.LoadScene: there is no scene with build index " +
+                   std::to_string(_buildIndex));
         return nullptr;
     }
     const auto& [name, builder] = m_builders[static_cast<std::size_t>(_buildIndex)];
@@ -123,7 +129,10 @@ Scene* SceneManager::LoadSceneAdditive(std::string_view _name)
     return BuildScene(buildIndex);
 }
 
-Scene* SceneManager::LoadSceneAdditive(int _buildIndex) { return BuildScene(_buildIndex); }
+Scene* SceneManager::LoadSceneAdditive(int _buildIndex)
+{
+    return BuildScene(_buildIndex);
+}
 
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAdditiveAsync(std::string_view _name)
 {
@@ -242,7 +251,8 @@ bool SceneManager::MoveGameObjectToScene(GameObject& _object, Scene& _scene)
 
 GameObject* SceneManager::CreateGameObject(std::string _name, Scene* _scene)
 {
-    Scene& scene = _scene != nullptr ? *_scene : (m_buildingScene != nullptr ? *m_buildingScene : *m_activeScene);
+    Scene& scene =
+        _scene != nullptr ? *_scene : (m_buildingScene != nullptr ? *m_buildingScene : *m_activeScene);
     auto object = std::unique_ptr<GameObject>(new GameObject(std::move(_name), scene));
     GameObject* created = object.get();
     Attach(std::move(object), nullptr, scene);
@@ -283,13 +293,14 @@ GameObject* SceneManager::CloneHierarchy(const GameObject& _original, GameObject
     return created;
 }
 
-GameObject* SceneManager::Instantiate(const GameObject& _original, Transform* _parent, bool _worldPositionStays)
+GameObject* SceneManager::Instantiate(const GameObject& _original, Transform* _parent,
+                                      bool _worldPositionStays)
 {
-    Scene& scene = _parent != nullptr
-                       ? *_parent->GetGameObject().m_scene
-                       : (m_buildingScene != nullptr ? *m_buildingScene : *m_activeScene);
+    Scene& scene = _parent != nullptr ? *_parent->GetGameObject().m_scene
+                                      : (m_buildingScene != nullptr ? *m_buildingScene : *m_activeScene);
     CloneMap map;
-    GameObject* clone = CloneHierarchy(_original, _parent != nullptr ? &_parent->GetGameObject() : nullptr, scene, map);
+    GameObject* clone =
+        CloneHierarchy(_original, _parent != nullptr ? &_parent->GetGameObject() : nullptr, scene, map);
     clone->m_name = _original.m_name + "(Clone)";
     if (_parent == nullptr || _worldPositionStays)
     {
@@ -358,7 +369,8 @@ std::vector<GameObject*> SceneManager::FindGameObjectsWithTag(std::string_view _
 void SceneManager::Destroy(Object& _object, float _delay)
 {
     _object.m_pendingDestroy = true;
-    m_pendingDestroy.push_back(PendingDestroy{ObjectRef<Object>(&_object), Time::time + std::max(0.0f, _delay)});
+    m_pendingDestroy.push_back(
+        PendingDestroy{ObjectRef<Object>(&_object), Time::time + std::max(0.0f, _delay)});
 }
 
 void SceneManager::DestroyImmediate(Object& _object)
@@ -422,8 +434,9 @@ void SceneManager::DestroyComponentNow(Component& _component)
     if (!alive)
         return;
     auto& components = _component.m_gameObject->m_components;
-    auto found = std::find_if(components.begin(), components.end(),
-                              [&](const std::unique_ptr<Component>& _item) { return _item.get() == &_component; });
+    auto found =
+        std::find_if(components.begin(), components.end(),
+                     [&](const std::unique_ptr<Component>& _item) { return _item.get() == &_component; });
     if (found == components.end())
         return;
     std::unique_ptr<Component> removed = std::move(*found);
@@ -508,7 +521,10 @@ void SceneManager::CompactRegistry()
     m_registryHoles = 0;
 }
 
-std::size_t SceneManager::ComponentCount() const { return m_components.size() - m_registryHoles; }
+std::size_t SceneManager::ComponentCount() const
+{
+    return m_components.size() - m_registryHoles;
+}
 
 void SceneManager::SyncComponent(Component& _component)
 {
@@ -538,8 +554,8 @@ void SceneManager::SyncComponent(Component& _component)
 
 void SceneManager::RefreshActivation(GameObject& _object)
 {
-    const bool parentActive =
-        _object.m_parent != nullptr ? _object.m_parent->m_activeInHierarchy : !_object.m_scene->m_holdsPrefabs;
+    const bool parentActive = _object.m_parent != nullptr ? _object.m_parent->m_activeInHierarchy
+                                                          : !_object.m_scene->m_holdsPrefabs;
     const bool active = _object.m_activeSelf && parentActive && !_object.m_destroying;
     if (active == _object.m_activeInHierarchy)
         return;
@@ -569,8 +585,9 @@ void SceneManager::RefreshActivation(GameObject& _object)
 std::unique_ptr<GameObject> SceneManager::Detach(GameObject& _object)
 {
     auto& siblings = _object.m_parent != nullptr ? _object.m_parent->m_children : _object.m_scene->m_roots;
-    auto found = std::find_if(siblings.begin(), siblings.end(),
-                              [&](const std::unique_ptr<GameObject>& _item) { return _item.get() == &_object; });
+    auto found =
+        std::find_if(siblings.begin(), siblings.end(),
+                     [&](const std::unique_ptr<GameObject>& _item) { return _item.get() == &_object; });
     std::unique_ptr<GameObject> detached = std::move(*found);
     siblings.erase(found);
     _object.m_parent = nullptr;

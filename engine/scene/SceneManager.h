@@ -27,7 +27,7 @@ class Transform;
 
 class SceneManager
 {
-public:
+  public:
     // The first manager made becomes the current one until it is destroyed. It starts with one active
     // scene named "Main".
     SceneManager();
@@ -43,7 +43,8 @@ public:
     void RegisterScene(std::string _name, SceneBuilder _builder);
     // An empty scene made in code and loaded beside the others.
     Scene& CreateScene(std::string _name);
-    // Builds a registered scene beside the loaded ones; objects it creates go into it. Null, logged, when unknown.
+    // Builds a registered scene beside the loaded ones; objects it creates go into it. Null, logged, when
+    // unknown.
     Scene* LoadSceneAdditive(std::string_view _name);
     Scene* LoadSceneAdditive(int _buildIndex);
     // As LoadSceneAdditive, at the start of the next frame's updates.
@@ -90,7 +91,7 @@ public:
     RoutineScheduler& GetRoutines() { return m_routines; }
     std::size_t ComponentCount() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend class Transform;
@@ -121,7 +122,8 @@ private:
     void DestroyScene(Scene& _scene);
     std::unique_ptr<GameObject> Detach(GameObject& _object);
     void Attach(std::unique_ptr<GameObject> _object, GameObject* _parent, Scene& _scene, int _index = -1);
-    GameObject* CloneHierarchy(const GameObject& _original, GameObject* _parent, Scene& _scene, CloneMap& _map);
+    GameObject* CloneHierarchy(const GameObject& _original, GameObject* _parent, Scene& _scene,
+                               CloneMap& _map);
     static void SetSceneOfSubtree(GameObject& _object, Scene& _scene);
 
     std::vector<std::unique_ptr<Scene>> m_scenes;

@@ -40,8 +40,8 @@ void Transform::SetParent(Transform* _parent, bool _worldPositionStays)
         return;
     if (_parent != nullptr && _parent->IsChildOf(*this))
     {
-        Log::Error("Transform.SetParent: \"" + object.GetName() + "\" cannot go under itself or its own child \"" +
-                   newParent->GetName() + "\"");
+        Log::Error("Transform.SetParent: \"" + object.GetName() +
+                   "\" cannot go under itself or its own child \"" + newParent->GetName() + "\"");
         return;
     }
     const glm::vec3 position = GetPosition();
@@ -63,7 +63,10 @@ void Transform::SetParent(Transform* _parent, bool _worldPositionStays)
     manager.RefreshActivation(object);
 }
 
-int Transform::GetChildCount() const { return static_cast<int>(m_owner->m_children.size()); }
+int Transform::GetChildCount() const
+{
+    return static_cast<int>(m_owner->m_children.size());
+}
 
 Transform* Transform::GetChild(int _index) const
 {
@@ -165,7 +168,8 @@ glm::quat Transform::GetRotation() const
 void Transform::SetRotation(const glm::quat& _rotation)
 {
     const Transform* parent = GetParent();
-    m_localRotation = parent == nullptr ? _rotation : glm::normalize(glm::inverse(parent->GetRotation()) * _rotation);
+    m_localRotation =
+        parent == nullptr ? _rotation : glm::normalize(glm::inverse(parent->GetRotation()) * _rotation);
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& _position, const glm::quat& _rotation)
@@ -193,7 +197,10 @@ glm::mat4 Transform::GetLocalToWorldMatrix() const
     return parent == nullptr ? GetLocalMatrix() : parent->GetLocalToWorldMatrix() * GetLocalMatrix();
 }
 
-glm::mat4 Transform::GetWorldToLocalMatrix() const { return glm::inverse(GetLocalToWorldMatrix()); }
+glm::mat4 Transform::GetWorldToLocalMatrix() const
+{
+    return glm::inverse(GetLocalToWorldMatrix());
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& _point) const
 {
@@ -205,7 +212,10 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& _point) const
     return glm::vec3(GetWorldToLocalMatrix() * glm::vec4(_point, 1.0f));
 }
 
-glm::vec3 Transform::TransformDirection(const glm::vec3& _direction) const { return GetRotation() * _direction; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& _direction) const
+{
+    return GetRotation() * _direction;
+}
 
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& _direction) const
 {
@@ -257,8 +267,8 @@ glm::quat Transform::LookRotation(const glm::vec3& _forward, const glm::vec3& _u
     if (glm::length(right) < 1e-6f)
     {
         // Looking straight along the up axis: any right angle to it will do.
-        right = glm::cross(std::abs(forward.z) < 0.9f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(1.0f, 0.0f, 0.0f),
-                           forward);
+        right = glm::cross(
+            std::abs(forward.z) < 0.9f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(1.0f, 0.0f, 0.0f), forward);
     }
     right = glm::normalize(right);
     const glm::vec3 up = glm::cross(forward, right);

@@ -18,7 +18,7 @@ class GameObject;
 
 class Transform
 {
-public:
+  public:
     explicit Transform(GameObject& _owner) : m_owner(&_owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -82,10 +82,12 @@ public:
 
     static glm::quat Euler(const glm::vec3& _degrees);
     static glm::vec3 ToEulerAngles(const glm::quat& _rotation);
-    // The rotation whose forward axis is _forward and whose up axis leans to _up; identity for a zero forward.
-    static glm::quat LookRotation(const glm::vec3& _forward, const glm::vec3& _up = glm::vec3(0.0f, 1.0f, 0.0f));
+    // The rotation whose forward axis is _forward and whose up axis leans to _up; identity for a zero
+    // forward.
+    static glm::quat LookRotation(const glm::vec3& _forward,
+                                  const glm::vec3& _up = glm::vec3(0.0f, 1.0f, 0.0f));
 
-private:
+  private:
     std::vector<std::unique_ptr<GameObject>>& Siblings() const;
 
     GameObject* m_owner;

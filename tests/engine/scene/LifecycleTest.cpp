@@ -14,11 +14,13 @@ namespace
 // Writes "frame:label.Callback" for every lifecycle call; the test scripts what happens in Update.
 class Traced : public Component
 {
-public:
-    Traced(std::string _label, std::vector<std::string>& _trace) : m_label(std::move(_label)), m_trace(_trace) {}
+  public:
+    Traced(std::string _label, std::vector<std::string>& _trace) : m_label(std::move(_label)), m_trace(_trace)
+    {
+    }
     std::function<void()> onUpdate;
 
-protected:
+  protected:
     void Awake() override { Write("Awake"); }
     void OnEnable() override { Write("OnEnable"); }
     void Start() override { Write("Start"); }
@@ -32,7 +34,7 @@ protected:
     void OnDisable() override { Write("OnDisable"); }
     void OnDestroy() override { Write("OnDestroy"); }
 
-private:
+  private:
     void Write(const char* _callback)
     {
         m_trace.push_back(std::to_string(Time::frameCount) + ":" + m_label + "." + _callback);
@@ -44,7 +46,7 @@ private:
 
 class Lifecycle : public EngineFixture
 {
-protected:
+  protected:
     // The loop's teardown still disables and destroys what is left, and writes it here.
     ~Lifecycle() override { loop.reset(); }
     std::vector<std::string> trace;
@@ -56,10 +58,12 @@ TEST_F(Lifecycle, ObjectsCreatedDisabledAndDestroyedDuringAnUpdateFollowTheFrame
     Traced* script = spawner->AddComponent<Traced>("A", trace);
     ObjectRef<GameObject> b;
     ObjectRef<GameObject> d;
-    script->onUpdate = [&] {
+    script->onUpdate = [&]
+    {
         switch (Time::frameCount)
         {
-        case 1: {
+        case 1:
+        {
             b = GameObject::Create("B");
             b->AddComponent<Traced>("B", trace);
             GameObject::Create("C", b.Get())->AddComponent<Traced>("C", trace);
@@ -84,18 +88,18 @@ TEST_F(Lifecycle, ObjectsCreatedDisabledAndDestroyedDuringAnUpdateFollowTheFrame
     RunFrames(4);
 
     const std::vector<std::string> expected = {
-        "0:A.Awake",      "0:A.OnEnable",                                           // created before the loop
-        "1:A.Start",      "1:A.Update",                                             //
-        "1:B.Awake",      "1:B.OnEnable",     "1:C.Awake",       "1:C.OnEnable",    // created in A's update
-        "1:A.LateUpdate",                                                           // B, C not started yet
-        "2:B.Start",      "2:C.Start",        "2:A.Update",                         //
-        "2:B.OnDisable",  "2:C.OnDisable",    "2:D.Awake",       "2:D.OnEnable",    //
-        "2:A.LateUpdate",                                                           //
-        "3:D.Start",      "3:A.Update",       "3:B.OnEnable",    "3:C.OnEnable",    // enabled again: no Awake
-        "3:B.Update",     "3:C.Update",       "3:D.Update",                         //
-        "3:A.LateUpdate", "3:B.LateUpdate",   "3:C.LateUpdate",  "3:D.LateUpdate",  //
-        "3:B.OnDisable",  "3:C.OnDisable",    "3:B.OnDestroy",   "3:C.OnDestroy",   // end of frame 3
-        "4:A.Update",     "4:D.Update",       "4:A.LateUpdate",  "4:D.LateUpdate",  //
+        "0:A.Awake",      "0:A.OnEnable",                                       // created before the loop
+        "1:A.Start",      "1:A.Update",                                         //
+        "1:B.Awake",      "1:B.OnEnable",   "1:C.Awake",      "1:C.OnEnable",   // created in A's update
+        "1:A.LateUpdate",                                                       // B, C not started yet
+        "2:B.Start",      "2:C.Start",      "2:A.Update",                       //
+        "2:B.OnDisable",  "2:C.OnDisable",  "2:D.Awake",      "2:D.OnEnable",   //
+        "2:A.LateUpdate",                                                       //
+        "3:D.Start",      "3:A.Update",     "3:B.OnEnable",   "3:C.OnEnable",   // enabled again: no Awake
+        "3:B.Update",     "3:C.Update",     "3:D.Update",                       //
+        "3:A.LateUpdate", "3:B.LateUpdate", "3:C.LateUpdate", "3:D.LateUpdate", //
+        "3:B.OnDisable",  "3:C.OnDisable",  "3:B.OnDestroy",  "3:C.OnDestroy",  // end of frame 3
+        "4:A.Update",     "4:D.Update",     "4:A.LateUpdate", "4:D.LateUpdate", //
     };
     EXPECT_EQ(trace, expected);
     EXPECT_TRUE(b.IsDestroyed());

@@ -16,7 +16,7 @@ namespace
 {
 class Counter : public ClonableComponent<Counter>
 {
-public:
+  public:
     int awakeCount = 0;
     int value = 0;
     // A reference inside the copied hierarchy, which a clone must point at its own copy.
@@ -25,7 +25,7 @@ public:
 
     void RemapReferences(const CloneMap& _map) override { partner = _map.Resolve(partner); }
 
-protected:
+  protected:
     void Awake() override
     {
         ++awakeCount;
@@ -38,7 +38,10 @@ class NotClonable : public Component
 {
 };
 
-bool Near(const glm::vec3& _a, const glm::vec3& _b) { return glm::all(glm::epsilonEqual(_a, _b, 1e-4f)); }
+bool Near(const glm::vec3& _a, const glm::vec3& _b)
+{
+    return glm::all(glm::epsilonEqual(_a, _b, 1e-4f));
+}
 } // namespace
 
 class SceneLayer : public EngineFixture
@@ -202,8 +205,8 @@ TEST(TransformRotation, EulerAnglesRoundTripInTheirUsualRange)
     for (const glm::vec3& degrees : cases)
     {
         const glm::vec3 back = Transform::ToEulerAngles(Transform::Euler(degrees));
-        EXPECT_TRUE(Near(back, degrees)) << degrees.x << " " << degrees.y << " " << degrees.z << " came back as "
-                                         << back.x << " " << back.y << " " << back.z;
+        EXPECT_TRUE(Near(back, degrees)) << degrees.x << " " << degrees.y << " " << degrees.z
+                                         << " came back as " << back.x << " " << back.y << " " << back.z;
     }
     // A quarter turn about y takes forward to right; the look rotation inverts it.
     EXPECT_TRUE(Near(Transform::Euler({0, 90, 0}) * glm::vec3(0, 0, 1), {1, 0, 0}));

@@ -14,7 +14,7 @@
 
 class EngineFixture : public ::testing::Test
 {
-protected:
+  protected:
     EngineFixture()
     {
         Engine::Time::Reset();
