@@ -1,0 +1,183 @@
+#include "engine/core/Log.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/FontSettings.h"
+#include "engine/text/RichText.h"
+#include "engine/text/TextLayout.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace Engine;
+
+namespace
+{
+TextLayoutResult Lay(const std::string& _text, const TextLayoutSettings& _settings = {},
+                     const FontChain& _chain = FontChain::ForLanguage("en"))
+{
+    return TextLayout::Build(RichText::Parse(_text, Color::White()), _chain, _settings);
+}
+
+const PlacedGlyph& GlyphOf(const TextLayoutResult& _layout, int _logical)
+{
+    auto found = std::find_if(_layout.glyphs.begin(), _layout.glyphs.end(),
+                              [&](const PlacedGlyph& _glyph) { return _glyph.logicalIndex == _logical; });
+    EXPECT_NE(found, _layout.glyphs.end());
+    return *found;
+}
+} // namespace
+
+TEST(RichTextParsing, TagsBecomeStylesAndBrokenTagsStayText)
+{
+    const StyledText text = RichText::Parse("a<color=#FF0000>b<b>c</b></color><br>d<sprite name=\"gem\">x<nope>", Color::White());
+    EXPECT_EQ(text.text, U"abc\nd\uFFFCx<nope>");
+    EXPECT_EQ(text.StyleAt(0).color, Color::White());
+    EXPECT_EQ(text.StyleAt(1).color, (Color{1.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_FALSE(text.StyleAt(1).bold);
+    EXPECT_TRUE(text.StyleAt(2).bold);
+    EXPECT_EQ(text.StyleAt(2).color, (Color{1.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(text.StyleAt(5).sprite, "gem");
+    EXPECT_EQ(text.StyleAt(6).color, Color::White());
+
+    const StyledText plain = RichText::Parse("<b>x</b>", Color::White(), false);
+    EXPECT_EQ(plain.text, U"<b>x</b>");
+    EXPECT_EQ(RichText::Parse("\xFF" "a", Color::White()).text, U"\uFFFD" "a");
+}
+
+TEST(TextLayouts, EveryScriptOfTheGameFindsAFontInTheDefaultChain)
+{
+    const struct
+    {
+        const char* language;
+        const char* text;
+    } samples[] = {
+        {"en", "Swipe up"},      {"ru", "Проведите вверх"}, {"el", "Σύρετε"},     {"ar", "اسحب للأعلى"},
+        {"fa", "به بالا بکشید"}, {"th", "ปัดขึ้น"},           {"ja", "上にスワイプ"}, {"ko", "위로 스와이프"},
+        {"zh-Hans", "向上滑动"}, {"zh-Hant", "向上滑動"},
+    };
+    for (const auto& sample : samples)
+    {
+        TextLayoutSettings settings;
+        settings.languageTag = sample.language;
+        const TextLayoutResult layout = Lay(sample.text, settings, FontChain::ForLanguage(sample.language));
+        EXPECT_EQ(layout.missingCount, 0u) << sample.language;
+        EXPECT_GT(layout.width, 0.0f) << sample.language;
+        EXPECT_FALSE(layout.glyphs.empty()) << sample.language;
+    }
+}
+
+TEST(TextLayouts, RightToLeftScriptsPutTheFirstLetterAtTheRightEnd)
+{
+    for (const char* text : {"مرحبا بالعالم", "سلام دنیا"})
+    {
+        const TextLayoutResult layout = Lay(text);
+        ASSERT_EQ(layout.lines.size(), 1u);
+        EXPECT_TRUE(layout.lines[0].rightToLeft);
+        const PlacedGlyph& first = GlyphOf(layout, 0);
+        for (const PlacedGlyph& glyph : layout.glyphs)
+            EXPECT_LE(glyph.x, first.x + 0.01f) << "glyph of character " << glyph.logicalIndex;
+    }
+}
+
+TEST(TextLayouts, LatinInsideArabicKeepsItsOwnOrder)
+{
+    // "عدد ABC" : the Latin word stays left to right, and sits at the left end of a right-to-left line.
+    const TextLayoutResult layout = Lay("عدد ABC");
+    const float a = GlyphOf(layout, 4).x;
+    const float b = GlyphOf(layout, 5).x;
+    const float c = GlyphOf(layout, 6).x;
+    EXPECT_LT(a, b);
+    EXPECT_LT(b, c);
+    EXPECT_LT(c, GlyphOf(layout, 0).x);
+}
+
+TEST(TextLayouts, ArabicLettersJoinIntoContextualForms)
+{
+    // The same letter alone and between two others is drawn with different glyphs.
+    const TextLayoutResult alone = Lay("ب");
+    const TextLayoutResult joined = Lay("ببب");
+    ASSERT_EQ(alone.glyphs.size(), 1u);
+    ASSERT_EQ(joined.glyphs.size(), 3u);
+    EXPECT_NE(alone.glyphs[0].glyphIndex, GlyphOf(joined, 1).glyphIndex);
+}
+
+TEST(TextLayouts, ACharacterNoFontHasIsABoxAndIsReportedOnce)
+{
+    LogCapture log;
+    const TextLayoutResult layout = Lay("a\U000F0000b\U000F0000");
+    EXPECT_EQ(layout.missingCount, 2u);
+    EXPECT_EQ(GlyphOf(layout, 1).kind, GlyphKind::Box);
+    EXPECT_GT(GlyphOf(layout, 1).advance, 0.0f);
+    EXPECT_GT(GlyphOf(layout, 2).x, GlyphOf(layout, 1).x) << "the box takes room";
+    const std::vector<std::string> warnings = log.Warnings();
+    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                            [](const std::string& _w) { return _w.find("U+F0000") != std::string::npos; }),
+              1);
+}
+
+TEST(TextLayouts, AMissingFontFallsAlongItsChainAndIsReportedOnce)
+{
+    LogCapture log;
+    FontChain chain({{"NoSuchFont-Regular.ttf", 0}, {"NotoSans-Regular.ttf", 0}});
+    EXPECT_EQ(Lay("Hello", {}, chain).missingCount, 0u);
+    EXPECT_EQ(Lay("Again", {}, chain).missingCount, 0u);
+    std::size_t reports = 0;
+    for (const std::string& warning : log.Warnings())
+        reports += warning.find("NoSuchFont-Regular.ttf") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(reports, 1u);
+}
+
+TEST(TextLayouts, LinesWrapAtWordsAndThaiWrapsWithoutSpaces)
+{
+    TextLayoutSettings settings;
+    settings.fontSize = 20.0f;
+    settings.maxWidth = 120.0f;
+    const TextLayoutResult english = Lay("one two three four five six", settings);
+    EXPECT_GT(english.lines.size(), 1u);
+    for (const TextLine& line : english.lines)
+        EXPECT_LE(line.width, settings.maxWidth + 0.5f);
+
+    settings.languageTag = "th";
+    const TextLayoutResult thai = Lay("ปัดขึ้นเพื่อเล่นเกมต่อไปเรื่อยๆ", settings, FontChain::ForLanguage("th"));
+    EXPECT_GT(thai.lines.size(), 1u);
+    for (const TextLine& line : thai.lines)
+        EXPECT_LE(line.width, settings.maxWidth + 0.5f);
+
+    const TextLayoutResult breaks = Lay("a<br>b\nc");
+    EXPECT_EQ(breaks.lines.size(), 3u);
+    EXPECT_GT(breaks.lines[1].baseline, breaks.lines[0].baseline);
+}
+
+TEST(TextLayouts, AlignmentMovesLinesWithinTheWidth)
+{
+    TextLayoutSettings settings;
+    settings.maxWidth = 400.0f;
+    settings.alignment = TextAlignment::Right;
+    const TextLayoutResult right = Lay("hi", settings);
+    EXPECT_NEAR(right.lines[0].left + right.lines[0].width, 400.0f, 0.01f);
+    settings.alignment = TextAlignment::Center;
+    const TextLayoutResult centred = Lay("hi", settings);
+    EXPECT_NEAR(centred.lines[0].left * 2.0f + centred.lines[0].width, 400.0f, 0.01f);
+}
+
+TEST(TextLayouts, PreparedRightToLeftTextIsLaidFromTheRight)
+{
+    // Text already in display order for a right-to-left label: its first character ends up rightmost.
+    TextLayoutSettings settings;
+    settings.rightToLeft = true;
+    const TextLayoutResult layout = Lay("abc", settings);
+    EXPECT_GT(GlyphOf(layout, 0).x, GlyphOf(layout, 2).x);
+}
+
+TEST(TextLayouts, BoldWidensAndSpritesTakeTheirAspect)
+{
+    const TextLayoutResult plain = Lay("Wide");
+    const TextLayoutResult bold = Lay("<b>Wide</b>");
+    EXPECT_GT(bold.width, plain.width);
+
+    TextLayoutSettings settings;
+    settings.spriteAspect = [](const std::string& _name) { return _name == "wide" ? 2.0f : 1.0f; };
+    const TextLayoutResult sprites = Lay("<sprite name=wide><sprite name=square>", settings);
+    ASSERT_EQ(sprites.glyphs.size(), 2u);
+    EXPECT_EQ(sprites.glyphs[0].kind, GlyphKind::Sprite);
+    EXPECT_NEAR(sprites.glyphs[0].advance, 2.0f * sprites.glyphs[1].advance, 0.01f);
+}
