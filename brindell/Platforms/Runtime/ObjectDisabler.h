@@ -1,0 +1,39 @@
+// Switches its scene object and a list of others off when the scene starts, unless the running
+// platform (or its fallback) is one of the skipped platforms.
+#pragma once
+
+#include "brindell/Platforms/Runtime/AbstractObjectModifier.h"
+
+namespace Brindell::Platforms
+{
+
+enum class DisableStrategy
+{
+    DisableAtRuntime = 0,
+    DisableAtBuild = 1,
+};
+
+class ObjectDisabler : public AbstractObjectModifier
+{
+  public:
+    DisableStrategy disableStrategy = DisableStrategy::DisableAtBuild;
+
+    DisableStrategy Strategy() const { return disableStrategy; }
+    bool ConsiderPlatformSubCategories() const override
+    {
+        return disableStrategy == DisableStrategy::DisableAtRuntime;
+    }
+    void Reset() override;
+
+    // The decision taken once when the object is created: true when the objects are to be switched off.
+    bool ShouldDisableAtStart() const;
+};
+
+// Carries the same platform list for the build step; it never acts while the game runs.
+class ObjectRemover : public AbstractObjectModifier
+{
+  public:
+    bool ConsiderPlatformSubCategories() const override { return false; }
+};
+
+} // namespace Brindell::Platforms

@@ -1,0 +1,36 @@
+// The authored table of which platform or group stands in for another when a per-platform value
+// has no entry of its own. Loaded once from the resource "PlatformOverrideFallbacks".
+#pragma once
+
+#include "brindell/Platforms/Runtime/FallbackMatch.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Brindell::Platforms
+{
+
+class PlatformOverrideFallbacks
+{
+  public:
+    static constexpr std::string_view FILENAME = "PlatformOverrideFallbacks";
+
+    std::vector<FallbackMatch> fallbackMatches;
+
+    // Loaded on first use; an empty table when the resource is missing or broken.
+    static PlatformOverrideFallbacks& Instance();
+    // Replaces the loaded table (tests; the authoring tools).
+    static void SetInstance(PlatformOverrideFallbacks _fallbacks);
+
+    // Reads the stored form; false (and a log entry naming _origin) when the text does not parse.
+    static bool FromJson(std::string_view _text, std::string_view _origin,
+                         PlatformOverrideFallbacks& _fallbacks);
+
+    bool TryGetFallback(Platform _platform, std::optional<RuntimePlatformSubCategory> _subCategory,
+                        PlatformIdentifier& _identifier) const;
+    bool TryGetFallback(PlatformGroup _group, PlatformIdentifier& _identifier) const;
+};
+
+} // namespace Brindell::Platforms
