@@ -1,12 +1,13 @@
-// Stored form: {"fallbackMatches": [{"source": IDENTIFIER, "fallback": IDENTIFIER}, ...]} where an
+// Stored field "fallbackMatches": [{"source": IDENTIFIER, "fallback": IDENTIFIER}, ...] where an
 // identifier is {"type": "Group", "platformGroup": "Mobile"} or {"type": "Platform", "platform":
 // "Android", "considerSubCategory": true, "subCategory": "Android_Tablet"} or {"type": "Empty"}.
 #include "brindell/Platforms/Runtime/PlatformOverrideFallbacks.h"
 
-#include "brindell/Platforms/Runtime/ContentResource.h"
 #include "brindell/Platforms/Runtime/PlatformGroupExtensions.h"
 #include "brindell/Platforms/Runtime/PlatformOverride.h"
 #include "brindell/Platforms/Runtime/RuntimePlatformSubCategoryExtensions.h"
+#include "engine/assets/AssetTypeRegistry.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -80,22 +81,48 @@ bool ReadIdentifier(const nlohmann::json& _json, PlatformIdentifier& _identifier
     _error = "unknown identifier type \"" + type + "\"";
     return false;
 }
+nlohmann::json WriteIdentifier(const PlatformIdentifier& _identifier)
+{
+    switch (_identifier.type)
+    {
+    case PlatformIdentifierType::Group:
+        return {{"type", "Group"},
+                {"platformGroup", PlatformGroupExtensions::ExGetName(_identifier.platformGroup)}};
+    case PlatformIdentifierType::Platform:
+    {
+        const PlatformWithSubCategory& entry = _identifier.platformWithSubCategory;
+        std::string subCategory = "Undefined";
+        for (RuntimePlatformSubCategory sub : RuntimePlatformSubCategoryExtensions::SubCategoryValues())
+        {
+            Platform owner;
+            if (sub == entry.subCategory &&
+                RuntimePlatformSubCategoryExtensions::ExTryToRuntimePlatform(sub, owner))
+                subCategory =
+                    ExMemberName(owner) + "_" + *RuntimePlatformSubCategoryExtensions::ExGetName(sub);
+        }
+        return {{"type", "Platform"},
+                {"platform", ExMemberName(entry.platform)},
+                {"considerSubCategory", entry.considerSubCategory},
+                {"subCategory", subCategory}};
+    }
+    default:
+        return {{"type", "Empty"}};
+    }
+}
 } // namespace
 
-bool PlatformOverrideFallbacks::FromJson(std::string_view _text, std::string_view _origin,
+bool PlatformOverrideFallbacks::FromJson(const nlohmann::json& _matches, std::string_view _origin,
                                          PlatformOverrideFallbacks& _fallbacks)
 {
-    const nlohmann::json json = nlohmann::json::parse(_text, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("fallbackMatches") ||
-        !json["fallbackMatches"].is_array())
+    if (!_matches.is_array())
     {
-        Engine::Log::Error("PlatformOverrideFallbacks.FromJson: " + std::string(_origin) +
-                           " is not a fallback table (it needs a \"fallbackMatches\" list)");
+        Engine::Log::Error("PlatformOverrideFallbacks: " + std::string(_origin) +
+                           ": \"fallbackMatches\" must be a list; the table stays empty");
         return false;
     }
     PlatformOverrideFallbacks read;
     std::size_t index = 0;
-    for (const nlohmann::json& row : json["fallbackMatches"])
+    for (const nlohmann::json& row : _matches)
     {
         FallbackMatch match;
         std::string error;
@@ -120,8 +147,33 @@ bool PlatformOverrideFallbacks::FromJson(std::string_view _text, std::string_vie
             read.fallbackMatches.push_back(match);
         ++index;
     }
-    _fallbacks = std::move(read);
+    _fallbacks.fallbackMatches = std::move(read.fallbackMatches);
     return true;
+}
+
+void PlatformOverrideFallbacks::Transfer(Engine::AssetFields& _fields)
+{
+    if (_fields.IsReading())
+    {
+        fallbackMatches.clear();
+        if (const nlohmann::json* matches = _fields.Find("fallbackMatches"))
+            FromJson(*matches, _fields.Context().file, *this);
+        return;
+    }
+    nlohmann::json& rows = (*_fields.Output())["fallbackMatches"] = nlohmann::json::array();
+    for (const FallbackMatch& match : fallbackMatches)
+        rows.push_back(
+            {{"source", WriteIdentifier(match.source)}, {"fallback", WriteIdentifier(match.fallback)}});
+}
+
+void PlatformOverrideFallbacks::RegisterAssetType()
+{
+    static const bool registered = []
+    {
+        Engine::AssetTypeRegistry::Register<PlatformOverrideFallbacks>("PlatformOverrideFallbacks");
+        return true;
+    }();
+    (void)registered;
 }
 
 PlatformOverrideFallbacks& PlatformOverrideFallbacks::Instance()
@@ -130,8 +182,11 @@ PlatformOverrideFallbacks& PlatformOverrideFallbacks::Instance()
     if (!loaded)
     {
         loaded = std::make_unique<PlatformOverrideFallbacks>();
-        if (const std::optional<std::string> text = ContentResource::ReadText(FILENAME))
-            FromJson(*text, FILENAME, *loaded);
+        RegisterAssetType();
+        // The store owns the loaded asset; a copy of its table stays here for the whole process.
+        if (const PlatformOverrideFallbacks* authored =
+                Engine::Resources::Load<PlatformOverrideFallbacks>(FILENAME))
+            loaded->fallbackMatches = authored->fallbackMatches;
     }
     return *loaded;
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "brindell/Platforms/Runtime/FallbackMatch.h"
+#include "engine/assets/Asset.h"
+#include "engine/assets/AssetFields.h"
 
 #include <optional>
 #include <string>
@@ -12,20 +14,24 @@
 namespace Brindell::Platforms
 {
 
-class PlatformOverrideFallbacks
+class PlatformOverrideFallbacks : public Engine::Asset
 {
   public:
     static constexpr std::string_view FILENAME = "PlatformOverrideFallbacks";
 
     std::vector<FallbackMatch> fallbackMatches;
 
+    // Makes the class known to the asset store (done by Instance; once is enough).
+    static void RegisterAssetType();
     // Loaded on first use; an empty table when the resource is missing or broken.
     static PlatformOverrideFallbacks& Instance();
     // Replaces the loaded table (tests; the authoring tools).
     static void SetInstance(PlatformOverrideFallbacks _fallbacks);
 
-    // Reads the stored form; false (and a log entry naming _origin) when the text does not parse.
-    static bool FromJson(std::string_view _text, std::string_view _origin,
+    // The stored list names platforms, groups and sub-categories by their member names.
+    void Transfer(Engine::AssetFields& _fields);
+    // Reads the stored list; false (and a log entry naming _origin) when it is not a list.
+    static bool FromJson(const nlohmann::json& _matches, std::string_view _origin,
                          PlatformOverrideFallbacks& _fallbacks);
 
     bool TryGetFallback(Platform _platform, std::optional<RuntimePlatformSubCategory> _subCategory,

@@ -1,10 +1,10 @@
 // Platform tables, forced platforms, device sub-categories and the fallback table.
 #include "PlatformTestDevice.h"
 
-#include "brindell/Platforms/Runtime/ContentResource.h"
 #include "brindell/Platforms/Runtime/PlatformGroupExtensions.h"
 #include "brindell/Platforms/Runtime/PlatformIdentifier.h"
 #include "brindell/Platforms/Runtime/RuntimePlatformExtensions.h"
+#include "engine/assets/Resources.h"
 
 #include "engine/core/Log.h"
 
@@ -283,32 +283,39 @@ TEST(PlatformFallbacks, StoredTableReadsAndBrokenRowsAreLeftOutWithAMessage)
 {
     Engine::LogCapture log;
     PlatformOverrideFallbacks table;
-    ASSERT_TRUE(PlatformOverrideFallbacks::FromJson(
-        R"({"fallbackMatches": [
+    ASSERT_TRUE(PlatformOverrideFallbacks::FromJson(nlohmann::json::parse(R"([
             {"source": {"type": "Platform", "platform": "Android", "considerSubCategory": true, "subCategory": "Android_Tablet"},
              "fallback": {"type": "Platform", "platform": "iOS", "considerSubCategory": true, "subCategory": "iOS_iPad"}},
             {"source": {"type": "Group", "platformGroup": "Moon"}, "fallback": {"type": "Empty"}},
             {"source": {"type": 3}},
             {"source": {"type": "Group", "platformGroup": "Standalone"}, "fallback": {"type": "Group", "platformGroup": "Mobile"}}
-        ]})",
-        "fixture", table));
+        ])"),
+                                                    "fixture", table));
     ASSERT_EQ(table.fallbackMatches.size(), 2u);
     EXPECT_EQ(table.fallbackMatches[0].fallback.IdentifierPlatformSubCategory(),
               RuntimePlatformSubCategory::iOS_iPad);
     EXPECT_TRUE(log.Contains("fallbackMatches[1]: unknown platform group \"Moon\""));
     EXPECT_TRUE(log.Contains("fallbackMatches[2]"));
-    EXPECT_FALSE(PlatformOverrideFallbacks::FromJson("{oops", "broken.json", table));
+    EXPECT_FALSE(PlatformOverrideFallbacks::FromJson(nlohmann::json::object(), "broken.json", table));
     EXPECT_TRUE(log.Contains("broken.json"));
 }
 
-TEST(PlatformFallbacks, TheShippedTableLoadsWithoutComplaint)
+TEST(PlatformFallbacks, TheShippedTableLoadsWithoutComplaintAndWritesBackTheSame)
 {
     Engine::LogCapture log;
-    PlatformOverrideFallbacks::SetInstance({});
-    PlatformOverrideFallbacks table;
-    const auto text = ContentResource::ReadText(PlatformOverrideFallbacks::FILENAME);
-    ASSERT_TRUE(text);
-    ASSERT_TRUE(PlatformOverrideFallbacks::FromJson(*text, "shipped", table));
-    EXPECT_FALSE(table.fallbackMatches.empty());
+    ZtTest::PretendDevice device(Platform::Linux);
+    PlatformOverrideFallbacks::RegisterAssetType();
+    auto* shipped = Engine::Resources::Load<PlatformOverrideFallbacks>(PlatformOverrideFallbacks::FILENAME);
+    ASSERT_NE(shipped, nullptr);
+    EXPECT_FALSE(shipped->fallbackMatches.empty());
     EXPECT_TRUE(log.Errors().empty());
+    const nlohmann::json record = Engine::AssetStore::ToRecord(*shipped);
+    PlatformOverrideFallbacks reread;
+    ASSERT_TRUE(
+        PlatformOverrideFallbacks::FromJson(record["fields"]["fallbackMatches"], "rewritten", reread));
+    ASSERT_EQ(reread.fallbackMatches.size(), shipped->fallbackMatches.size());
+    const PlatformIdentifier& first = reread.fallbackMatches[0].fallback;
+    EXPECT_EQ(first.IdentifierPlatform(), shipped->fallbackMatches[0].fallback.IdentifierPlatform());
+    EXPECT_EQ(first.IdentifierPlatformSubCategory(),
+              shipped->fallbackMatches[0].fallback.IdentifierPlatformSubCategory());
 }
