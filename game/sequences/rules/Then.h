@@ -1,0 +1,34 @@
+// The providers of chains of "then". Until their rooms are built each one stands as a placeholder
+// of its real length.
+#pragma once
+
+#include "game/levels/RoomSequenceProviderDelegate.h"
+
+namespace Brindell::Zintar2::Levels::Generation::Sequences
+{
+
+class Then
+{
+  public:
+    Then() = delete;
+
+    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence2();
+    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence3();
+    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence4();
+    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence5();
+    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence6();
+    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence7();
+    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence2();
+    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence3();
+    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence4();
+    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence5();
+    static std::shared_ptr<IRoomSequenceGenerator> level1sequence6();
+    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence7();
+    static std::shared_ptr<IRoomSequenceGenerator> Level2Sequence2();
+    static std::shared_ptr<IRoomSequenceGenerator> Level2Sequence3();
+    static std::shared_ptr<IRoomSequenceGenerator> Level2Sequence4();
+    static std::shared_ptr<IRoomSequenceGenerator> level2sequence5();
+    static std::shared_ptr<IRoomSequenceGenerator> level2sequence6();
+};
+
+} // namespace Brindell::Zintar2::Levels::Generation::Sequences
