@@ -7,6 +7,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/files/UserFolders.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/FrameLoop.h"
 
@@ -35,6 +37,8 @@ int main(int argc, char** argv)
 
     if (!options->contentDir.empty())
         Engine::Resources::SetContentDirectory(options->contentDir);
+    if (!options->dataDir.empty())
+        Engine::UserFolders::SetOverride(options->dataDir);
 
     std::unique_ptr<Engine::Backend> backend;
     if (options->headless)
@@ -79,5 +83,7 @@ int main(int argc, char** argv)
         application.RunFrames(options->frames);
     else
         application.Run();
+    // Whatever the game changed and did not save yet is kept when it quits.
+    Engine::PlayerPrefs::Save();
     return screenshotFailed ? 1 : 0;
 }

@@ -1,0 +1,161 @@
+// POSIX file writes with fsync of the file and of its folder; renames that never replace.
+#include "engine/files/AtomicFile.h"
+
+#include "engine/core/Log.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Engine
+{
+namespace
+{
+AtomicFile::Step g_failingStep = AtomicFile::Step::None;
+
+std::string Cause()
+{
+    return std::strerror(errno);
+}
+
+bool Failing(AtomicFile::Step _step)
+{
+    if (g_failingStep != _step)
+        return false;
+    errno = EIO;
+    return true;
+}
+
+bool WriteAll(int _descriptor, std::string_view _bytes)
+{
+    while (!_bytes.empty())
+    {
+        const ssize_t written = ::write(_descriptor, _bytes.data(), _bytes.size());
+        if (written < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        _bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+void SyncFolder(const std::filesystem::path& _folder)
+{
+    const int descriptor = ::open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    // Without it the rename may not survive a crash; the data itself is already safe.
+    if (::fsync(descriptor) != 0)
+        Log::Warning("could not sync the folder " + _folder.string() + ": " + Cause());
+    ::close(descriptor);
+}
+
+// A rename that fails instead of replacing an existing file.
+bool RenameWithoutReplacing(const std::filesystem::path& _from, const std::filesystem::path& _to)
+{
+    if (::renameat2(AT_FDCWD, _from.c_str(), AT_FDCWD, _to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // File systems without the flag: a hard link also refuses to replace.
+    if (::link(_from.c_str(), _to.c_str()) != 0)
+        return false;
+    ::unlink(_from.c_str());
+    return true;
+}
+} // namespace
+
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& _file)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(_file, error))
+        return std::nullopt;
+    if (!std::filesystem::is_regular_file(_file, error))
+    {
+        Log::Error("could not read " + _file.string() + ": not a file");
+        return std::nullopt;
+    }
+    std::ifstream in(_file, std::ios::binary);
+    std::ostringstream bytes;
+    if (in)
+        bytes << in.rdbuf();
+    if (!in || in.bad())
+    {
+        Log::Error("could not read " + _file.string());
+        return std::nullopt;
+    }
+    return bytes.str();
+}
+
+bool AtomicFile::Write(const std::filesystem::path& _file, std::string_view _bytes)
+{
+    const std::filesystem::path folder = _file.has_parent_path() ? _file.parent_path() : ".";
+    std::error_code folderError;
+    std::filesystem::create_directories(folder, folderError);
+    if (folderError)
+    {
+        Log::Error("could not create the folder " + folder.string() + ": " + folderError.message());
+        return false;
+    }
+
+    std::string temporary = (folder / ("." + _file.filename().string() + ".tmp-XXXXXX")).string();
+    const int descriptor = Failing(Step::CreateTemporary) ? -1 : ::mkstemp(temporary.data());
+    if (descriptor < 0)
+    {
+        Log::Error("could not write " + _file.string() + ": no temporary file: " + Cause());
+        return false;
+    }
+    const auto abandon = [&](const char* _what)
+    {
+        const std::string cause = Cause();
+        ::close(descriptor);
+        ::unlink(temporary.c_str());
+        Log::Error("could not write " + _file.string() + ": " + _what + ": " + cause +
+                   "; the old file is kept");
+        return false;
+    };
+    if (Failing(Step::Write) || !WriteAll(descriptor, _bytes))
+        return abandon("write failed");
+    if (Failing(Step::Sync) || ::fsync(descriptor) != 0)
+        return abandon("sync failed");
+    if (Failing(Step::Rename) || ::rename(temporary.c_str(), _file.c_str()) != 0)
+        return abandon("rename failed");
+    ::close(descriptor);
+    SyncFolder(folder);
+    return true;
+}
+
+std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem::path& _file,
+                                                           std::string_view _suffix)
+{
+    const std::string base = _file.string();
+    for (int attempt = 0; attempt < 1000; ++attempt)
+    {
+        const std::filesystem::path target =
+            base + (attempt == 0 ? std::string() : "-" + std::to_string(attempt)) + std::string(_suffix);
+        if (RenameWithoutReplacing(_file, target))
+        {
+            SyncFolder(_file.has_parent_path() ? _file.parent_path() : ".");
+            return target;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    Log::Error("could not move " + base + " aside: " + Cause());
+    return std::nullopt;
+}
+
+void AtomicFile::SimulateFailureAt(Step _step)
+{
+    g_failingStep = _step;
+}
+
+} // namespace Engine
