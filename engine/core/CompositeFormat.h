@@ -14,10 +14,11 @@
 namespace Engine
 {
 
-// One argument, held without formatting it so that a check that passes costs nothing.
+// One argument, held without formatting it so that a check that passes costs nothing. Texts are
+// viewed, not copied: an argument must not outlive the string it was made from.
 class FormatArg
 {
-public:
+  public:
     FormatArg() = default;
     FormatArg(std::nullptr_t) {}
     FormatArg(bool _value) : m_value(_value) {}
@@ -63,7 +64,7 @@ public:
     // Default text of the value; _format is the part after ':' in a placeholder ("F2", "D3", "N0").
     std::string ToText(std::string_view _format = {}) const;
 
-private:
+  private:
     std::variant<std::monostate, bool, std::int64_t, std::uint64_t, float, double, std::string_view> m_value;
     char m_char = 0;
 };

@@ -16,9 +16,11 @@ struct FormatCase
 
 TEST(CompositeFormat, FormatsPlaceholdersAsThePlatformPrintsValues)
 {
+    // An argument only views its text, so the string must outlive the table.
+    const std::string b = "b";
     const std::vector<FormatCase> cases = {
         {"lesser than {0}", {5}, "lesser than 5"},
-        {"{0} and {1}", {"a", std::string("b")}, "a and b"},
+        {"{0} and {1}", {"a", b}, "a and b"},
         {"absent: [{0}]", {FormatArg()}, "absent: []"},
         {"no placeholder", {1, 2}, "no placeholder"},
         {"{0}", {0.1f}, "0.1"},
