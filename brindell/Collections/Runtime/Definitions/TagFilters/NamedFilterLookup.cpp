@@ -1,12 +1,21 @@
-// Where "@" leaves find named filters: the named-filter database of the configuration.
-#include "brindell/Collections/Runtime/Tags/TagFilter/TagFilter.h"
+// Where "@" leaves and filter-id draws find named filters: the configuration's named-filter database.
+#include "brindell/Collections/Runtime/Definitions/BuiltinDatabaseIds.h"
+#include "brindell/Collections/Runtime/Definitions/GameConfig.h"
+#include "brindell/Collections/Runtime/Definitions/TagFilters/TagFilterDefinition.h"
 
-namespace Brindell::Collections::Tags
+namespace Brindell::Collections
 {
 
-TagFilter* FindConfiguredNamedFilter(const std::string&)
+Tags::TagFilter* Definitions::FindNamedTagFilter(const std::string& _tagFilterId)
 {
-    return nullptr;
+    const auto* definition =
+        GameConfig::GetDefinitionFromId<TagFilterDefinition>(BuiltinDatabaseIds::TAG_FILTERS, _tagFilterId);
+    return definition == nullptr ? nullptr : definition->Filter();
 }
 
-} // namespace Brindell::Collections::Tags
+Tags::TagFilter* Tags::FindConfiguredNamedFilter(const std::string& _filterId)
+{
+    return Definitions::FindNamedTagFilter(_filterId);
+}
+
+} // namespace Brindell::Collections

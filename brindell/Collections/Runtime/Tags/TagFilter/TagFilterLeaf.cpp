@@ -22,9 +22,6 @@ struct NamedHop
 };
 } // namespace
 
-// Defined with the named-filter database, which this layer's definitions provide.
-TagFilter* FindConfiguredNamedFilter(const std::string& _filterId);
-
 void TagFilterLeaf::SetNamedFilterLookup(NamedFilterLookup _lookup)
 {
     LookupOverride() = std::move(_lookup);

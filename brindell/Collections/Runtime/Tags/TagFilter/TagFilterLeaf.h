@@ -10,6 +10,9 @@
 namespace Brindell::Collections::Tags
 {
 
+// The configuration's named filter of that id, or null; defined with the named-filter database.
+TagFilter* FindConfiguredNamedFilter(const std::string& _filterId);
+
 class TagFilterLeaf : public TagFilter
 {
   public:
