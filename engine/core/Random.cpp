@@ -1,0 +1,28 @@
+// One process-wide generator seeded from the system's entropy source.
+#include "engine/core/Random.h"
+
+#include <random>
+
+namespace Engine
+{
+namespace
+{
+std::mt19937& Generator()
+{
+    static std::mt19937 generator{std::random_device{}()};
+    return generator;
+}
+} // namespace
+
+float Random::Value()
+{
+    // 24 random bits over 2^24 - 1 steps, so that 1 itself is reachable.
+    return static_cast<float>(Generator()() >> 8) / 16777215.0f;
+}
+
+float Random::Range(float _min, float _max)
+{
+    return _min + (_max - _min) * Value();
+}
+
+} // namespace Engine
