@@ -1,79 +1,103 @@
-// Placeholder providers of rooms where no door obeys, each of its real length.
+// The impossible providers as recipes: rooms in which no door obeys, so that waiting is right, and one
+// room that only reads like a contradiction.
 #include "game/sequences/rules/Impossible.h"
 
-#include "game/sequences/PlaceholderSequence.h"
+#include "game/sequences/SequenceCatalogue.h"
 
 namespace Brindell::Zintar2::Levels::Generation::Sequences
 {
 
-std::shared_ptr<IRoomSequenceGenerator> Impossible::Level0Sequence1()
+std::span<const SequenceRecipe> Impossible::Recipes()
 {
-    return PlaceholderSequence(2);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Impossible::Level0Sequence2()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Impossible::Level0Sequence3()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Impossible::Level0Sequence4()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Impossible::Level1Sequence1()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Impossible::Level1Sequence2()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Impossible::Level1Sequence3()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Impossible::Level1Sequence4()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Impossible::Level1Sequence5()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Impossible::Level1Sequence6()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Impossible::Level2Sequence1()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Impossible::Level2Sequence2()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Impossible::Level2Sequence3()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Impossible::Level2Sequence4()
-{
-    return PlaceholderSequence(1);
+    using enum Difficulty;
+    static const std::vector<SequenceRecipe> recipes = {
+        {"Impossible.Level0Sequence1",
+         Easy,
+         2,
+         "COLOR (ONLY OTHER COLOR DOORS) + DIR AND invDir",
+         "_:direction c:colour c2:colour-c c3:colour-c-c2 d:direction",
+         {{"c", "c3", "fixed c2"}, {"d and opp(d)", "", "atLeastOne white"}}},
+        {"Impossible.Level0Sequence2",
+         Easy,
+         1,
+         "COL[RAND COL] 0SOL",
+         "c:colour",
+         {{"c", "", "random except c"}}},
+        {"Impossible.Level0Sequence3",
+         Easy,
+         1,
+         "DIR AND NOT INV DIR",
+         "d:direction",
+         {{"d and not opp(d)", "", "random"}}},
+        {"Impossible.Level0Sequence4",
+         Easy,
+         1,
+         "COL[COL2] AND COL2[COL] (2 doors of each color)",
+         "c:colour c2:colour-c",
+         {{"c and c2", "c2 c2 c", "shuffle c c c2 c2"}}},
+        {"Impossible.Level1Sequence1",
+         Normal,
+         1,
+         "NOT NOT DIR AND NOT NOT invDIR",
+         "d:direction",
+         {{"not not d and not not opp(d)", "", "plain"}}},
+        {"Impossible.Level1Sequence2",
+         Normal,
+         1,
+         "NOT NOT COL[COL2] (1COL2 door, 3 neither COL or col2 doors )",
+         "c:colour c2:colour-c c3:colour-c-c2",
+         {{"not not c", "c2 c2 c2", "shuffle c3 c3 c2 c3"}}},
+        {"Impossible.Level1Sequence3",
+         Normal,
+         1,
+         "NOT NOT DIR AND NOT NOT invDIR",
+         "",
+         {},
+         "Impossible.Level1Sequence1"},
+        {"Impossible.Level1Sequence4",
+         Normal,
+         1,
+         "NOT COL[COL2] AND NOT NOT COL[COL] (1COL2 door, 3 COL doors )",
+         "c:colour c2:colour-c",
+         {{"not c and not not c", "c2 c2 c c c2 c", "shuffle c c c c2"}}},
+        {"Impossible.Level1Sequence5",
+         Normal,
+         1,
+         "COL AND NOT NOT NOTHING (1door of col and 3 not col)",
+         "c:colour c2:colour-c",
+         {{"c and not not nothing", "c2 c2 c2 c c2", "shuffle c c2 c2 c2"}}},
+        {"Impossible.Level1Sequence6",
+         Normal,
+         1,
+         "not color And not Axis  (3 color1 and one other color but included in Axis, impossible)",
+         "ax:axis c:colour c2:colour-c d:in(ax)",
+         {{"not c and not ax", "white c2 white white c", "fixed c d=c2"}}},
+        {"Impossible.Level2Sequence1",
+         Hard,
+         1,
+         "NOT NOT NOT NOTHING AND NOT COL (only COL doors)",
+         "c:colour",
+         {{"not not not nothing and not c", "c c c c c c c", "shuffle c c c c"}}},
+        {"Impossible.Level2Sequence2",
+         Hard,
+         1,
+         "NOT NOT NOT COL[COL] (Only COL doors)",
+         "c:colour",
+         {{"not not not c", "", "shuffle c c c c"}}},
+        {"Impossible.Level2Sequence3",
+         Hard,
+         1,
+         "NOT NOT NOT COL[COL2] AND NOT DIR[COL] (Only the dir door is not COL)",
+         "c:colour c2:colour-c d:direction",
+         {{"not not not c and not d", "c2 c2 c c2 c c2 c", "fixed c d=c2"}}},
+        {"Impossible.Level2Sequence4",
+         Hard,
+         1,
+         "NOT Axis And NOT NOT NOT Axis2 (impossible)",
+         "ax:axis",
+         {{"not ax and not not not other(ax)", "", "fixed white"}}},
+    };
+    return recipes;
 }
 
 } // namespace Brindell::Zintar2::Levels::Generation::Sequences

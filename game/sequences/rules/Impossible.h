@@ -1,8 +1,11 @@
-// The providers of rooms where no door obeys. Until their rooms are built each one stands as a placeholder
-// of its real length.
+// The providers of rooms where no door obeys. Each provider hands its recipe (Impossible.cpp) to the
+// catalogue.
 #pragma once
 
 #include "game/levels/RoomSequenceProviderDelegate.h"
+#include "game/sequences/SequenceCatalogue.h"
+
+#include <span>
 
 namespace Brindell::Zintar2::Levels::Generation::Sequences
 {
@@ -12,20 +15,65 @@ class Impossible
   public:
     Impossible() = delete;
 
-    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence1();
-    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence2();
-    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence3();
-    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence4();
-    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence1();
-    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence2();
-    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence3();
-    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence4();
-    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence5();
-    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence6();
-    static std::shared_ptr<IRoomSequenceGenerator> Level2Sequence1();
-    static std::shared_ptr<IRoomSequenceGenerator> Level2Sequence2();
-    static std::shared_ptr<IRoomSequenceGenerator> Level2Sequence3();
-    static std::shared_ptr<IRoomSequenceGenerator> Level2Sequence4();
+    // The recipes in the order the class declares its providers.
+    static std::span<const SequenceRecipe> Recipes();
+
+    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence1()
+    {
+        return SequenceCatalogue::Provide("Impossible.Level0Sequence1");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence2()
+    {
+        return SequenceCatalogue::Provide("Impossible.Level0Sequence2");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence3()
+    {
+        return SequenceCatalogue::Provide("Impossible.Level0Sequence3");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence4()
+    {
+        return SequenceCatalogue::Provide("Impossible.Level0Sequence4");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence1()
+    {
+        return SequenceCatalogue::Provide("Impossible.Level1Sequence1");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence2()
+    {
+        return SequenceCatalogue::Provide("Impossible.Level1Sequence2");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence3()
+    {
+        return SequenceCatalogue::Provide("Impossible.Level1Sequence3");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence4()
+    {
+        return SequenceCatalogue::Provide("Impossible.Level1Sequence4");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence5()
+    {
+        return SequenceCatalogue::Provide("Impossible.Level1Sequence5");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence6()
+    {
+        return SequenceCatalogue::Provide("Impossible.Level1Sequence6");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level2Sequence1()
+    {
+        return SequenceCatalogue::Provide("Impossible.Level2Sequence1");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level2Sequence2()
+    {
+        return SequenceCatalogue::Provide("Impossible.Level2Sequence2");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level2Sequence3()
+    {
+        return SequenceCatalogue::Provide("Impossible.Level2Sequence3");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level2Sequence4()
+    {
+        return SequenceCatalogue::Provide("Impossible.Level2Sequence4");
+    }
 };
 
 } // namespace Brindell::Zintar2::Levels::Generation::Sequences

@@ -1,74 +1,102 @@
-// Placeholder providers of and/or rules, each of its real length.
+// The logic providers as recipes: two rule parts joined by one `and` or `or`.
 #include "game/sequences/rules/Logic.h"
 
-#include "game/sequences/PlaceholderSequence.h"
+#include "game/sequences/SequenceCatalogue.h"
 
 namespace Brindell::Zintar2::Levels::Generation::Sequences
 {
 
-std::shared_ptr<IRoomSequenceGenerator> Logic::Level0Sequence1()
+std::span<const SequenceRecipe> Logic::Recipes()
 {
-    return PlaceholderSequence(2);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Logic::Level0Sequence2()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Logic::Level0Sequence3()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Logic::Level1Sequence1()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Logic::Level1Sequence2()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Logic::Level1Sequence3()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Logic::Level1Sequence4()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Logic::Level1Sequence5()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Logic::Level1Sequence6()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Logic::Level2Sequence1()
-{
-    return PlaceholderSequence(2);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Logic::Level2Sequence2()
-{
-    return PlaceholderSequence(2);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Logic::Level2Sequence3()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Logic::Level2Sequence4()
-{
-    return PlaceholderSequence(3);
+    using enum Difficulty;
+    static const std::vector<SequenceRecipe> recipes = {
+        {"Logic.Level0Sequence1",
+         Easy,
+         2,
+         "DIR OR INV DIR (SOL 2) + COL AND DIR (SOL 1)",
+         "d:direction c:colour _:direction c2:colour-c c3:colour-c c4:colour-c",
+         {{"d or opp(d)", "", "random"}, {"c and up", "", "fixed c c2 c3 c4"}}},
+        {"Logic.Level0Sequence2",
+         Easy,
+         1,
+         "TOKEN OR TOKEN",
+         "t:any t2:any-t",
+         {{"t or t2", "", "atLeastOne t", "colour(t)"},
+          {"t or t2", "", "atLeastOne t2", "!colour(t)&colour(t2)"},
+          {"t or t2", "", "random", "!colour(t)&!colour(t2)"}}},
+        {"Logic.Level0Sequence3",
+         Easy,
+         1,
+         "DIR AND COLOR || COLOR AND DIR",
+         "t:any-nothing u:colour r:colour dn:colour l:colour colour(t)?d:direction !colour(t)?c:colour",
+         {{"t and d", "", "fixed u r dn l d=t", "colour(t)"},
+          {"t and c", "", "fixed u r dn l t=c", "!colour(t)"}}},
+        {"Logic.Level1Sequence1",
+         Normal,
+         1,
+         "COLOR AND NOT NOT COLOR (SOL 1)",
+         "_:direction c:colour",
+         {{"c and not not c", "", "fixed white c white white"}}},
+        {"Logic.Level1Sequence2",
+         Normal,
+         1,
+         "COLOR AND NOT NOT COLOR (SOL 1+)",
+         "c:colour",
+         {{"c and not not c", "", "atLeastOne c"}}},
+        {"Logic.Level1Sequence3",
+         Normal,
+         1,
+         "DIR AND NOT NOT DIR",
+         "d:direction",
+         {{"d and not not d", "", "random"}}},
+        {"Logic.Level1Sequence4",
+         Normal,
+         1,
+         "NOT NOT COLOR OR COLOR2 (SOL 1=)",
+         "c:colour c2:colour-c",
+         {{"not not c or c2", "", "onlyOne c"}}},
+        {"Logic.Level1Sequence5",
+         Normal,
+         1,
+         "NOT NOT COLOR OR DIR (SOL 1=)",
+         "d:direction c:colour",
+         {{"not not c or d", "", "random except c"}}},
+        {"Logic.Level1Sequence6",
+         Normal,
+         1,
+         "NOT DIR AND NOT INV DIR",
+         "d:direction",
+         {{"not d and not opp(d)", "", "random"}}},
+        {"Logic.Level2Sequence1",
+         Hard,
+         2,
+         "NOT COLOR OR NOT COLOR2 (bi-colored rooms) + NOT COLOR OR NOT NOT COLOR2 (3 of the first color)",
+         "c:colour c2:colour-c",
+         {{"not c or not c2", "", "fixed c c c2 c2"}, {"not not c2 or not c", "", "fixed c c c white"}}},
+        {"Logic.Level2Sequence2",
+         Hard,
+         2,
+         "NOT NOT COLOR (bi-colored rooms) -> NOT NOT COLOR (3 of the first color)",
+         "c:colour c2:colour-c",
+         {{"not not c", "", "shuffle c c c2 c2"}, {"not not c", "", "shuffle c c c white"}}},
+        {"Logic.Level2Sequence3",
+         Hard,
+         1,
+         "NOT DIR AND NOT COLOR (1sol, 3 of the color)",
+         "c:colour d:direction d2:direction-d c2:colour-c",
+         {{"not d and not c", "", "fixed c d2=c2"}}},
+        {"Logic.Level2Sequence4",
+         Hard,
+         3,
+         "NOT NOT COLOR AND NOT COLOR2 (1sol=) +  NOT COLOR2 AND NOT NOT COLOR (3sol) + NOT NOT NOT COLOR "
+         "(1sol=, 3 "
+         "room of the color)",
+         "c:colour c2:colour-c",
+         {{"not not c and not c2", "", "shuffle c c2 c2 c2"},
+          {"not c2 and not not c", "", "shuffle c c c c2"},
+          {"not not not c", "", "shuffle c c c c2"}}},
+    };
+    return recipes;
 }
 
 } // namespace Brindell::Zintar2::Levels::Generation::Sequences

@@ -1,94 +1,144 @@
-// Placeholder providers of chains of "then", each of its real length.
+// The then providers as recipes: a sentence obeyed in its room by the words before `then`, its rest
+// carried into the next room with the words already read hidden.
 #include "game/sequences/rules/Then.h"
 
-#include "game/sequences/PlaceholderSequence.h"
+#include "game/sequences/SequenceCatalogue.h"
 
 namespace Brindell::Zintar2::Levels::Generation::Sequences
 {
 
-std::shared_ptr<IRoomSequenceGenerator> Then::Level0Sequence2()
+std::span<const SequenceRecipe> Then::Recipes()
 {
-    return PlaceholderSequence(2);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Then::Level0Sequence3()
-{
-    return PlaceholderSequence(2);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Then::Level0Sequence4()
-{
-    return PlaceholderSequence(2);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Then::Level0Sequence5()
-{
-    return PlaceholderSequence(2);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Then::Level0Sequence6()
-{
-    return PlaceholderSequence(2);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Then::Level0Sequence7()
-{
-    return PlaceholderSequence(2);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Then::Level1Sequence2()
-{
-    return PlaceholderSequence(2);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Then::Level1Sequence3()
-{
-    return PlaceholderSequence(2);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Then::Level1Sequence4()
-{
-    return PlaceholderSequence(2);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Then::Level1Sequence5()
-{
-    return PlaceholderSequence(2);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Then::level1sequence6()
-{
-    return PlaceholderSequence(2);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Then::Level1Sequence7()
-{
-    return PlaceholderSequence(2);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Then::Level2Sequence2()
-{
-    return PlaceholderSequence(3);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Then::Level2Sequence3()
-{
-    return PlaceholderSequence(4);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Then::Level2Sequence4()
-{
-    return PlaceholderSequence(2);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Then::level2sequence5()
-{
-    return PlaceholderSequence(2);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Then::level2sequence6()
-{
-    return PlaceholderSequence(2);
+    using enum Difficulty;
+    static const std::vector<SequenceRecipe> recipes = {
+        {"Then.Level0Sequence2",
+         Easy,
+         2,
+         "DIR THEN INV DIR",
+         "d:direction",
+         {{"d then opp(d)", "", "plain"}, {"opp(d)", "transparent", "fixed white"}}},
+        {"Then.Level0Sequence3",
+         Easy,
+         2,
+         "NOT NOTHING (only 2 doors) THEN NOTHING (1 door)",
+         "",
+         {{"not nothing then nothing", "", "shuffle white white transparent transparent"},
+          {"nothing", "transparent", "shuffle white transparent transparent transparent"}}},
+        {"Then.Level0Sequence4",
+         Easy,
+         2,
+         "NOT DIR THEN NOT INV DIR",
+         "d:direction",
+         {{"not d then not opp(d)", "", "plain"}, {"not opp(d)", "transparent transparent", "fixed white"}}},
+        {"Then.Level0Sequence5",
+         Easy,
+         2,
+         "COL[COL2] THEN NOT COL2[COL]",
+         "c:colour c2:colour-c",
+         {{"c then not c2", "c2 c c2 c", "shuffle c c c c2"},
+          {"not c2", "transparent transparent", "shuffle c2 c2 c2 c"}}},
+        {"Then.Level0Sequence6",
+         Easy,
+         2,
+         "COL[COL2] (COL MISSING) THEN NOT LEFT[right door missing] -- TODO",
+         "d:direction c:colour c2:colour-c",
+         {{"c then not opp(d)", "c2 c c c", "random except c"},
+          {"not opp(d)", "transparent transparent", "fixed white opp(d)=transparent"}}},
+        {"Then.Level0Sequence7",
+         Easy,
+         2,
+         "COL THEN NOT COL2 (3 rainbows in both cases)",
+         "c:colour c2:colour-c",
+         {{"c then not c2", "c2 c c2 c", "shuffle rainbow rainbow rainbow c2"},
+          {"not c2", "transparent transparent", "shuffle rainbow rainbow rainbow c"}}},
+        {"Then.Level1Sequence2",
+         Normal,
+         2,
+         "COL THEN NOT NOT COL",
+         "c:colour c2:colour-c",
+         {{"c then not not c", "c2 c c c c", "shuffle c c2 c2 c2"},
+          {"not not c", "transparent transparent transparent", "shuffle c c2 c2 c2"}}},
+        {"Then.Level1Sequence3",
+         Normal,
+         2,
+         "NOT NOT NOTHING THEN NOT COL (ONLY COL and 1 missing door)",
+         "c:colour c2:colour-c",
+         {{"not not nothing then not c", "c2 c2 c c c2 c2", "random"},
+          {"not c", "transparent transparent", "shuffle c c c transparent"}}},
+        {"Then.Level1Sequence4",
+         Normal,
+         2,
+         "NOT NOT DIR THEN NOT INV DIR[inv DIR MISSING]",
+         "d:direction",
+         {{"not not d then not opp(d)", "", "shuffle white white white white"},
+          {"not opp(d)", "transparent transparent", "fixed white opp(d)=transparent"}}},
+        {"Then.Level1Sequence5",
+         Normal,
+         2,
+         "NOT COL[COL2] THEN NOT NOT COL (no col door)",
+         "c:colour c2:colour-c _:direction",
+         {{"not c then not not c", "c2 c c2 c c2 c2", "shuffle c c c2 c2"},
+          {"not not c", "transparent transparent transparent", "random except c"}}},
+        {"Then.level1sequence6",
+         Normal,
+         2,
+         "Not Axis and color1 (2 color1, one in axis, the other not) THEN NOT Axis (missing doors) ",
+         "ax:axis c:colour c2:colour-c c3:colour-c-c2 d1:in(ax) d2:out(ax)",
+         {{"not ax and c then not ax", "white c2 c c3 white white c", "fixed c d1=c2 d2=c3"},
+          {"not ax", "transparent transparent", "fixed c2 d1=c d2=transparent"}}},
+        {"Then.Level1Sequence7",
+         Normal,
+         2,
+         "NOT COL THEN NOT COL (3 rainbow, then 1 rainbow)",
+         "c:colour c2:colour-c c3:colour-c-c2 c4:colour-c-c2-c3 d:direction",
+         {{"not c then not c", "white c3 white white c4", "fixed rainbow d=c2"},
+          {"not c", "transparent transparent", "fixed c2 opp(d)=rainbow"}}},
+        {"Then.Level2Sequence2",
+         Hard,
+         3,
+         "NOT COL (only col) THEN COL[COL2] (3 col2 + 1 col door), THEN NOT NOT NOT COL (1 col, 3 col2)",
+         "c:colour c2:colour-c _:direction",
+         {{"not c then c", "c c2 c c2", "shuffle c c c c"},
+          {"c then not not not c", "transparent c c2 c c c2", "shuffle c2 c2 c2 c"},
+          {"not not not c", "transparent transparent transparent transparent", "shuffle c2 c2 c2 c"}}},
+        {"Then.Level2Sequence3",
+         Hard,
+         4,
+         "COL (3col, 1 not col) THEN DIR (no door on dir), THEN NOT COL (3col, 1 not col), THEN NOT NOTHING "
+         "(only "
+         "one door)",
+         "c:colour c2:colour-c d:direction",
+         {{"c then d", "c c c", "shuffle c c c c2"},
+          {"d then not c", "transparent c2 c c2", "fixed c c c c2 d=transparent"},
+          {"not c then not nothing", "transparent transparent white white c2", "shuffle c c c c2"},
+          {"not nothing", "transparent transparent", "shuffle transparent transparent transparent c"}}},
+        {"Then.Level2Sequence4",
+         Hard,
+         2,
+         "NOT NOT NOT COL[COL2] (3COL + 1 missing ) THEN NOT COL2[COL] ( 1 COL 3 COL2)",
+         "c:colour c2:colour-c _:direction",
+         {{"not not not c then not c2", "c c2 c2 c2 c c2 c", "shuffle c c c transparent"},
+          {"not c2", "transparent transparent", "fixed c c2 c2 c2"}}},
+        {"Then.level2sequence5",
+         Hard,
+         2,
+         "Not Not Not Axis1 (2 missing doors 1 in axis, the other not) THEN Not Not Axis2 (2 missing doors, "
+         "opposite "
+         "from first room)",
+         "ax:axis _:in(other(ax)) d1:in(ax) d2:out(ax)",
+         {{"not not not ax then not not other(ax)", "", "fixed white d1=transparent d2=transparent"},
+          {"not not other(ax)", "transparent transparent transparent",
+           "fixed white opp(d1)=transparent opp(d2)=transparent"}}},
+        {"Then.level2sequence6",
+         Easy,
+         2,
+         "NOT NOT COL THEN NOT NOT NOT COL2 (3 rainbows in both cases) IMPOSSIBLE",
+         "c:colour c2:colour-c",
+         {{"not not c then not not not c2", "c2 c2 c c2 c2 c2 c2 c", "shuffle rainbow rainbow rainbow c2"},
+          {"not not not c2", "transparent transparent transparent transparent",
+           "shuffle rainbow rainbow rainbow c2"}}},
+    };
+    return recipes;
 }
 
 } // namespace Brindell::Zintar2::Levels::Generation::Sequences

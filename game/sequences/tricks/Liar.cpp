@@ -1,144 +1,165 @@
-// Placeholder providers of the lie marker, each of its real length.
+// The liar providers as recipes: every rule begins with the hidden lie marker, and the room is obeyed by
+// doing what the shown sentence forbids.
 #include "game/sequences/tricks/Liar.h"
 
-#include "game/sequences/PlaceholderSequence.h"
+#include "game/sequences/SequenceCatalogue.h"
 
 namespace Brindell::Zintar2::Levels::Generation::Sequences
 {
 
-std::shared_ptr<IRoomSequenceGenerator> Liar::Level0Sequence1()
+std::span<const SequenceRecipe> Liar::Recipes()
 {
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Liar::Level0Sequence10()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Liar::Level0Sequence11()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Liar::Level0Sequence2()
-{
-    return PlaceholderSequence(2);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Liar::Level0Sequence3()
-{
-    return PlaceholderSequence(2);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Liar::Level0Sequence4()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Liar::Level0Sequence5()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Liar::Level0Sequence6()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Liar::Level0Sequence7()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Liar::Level0Sequence8()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Liar::Level0Sequence9()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Liar::Level1Sequence1()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Liar::Level1Sequence2()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Liar::Level1Sequence3()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Liar::Level1Sequence4()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Liar::Level1Sequence5()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Liar::Level1Sequence6()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Liar::Level1Sequence7()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Liar::Level1Sequence8()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Liar::Level2Sequence1()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Liar::Level2Sequence2()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Liar::Level2Sequence3()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Liar::Level2Sequence4()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Liar::Level2Sequence5()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Liar::Level2Sequence6()
-{
-    return PlaceholderSequence(2);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Liar::Level2Sequence7()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Liar::Level2Sequence8()
-{
-    return PlaceholderSequence(1);
+    using enum Difficulty;
+    // Most liar sequences open with these three draws, even those that never use the direction.
+    constexpr std::string_view directionAndTwoColours = "d:direction c:colour c2:colour-c";
+    constexpr std::string_view twoColoursAfterUnusedDirection = "_:direction c:colour c2:colour-c";
+    constexpr std::string_view axisAndDoors = "a:axis c:colour c2:colour c3:colour dIn:in(a) dOut:out(a)";
+    static const std::vector<SequenceRecipe> recipes = {
+        {"Liar.Level0Sequence1",
+         Easy,
+         1,
+         "LIE COL OR NOTHING (random colors)",
+         twoColoursAfterUnusedDirection,
+         {{"lie c or nothing", "c2 c c2", "shuffle c c c2 c2"}}},
+        {"Liar.Level0Sequence2",
+         Easy,
+         2,
+         "LIE DIR, LIE COL OR COL2 (2col, 1 col2, 1 other)",
+         directionAndTwoColours,
+         {{"lie d", "", "plain"}, {"lie c or c2", "", "fixed c c c2 white"}}},
+        {"Liar.Level0Sequence3",
+         Easy,
+         2,
+         "LIE COL (3COL, 1 not col) THEN DIR",
+         directionAndTwoColours,
+         {{"lie c then d", "", "fixed c d=c2"}, {"not d", "transparent transparent", "fixed c d=c2"}}},
+        {"Liar.Level0Sequence4",
+         Easy,
+         1,
+         "LIE NOT COL (random col doors)",
+         "c:colour c2:colour-c",
+         {{"lie not c", "white c2", "random"}}},
+        {"Liar.Level0Sequence5", Easy, 1, "LIE NOT DIR", "d:direction", {{"lie not d", "", "plain"}}},
+        {"Liar.Level0Sequence6",
+         Easy,
+         1,
+         "LIE DIR AND COL (random colors)",
+         directionAndTwoColours,
+         {{"lie d and c", "white c c2", "random"}}},
+        {"Liar.Level0Sequence7",
+         Easy,
+         1,
+         "LIE COL OR NOTHING (random colors)",
+         "",
+         {},
+         "Liar.Level0Sequence1"},
+        {"Liar.Level0Sequence8",
+         Easy,
+         1,
+         "LIE COL (3col, 1 missing door)",
+         "c:colour",
+         {{"lie c or nothing", "", "shuffle c c c transparent"}}},
+        {"Liar.Level0Sequence9", Easy, 1, "LIE NOTHING", "c:colour", {{"lie nothing", "c", "random"}}},
+        {"Liar.Level0Sequence10",
+         Easy,
+         1,
+         "LIE NOT NOTHING",
+         "c:colour",
+         {{"lie not nothing", "c c", "random"}}},
+        {"Liar.Level1Sequence1",
+         Normal,
+         1,
+         "LIE NOT NOT COL",
+         "_:direction c:colour",
+         {{"lie not not c", "", "random"}}},
+        {"Liar.Level1Sequence2", Normal, 1, "LIE NOT NOT COL", "", {}, "Liar.Level1Sequence1"},
+        {"Liar.Level1Sequence3", Normal, 1, "LIE NOT NOT COL", "c:colour", {{"lie not not c", "", "random"}}},
+        {"Liar.Level1Sequence4",
+         Normal,
+         1,
+         "LIE NOT NOT NOTHING",
+         "_:colour",
+         {{"lie not not nothing", "", "random"}}},
+        {"Liar.Level1Sequence5",
+         Normal,
+         1,
+         "LIE NOT DIR (missing DIR DOOR)",
+         "d:direction c:colour",
+         {{"lie not d", "", "fixed c d=transparent"}}},
+        {"Liar.Level1Sequence6",
+         Normal,
+         1,
+         "LIE COL OR NOT COL2 (3col, 1 col2)",
+         twoColoursAfterUnusedDirection,
+         {{"lie c or not c2", "c2 c c2 c", "shuffle c c c c2"}}},
+        {"Liar.Level1Sequence7",
+         Normal,
+         1,
+         "LIE COL OR COL2 (3col, 1col2)=> impossible",
+         twoColoursAfterUnusedDirection,
+         {{"lie c or c2", "c2 c c", "shuffle c c c c2"}}},
+        {"Liar.Level1Sequence8",
+         Normal,
+         1,
+         "LIE COL OR NOT COL2 (2 rainbow, 1 col2, 1 col1)",
+         twoColoursAfterUnusedDirection,
+         {{"lie c or not c2", "c2 c c c", "shuffle rainbow rainbow c c2"}}},
+        {"Liar.Level2Sequence1",
+         Hard,
+         1,
+         "LIE NOT NOT NOT COL (1COL, 3 NOT COL)",
+         twoColoursAfterUnusedDirection,
+         {{"lie not not not c", "c2 c c c2", "fixed c c2 c2 c2"}}},
+        {"Liar.Level2Sequence2",
+         Hard,
+         1,
+         "LIE NOT NOT NOT COL (1COL, 3 NOT COL)",
+         "",
+         {},
+         "Liar.Level2Sequence1"},
+        {"Liar.Level2Sequence3", Hard, 1, "LIE NOT NOT NOT DIR", "", {}, "Liar.Level2Sequence1"},
+        {"Liar.Level2Sequence4",
+         Hard,
+         1,
+         "LIE NOT NOT NOT NOTHING",
+         "c:colour c2:colour-c",
+         {{"lie not not not nothing", "c2 c c c2", "fixed c c2 c2 c2"}}},
+        {"Liar.Level2Sequence5",
+         Hard,
+         1,
+         "LIE NOT NOT COL or NOT DIR (at least one COL)",
+         directionAndTwoColours,
+         {{"lie not not c or not d", "c2 c c c2 c2 c2", "fixed c c2 c2 c2"}}},
+        {"Liar.Level2Sequence6",
+         Hard,
+         2,
+         "LIE NOT DIR THEN NOT INVDIR",
+         directionAndTwoColours,
+         {{"lie not d then not opp(d)", "", "fixed c c2 c c2 d=c2"},
+          {"opp(d)", "transparent", "fixed c c2 c c2 d=c2"}}},
+        {"Liar.Level0Sequence11",
+         Easy,
+         1,
+         "LIE Not Axis or Color (all doors are color except one within axis and one out of axis)",
+         axisAndDoors,
+         {{"lie not a or c", "white c3 white c2", "fixed c dIn=c2 dOut=c3"}}},
+        {"Liar.Level2Sequence7",
+         Hard,
+         1,
+         "LIE Not Not Not Axis or Not Color (all doors are color except one within axis and one out of axis)",
+         axisAndDoors,
+         {{"lie not not not a or not c", "white white white c3 white white c2", "fixed c dIn=c2 dOut=c3"}}},
+        {"Liar.Level2Sequence8",
+         Hard,
+         1,
+         "LIE Not Not Not Axis or NOT NOT Color (one rainbow within axis, color within axis, and one rainbow "
+         "out of "
+         "axis and one color 2 out of axis)",
+         axisAndDoors,
+         {{"lie not not not a or not c", "white white white c3 white white c2",
+           "fixed c dIn=rainbow dOut=rainbow opp(dOut)=c2"}}},
+    };
+    return recipes;
 }
 
 } // namespace Brindell::Zintar2::Levels::Generation::Sequences

@@ -1,119 +1,154 @@
-// Placeholder providers of missing doors, each of its real length.
+// The missing-door providers as recipes: transparent doors never obey, so a rule may point at a door that
+// is not there, or forbid the only doors that are.
 #include "game/sequences/tricks/MissingDoor.h"
 
-#include "game/sequences/PlaceholderSequence.h"
+#include "game/sequences/SequenceCatalogue.h"
 
 namespace Brindell::Zintar2::Levels::Generation::Sequences
 {
 
-std::shared_ptr<IRoomSequenceGenerator> MissingDoor::Level0Sequence2()
+std::span<const SequenceRecipe> MissingDoor::Recipes()
 {
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> MissingDoor::Level0Sequence3()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> MissingDoor::Level0Sequence4()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> MissingDoor::Level0Sequence5()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> MissingDoor::Level0Sequence6()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> MissingDoor::Level0Sequence7()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> MissingDoor::Level0Sequence8()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> MissingDoor::Level0Sequence9()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> MissingDoor::Level1Sequence2()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> MissingDoor::Level1Sequence3()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> MissingDoor::Level1Sequence4()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> MissingDoor::Level1Sequence5()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> MissingDoor::Level1Sequence6()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> MissingDoor::Level1Sequence7()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> MissingDoor::Level1Sequence8()
-{
-    return PlaceholderSequence(3);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> MissingDoor::Level1Sequence9()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> MissingDoor::Level2Sequence1()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> MissingDoor::Level2Sequence2()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> MissingDoor::Level2Sequence3()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> MissingDoor::Level2Sequence4()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> MissingDoor::Level2Sequence5()
-{
-    return PlaceholderSequence(2);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> MissingDoor::Level2Sequence6()
-{
-    return PlaceholderSequence(1);
+    using enum Difficulty;
+    static const std::vector<SequenceRecipe> recipes = {
+        {"MissingDoor.Level0Sequence2",
+         Easy,
+         1,
+         "DIR[miss]",
+         "d:direction",
+         {{"d", "", "fixed white d=transparent"}}},
+        {"MissingDoor.Level0Sequence3",
+         Easy,
+         1,
+         "NOT DIR (invDir is a miss)",
+         "d:direction",
+         {{"not d", "", "fixed white opp(d)=transparent"}}},
+        {"MissingDoor.Level0Sequence4",
+         Easy,
+         1,
+         "NOT COL [3doors COl, other one MISS]",
+         "c:colour",
+         {{"not c", "white c", "shuffle c c c transparent"}}},
+        {"MissingDoor.Level0Sequence5",
+         Easy,
+         1,
+         "DIR[miss] OR invDir",
+         "d:direction",
+         {{"d or opp(d)", "", "fixed white d=transparent"}}},
+        {"MissingDoor.Level0Sequence6",
+         Easy,
+         1,
+         "COL[COL2] OR COL2[COL] (3 COL2 door, one missing)",
+         "c:colour c2:colour-c",
+         {{"c or c2", "c2 c2 c", "shuffle c2 c2 c2 transparent"}}},
+        {"MissingDoor.Level0Sequence7",
+         Easy,
+         1,
+         "NOT NOTHING (no door)",
+         "_:direction",
+         {{"not nothing", "", "fixed transparent"}}},
+        {"MissingDoor.Level0Sequence8",
+         Easy,
+         1,
+         "DIR AND NOT COL (only one COL DOOR)",
+         "d:direction c:colour",
+         {{"d and not c", "c c white c", "fixed transparent d=c"}}},
+        {"MissingDoor.Level0Sequence9",
+         Easy,
+         1,
+         "Axis or NOT Axis 2 (1 missing door in each",
+         "a:axis d:in(a) d2:in(other(a))",
+         {{"a or not other(a)", "", "fixed white d=transparent d2=transparent"}}},
+        {"MissingDoor.Level1Sequence2",
+         Normal,
+         1,
+         "NOT NOT DIR [MISS]",
+         "d:direction",
+         {{"not not d", "", "fixed white d=transparent"}}},
+        {"MissingDoor.Level1Sequence3",
+         Normal,
+         1,
+         "NOT NOT DIR[miss] OR NOT NOT invDir",
+         "d:direction",
+         {{"not not d or not not opp(d)", "", "fixed white d=transparent"}}},
+        {"MissingDoor.Level1Sequence4",
+         Normal,
+         1,
+         "NOT NOT DIR[miss] OR NOT NOT invDir",
+         "",
+         {},
+         "MissingDoor.Level1Sequence3"},
+        {"MissingDoor.Level1Sequence5",
+         Normal,
+         1,
+         "NOT NOT COL[COL2] OR NOT NOT COL2[COL] (3 COL2 door, one missing)",
+         "c:colour c2:colour-c",
+         {{"not not c or not not c2", "c2 white c2 c2 c c c", "shuffle c2 c2 c2 transparent"}}},
+        {"MissingDoor.Level1Sequence6",
+         Normal,
+         1,
+         "NOT DIR AND NOT DIR2 (only DIR AND DIR2 exists)",
+         "d:direction d2:direction-d",
+         {{"not d and not d2", "", "fixed transparent d=white d2=white"}}},
+        {"MissingDoor.Level1Sequence7",
+         Normal,
+         1,
+         "NOT DIR AND NOT DIR2 (only DIR AND DIR2 exists)",
+         "",
+         {},
+         "MissingDoor.Level1Sequence6"},
+        {"MissingDoor.Level1Sequence8",
+         Normal,
+         3,
+         "DIR + NOT invDir + NOT NOT DIR (missing dir)",
+         "d:direction",
+         {{"d", "", "fixed white"},
+          {"not opp(d)", "", "fixed white"},
+          {"not not d", "", "fixed white d=transparent"}}},
+        {"MissingDoor.Level1Sequence9",
+         Normal,
+         1,
+         "NOT Axis and NOT NOT Color (impossible, due to missing doors) ",
+         "a:axis c:colour c2:colour-c dOut:out(a)",
+         {{"not not c and not a", "white white c white white c2", "fixed c dOut=transparent opp(dOut)=c2"}}},
+        {"MissingDoor.Level2Sequence1",
+         Hard,
+         1,
+         "NOT NOT NOT DIR (only dir door)",
+         "",
+         {{"not not not right", "", "fixed transparent white transparent transparent"}}},
+        {"MissingDoor.Level2Sequence2",
+         Hard,
+         1,
+         "NOT NOT NOT DIR (invDir missing)",
+         "d:direction",
+         {{"not not not d", "", "fixed white opp(d)=transparent"}}},
+        {"MissingDoor.Level2Sequence3",
+         Hard,
+         1,
+         "NOT NOT NOT COL[COL2] (1COL DOOR, 3 missing doors)",
+         "c:colour c2:colour-c",
+         {{"not not not c", "c2 c2 c2 c2", "shuffle c transparent transparent transparent"}}},
+        {"MissingDoor.Level2Sequence4",
+         Hard,
+         1,
+         "DIR or NOT NOT NOT invDir (no door on DIR)",
+         "d:direction",
+         {{"d or not not not opp(d)", "", "fixed white d=transparent"}}},
+        {"MissingDoor.Level2Sequence5",
+         Hard,
+         2,
+         "NOT NOT DIR + NOT NOT DIR (missing dir)",
+         "d:direction",
+         {{"not not d", "", "fixed white"}, {"not not d", "", "fixed white d=transparent"}}},
+        {"MissingDoor.Level2Sequence6",
+         Hard,
+         1,
+         "NOT NOT NOT COL[COL2] OR NOT COL2[COL] (1col, 1 col2, 2 missing door)",
+         "c:colour c2:colour-c",
+         {{"not not not c or not c2", "c2 c c2 c2 c c c2", "shuffle c transparent transparent c2"}}},
+    };
+    return recipes;
 }
 
 } // namespace Brindell::Zintar2::Levels::Generation::Sequences

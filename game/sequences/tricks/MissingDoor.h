@@ -1,8 +1,10 @@
-// The providers of missing doors. Until their rooms are built each one stands as a placeholder
-// of its real length.
+// The providers of missing doors. Each provider hands its recipe (MissingDoor.cpp) to the catalogue.
 #pragma once
 
 #include "game/levels/RoomSequenceProviderDelegate.h"
+#include "game/sequences/SequenceCatalogue.h"
+
+#include <span>
 
 namespace Brindell::Zintar2::Levels::Generation::Sequences
 {
@@ -12,28 +14,97 @@ class MissingDoor
   public:
     MissingDoor() = delete;
 
-    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence2();
-    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence3();
-    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence4();
-    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence5();
-    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence6();
-    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence7();
-    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence8();
-    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence9();
-    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence2();
-    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence3();
-    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence4();
-    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence5();
-    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence6();
-    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence7();
-    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence8();
-    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence9();
-    static std::shared_ptr<IRoomSequenceGenerator> Level2Sequence1();
-    static std::shared_ptr<IRoomSequenceGenerator> Level2Sequence2();
-    static std::shared_ptr<IRoomSequenceGenerator> Level2Sequence3();
-    static std::shared_ptr<IRoomSequenceGenerator> Level2Sequence4();
-    static std::shared_ptr<IRoomSequenceGenerator> Level2Sequence5();
-    static std::shared_ptr<IRoomSequenceGenerator> Level2Sequence6();
+    // The recipes in the order the class declares its providers.
+    static std::span<const SequenceRecipe> Recipes();
+
+    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence2()
+    {
+        return SequenceCatalogue::Provide("MissingDoor.Level0Sequence2");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence3()
+    {
+        return SequenceCatalogue::Provide("MissingDoor.Level0Sequence3");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence4()
+    {
+        return SequenceCatalogue::Provide("MissingDoor.Level0Sequence4");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence5()
+    {
+        return SequenceCatalogue::Provide("MissingDoor.Level0Sequence5");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence6()
+    {
+        return SequenceCatalogue::Provide("MissingDoor.Level0Sequence6");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence7()
+    {
+        return SequenceCatalogue::Provide("MissingDoor.Level0Sequence7");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence8()
+    {
+        return SequenceCatalogue::Provide("MissingDoor.Level0Sequence8");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level0Sequence9()
+    {
+        return SequenceCatalogue::Provide("MissingDoor.Level0Sequence9");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence2()
+    {
+        return SequenceCatalogue::Provide("MissingDoor.Level1Sequence2");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence3()
+    {
+        return SequenceCatalogue::Provide("MissingDoor.Level1Sequence3");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence4()
+    {
+        return SequenceCatalogue::Provide("MissingDoor.Level1Sequence4");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence5()
+    {
+        return SequenceCatalogue::Provide("MissingDoor.Level1Sequence5");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence6()
+    {
+        return SequenceCatalogue::Provide("MissingDoor.Level1Sequence6");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence7()
+    {
+        return SequenceCatalogue::Provide("MissingDoor.Level1Sequence7");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence8()
+    {
+        return SequenceCatalogue::Provide("MissingDoor.Level1Sequence8");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level1Sequence9()
+    {
+        return SequenceCatalogue::Provide("MissingDoor.Level1Sequence9");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level2Sequence1()
+    {
+        return SequenceCatalogue::Provide("MissingDoor.Level2Sequence1");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level2Sequence2()
+    {
+        return SequenceCatalogue::Provide("MissingDoor.Level2Sequence2");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level2Sequence3()
+    {
+        return SequenceCatalogue::Provide("MissingDoor.Level2Sequence3");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level2Sequence4()
+    {
+        return SequenceCatalogue::Provide("MissingDoor.Level2Sequence4");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level2Sequence5()
+    {
+        return SequenceCatalogue::Provide("MissingDoor.Level2Sequence5");
+    }
+    static std::shared_ptr<IRoomSequenceGenerator> Level2Sequence6()
+    {
+        return SequenceCatalogue::Provide("MissingDoor.Level2Sequence6");
+    }
 };
 
 } // namespace Brindell::Zintar2::Levels::Generation::Sequences

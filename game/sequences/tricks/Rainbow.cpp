@@ -1,94 +1,126 @@
-// Placeholder providers of rainbow doors, each of its real length.
+// The rainbow providers as recipes: a rainbow door matches every colour word, so it is the door to take
+// when the rule asks for colours and the one to avoid when the rule forbids one.
 #include "game/sequences/tricks/Rainbow.h"
 
-#include "game/sequences/PlaceholderSequence.h"
+#include "game/sequences/SequenceCatalogue.h"
 
 namespace Brindell::Zintar2::Levels::Generation::Sequences
 {
 
-std::shared_ptr<IRoomSequenceGenerator> Rainbow::EasySequence1()
+std::span<const SequenceRecipe> Rainbow::Recipes()
 {
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Rainbow::EasySequence2()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Rainbow::EasySequence3()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Rainbow::EasySequence4()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Rainbow::EasySequence5()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Rainbow::EasySequence6()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Rainbow::EasySequence7()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Rainbow::EasyStarter()
-{
-    return PlaceholderSequence(2);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Rainbow::HardSequence1()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Rainbow::HardSequence2()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Rainbow::HardSequence3()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Rainbow::HardSequence4()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Rainbow::NormalSequence1()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Rainbow::NormalSequence2()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Rainbow::NormalSequence3()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Rainbow::NormalSequence4()
-{
-    return PlaceholderSequence(1);
-}
-
-std::shared_ptr<IRoomSequenceGenerator> Rainbow::NormalSequence5()
-{
-    return PlaceholderSequence(1);
+    using enum Difficulty;
+    constexpr std::string_view twoColoursAndTwoDoors = "c:colour c2:colour-c d:direction e:direction-d";
+    constexpr std::string_view threeColoursAndTwoDoors =
+        "c:colour c2:colour-c c3:colour-c-c2 d:direction e:direction-d";
+    static const std::vector<SequenceRecipe> recipes = {
+        {"Rainbow.EasyStarter",
+         Easy,
+         2,
+         "Color (white doors and only one RNB) -> Color2 and Color 3 (3 doors of color 2 or 3, 1 rainbow)",
+         "d:in(vertical) c:colour c2:colour-c c3:colour-c2-c e:direction-opp(d)",
+         {{"c", "", "fixed white d=rainbow"}, {"c2 and c3", "", "fixed c3 opp(d)=rainbow e=c2"}}},
+        {"Rainbow.EasySequence1",
+         Easy,
+         1,
+         "Color1 AND Color 2 (3 doors of color 1 or 2, 1 rainbow)",
+         twoColoursAndTwoDoors,
+         {{"c and c2", "c2 white c", "fixed c d=rainbow e=c2"}}},
+        {"Rainbow.EasySequence2",
+         Easy,
+         1,
+         "Color1 (no Color1 but 1 rainbow and 3 other colors)",
+         "c:colour c2:colour-c c3:colour-c-c2 c4:colour-c-c2-c3",
+         {{"c", "c2", "shuffle c2 c3 c4 rainbow"}}},
+        {"Rainbow.EasySequence3",
+         Easy,
+         1,
+         "Not Color (2 rainbow, one door of color, one white",
+         "c:colour d:direction e:direction-d",
+         {{"not c", "white white", "fixed rainbow d=c e=white"}}},
+        {"Rainbow.EasySequence4",
+         Easy,
+         1,
+         "Axis and Not color (one rainbow within axis)",
+         "c:colour a:axis dIn:in(a) c2:colour-c",
+         {{"a and not c", "c c c c", "fixed c dIn=c2 opp(dIn)=rainbow"}}},
+        {"Rainbow.EasySequence5",
+         Easy,
+         1,
+         "Color and Not Color2 (2 rainbow doors, 1 missing door and one of color) ",
+         twoColoursAndTwoDoors,
+         {{"c and not c2", "c2 white white c", "fixed rainbow d=c e=transparent"}}},
+        {"Rainbow.EasySequence6",
+         Easy,
+         1,
+         "Not color and Not Nothing (same principle as EasySequence3 add not nothing is just noise)",
+         twoColoursAndTwoDoors,
+         {{"not c and not nothing", "c2 white white c white", "fixed rainbow d=c e=c2"}}},
+        {"Rainbow.EasySequence7",
+         Easy,
+         1,
+         "Not dir and color (color is in dir, one door is rainbow)",
+         twoColoursAndTwoDoors,
+         {{"not d and c", "white c white c2", "fixed c2 d=c e=rainbow"}}},
+        {"Rainbow.NormalSequence1",
+         Normal,
+         1,
+         "Not Not Color and Color2 same as easySequence1",
+         twoColoursAndTwoDoors,
+         {{"not not c and c2", "white white c2 white c", "fixed c d=rainbow e=c2"}}},
+        {"Rainbow.NormalSequence2",
+         Normal,
+         1,
+         "Not Color or not color2 (two rainbow, 1 on color, one color2)",
+         twoColoursAndTwoDoors,
+         {{"not c or not c2", "white c2 white white c", "fixed rainbow d=c e=c2"}}},
+        {"Rainbow.NormalSequence3",
+         Normal,
+         1,
+         "Not Color or not color2 (3 rainbow, 1 missing, IMPOSSIBLE)",
+         "c:colour c2:colour-c d:direction",
+         {{"not c or not c2", "white c2 white white c", "fixed rainbow d=transparent"}}},
+        {"Rainbow.NormalSequence4",
+         Normal,
+         1,
+         "Not Color and Not color2 (two rainbow, 1 on color, one color3)",
+         threeColoursAndTwoDoors,
+         {{"not c and not c2", "white c2 white white c", "fixed rainbow d=c e=c3"}}},
+        {"Rainbow.NormalSequence5",
+         Normal,
+         1,
+         "Not Not Color and Not Not color2 (equivalent to EasySequence1)",
+         twoColoursAndTwoDoors,
+         {{"not not c and not not c2", "white white c2 white white white c", "fixed c d=rainbow e=c2"}}},
+        {"Rainbow.HardSequence1",
+         Hard,
+         1,
+         "Not Not Not Color and not Color2 (same as NormalSequence4)",
+         threeColoursAndTwoDoors,
+         {{"not not not c and not c2", "white white white c2 white white c", "fixed rainbow d=c e=c3"}}},
+        {"Rainbow.HardSequence2",
+         Hard,
+         1,
+         "Not Not Not dir and Color (dir door is rainbow, one other is rainbow diagonally, two other are "
+         "color2 )",
+         "c:colour c2:colour-c a:axis dIn:in(a) dOut:out(a)",
+         {{"not not not dIn and c", "white white white c2 white c", "fixed c2 dIn=rainbow dOut=rainbow"}}},
+        {"Rainbow.HardSequence3",
+         Hard,
+         1,
+         "Not Not Not Color and Not Not Color2 (equivalent to EasySequence5)",
+         twoColoursAndTwoDoors,
+         {{"not not c and not not not c2", "white white c2 white white white white c",
+           "fixed rainbow d=c e=transparent"}}},
+        {"Rainbow.HardSequence4",
+         Hard,
+         1,
+         "Not Not Not Color and Not Not not Color2 (equivalent to NormalSequence4)",
+         threeColoursAndTwoDoors,
+         {{"not not not c and not not not c2", "white white white c2 white white white white c",
+           "fixed rainbow d=c e=c3"}}},
+    };
+    return recipes;
 }
 
 } // namespace Brindell::Zintar2::Levels::Generation::Sequences
