@@ -1,6 +1,7 @@
-// The player's settings switches. The stored preference behind each ("colorBlind" ...) joins when the
-// preference store does; until then the switch lives for the run.
+// The player's settings switches, kept in the stored preferences.
 #pragma once
+
+#include "engine/prefs/PlayerPrefs.h"
 
 namespace Brindell::Zintar2::App
 {
@@ -12,11 +13,12 @@ class SettingsManager
 
     static constexpr const char* COLORBLIND_PREF = "colorBlind";
 
-    static bool IsColorblindModeActivated() { return colorblindMode; }
-    static void SetColorblindModeActivated(bool _value) { colorblindMode = _value; }
-
-  private:
-    static inline bool colorblindMode = false;
+    // The stored preference "colorBlind" (a bool kept as an integer), off by default.
+    static bool IsColorblindModeActivated() { return Engine::PlayerPrefs::GetInt(COLORBLIND_PREF, 0) != 0; }
+    static void SetColorblindModeActivated(bool _value)
+    {
+        Engine::PlayerPrefs::SetInt(COLORBLIND_PREF, _value ? 1 : 0);
+    }
 };
 
 } // namespace Brindell::Zintar2::App

@@ -1,0 +1,92 @@
+// "level": sets a level up as play does and prints its whole run of rooms for a seed, one line a room.
+#include "RuleText.h"
+#include "ToolCommand.h"
+
+#include "brindell/Collections/Runtime/Definitions/GameConfig.h"
+#include "engine/assets/Resources.h"
+#include "game/levels/definitions/DatabaseIds.h"
+#include "game/levels/definitions/GameContentTypes.h"
+#include "game/levels/definitions/LevelDefinition.h"
+#include "game/play/GameManager.h"
+
+namespace Zintar2Tool
+{
+namespace
+{
+using Brindell::Collections::Definitions::GameConfig;
+using Brindell::Zintar2::Definitions::DatabaseIds;
+using Brindell::Zintar2::Definitions::LevelDefinition;
+using Brindell::Zintar2::Game::GameManager;
+using Brindell::Zintar2::Game::TimerType;
+
+const char* TimerName(TimerType _type)
+{
+    switch (_type)
+    {
+    case TimerType::room:
+        return "room";
+    case TimerType::level:
+        return "level";
+    case TimerType::none:
+    default:
+        return "none";
+    }
+}
+
+int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
+{
+    const auto id = _args.Value("--id");
+    if (!id)
+    {
+        _err << "level: --id ID is required\n";
+        return 1;
+    }
+    std::optional<int> seed;
+    if (const auto seedText = _args.Value("--seed"))
+    {
+        seed = RuleText::ParseInt32("level: --seed", *seedText, _err);
+        if (!seed)
+            return 1;
+    }
+    else if (_args.Has("--seed"))
+    {
+        _err << "level: --seed needs a value\n";
+        return 1;
+    }
+    if (const auto content = _args.Value("--content"))
+        Engine::Resources::SetContentDirectory(*content);
+    Brindell::Zintar2::Definitions::GameContentTypes::RegisterAll();
+    GameConfig::Reset();
+
+    const LevelDefinition* level = GameConfig::GetDefinitionFromId<LevelDefinition>(DatabaseIds::LEVELS, *id);
+    if (level == nullptr)
+    {
+        _err << "level: no level " << *id << " in " << DatabaseIds::LEVELS << " of "
+             << Engine::Resources::ContentDirectory().string() << "\n";
+        return 1;
+    }
+
+    GameManager gameManager;
+    gameManager.overridingSeed = seed;
+    gameManager.UpdateLevelDefinition(*level);
+    const std::vector<int> stars = gameManager.starThresholdsModifier->StarThresholds();
+    _out << "level " << *id << " rooms " << gameManager.LevelRoomCount() << " stars";
+    for (const int threshold : stars)
+        _out << " " << threshold;
+    _out << " seed " << gameManager.RoomGenerator()->Seed() << " timer "
+         << TimerName(gameManager.CurrentTimerType()) << "\n";
+    while (gameManager.TryGenerateRoom())
+    {
+        const auto& room = *gameManager.CurrentRoomDescription();
+        _out << gameManager.CurrentRoom() << " | " << gameManager.RoomGenerator()->CurrentSequenceId()
+             << " | " << RuleText::RuleWords(room) << " | " << RuleText::Doors(room) << " | "
+             << RuleText::Join(room.TokenColors(), ",") << " | " << RuleText::Seconds(gameManager.playTime)
+             << " | " << RuleText::AnswerList(room.GetSolutionDirections()) << "\n";
+    }
+    return 0;
+}
+
+const ToolRegistration registration{ToolCommand{"level", "print the rooms a level generates for a seed",
+                                                "--id ID [--seed S] [--content DIR]", Run}};
+} // namespace
+} // namespace Zintar2Tool

@@ -1,0 +1,188 @@
+// The global settings asset: the game-wide settings that travel with the configuration. This file holds
+// the tunable parameters with their defaults, the content variant in force and the developer override
+// groups; the colour tables and the rest of the settings join it as their parts are built.
+#pragma once
+
+#include "brindell/Collections/Runtime-Pooling/PoolList.h"
+#include "brindell/Collections/Runtime/Definitions/Configuration.h"
+#include "brindell/Collections/Runtime/Definitions/GameConfig.h"
+#include "engine/render/Color.h"
+#include "engine/render/Material.h"
+#include "game/levels/Token.h"
+#include "game/levels/settings/ColorName.h"
+#include "game/levels/settings/RemoteParameters.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Brindell::Zintar2::Settings
+{
+
+class GlobalSettings : public Collections::Definitions::Configuration
+{
+  public:
+    static constexpr std::string_view PREFNAME_OVERRIDE_VALUES = "firebaseDebugOverrideValues";
+    static constexpr std::string_view TEST_VARIANT_TAG = "firebaseVariant";
+    static constexpr std::string_view DEFAULT_TEST_VARIANT_ID = "reference";
+
+    // One entry of the default parameter list: a parameter and its value as authored text.
+    struct SettingsParameter
+    {
+        RemoteParameters key = RemoteParameters::InterstitialInterval;
+        std::string value;
+
+        std::string EditorLabel() const;
+        void Transfer(Engine::AssetFields& _fields)
+        {
+            _fields.Field("key", key);
+            _fields.Field("value", value);
+        }
+    };
+
+    // A named set of developer overrides; numbers at -1 are not set.
+    class OverrideGroup
+    {
+      public:
+        std::string name;
+        std::int32_t InterstitialInterval = -1;
+        float TimePerRoomFactor = -1;
+        float AverageTimeByRoom = -1;
+        float DiamondsMultiplicator = -1;
+        std::int32_t DiamondsBuyQuantity = -1;
+        std::int32_t ContinuesByLevel = -1;
+        std::string LevelDefinition_WorldBasics_1;
+        std::int32_t AutomaticContinueMaxLevel = -1;
+        std::int32_t UnlimitedFreeContinuesMaxLevel = -1;
+        std::int32_t NoDiamondDoublerMaxLevel = -1;
+        std::int32_t NextLevelAssistanceMode = -1;
+        std::int32_t DiamondPurchaseCount = -1;
+        std::int32_t DiamondPurchaseCooldown = -1;
+        float RatingMinimumSessionSeconds = -1;
+        float RatingMinimumTotalPlaySeconds = -1;
+        float RatingMinimumIntervalDays = -1;
+        std::string ClassicTrackVariant;
+
+        // The field named after the parameter holds a set value (a number >= 0, a text that is not empty).
+        bool Contains(RemoteParameters _parameter) const;
+        // The field named after the parameter as JSON; null when no field bears that name.
+        nlohmann::json GetValue(RemoteParameters _parameter) const;
+
+        static bool FromJson(const nlohmann::json& _json, OverrideGroup& _group);
+        nlohmann::json ToJson() const;
+    };
+
+    struct OverrideGroupsContainer
+    {
+        std::vector<OverrideGroup> groups;
+
+        static bool FromJson(const nlohmann::json& _json, OverrideGroupsContainer& _container);
+    };
+
+    // Values fetched from a server would turn these on; nothing here ever fetches, so they stay false.
+    bool RemoteDefaultsAreSet() const { return false; }
+    bool RemoteParametersFetched() const { return false; }
+    bool RemoteParametersActivated() const { return false; }
+
+    std::vector<SettingsParameter> defaultSettingsParameters;
+
+    std::optional<std::string> GetStringValue(RemoteParameters _parameter,
+                                              std::optional<std::string> _defaultValue) const;
+    std::int32_t GetIntValue(RemoteParameters _parameter, std::int32_t _defaultValue) const;
+    float GetFloatValue(RemoteParameters _parameter, float _defaultValue) const;
+    // T reads itself with `static bool FromJson(const nlohmann::json&, T&)`, keeping its defaults for
+    // missing keys. An object stored as a quoted, escaped string is accepted too.
+    template <class T>
+    T GetJSONValue(RemoteParameters _parameter, std::optional<std::string> _defaultValue) const
+    {
+        const std::optional<std::string> json = GetStringValue(_parameter, std::move(_defaultValue));
+        if (!json)
+            return T{};
+        T value{};
+        if (TryReadJson(*json, value))
+            return value;
+        value = T{};
+        if (TryReadJson(UnquoteJson(*json), value))
+            return value;
+        return T{};
+    }
+    std::string GetValueFromList(RemoteParameters _parameter) const;
+    // Each entry's parameter name with its value, in list order; a repeated key keeps its first value.
+    std::vector<std::pair<std::string, std::string>> DefaultSettingsParametersDict() const;
+    bool UseRemote() const;
+    std::string GetCurrentTestVariantID(bool _addDebugPrefix) const;
+    std::string CurrentClassicTrackVariantID() const;
+    // The names of the override groups authored under DebugOverrideValues; absent when none parse.
+    std::optional<std::vector<std::string>> GetOverrideGroups() const;
+    // Stores the authored group of that name as the developer override; none, or an unknown name, clears it.
+    void SetOverrideGroup(const std::optional<std::string>& _group) const;
+
+    // The number format of every tunable parameter: a plain decimal with an optional '-' and, for floats,
+    // a '.' separator, nothing before or after.
+    static bool TryParseInt(std::string_view _text, std::int32_t& _value);
+    static bool TryParseFloat(std::string_view _text, float& _value);
+    // Leading and trailing quotes removed, then every \" turned into ".
+    static std::string UnquoteJson(std::string_view _json);
+
+    // ---- Colours of rule words, doors and interface, and the doors' portal looks. ----
+
+    // Colours are stored as "#RRGGBBAA" texts.
+    struct TokenColor
+    {
+        Levels::Generation::Token token{};
+        Engine::Color color;
+        void Transfer(Engine::AssetFields& _fields);
+    };
+    struct GameColor
+    {
+        ColorName colorName = ColorName::PrimaryBlack;
+        Engine::Color color;
+        void Transfer(Engine::AssetFields& _fields);
+    };
+
+    std::vector<TokenColor> tokenColors;
+    // May list only some tokens: the others keep their normal colour.
+    std::vector<TokenColor> colorblindTokenColors;
+    std::vector<GameColor> gameColors;
+    std::shared_ptr<const Engine::Material> portalMaterial;
+    std::shared_ptr<const Engine::Material> haloMaterial;
+    std::shared_ptr<const Engine::Material> colorblindPortalMaterial;
+    std::shared_ptr<const Engine::Material> colorblindHaloMaterial;
+
+    // The first entry for the token; the normal table when the colour-blind one has none; white otherwise.
+    Engine::Color GetColorFor(Levels::Generation::Token _token, bool _useColorblind) const;
+    // The first entry of that name; white when none.
+    Engine::Color GetColorFor(ColorName _colorName) const;
+    const Engine::Material* GetPortalMaterial(bool _useColorblind) const;
+    const Engine::Material* GetHaloMaterial(bool _useColorblind) const;
+
+    // The first definition of the database that the filter accepts, in stored order; none when none does.
+    template <class T>
+    static T* GetFirstDefinitionFromFilter(std::string_view _dbName, Collections::Tags::TagFilter* _filter)
+    {
+        typename Collections::Pooling::PoolList<T*>::Lease definitions;
+        Collections::Definitions::GameConfig::FillWithDefinitionsFromFilter<T>(_dbName, *definitions,
+                                                                               _filter);
+        return definitions->empty() ? nullptr : definitions->front();
+    }
+
+    void Transfer(Engine::AssetFields& _fields);
+
+  private:
+    const std::string* GetSettingParameterValue(RemoteParameters _parameter) const;
+    std::optional<OverrideGroup> GetOverrideValues() const;
+    std::optional<OverrideGroupsContainer> ReadOverrideGroups() const;
+    template <class T> static bool TryReadJson(const std::string& _text, T& _value)
+    {
+        const nlohmann::json json = nlohmann::json::parse(_text, nullptr, false);
+        return !json.is_discarded() && T::FromJson(json, _value);
+    }
+};
+
+} // namespace Brindell::Zintar2::Settings
