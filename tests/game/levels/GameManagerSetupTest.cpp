@@ -1,7 +1,11 @@
 #include "tests/game/levels/LevelsFixture.h"
 
+#include "engine/files/UserFolders.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/app/SettingsManager.h"
 #include "game/levels/modifiers/IMessageEmitterModifier.h"
 #include "game/levels/modifiers/NormalLevelModifier.h"
+#include "game/levels/settings/GlobalSettingsManager.h"
 #include "game/play/GameManager.h"
 
 #include <typeindex>
@@ -242,4 +246,25 @@ TEST(NormalModifier, AnswersTheDefaultRules)
     EXPECT_EQ(ModifierTypePriorityAttribute::GetPriorityForModifierType<ITimeModifier>(
                   normal, ModifierPriority::normal),
               ModifierPriority::normal);
+}
+
+TEST(NormalModifier, TheColourBlindSwitchShowsIndicatorsButKeepsNormalColours)
+{
+    const LevelsContent content;
+    ZtTest::TempDir folder;
+    Engine::UserFolders::SetOverride(folder.Path());
+    Engine::PlayerPrefs::Reload();
+    auto* settings = Brindell::Zintar2::Settings::GlobalSettingsManager::Configuration();
+    ASSERT_NE(settings, nullptr);
+    const Engine::Color red{1, 0, 0, 1};
+    settings->tokenColors = {{Token::red, red}};
+    settings->colorblindTokenColors = {{Token::red, Engine::Color{0.5f, 0, 0, 1}}};
+    NormalLevelModifier normal;
+    normal.Init(&LevelsContent::Level("golden"), nullptr);
+    EXPECT_FALSE(normal.ShouldShowColorblindIndicators());
+    Brindell::Zintar2::App::SettingsManager::SetColorblindModeActivated(true);
+    EXPECT_TRUE(normal.ShouldShowColorblindIndicators());
+    EXPECT_EQ(normal.RemapTokenColorValue(Token::red, Token::up), red);
+    Engine::UserFolders::SetOverride({});
+    Engine::PlayerPrefs::Reload();
 }

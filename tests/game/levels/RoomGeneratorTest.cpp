@@ -146,3 +146,40 @@ TEST(RoomGenerator, BrokenLevelsEndOrSkipTheEntryWithoutLooping)
         }
     }
 }
+
+TEST(RoomGenerator, NoMoreThanThreeDrawnImpossibleOpeningsAndNoTwoBareNothingsInARow)
+{
+    const LevelsContent content;
+    struct Case
+    {
+        std::string level;
+        std::string sequence;
+        int longestAllowedRun;
+    };
+    const std::vector<Case> cases = {{"impossible_streak", "impossible", 3}, {"nothing_pair", "nothing", 1}};
+    for (const Case& c : cases)
+    {
+        int longest = 0;
+        for (int seed = 0; seed < 20; ++seed)
+        {
+            int run = 0;
+            for (const PlayedRoom& room : Play(c.level, seed))
+            {
+                run = room.sequenceId == c.sequence ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+        }
+        // The mixes are nine parts in ten of that sequence, so the limit is reached.
+        EXPECT_EQ(longest, c.longestAllowedRun) << c.level;
+    }
+}
+
+TEST(RoomGenerator, AMixThatOnlyOpensImpossiblyStillEndsItsLevel)
+{
+    const LevelsContent content;
+    Engine::LogCapture log;
+    const auto rooms = Play("only_impossible", 2);
+    EXPECT_EQ(rooms.size(), 6u);
+    EXPECT_TRUE(log.Contains("no acceptable sequence after 1000 draws, the last one drawn plays"));
+    EXPECT_TRUE(log.Contains("#only_impossible"));
+}
