@@ -9,6 +9,7 @@ FrameLoop::FrameLoop(Application& _application) : m_application(_application)
         m_application.AddFrameCallback(FrameStage::Update, [this] { m_scenes.RunUpdate(); }));
     m_callbacks.push_back(
         m_application.AddFrameCallback(FrameStage::Routines, [this] { m_scenes.GetRoutines().Advance(); }));
+    m_callbacks.push_back(m_application.AddFrameCallback(FrameStage::Tweens, [this] { m_tweens.Advance(); }));
     m_callbacks.push_back(
         m_application.AddFrameCallback(FrameStage::LateUpdate, [this] { m_scenes.RunLateUpdate(); }));
     m_callbacks.push_back(m_application.AddFrameCallback(FrameStage::EndOfFrame, [this]

@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenManager.h"
 
 #include <vector>
 
@@ -20,10 +21,12 @@ class FrameLoop
     FrameLoop& operator=(const FrameLoop&) = delete;
 
     SceneManager& GetScenes() { return m_scenes; }
+    TweenManager& GetTweens() { return m_tweens; }
 
   private:
     Application& m_application;
     SceneManager m_scenes;
+    TweenManager m_tweens;
     std::vector<SubscriptionId> m_callbacks;
 };
 
