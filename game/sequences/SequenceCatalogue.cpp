@@ -6,6 +6,7 @@
 #include "game/sequences/SequencePlan.h"
 #include "game/sequences/rules/ColorTokens.h"
 #include "game/sequences/rules/Colors.h"
+#include "game/sequences/rules/Directions.h"
 #include "game/sequences/rules/Impossible.h"
 #include "game/sequences/rules/Logic.h"
 #include "game/sequences/rules/Nothing.h"
@@ -60,9 +61,10 @@ const std::vector<const SequenceRecipe*>& SequenceCatalogue::All()
     {
         std::vector<const SequenceRecipe*> recipes;
         for (std::span<const SequenceRecipe> table :
-             {Colors::Recipes(), ColorTokens::Recipes(), Nothing::Recipes(), ScreenshotsSequences::Recipes(),
-              Impossible::Recipes(), Logic::Recipes(), Then::Recipes(), Liar::Recipes(),
-              Geometrist::Recipes(), MissingDoor::Recipes(), Rainbow::Recipes(), OmniRule::Recipes()})
+             {Directions::Recipes(), Colors::Recipes(), ColorTokens::Recipes(), Nothing::Recipes(),
+              ScreenshotsSequences::Recipes(), Impossible::Recipes(), Logic::Recipes(), Then::Recipes(),
+              Liar::Recipes(), Geometrist::Recipes(), MissingDoor::Recipes(), Rainbow::Recipes(),
+              OmniRule::Recipes()})
             for (const SequenceRecipe& recipe : table)
                 recipes.push_back(&recipe);
         return recipes;

@@ -39,6 +39,27 @@ std::vector<std::string> IdsOf(std::string_view _class)
 const std::map<std::string, std::vector<int>>& ObeyingDoorCounts()
 {
     static const std::map<std::string, std::vector<int>> counts = {
+        {"Directions.Up", {1}},
+        {"Directions.NotUp", {3}},
+        {"Directions.NotNotUp", {1}},
+        {"Directions.NotNotNotUp", {3}},
+        {"Directions.Down", {1}},
+        {"Directions.NotDown", {3}},
+        {"Directions.NotNotDown", {1}},
+        {"Directions.NotNotNotDown", {3}},
+        {"Directions.Left", {1}},
+        {"Directions.NotLeft", {3}},
+        {"Directions.NotNotLeft", {1}},
+        {"Directions.NotNotNotLeft", {3}},
+        {"Directions.Right", {1}},
+        {"Directions.NotRight", {3}},
+        {"Directions.NotNotRight", {1}},
+        {"Directions.NotNotNotRight", {3}},
+        {"Directions.CpxDirDirNotDir", {1, 1, 3}},
+        {"Directions.CpxDirDirNotOppDir", {1, 1, 3}},
+        {"Directions.CpxDirNotNotDirNotOppDir", {1, 1, 3}},
+        {"Directions.CpxDirNotNotNotDirNotNotOppDir", {1, 3, 1}},
+        {"Directions.CpxNotNotNotDirOppDirNotNotOppDir", {3, 1, 1}},
         {"Colors.NotColor", {3}},
         {"Colors.NotNotColor", {-1}},
         {"Colors.NotNotNotColor", {3}},
@@ -264,8 +285,6 @@ TEST_P(EveryProvider, BuildsItsDeclaredRoomsAlikeForEqualSeedsWithOneInkEntryPer
 TEST_P(EveryProvider, LetsAsManyDoorsObeyAsItsRoomsAreWrittenFor)
 {
     const std::string& id = GetParam();
-    if (id.starts_with("Directions."))
-        return; // four plain doors: the direction drills are checked where they are built
     const auto found = ObeyingDoorCounts().find(id);
     ASSERT_NE(found, ObeyingDoorCounts().end()) << id << " has no expected answers";
     const std::vector<int>& expected = found->second;

@@ -24,13 +24,11 @@ TEST(SequenceCatalogue, EveryRecipeReadsWithoutAMistake)
     EXPECT_EQ(log.Errors(), std::vector<std::string>());
 }
 
-TEST(SequenceCatalogue, EveryRegisteredProviderOutsideTheDirectionDrillsIsARecipeOfItsDeclaredLength)
+TEST(SequenceCatalogue, EveryRegisteredProviderIsARecipeOfItsDeclaredLength)
 {
     int recipes = 0;
     for (std::string_view id : RoomSequenceProviders::Providers())
     {
-        if (id.starts_with("Directions."))
-            continue;
         const SequenceRecipe* recipe = SequenceCatalogue::Find(id);
         ASSERT_NE(recipe, nullptr) << id;
         ++recipes;
@@ -84,10 +82,6 @@ TEST(SequenceCatalogue, EachClassHoldsItsProvidersAtTheirDifficulties)
         counts.normal += recipe->difficulty == Difficulty::Normal ? 1 : 0;
         counts.hard += recipe->difficulty == Difficulty::Hard ? 1 : 0;
     }
-    // The direction drills are built in code and carry no recipe: their difficulties are not data.
-    found["Directions"].easy = 10;
-    found["Directions"].normal = 5;
-    found["Directions"].hard = 6;
     ASSERT_EQ(found.size(), expected.size());
     for (const auto& [name, counts] : expected)
         EXPECT_EQ(found[name], counts) << name;
