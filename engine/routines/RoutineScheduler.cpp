@@ -241,24 +241,22 @@ bool RoutineScheduler::IsReady(const Entry& _entry, bool _endOfFrame, std::uint6
 
 void RoutineScheduler::Advance()
 {
+    RunPass(false);
+}
+
+void RoutineScheduler::AdvanceEndOfFrame()
+{
+    RunPass(true);
+}
+
+void RoutineScheduler::RunPass(bool _endOfFrame)
+{
     const std::uint64_t pass = ++m_pass;
     ++m_iterating;
     // Routines started during this pass wait for the next one.
     const std::size_t count = m_entries.size();
     for (std::size_t i = 0; i < count; ++i)
-        if (IsReady(*m_entries[i], false, pass))
-            Resume(*m_entries[i]);
-    --m_iterating;
-    Compact();
-}
-
-void RoutineScheduler::AdvanceEndOfFrame()
-{
-    const std::uint64_t pass = ++m_pass;
-    ++m_iterating;
-    const std::size_t count = m_entries.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (IsReady(*m_entries[i], true, pass))
+        if (IsReady(*m_entries[i], _endOfFrame, pass))
             Resume(*m_entries[i]);
     --m_iterating;
     Compact();

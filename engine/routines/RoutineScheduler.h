@@ -63,6 +63,7 @@ class RoutineScheduler
     void Finish(Entry& _entry);
     void Kill(Entry& _entry);
     bool IsReady(const Entry& _entry, bool _endOfFrame, std::uint64_t _pass) const;
+    void RunPass(bool _endOfFrame);
     Entry* FindEntry(std::uint64_t _id) const;
     void Compact();
     void Forget(Entry& _entry);

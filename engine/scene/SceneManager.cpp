@@ -521,6 +521,13 @@ void SceneManager::CompactRegistry()
     m_registryHoles = 0;
 }
 
+bool SceneManager::IsFindable(const Component* _component, bool _includeInactive) const
+{
+    if (_component == nullptr || &_component->GetGameObject().GetScene() == m_prefabScene)
+        return false;
+    return _includeInactive || _component->GetGameObject().IsActiveInHierarchy();
+}
+
 std::size_t SceneManager::ComponentCount() const
 {
     return m_components.size() - m_registryHoles;

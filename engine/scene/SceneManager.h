@@ -125,6 +125,8 @@ class SceneManager
     GameObject* CloneHierarchy(const GameObject& _original, GameObject* _parent, Scene& _scene,
                                CloneMap& _map);
     static void SetSceneOfSubtree(GameObject& _object, Scene& _scene);
+    // Live, outside the prefab scene, and active unless inactive ones are wanted.
+    bool IsFindable(const Component* _component, bool _includeInactive) const;
 
     std::vector<std::unique_ptr<Scene>> m_scenes;
     Scene* m_activeScene = nullptr;
@@ -151,14 +153,9 @@ namespace Engine
 template <class T> T* SceneManager::FindObjectOfType(bool _includeInactive) const
 {
     for (Component* component : m_components)
-    {
-        if (component == nullptr || &component->GetGameObject().GetScene() == m_prefabScene)
-            continue;
-        if (!_includeInactive && !component->GetGameObject().IsActiveInHierarchy())
-            continue;
-        if (auto* typed = dynamic_cast<T*>(component))
-            return typed;
-    }
+        if (IsFindable(component, _includeInactive))
+            if (auto* typed = dynamic_cast<T*>(component))
+                return typed;
     return nullptr;
 }
 
@@ -166,14 +163,9 @@ template <class T> std::vector<T*> SceneManager::FindObjectsOfType(bool _include
 {
     std::vector<T*> found;
     for (Component* component : m_components)
-    {
-        if (component == nullptr || &component->GetGameObject().GetScene() == m_prefabScene)
-            continue;
-        if (!_includeInactive && !component->GetGameObject().IsActiveInHierarchy())
-            continue;
-        if (auto* typed = dynamic_cast<T*>(component))
-            found.push_back(typed);
-    }
+        if (IsFindable(component, _includeInactive))
+            if (auto* typed = dynamic_cast<T*>(component))
+                found.push_back(typed);
     return found;
 }
 } // namespace Engine

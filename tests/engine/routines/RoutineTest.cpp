@@ -223,3 +223,21 @@ TEST_F(Routines, WaitForRoutineEndsWhenTheOtherRoutineIsStopped)
     RunFrames(1);
     EXPECT_TRUE(waited);
 }
+
+TEST_F(Routines, ARoutineThatDestroysItsOwnObjectEndsAtThatWait)
+{
+    Host* host = MakeHost();
+    auto selfDestroying = [](Host& _host, std::vector<std::string>& _trace, bool& _destroyed) -> Routine
+    {
+        FrameGuard guard{&_destroyed};
+        _trace.push_back("before");
+        Object::DestroyImmediate(&_host.GetGameObject());
+        co_await NextFrame();
+        _trace.push_back("after");
+    };
+    host->StartCoroutine(selfDestroying(*host, trace, destroyed));
+    EXPECT_TRUE(destroyed);
+    RunFrames(2);
+    EXPECT_EQ(trace, (std::vector<std::string>{"before"}));
+    EXPECT_EQ(Scenes().GetRoutines().RunningCount(), 0u);
+}
