@@ -378,7 +378,17 @@ bool AssetStore::ReadRecord(Record& _record, Batch& _batch)
             _batch.queue.push_back(target);
     };
     AssetFields fields(*_record.fields, "", context);
-    type->transfer(*_record.asset, fields);
+    // A hand-written reader may use the JSON library directly, which throws on a wrong type; the
+    // asset keeps what was read before and the load goes on.
+    try
+    {
+        type->transfer(*_record.asset, fields);
+    }
+    catch (const std::exception& _exception)
+    {
+        Log::Error(RecordLabel(_record.file, _record.name, _record.className) +
+                   ": reading stopped: " + _exception.what());
+    }
     fields.ReportUnreadFields();
     return true;
 }
@@ -432,7 +442,16 @@ nlohmann::json AssetStore::ToRecord(Asset& _asset)
     AssetRecordContext context{"", _asset.Name(), type->className, 0, nullptr};
     nlohmann::json fields = nlohmann::json::object();
     AssetFields writer(fields, "", context);
-    type->transfer(_asset, writer);
+    try
+    {
+        type->transfer(_asset, writer);
+    }
+    catch (const std::exception& _exception)
+    {
+        Log::Error("asset '" + _asset.Name() + "' (" + type->className +
+                   ") could not be written: " + _exception.what());
+        return nullptr;
+    }
     record["fields"] = std::move(fields);
     return record;
 }

@@ -276,6 +276,31 @@ TEST_F(AssetStoreTest, WrittenRecordsReadBackToTheSameFields)
     EXPECT_EQ(copy->next->next, copy);
 }
 
+TEST(AssetStore, AReaderThatThrowsIsReportedAndTheOtherAssetsStillLoad)
+{
+    struct Strict : Asset
+    {
+        int count = 0;
+    };
+    AssetTypeRegistry::Register<Strict>("StrictReader",
+                                        [](Strict& _asset, AssetFields& _fields)
+                                        {
+                                            if (const nlohmann::json* count = _fields.Find("count"))
+                                                _asset.count = count->get<int>();
+                                        });
+    ZtTest::TempDir content;
+    ZtTest::WriteFile(content.Path() / "resources" / "Strict.json",
+                      R"([{"class": "StrictReader", "name": "bad", "fields": {"count": "x"}},
+                          {"class": "StrictReader", "name": "good", "fields": {"count": 4}}])");
+    AssetStore store(content.Path());
+    LogCapture log;
+    EXPECT_NE(store.Load("bad"), nullptr);
+    EXPECT_TRUE(log.Contains("Strict.json: asset 'bad' (StrictReader): reading stopped"));
+    auto* good = store.Load<Strict>("good");
+    ASSERT_NE(good, nullptr);
+    EXPECT_EQ(good->count, 4);
+}
+
 TEST(Resources, TheGameWideStoreReadsTheFolderItIsGiven)
 {
     ZtTest::TempDir content;
