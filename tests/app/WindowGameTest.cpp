@@ -7,31 +7,7 @@
 
 namespace
 {
-// Sets an environment variable (or removes it) for one scope.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char* _name, const char* _value) : m_name(_name)
-    {
-        if (const char* old = std::getenv(_name))
-            m_old = old;
-        if (_value != nullptr)
-            ::setenv(_name, _value, 1);
-        else
-            ::unsetenv(_name);
-    }
-    ~ScopedEnv()
-    {
-        if (m_old)
-            ::setenv(m_name, m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
+using ScopedEnv = ZtTest::ScopedEnvironment;
 } // namespace
 
 TEST(WindowGame, WithoutADisplayTheWindowRefusesWithAClearMessage)

@@ -34,6 +34,24 @@ TempDir::~TempDir()
     std::filesystem::remove_all(m_path, error);
 }
 
+ScopedEnvironment::ScopedEnvironment(const char* _name, const char* _value) : m_name(_name)
+{
+    if (const char* old = std::getenv(_name))
+        m_old = old;
+    if (_value != nullptr)
+        ::setenv(_name, _value, 1);
+    else
+        ::unsetenv(_name);
+}
+
+ScopedEnvironment::~ScopedEnvironment()
+{
+    if (m_old)
+        ::setenv(m_name, m_old->c_str(), 1);
+    else
+        ::unsetenv(m_name);
+}
+
 std::string EnvOr(const char* _name, const std::string& _fallback)
 {
     const char* value = std::getenv(_name);

@@ -11,31 +11,7 @@ using namespace Engine;
 
 namespace
 {
-// Sets an environment variable for the life of the object and puts the old value back.
-class ScopedEnvironment
-{
-  public:
-    ScopedEnvironment(const char* _name, const char* _value) : m_name(_name)
-    {
-        if (const char* old = std::getenv(_name))
-            m_old = old;
-        if (_value != nullptr)
-            ::setenv(_name, _value, 1);
-        else
-            ::unsetenv(_name);
-    }
-    ~ScopedEnvironment()
-    {
-        if (m_old)
-            ::setenv(m_name, m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name);
-    }
-
-  private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
+using ZtTest::ScopedEnvironment;
 
 class DataFolderTest : public ::testing::Test
 {
