@@ -38,6 +38,19 @@ GameObject* GameObject::Instantiate(const GameObject& _original, Transform* _par
     return _original.GetScene().GetManager().Instantiate(_original, _parent, _worldPositionStays);
 }
 
+GameObject* GameObject::Instantiate(const GameObject& _original, const glm::vec3& _position,
+                                    const glm::quat& _rotation, Transform* _parent)
+{
+    const SceneManager::Placement placement{_position, _rotation};
+    return _original.GetScene().GetManager().Instantiate(_original, _parent, false, nullptr, &placement);
+}
+
+GameObject* GameObject::InstantiateInto(const GameObject& _original, Transform* _parent,
+                                        bool _worldPositionStays, CloneMap& _clones)
+{
+    return _original.GetScene().GetManager().Instantiate(_original, _parent, _worldPositionStays, &_clones);
+}
+
 GameObject* GameObject::Find(std::string_view _name)
 {
     SceneManager* manager = SceneManager::Current();

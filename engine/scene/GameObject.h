@@ -3,10 +3,12 @@
 // owns its root objects.
 #pragma once
 
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +32,14 @@ class GameObject final : public Object
     // It goes under _parent, or to the root of the active scene; it runs Awake and OnEnable once whole.
     static GameObject* Instantiate(const GameObject& _original, Transform* _parent = nullptr,
                                    bool _worldPositionStays = false);
+    // The copy placed at a world position and rotation.
+    static GameObject* Instantiate(const GameObject& _original, const glm::vec3& _position,
+                                   const glm::quat& _rotation, Transform* _parent = nullptr);
+    // Copies the component's object and returns the copy's matching component (null when it cannot be
+    // cloned).
+    template <class T>
+    requires std::derived_from<T, Component>
+    static T* Instantiate(const T& _original, Transform* _parent = nullptr, bool _worldPositionStays = false);
 
     // The first active object of that name in the loaded scenes; a path ("Root/Child") looks from a root.
     static GameObject* Find(std::string_view _name);
@@ -68,6 +78,8 @@ class GameObject final : public Object
     friend class Transform;
 
     GameObject(std::string _name, Scene& _scene);
+    static GameObject* InstantiateInto(const GameObject& _original, Transform* _parent,
+                                       bool _worldPositionStays, CloneMap& _clones);
     Component* AttachComponent(std::unique_ptr<Component> _component);
 
     std::string m_name;
@@ -89,6 +101,16 @@ template <class T, class... Args> T* GameObject::AddComponent(Args&&... _args)
     T* added = component.get();
     AttachComponent(std::move(component));
     return added;
+}
+
+template <class T>
+requires std::derived_from<T, Component> T* GameObject::Instantiate(const T& _original, Transform* _parent,
+                                                                    bool _worldPositionStays)
+{
+    CloneMap clones;
+    InstantiateInto(_original.GetGameObject(), _parent, _worldPositionStays, clones);
+    const T* copy = clones.Resolve(&_original);
+    return copy != &_original ? const_cast<T*>(copy) : nullptr;
 }
 
 template <class T> T* GameObject::GetComponent() const

@@ -294,11 +294,13 @@ GameObject* SceneManager::CloneHierarchy(const GameObject& _original, GameObject
 }
 
 GameObject* SceneManager::Instantiate(const GameObject& _original, Transform* _parent,
-                                      bool _worldPositionStays)
+                                      bool _worldPositionStays, CloneMap* _clones,
+                                      const Placement* _placement)
 {
     Scene& scene = _parent != nullptr ? *_parent->GetGameObject().m_scene
                                       : (m_buildingScene != nullptr ? *m_buildingScene : *m_activeScene);
-    CloneMap map;
+    CloneMap ownMap;
+    CloneMap& map = _clones != nullptr ? *_clones : ownMap;
     GameObject* clone =
         CloneHierarchy(_original, _parent != nullptr ? &_parent->GetGameObject() : nullptr, scene, map);
     clone->m_name = _original.m_name + "(Clone)";
@@ -307,6 +309,8 @@ GameObject* SceneManager::Instantiate(const GameObject& _original, Transform* _p
         clone->GetTransform().SetPosition(_original.GetTransform().GetPosition());
         clone->GetTransform().SetRotation(_original.GetTransform().GetRotation());
     }
+    if (_placement != nullptr)
+        clone->GetTransform().SetPositionAndRotation(_placement->position, _placement->rotation);
 
     std::vector<GameObject*> copies;
     CollectSubtree(*clone, copies);

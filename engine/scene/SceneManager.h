@@ -8,6 +8,9 @@
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/ObjectRef.h"
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -74,7 +77,15 @@ class SceneManager
 
     // Objects.
     GameObject* CreateGameObject(std::string _name, Scene* _scene = nullptr);
-    GameObject* Instantiate(const GameObject& _original, Transform* _parent, bool _worldPositionStays);
+    struct Placement
+    {
+        glm::vec3 position;
+        glm::quat rotation;
+    };
+    // _clones, when given, receives what each original object and component became; _placement, when
+    // given, is the copy's world position and rotation before it wakes.
+    GameObject* Instantiate(const GameObject& _original, Transform* _parent, bool _worldPositionStays,
+                            CloneMap* _clones = nullptr, const Placement* _placement = nullptr);
     GameObject* Find(std::string_view _name) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view _tag) const;
     template <class T> T* FindObjectOfType(bool _includeInactive = false) const;

@@ -156,6 +156,16 @@ TEST_F(SceneLayer, InstantiateCopiesTheHierarchyWakesItWholeAndRemapsInnerRefere
     EXPECT_TRUE(log.Contains("cannot be cloned"));
     EXPECT_TRUE(Near(cloneLid->GetPosition(), {0.0f, 1.0f, 0.0f}));
     EXPECT_EQ(body->awakeCount, 0);
+
+    // Through one of its components, at a place: the copy's matching component comes back.
+    Counter* placed = GameObject::Instantiate(*body, &clone->GetTransform());
+    ASSERT_NE(placed, nullptr);
+    EXPECT_NE(placed, body);
+    EXPECT_EQ(placed->GetTransform().GetParent(), &clone->GetTransform());
+    EXPECT_EQ(GameObject::Instantiate(*lid->GetComponent<NotClonable>()), nullptr);
+    GameObject* moved =
+        GameObject::Instantiate(*prefab, glm::vec3(5.0f, 0.0f, 0.0f), Transform::Euler({0, 90, 0}));
+    EXPECT_TRUE(Near(moved->GetTransform().Find("Lid")->GetPosition(), {5.0f, 1.0f, 0.0f}));
 }
 
 TEST_F(SceneLayer, SetParentKeepsTheWorldPlacementOrTheLocalOneAndRefusesCycles)
