@@ -269,6 +269,9 @@ TEST_P(EveryProvider, BuildsItsDeclaredRoomsAlikeForEqualSeedsWithOneInkEntryPer
         ASSERT_EQ(second->Length(), first->Length()) << id << " seed " << seed;
         for (int index = 0; index < first->Length(); ++index)
         {
+            // Only the one-rule sequences draw new doors at every fetch.
+            const auto* drawn = dynamic_cast<const RoomFromFunctions*>((*first)[index].get());
+            ASSERT_EQ(drawn != nullptr && drawn->AlwaysRegenerate(), id.starts_with("OmniRule.")) << id;
             const auto room = (*first)[index]->GetRoom(SeededRandomizer(seed + 1 + index));
             const auto again = (*second)[index]->GetRoom(SeededRandomizer(seed + 1 + index));
             ASSERT_EQ(room->Rule().Tokens(), again->Rule().Tokens()) << id << " seed " << seed;

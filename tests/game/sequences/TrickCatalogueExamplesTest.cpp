@@ -169,6 +169,43 @@ TEST(RainbowSequences, TheRainbowDoorStandsWhereTheLayoutPutsIt)
     }
 }
 
+TEST(RainbowSequences, TheAnswerIsTheRainbowDoorExactlyWhenTheRuleAsksForColours)
+{
+    struct Case
+    {
+        const char* id;
+        std::size_t room;
+        bool answerIsRainbow;
+    };
+    const std::vector<Case> cases = {
+        {"Rainbow.EasyStarter", 0, true},      {"Rainbow.EasyStarter", 1, true},
+        {"Rainbow.EasySequence1", 0, true},    {"Rainbow.EasySequence2", 0, true},
+        {"Rainbow.EasySequence3", 0, false},   {"Rainbow.EasySequence4", 0, false},
+        {"Rainbow.EasySequence5", 0, false},   {"Rainbow.EasySequence6", 0, false},
+        {"Rainbow.EasySequence7", 0, true},    {"Rainbow.NormalSequence1", 0, true},
+        {"Rainbow.NormalSequence2", 0, false}, {"Rainbow.NormalSequence4", 0, false},
+        {"Rainbow.NormalSequence5", 0, true},  {"Rainbow.HardSequence1", 0, false},
+        {"Rainbow.HardSequence2", 0, true},    {"Rainbow.HardSequence3", 0, false},
+        {"Rainbow.HardSequence4", 0, false},
+    };
+    for (const Case& example : cases)
+        for (int seed = 0; seed < 200; ++seed)
+        {
+            const auto room = Play(example.id, seed)[example.room];
+            const std::vector<Token> answers = Obeying(*room);
+            ASSERT_FALSE(answers.empty()) << example.id;
+            for (Token answer : answers)
+                EXPECT_EQ(room->GetColorForDirection(answer) == Token::rainbow, example.answerIsRainbow)
+                    << example.id << " seed " << seed;
+        }
+    // A plain door has no colour, so it obeys a negated colour.
+    for (int seed = 0; seed < 50; ++seed)
+    {
+        const auto plain = Play("Rainbow.EasySequence3", seed)[0];
+        EXPECT_EQ(plain->GetColorForDirection(Obeying(*plain)[0]), Token::white);
+    }
+}
+
 TEST(OmniRuleSequences, TheLayoutsOnTheRuleAxisLeaveOneAnswerOppositeTheRainbowDoor)
 {
     bool sawVertical = false;
