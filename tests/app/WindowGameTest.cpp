@@ -38,3 +38,31 @@ TEST(WindowGame, HeadlessScreenshotIsRefusedRatherThanFaked)
     const auto result = ZtTest::RunGame({"--headless", "--frames", "1", "--screenshot", (folder.Path() / "x.png").string()});
     EXPECT_EQ(result.exitCode, 1);
 }
+
+TEST(RenderTextTool, DrawsATextIntoAPngThatIsNotBlank)
+{
+    ZtTest::TempDir folder;
+    const auto path = (folder.Path() / "ja.png").string();
+    const auto result = ZtTest::RunTool({"render-text", "--lang", "ja", "--text", "上にスワイプ", "--out", path});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("0 without a font"), std::string::npos) << result.out;
+    Engine::Image image;
+    ASSERT_TRUE(Engine::Image::LoadPng(path, image));
+    int dark = 0;
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            dark += (image.At(x, y) >> 24) < 128 ? 1 : 0;
+    EXPECT_GT(dark, 200) << "black ink on white";
+}
+
+TEST(RenderTextTool, RefusesMissingArgumentsAndReportsGlyphsWithoutAFont)
+{
+    EXPECT_EQ(ZtTest::RunTool({"render-text", "--text", "x"}).exitCode, 1);
+    EXPECT_EQ(ZtTest::RunTool({"render-text", "--out", "x.png"}).exitCode, 1);
+    EXPECT_EQ(ZtTest::RunTool({"render-text", "--text", "x", "--out", "x.png", "--font-size", "0"}).exitCode, 1);
+    ZtTest::TempDir folder;
+    const auto result =
+        ZtTest::RunTool({"render-text", "--text", "a\xF3\xB0\x80\x80", "--out", (folder.Path() / "box.png").string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("1 without a font"), std::string::npos) << result.out;
+}

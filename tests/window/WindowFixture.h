@@ -11,14 +11,18 @@
 class WindowFixture : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { Open(640, 360); }
+
+    void Open(int _width, int _height)
     {
+        renderer.reset();
+        m_application.reset();
         auto backend = std::make_unique<Engine::SdlBackend>();
         m_backend = backend.get();
         m_application = std::make_unique<Engine::Application>(std::move(backend));
         Engine::BackendSettings settings;
-        settings.width = 640;
-        settings.height = 360;
+        settings.width = _width;
+        settings.height = _height;
         if (!m_application->Start(settings))
             GTEST_SKIP() << "no display for a window";
         renderer = Engine::Renderer::Create(*m_backend);

@@ -1,0 +1,75 @@
+// "render-text": draws a text with the game's label stack (fonts, shaping, right-to-left order)
+// into a PNG, through the window backend.
+#include "ToolCommand.h"
+
+#include "engine/backend/SdlBackend.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/LabelPicture.h"
+
+namespace Zintar2Tool
+{
+namespace
+{
+int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
+{
+    const auto out = _args.Value("--out");
+    const auto text = _args.Value("--text");
+    if (!out || (!text && !_args.Has("--key")))
+    {
+        _err << "render-text: needs --text TEXT (or --key KEY) and --out FILE.png\n";
+        return 1;
+    }
+    if (!text)
+    {
+        _err << "render-text: --key needs the translation packs, which this build does not have yet; use --text\n";
+        return 1;
+    }
+    Engine::UI::LabelPictureSettings settings;
+    settings.text = *text;
+    settings.languageTag = _args.Value("--lang").value_or("en");
+    settings.fontChain = Engine::FontChain::ForLanguage(settings.languageTag);
+    settings.rightToLeftText = _args.Has("--prepared-rtl");
+    std::string error;
+    if (const auto size = _args.Integer("--font-size", error))
+        settings.fontSize = static_cast<float>(*size);
+    if (const auto width = _args.Integer("--width", error))
+        settings.wrapWidth = static_cast<float>(*width);
+    if (!error.empty())
+    {
+        _err << "render-text: " << error << "\n";
+        return 1;
+    }
+    if (settings.fontSize < 1.0f || settings.fontSize > 512.0f || settings.wrapWidth < 0.0f || settings.wrapWidth > 8192.0f)
+    {
+        _err << "render-text: --font-size must be 1 to 512 and --width 0 to 8192\n";
+        return 1;
+    }
+
+    Engine::SdlBackend backend;
+    Engine::BackendSettings window;
+    window.title = "render-text";
+    window.width = 64;
+    window.height = 64;
+    window.resizable = false;
+    if (!backend.Open(window))
+    {
+        _err << "render-text: no window could be opened (is there a display?)\n";
+        return 1;
+    }
+    std::unique_ptr<Engine::Renderer> renderer = Engine::Renderer::Create(backend);
+    Engine::UI::LabelPictureResult picture;
+    if (!Engine::UI::LabelPicture::Render(*renderer, settings, picture) || !picture.image.SavePng(*out))
+    {
+        _err << "render-text: could not draw or save " << *out << "\n";
+        return 1;
+    }
+    _out << "wrote " << *out << " (" << picture.image.Width() << "x" << picture.image.Height() << ", "
+         << picture.glyphCount << " glyphs, " << picture.missingCount << " without a font)\n";
+    return 0;
+}
+
+const ToolRegistration registration{ToolCommand{
+    "render-text", "draw a text with the game's labels into a PNG (needs a display)",
+    "--text TEXT --out FILE.png [--lang TAG] [--font-size N] [--width PIXELS] [--prepared-rtl]", Run}};
+} // namespace
+} // namespace Zintar2Tool
