@@ -11,6 +11,7 @@ float Time::unscaledDeltaTime = 0.0f;
 double Time::time = 0.0;
 double Time::unscaledTime = 0.0;
 float Time::fixedDeltaTime = 0.02f;
+double Time::fixedTime = 0.0;
 float Time::timeScale = 1.0f;
 std::int64_t Time::frameCount = 0;
 float Time::maximumDeltaTime = 1.0f / 3.0f;
@@ -40,6 +41,7 @@ void Time::Reset()
     time = 0.0;
     unscaledTime = 0.0;
     fixedDeltaTime = 0.02f;
+    fixedTime = 0.0;
     timeScale = 1.0f;
     frameCount = 0;
     maximumDeltaTime = 1.0f / 3.0f;

@@ -9,15 +9,16 @@ namespace Engine
 
 class Time
 {
-public:
-    static float deltaTime;           // scaled seconds of the current frame
-    static float unscaledDeltaTime;   // real seconds of the current frame
-    static double time;               // scaled seconds since start
-    static double unscaledTime;       // real seconds since start
-    static float fixedDeltaTime;      // the physics step
-    static float timeScale;           // global scale applied to game time
-    static std::int64_t frameCount;   // frames begun since start
-    static float maximumDeltaTime;    // a longer frame is clamped to this (the machine slept)
+  public:
+    static float deltaTime;         // scaled seconds of the current frame
+    static float unscaledDeltaTime; // real seconds of the current frame
+    static double time;             // scaled seconds since start
+    static double unscaledTime;     // real seconds since start
+    static float fixedDeltaTime;    // the physics step
+    static double fixedTime;        // game time of the latest fixed step
+    static float timeScale;         // global scale applied to game time
+    static std::int64_t frameCount; // frames begun since start
+    static float maximumDeltaTime;  // a longer frame is clamped to this (the machine slept)
 
     // Milliseconds since start, wrapping at 2^32 like the platform's tick count.
     static std::uint32_t TickCount();

@@ -2,6 +2,8 @@
 // (WaitForSeconds, WaitForSecondsRealtime, NextFrame, EndOfFrame, WaitUntil, WaitWhile, WaitForRoutine)
 // or on another routine (`co_await Child();` runs the child at once and resumes when it ends).
 // It does nothing until a component (or the scheduler) starts it.
+// A routine outlives the call that made it: give it its state as parameters taken by value (they live
+// in the routine), never through the captures of a lambda that dies first or references to locals.
 #pragma once
 
 #include "engine/routines/RoutineWait.h"

@@ -4,7 +4,8 @@
 //  - OnEnable each time it becomes active and enabled, OnDisable each time it stops being so;
 //  - Start once, at the beginning of the update stage of the first frame in which it is active and enabled,
 //    so a component created or enabled during a frame's updates starts in the next frame;
-//  - Update and LateUpdate every frame while it is active and enabled and started;
+//  - FixedUpdate once per fixed step of game time (none, one or several a frame, before Update), Update and
+//    LateUpdate once a frame, while it is active and enabled and started;
 //  - OnDestroy when it or its object is destroyed, after OnDisable, only when Awake ran.
 // Deactivating the object (not disabling the component) stops the routines the component runs.
 #pragma once
@@ -63,6 +64,7 @@ class Component : public Object
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
+    virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnDisable() {}

@@ -50,9 +50,10 @@ SceneManager::~SceneManager()
 {
     // Quitting runs OnDisable and OnDestroy like any other destruction: loaded scenes first, the
     // persistent objects last.
-    for (const auto& scene : m_scenes)
-        if (scene.get() != m_persistentScene && scene.get() != m_prefabScene)
-            DestroyScene(*scene);
+    // By index: a destroy callback may still create a scene.
+    for (std::size_t i = 0; i < m_scenes.size(); ++i)
+        if (m_scenes[i].get() != m_persistentScene && m_scenes[i].get() != m_prefabScene)
+            DestroyScene(*m_scenes[i]);
     DestroyScene(*m_persistentScene);
     DestroyScene(*m_prefabScene);
     m_routines.StopAll();
@@ -646,6 +647,7 @@ void SceneManager::RunUpdate()
             component->Start();
         }
     }
+    RunFixedSteps(count);
     for (std::size_t i = 0; i < count; ++i)
     {
         Component* component = m_components[i];
@@ -653,6 +655,25 @@ void SceneManager::RunUpdate()
             component->Update();
     }
     --m_iterating;
+}
+
+void SceneManager::RunFixedSteps(std::size_t _count)
+{
+    if (Time::fixedDeltaTime <= 0.0f)
+        return;
+    const double step = static_cast<double>(Time::fixedDeltaTime);
+    // The fixed clock catches up with game time; the tolerance keeps a step that lands on the frame's time.
+    while (Time::fixedTime + step <= Time::time + 1e-9)
+    {
+        Time::fixedTime += step;
+        for (std::size_t i = 0; i < _count; ++i)
+        {
+            Component* component = m_components[i];
+            if (component != nullptr && component->m_live && component->m_started)
+                component->FixedUpdate();
+        }
+        OnFixedStep.Raise();
+    }
 }
 
 void SceneManager::RunLateUpdate()

@@ -74,6 +74,8 @@ class SceneManager
     Event<Scene&> OnSceneLoaded;
     Event<Scene&> OnSceneUnloaded;
     Event<Scene&> OnActiveSceneChanged;
+    // Each fixed step, after the components' FixedUpdate: where the physics steps.
+    Event<> OnFixedStep;
 
     // Objects.
     GameObject* CreateGameObject(std::string _name, Scene* _scene = nullptr);
@@ -124,6 +126,7 @@ class SceneManager
     void Register(Component& _component);
     void Unregister(Component& _component);
     void CompactRegistry();
+    void RunFixedSteps(std::size_t _count);
     // Brings a component's callbacks in line with its flags and its object's.
     void SyncComponent(Component& _component);
     // Recomputes the object's active-in-hierarchy flag and, when it changed, its subtree's.

@@ -42,6 +42,14 @@ class Traced : public Component
     std::string m_label;
     std::vector<std::string>& m_trace;
 };
+class FixedCounter : public Component
+{
+  public:
+    int count = 0;
+
+  protected:
+    void FixedUpdate() override { ++count; }
+};
 } // namespace
 
 class Lifecycle : public EngineFixture
@@ -144,4 +152,33 @@ TEST_F(Lifecycle, DestroyingOneComponentKeepsTheObjectAndItsOtherComponents)
     EXPECT_TRUE(first.IsDestroyed());
     ASSERT_EQ(object->GetComponents<Traced>().size(), 1u);
     EXPECT_EQ(trace.back(), "1:first.OnDestroy");
+}
+
+TEST_F(Lifecycle, FixedUpdatesFollowGameTimeAtTheFixedStep)
+{
+    struct Case
+    {
+        float timeScale;
+        int expectedSteps;
+    };
+    // One second of frames at 30 per second with a step of 0.02 s.
+    const Case cases[] = {{1.0f, 50}, {0.5f, 25}, {0.0f, 0}};
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.timeScale);
+        Time::timeScale = test.timeScale;
+        int steps = 0;
+        const SubscriptionId id = Scenes().OnFixedStep.Subscribe([&] { ++steps; });
+        FixedCounter* counter = GameObject::Create("Body")->AddComponent<FixedCounter>();
+        RunFrames(30);
+        const double before = Time::fixedTime;
+        steps = 0;
+        counter->count = 0;
+        RunFrames(30);
+        EXPECT_EQ(steps, test.expectedSteps);
+        EXPECT_EQ(counter->count, test.expectedSteps);
+        EXPECT_NEAR(Time::fixedTime - before, test.expectedSteps * 0.02, 1e-6);
+        EXPECT_LE(Time::fixedTime, Time::time + 1e-9);
+        Scenes().OnFixedStep.Unsubscribe(id);
+    }
 }
