@@ -1,6 +1,9 @@
-// The desktop answers, from SDL: a Linux build reports Linux, the back button is the Escape key and
-// sending the game to the background minimises its window.
+// The answers of the device module: a Linux desktop reports Linux, the Android display query is
+// answered with the screen's pixels and density, and sending the game to the background minimises
+// its window.
 #include "brindell/Platforms/Runtime/PlatformEnvironment.h"
+
+#include "engine/device/Device.h"
 
 #include <SDL.h>
 
@@ -14,15 +17,22 @@ PlatformEnvironment::Answers& Overrides()
     return answers;
 }
 
-Platform DesktopPlatform()
+Platform DevicePlatform()
 {
-#if defined(_WIN32)
-    return Platform::Windows;
-#elif defined(__APPLE__)
-    return Platform::macOS;
-#else
+    switch (Engine::Device::Platform())
+    {
+    case Engine::DevicePlatform::WindowsPlayer:
+        return Platform::Windows;
+    case Engine::DevicePlatform::OSXPlayer:
+        return Platform::macOS;
+    case Engine::DevicePlatform::Android:
+        return Platform::Android;
+    case Engine::DevicePlatform::IPhonePlayer:
+        return Platform::iOS;
+    case Engine::DevicePlatform::LinuxPlayer:
+        break;
+    }
     return Platform::Linux;
-#endif
 }
 } // namespace
 
@@ -30,37 +40,30 @@ Platform PlatformEnvironment::RunningPlatform()
 {
     if (Overrides().runningPlatform)
         return Overrides().runningPlatform();
-    return DesktopPlatform();
+    return DevicePlatform();
 }
 
 std::string PlatformEnvironment::DeviceModel()
 {
     if (Overrides().deviceModel)
         return Overrides().deviceModel();
-    const char* name = SDL_GetPlatform();
-    return name != nullptr ? std::string(name) + " desktop" : "desktop";
+    return Engine::Device::DeviceModel();
 }
 
 int PlatformEnvironment::SystemMemoryMegabytes()
 {
     if (Overrides().systemMemoryMegabytes)
         return Overrides().systemMemoryMegabytes();
-    return SDL_GetSystemRAM();
+    return Engine::Device::SystemMemorySize();
 }
 
 std::optional<DisplayMetrics> PlatformEnvironment::GetDisplayMetrics()
 {
     if (Overrides().displayMetrics)
         return Overrides().displayMetrics();
-    // A desktop has no activity to ask; the first display's mode and density stand in.
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
-        return std::nullopt;
-    SDL_DisplayMode mode;
-    float hdpi = 0.0f;
-    float vdpi = 0.0f;
-    if (SDL_GetCurrentDisplayMode(0, &mode) != 0 || SDL_GetDisplayDPI(0, nullptr, &hdpi, &vdpi) != 0)
-        return std::nullopt;
-    return DisplayMetrics{mode.w, mode.h, hdpi, vdpi};
+    // A desktop has no activity to ask; the screen's size and density stand in.
+    const float dpi = Engine::Device::Dpi();
+    return DisplayMetrics{Engine::Device::ScreenWidth(), Engine::Device::ScreenHeight(), dpi, dpi};
 }
 
 void PlatformEnvironment::MoveTaskToBack()
