@@ -11,6 +11,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/FrameLoop.h"
+#include "engine/ui/UISystem.h"
+#include "brindell/UI/Runtime/EventSystems/AdvancedStandaloneInputModule.h"
 
 #include <iostream>
 #include <memory>
@@ -68,6 +70,10 @@ int main(int argc, char** argv)
                                      renderer->BeginFrame(screen.width, screen.height);
                                      renderer->SetCamera(camera);
                                  });
+    // The interface over the scenes: canvases, pointer and keyboard input, gestures.
+    Engine::UI::UISystem interfaceSystem(application);
+    interfaceSystem.Events().AddInputModule<Brindell::UI::EventSystems::AdvancedStandaloneInputModule>();
+    application.AddFrameCallback(Engine::FrameStage::Render, [&] { interfaceSystem.Paint(*renderer); });
     bool screenshotFailed = false;
     application.AddFrameCallback(
         Engine::FrameStage::EndOfFrame,
