@@ -20,6 +20,11 @@ class EmptyBehaviour : public Engine::Component
     void Update() override {}
 };
 
+// No per-frame callbacks at all: after the first frame the loop skips it.
+class IdleBehaviour : public Engine::Component
+{
+};
+
 struct Frames
 {
     Frames()
@@ -53,6 +58,18 @@ static void BM_FramePerActiveComponent(benchmark::State& _state)
     _state.SetItemsProcessed(_state.iterations() * _state.range(0));
 }
 BENCHMARK(BM_FramePerActiveComponent)->Arg(100)->Arg(10000);
+
+static void BM_FramePerIdleComponent(benchmark::State& _state)
+{
+    Frames frames;
+    for (int i = 0; i < _state.range(0); ++i)
+        Engine::GameObject::Create("Object")->AddComponent<IdleBehaviour>();
+    frames.application->RunFrame();
+    for (auto _ : _state)
+        frames.application->RunFrame();
+    _state.SetItemsProcessed(_state.iterations() * _state.range(0));
+}
+BENCHMARK(BM_FramePerIdleComponent)->Arg(100)->Arg(10000);
 
 static void BM_FramePerRunningFloatTween(benchmark::State& _state)
 {

@@ -64,9 +64,11 @@ class Component : public Object
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions of the per-frame callbacks only mark that the component has none, so that the
+    // frame skips it from then on: an override never calls them.
+    virtual void FixedUpdate() { m_hasNoFixedUpdate = true; }
+    virtual void Update() { m_hasNoUpdate = true; }
+    virtual void LateUpdate() { m_hasNoLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -83,6 +85,9 @@ class Component : public Object
     bool m_live = false;
     bool m_started = false;
     bool m_destroying = false;
+    bool m_hasNoFixedUpdate = false;
+    bool m_hasNoUpdate = false;
+    bool m_hasNoLateUpdate = false;
 };
 
 } // namespace Engine

@@ -555,6 +555,7 @@ void SceneManager::SyncComponent(Component& _component)
     if (wanted && !_component.m_live)
     {
         _component.m_live = true;
+        m_startPending = m_startPending || !_component.m_started;
         _component.OnEnable();
     }
     else if (!wanted && _component.m_live)
@@ -638,7 +639,9 @@ void SceneManager::RunUpdate()
     ++m_iterating;
     // Components that appear during this stage are past the count and wait for the next frame.
     const std::size_t count = m_components.size();
-    for (std::size_t i = 0; i < count; ++i)
+    const bool startPending = m_startPending;
+    m_startPending = false;
+    for (std::size_t i = 0; startPending && i < count; ++i)
     {
         Component* component = m_components[i];
         if (component != nullptr && component->m_live && !component->m_started)
@@ -651,7 +654,7 @@ void SceneManager::RunUpdate()
     for (std::size_t i = 0; i < count; ++i)
     {
         Component* component = m_components[i];
-        if (component != nullptr && component->m_live && component->m_started)
+        if (component != nullptr && component->m_live && component->m_started && !component->m_hasNoUpdate)
             component->Update();
     }
     --m_iterating;
@@ -669,7 +672,8 @@ void SceneManager::RunFixedSteps(std::size_t _count)
         for (std::size_t i = 0; i < _count; ++i)
         {
             Component* component = m_components[i];
-            if (component != nullptr && component->m_live && component->m_started)
+            if (component != nullptr && component->m_live && component->m_started &&
+                !component->m_hasNoFixedUpdate)
                 component->FixedUpdate();
         }
         OnFixedStep.Raise();
@@ -683,7 +687,8 @@ void SceneManager::RunLateUpdate()
     for (std::size_t i = 0; i < count; ++i)
     {
         Component* component = m_components[i];
-        if (component != nullptr && component->m_live && component->m_started)
+        if (component != nullptr && component->m_live && component->m_started &&
+            !component->m_hasNoLateUpdate)
             component->LateUpdate();
     }
     --m_iterating;

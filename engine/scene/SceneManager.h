@@ -155,6 +155,8 @@ class SceneManager
     std::vector<Component*> m_components;
     std::size_t m_registryHoles = 0;
     int m_iterating = 0;
+    // Some component became active and enabled without having started: the next update stage starts it.
+    bool m_startPending = false;
     RoutineScheduler m_routines;
 };
 
