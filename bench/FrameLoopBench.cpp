@@ -47,29 +47,18 @@ struct Frames
 };
 } // namespace
 
-static void BM_FramePerActiveComponent(benchmark::State& _state)
+template <class Behaviour> static void BM_FramePerComponent(benchmark::State& _state)
 {
     Frames frames;
     for (int i = 0; i < _state.range(0); ++i)
-        Engine::GameObject::Create("Object")->AddComponent<EmptyBehaviour>();
+        Engine::GameObject::Create("Object")->AddComponent<Behaviour>();
     frames.application->RunFrame(); // every component started
     for (auto _ : _state)
         frames.application->RunFrame();
     _state.SetItemsProcessed(_state.iterations() * _state.range(0));
 }
-BENCHMARK(BM_FramePerActiveComponent)->Arg(100)->Arg(10000);
-
-static void BM_FramePerIdleComponent(benchmark::State& _state)
-{
-    Frames frames;
-    for (int i = 0; i < _state.range(0); ++i)
-        Engine::GameObject::Create("Object")->AddComponent<IdleBehaviour>();
-    frames.application->RunFrame();
-    for (auto _ : _state)
-        frames.application->RunFrame();
-    _state.SetItemsProcessed(_state.iterations() * _state.range(0));
-}
-BENCHMARK(BM_FramePerIdleComponent)->Arg(100)->Arg(10000);
+BENCHMARK_TEMPLATE(BM_FramePerComponent, EmptyBehaviour)->Arg(100)->Arg(10000);
+BENCHMARK_TEMPLATE(BM_FramePerComponent, IdleBehaviour)->Arg(100)->Arg(10000);
 
 static void BM_FramePerRunningFloatTween(benchmark::State& _state)
 {

@@ -1,20 +1,11 @@
 // Waits until the routines' stage of the next frame.
 #pragma once
 
-#include "engine/routines/Routine.h"
+#include "engine/routines/StageWait.h"
 
 namespace Engine
 {
 
-struct NextFrame
-{
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle _routine) const
-    {
-        _routine.promise().wait = RoutineWait{};
-        _routine.promise().wait.kind = RoutineWaitKind::NextFrame;
-    }
-    void await_resume() const noexcept {}
-};
+using NextFrame = StageWait<RoutineWaitKind::NextFrame>;
 
 } // namespace Engine

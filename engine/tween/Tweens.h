@@ -24,7 +24,8 @@ namespace Engine
 class Tweens
 {
   public:
-    // Any value with a getter and a setter: float, glm::vec2, glm::vec3, glm::vec4 or Color.
+    // Any value with a getter and a setter: float, glm::vec2, glm::vec3, glm::vec4 or Color. The tween
+    // cannot know what they reach: link it to the object that owns the value.
     template <class T, class Getter, class Setter>
     static Tween To(Getter&& _getter, Setter&& _setter, const T& _end, float _duration)
     {
