@@ -4,6 +4,7 @@
 
 #include "brindell/Debug/Runtime-Assertions/Assert.h"
 #include "engine/core/Log.h"
+#include "game/levels/definitions/AbstractLevelModifierDefinition.h"
 #include "game/levels/definitions/LevelDefinition.h"
 #include "game/levels/modifiers/NormalLevelModifier.h"
 
@@ -41,6 +42,20 @@ void GameManager::ResetLevel()
     messages.clear();
     requestedTheme = nullptr;
     timeSpent = 0.0f;
+}
+
+std::vector<std::unique_ptr<IModifier>>
+GameManager::InstantiateModifiers(const Definitions::LevelDefinition& _level)
+{
+    std::vector<std::unique_ptr<IModifier>> copies;
+    for (const Definitions::AbstractLevelModifierDefinition* definition : _level.Modifiers())
+        copies.push_back(definition->Clone());
+    return copies;
+}
+
+void GameManager::UpdateLevelDefinition(const Definitions::LevelDefinition& _level)
+{
+    UpdateLevelDefinition(_level, InstantiateModifiers(_level));
 }
 
 void GameManager::UpdateLevelDefinition(const Definitions::LevelDefinition& _level,

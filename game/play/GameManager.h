@@ -42,12 +42,16 @@ class GameManager
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
 
-    // Sets the level up: the normal modifier in every slot, then the level's own modifiers (already
-    // resolved copies, in the level's order) take the slots they win; then the seed, the room generator
-    // and the timer kind. The level must outlive the run.
-    void
-    UpdateLevelDefinition(const Definitions::LevelDefinition& _level,
-                          std::vector<std::unique_ptr<Levels::Modifiers::IModifier>> _levelModifiers = {});
+    // Sets the level up: the normal modifier in every slot, then fresh copies of the level's modifiers, in
+    // the level's order, take the slots they win; then the seed, the room generator and the timer kind.
+    // The level must outlive the run.
+    void UpdateLevelDefinition(const Definitions::LevelDefinition& _level);
+    // The same with modifiers given instead of the level's own.
+    void UpdateLevelDefinition(const Definitions::LevelDefinition& _level,
+                               std::vector<std::unique_ptr<Levels::Modifiers::IModifier>> _levelModifiers);
+    // A copy of each modifier definition the level lists, keeping its name.
+    static std::vector<std::unique_ptr<Levels::Modifiers::IModifier>>
+    InstantiateModifiers(const Definitions::LevelDefinition& _level);
 
     // The slot rule: the new modifier takes the slot when its priority for T is higher than the holder's,
     // or equal while the slot still holds the normal modifier.

@@ -4,7 +4,16 @@
 #include "brindell/Collections/Runtime/Definitions/DefinitionTypes.h"
 #include "engine/assets/AssetTypeRegistry.h"
 #include "game/levels/definitions/LevelDatabase.h"
+#include "game/levels/definitions/LevelModifierDatabase.h"
 #include "game/levels/definitions/SequenceDatabase.h"
+#include "game/levels/modifiers/AcceleratingModifier.h"
+#include "game/levels/modifiers/AsFarAsPossibleModifier.h"
+#include "game/levels/modifiers/ColorblindModifier.h"
+#include "game/levels/modifiers/EndlessModifier.h"
+#include "game/levels/modifiers/MarathonModifier.h"
+#include "game/levels/modifiers/MemoryModifier.h"
+#include "game/levels/modifiers/OmniRuleModifier.h"
+#include "game/levels/modifiers/ReverseControlModifier.h"
 #include "game/levels/settings/GlobalSettings.h"
 
 namespace Brindell::Zintar2::Definitions
@@ -22,6 +31,17 @@ void GameContentTypes::RegisterAll()
     Engine::AssetTypeRegistry::Register<LevelDatabase>("LevelDatabase");
     Engine::AssetTypeRegistry::Register<SequenceDefinition>("SequenceDefinition");
     Engine::AssetTypeRegistry::Register<SequenceDatabase>("SequenceDatabase");
+    Engine::AssetTypeRegistry::Register<LevelModifierDatabase>("LevelModifierDatabase");
+    using namespace Levels::Modifiers;
+    Engine::AssetTypeRegistry::Register<AcceleratingModifier>("AcceleratingModifier");
+    Engine::AssetTypeRegistry::Register<AsFarAsPossibleModifier>("AsFarAsPossibleModifier");
+    Engine::AssetTypeRegistry::Register<MarathonModifier>("MarathonModifier");
+    Engine::AssetTypeRegistry::Register<SuperMarathonModifier>("SuperMarathonModifier");
+    Engine::AssetTypeRegistry::Register<MemoryModifier>("MemoryModifier");
+    Engine::AssetTypeRegistry::Register<ReverseControlModifier>("ReverseControlModifier");
+    Engine::AssetTypeRegistry::Register<ColorblindModifier>("ColorblindModifier");
+    Engine::AssetTypeRegistry::Register<EndlessModifier>("EndlessModifier");
+    Engine::AssetTypeRegistry::Register<OmniRuleModifier>("OmniRuleModifier");
 }
 
 } // namespace Brindell::Zintar2::Definitions

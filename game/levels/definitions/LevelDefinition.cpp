@@ -4,6 +4,7 @@
 #include "brindell/Collections/Runtime/Definitions/GameConfig.h"
 #include "brindell/Debug/Runtime-Assertions/Assert.h"
 #include "engine/core/Log.h"
+#include "game/levels/definitions/AbstractCombinedLevelModifierDefinition.h"
 #include "game/levels/definitions/DatabaseIds.h"
 #include "game/levels/definitions/SequenceDefinition.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
@@ -228,15 +229,84 @@ std::vector<LevelDefinition*> LevelDefinition::UnlockedLevels() const
     return levels;
 }
 
+std::vector<AbstractLevelModifierDefinition*> LevelDefinition::Modifiers() const
+{
+    std::vector<AbstractLevelModifierDefinition*> list;
+    for (const std::string& id : modifiers)
+    {
+        if (id.empty())
+            continue;
+        if (AbstractLevelModifierDefinition* modifier =
+                GameConfig::GetDefinitionFromId<AbstractLevelModifierDefinition>(DatabaseIds::LEVEL_MODIFIERS,
+                                                                                 id))
+            list.push_back(modifier);
+    }
+    return list;
+}
+
+bool LevelDefinition::TryGetModifierParameterValue(const AbstractLevelModifierDefinition& _modifier,
+                                                   const std::string& _parameterName,
+                                                   Collections::SerializableUnion& _value) const
+{
+    const AbstractLevelModifierDefinition& owner =
+        _modifier.Combiner() != nullptr ? *_modifier.Combiner() : _modifier;
+    if (std::find(modifiers.begin(), modifiers.end(), owner.Id()) == modifiers.end())
+    {
+        DebugTools::Assert::Contains(
+            owner.Id(), modifiers,
+            BuildDetailedMessage("The level definition does not contain the specified modifier."));
+        _value = Collections::SerializableUnion();
+        return false;
+    }
+    if (const Collections::SerializableUnion* overridden =
+            overriddenModifierParameters.Find(owner.Id() + "/" + _parameterName))
+    {
+        _value = *overridden;
+        return true;
+    }
+    return owner.TryGetParameterValue(_parameterName, _value);
+}
+
+bool LevelDefinition::HasOverriddenModifierParameter(const AbstractLevelModifierDefinition& _modifier,
+                                                     const std::string& _parameterName) const
+{
+    if (std::find(modifiers.begin(), modifiers.end(), _modifier.Id()) == modifiers.end())
+    {
+        DebugTools::Assert::Contains(
+            _modifier.Id(), modifiers,
+            BuildDetailedMessage("The level definition does not contain the specified modifier ({0}).",
+                                 {_modifier.Id()}));
+        return false;
+    }
+    return overriddenModifierParameters.Find(_modifier.Id() + "/" + _parameterName) != nullptr;
+}
+
+void LevelDefinition::DecomposeModifierParameterPath(const std::string& _path, std::string& _modifierId,
+                                                     std::string& _parameterName)
+{
+    const std::size_t first = _path.find('/');
+    _modifierId = _path.substr(0, first);
+    if (first == std::string::npos)
+    {
+        _parameterName.clear();
+        return;
+    }
+    const std::size_t second = _path.find('/', first + 1);
+    _parameterName =
+        _path.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+}
+
 void LevelDefinition::OnAfterDeserialize()
 {
     ZT2GenericDefinition::OnAfterDeserialize();
+    overriddenModifierParameters.OnAfterDeserialize(Name());
     levelSequencesWeight = 1.0f - randomSequencesWeight;
 }
 
 void LevelDefinition::OnBeforeSerialize()
 {
     ZT2GenericDefinition::OnBeforeSerialize();
+    overriddenModifierParameters.OnBeforeSerialize();
     levelSequencesWeight = 1.0f - randomSequencesWeight;
 }
 
@@ -250,6 +320,7 @@ void LevelDefinition::Transfer(Engine::AssetFields& _fields)
     _fields.Field("leaderboardMetric", leaderboardMetric);
     _fields.Field("difficulty", difficulty);
     _fields.Field("modifiers", modifiers);
+    _fields.Field("overriddenModifierParameters", overriddenModifierParameters);
     _fields.Field("hardeningLevelData", hardeningLevelData);
     _fields.Field("diamondsByStar", diamondsByStar);
     _fields.Field("diamondsForGoldCube", diamondsForGoldCube);

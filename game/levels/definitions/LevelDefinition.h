@@ -3,6 +3,8 @@
 // parameter that replaces its room count and thresholds.
 #pragma once
 
+#include "brindell/Collections/Runtime/SerializableDictionary.h"
+#include "brindell/Collections/Runtime/SerializableUnion.h"
 #include "game/levels/Difficulty.h"
 #include "game/levels/definitions/HardeningLevelData.h"
 #include "game/levels/definitions/LevelDefinitionRemoteConfig.h"
@@ -23,6 +25,8 @@
 
 namespace Brindell::Zintar2::Definitions
 {
+
+class AbstractLevelModifierDefinition;
 
 class LevelDefinition : public ZT2GenericDefinition
 {
@@ -61,7 +65,28 @@ class LevelDefinition : public ZT2GenericDefinition
     // mixes folded in, each with its sequence's shortest length. Broken entries are logged and left out.
     std::vector<WeightedSequenceWithLength> AllSequences() const;
 
+    // ---- Modifiers ----
     int ModifierCount() const { return static_cast<int>(modifiers.size()); }
+    // The definitions named by `modifiers`, in order; empty entries and unknown ids add nothing.
+    std::vector<AbstractLevelModifierDefinition*> Modifiers() const;
+    template <class T> T* GetModifier() const
+    {
+        for (AbstractLevelModifierDefinition* modifier : Modifiers())
+            if (T* typed = dynamic_cast<T*>(modifier))
+                return typed;
+        return nullptr;
+    }
+    template <class T> bool HasModifier() const { return GetModifier<T>() != nullptr; }
+    // The level's override first, then the modifier's own values; a part of a combined modifier is read
+    // under the combined modifier's id. False (logged) when the level does not list the modifier.
+    bool TryGetModifierParameterValue(const AbstractLevelModifierDefinition& _modifier,
+                                      const std::string& _parameterName,
+                                      Collections::SerializableUnion& _value) const;
+    // Whether the level overrides the parameter under the modifier's own id.
+    bool HasOverriddenModifierParameter(const AbstractLevelModifierDefinition& _modifier,
+                                        const std::string& _parameterName) const;
+    static void DecomposeModifierParameterPath(const std::string& _path, std::string& _modifierId,
+                                               std::string& _parameterName);
 
     // ---- Unlocks and progress ----
     bool Unlocked() const;
@@ -83,6 +108,9 @@ class LevelDefinition : public ZT2GenericDefinition
     LevelLeaderboardMetric leaderboardMetric = LevelLeaderboardMetric::RoomCount;
     Levels::Generation::Difficulty difficulty = Levels::Generation::Difficulty::Normal;
     std::vector<std::string> modifiers;
+    // Keyed by modifier id, "/" and parameter name.
+    Collections::SerializableDictionary<std::string, Collections::SerializableUnion>
+        overriddenModifierParameters;
     std::vector<HardeningLevelData> hardeningLevelData;
     std::vector<std::int32_t> diamondsByStar{3, 1, 1};
     std::int32_t diamondsForGoldCube = 5;

@@ -17,7 +17,7 @@ class IModifier
     static const ModifierType& Type();
 
     // The modifier's definition id.
-    virtual std::string Id() const = 0;
+    virtual const std::string& Id() const = 0;
     // Binds the modifier to the level being played; _combiner is the combined modifier that owns it,
     // null for a modifier that the level lists itself.
     virtual void Init(const Definitions::LevelDefinition* _levelDefinition,

@@ -56,6 +56,12 @@ NormalLevelModifier::DefaultGetNextRoomDescription(Generation::GameRoomGenerator
     return room;
 }
 
+const std::string& NormalLevelModifier::Id() const
+{
+    static const std::string none;
+    return none;
+}
+
 void NormalLevelModifier::Init(const Definitions::LevelDefinition* _levelDefinition,
                                const Definitions::AbstractCombinedLevelModifierDefinition*)
 {

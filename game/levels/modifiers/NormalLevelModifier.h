@@ -50,7 +50,8 @@ class NormalLevelModifier : public IContinueModifier,
                                   Generation::GameRoomGeneratorCursor& _cursor,
                                   Maths::Randomization::SeededRandomizer _randomizer);
 
-    std::string Id() const override { return {}; }
+    // Never set: the normal modifier is no authored definition.
+    const std::string& Id() const override;
     void Init(const Definitions::LevelDefinition* _levelDefinition,
               const Definitions::AbstractCombinedLevelModifierDefinition* _combiner) override;
 

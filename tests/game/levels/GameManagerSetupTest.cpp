@@ -22,7 +22,7 @@ namespace
 struct TestModifier : virtual IModifier
 {
     explicit TestModifier(std::string _id) : id(std::move(_id)) {}
-    std::string Id() const override { return id; }
+    const std::string& Id() const override { return id; }
     void Init(const Brindell::Zintar2::Definitions::LevelDefinition* _level,
               const Brindell::Zintar2::Definitions::AbstractCombinedLevelModifierDefinition*) override
     {

@@ -16,7 +16,11 @@ namespace
 {
 struct BareModifier : IModifier
 {
-    std::string Id() const override { return "bare"; }
+    const std::string& Id() const override
+    {
+        static const std::string id = "bare";
+        return id;
+    }
     void Init(const Brindell::Zintar2::Definitions::LevelDefinition*,
               const Brindell::Zintar2::Definitions::AbstractCombinedLevelModifierDefinition*) override
     {

@@ -1,0 +1,78 @@
+// As far as possible in a fixed time.
+#include "game/levels/modifiers/AsFarAsPossibleModifier.h"
+
+#include "game/levels/definitions/LevelDefinition.h"
+#include "game/levels/modifiers/ModifierTypePriorityAttribute.h"
+#include "game/play/TimerType.h"
+
+#include <typeindex>
+
+namespace Brindell::Zintar2::Levels::Modifiers
+{
+namespace
+{
+// Its level timer must win over any room timer of the level.
+const ModifierTypePriorityAttribute::Declare declarations{std::type_index(typeid(AsFarAsPossibleModifier)),
+                                                          {{ITimeModifier::Type(), ModifierPriority::high}}};
+} // namespace
+
+std::unique_ptr<Definitions::AbstractLevelModifierDefinition> AsFarAsPossibleModifier::Clone() const
+{
+    return std::make_unique<AsFarAsPossibleModifier>(*this);
+}
+
+const Definitions::AbstractLevelModifierDefinition::DefaultParameterMap*
+AsFarAsPossibleModifier::DefaultParameters() const
+{
+    if (!ownDefaults)
+    {
+        const DefaultParameterMap* parts = AbstractCombinedLevelModifierDefinition::DefaultParameters();
+        ownDefaults = parts != nullptr ? *parts : DefaultParameterMap{};
+        (*ownDefaults)[LEVEL_DURATION_PARAMETER] = {Collections::SerializableUnion(DEFAULT_LEVEL_DURATION),
+                                                    true};
+    }
+    return &*ownDefaults;
+}
+
+int AsFarAsPossibleModifier::LevelRoomCount() const
+{
+    if (auto* part = GetFirstModifier<ILevelRoomCountModifier>())
+        return part->LevelRoomCount();
+    return LevelDefinition() != nullptr ? LevelDefinition()->RoomCount() : 0;
+}
+
+int AsFarAsPossibleModifier::RemainingRoomCount() const
+{
+    if (auto* part = GetFirstModifier<IRemainingRoomCountModifier>())
+        return part->RemainingRoomCount();
+    return remainingRoomCount;
+}
+
+void AsFarAsPossibleModifier::SetRemainingRoomCount(int _value)
+{
+    if (auto* part = GetFirstModifier<IRemainingRoomCountModifier>())
+        part->SetRemainingRoomCount(_value);
+    else
+        remainingRoomCount = _value;
+}
+
+bool AsFarAsPossibleModifier::CanContinue(Game::GameManager& _gameManager)
+{
+    if (auto* part = GetFirstModifier<IContinueModifier>())
+        return part->CanContinue(_gameManager);
+    return true;
+}
+
+Game::TimerType AsFarAsPossibleModifier::HandledTimerType() const
+{
+    return Game::TimerType::level;
+}
+
+void AsFarAsPossibleModifier::InitPlayTimeForLevel(Game::GameManager&, float& _playTime,
+                                                   float& _playTimeForWidth)
+{
+    _playTime = FloatParameter(LEVEL_DURATION_PARAMETER, DEFAULT_LEVEL_DURATION);
+    _playTimeForWidth = 1.5f;
+}
+
+} // namespace Brindell::Zintar2::Levels::Modifiers
