@@ -74,6 +74,7 @@ int main(int argc, char** argv)
     Engine::UI::UISystem interfaceSystem(application);
     interfaceSystem.Events().AddInputModule<Brindell::UI::EventSystems::AdvancedStandaloneInputModule>();
     application.AddFrameCallback(Engine::FrameStage::Render, [&] { interfaceSystem.Paint(*renderer); });
+    frameLoop.GetScenes().OnFixedStep.Subscribe([&] { interfaceSystem.RunFixedStep(); });
     bool screenshotFailed = false;
     application.AddFrameCallback(
         Engine::FrameStage::EndOfFrame,

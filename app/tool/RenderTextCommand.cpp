@@ -2,6 +2,12 @@
 // into a PNG, through the window backend.
 #include "ToolCommand.h"
 
+#include "brindell/I18n/Runtime/I18n.h"
+#include "brindell/I18n/Runtime/LanguageExtensions.h"
+#include "game/levels/GameLanguageProvider.h"
+
+#include <cctype>
+
 #include "engine/backend/SdlBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/LabelPicture.h"
@@ -19,14 +25,35 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
         _err << "render-text: needs --text TEXT (or --key KEY) and --out FILE.png\n";
         return 1;
     }
-    if (!text)
-    {
-        _err << "render-text: --key needs the translation packs, which this build does not have yet; use --text\n";
-        return 1;
-    }
     Engine::UI::LabelPictureSettings settings;
-    settings.text = *text;
     settings.languageTag = _args.Value("--lang").value_or("en");
+    if (text)
+        settings.text = *text;
+    else
+    {
+        using namespace Brindell::Internationalization;
+        Language language;
+        std::string upper = settings.languageTag;
+        for (char& c : upper)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if ((!LanguageExtensions::TryGetFromIsoCode(settings.languageTag, language) &&
+             !LanguageExtensions::TryGetFromString(upper, language)) ||
+            !LanguageExtensions::ExIsRealLanguage(language))
+        {
+            _err << "render-text: unknown language for --key: " << settings.languageTag << "\n";
+            return 1;
+        }
+        Brindell::Zintar2::Settings::GameLanguageProvider::Register();
+        I18n::SetCurrentLanguage(language, false, false);
+        settings.text = I18n::Tr(*_args.Value("--key"));
+        settings.languageTag = LanguageExtensions::ExGetIsoCode(language);
+        // Translations of right-to-left languages come shaped and in display order already.
+        if (LanguageExtensions::ExIsRightToLeft(language))
+        {
+            settings.direction = Engine::TextDirection::Visual;
+            settings.alignment = Engine::TextAlignment::Right;
+        }
+    }
     settings.fontChain = Engine::FontChain::ForLanguage(settings.languageTag);
     settings.rightToLeftText = _args.Has("--prepared-rtl");
     std::string error;
@@ -70,6 +97,6 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
 
 const ToolRegistration registration{ToolCommand{
     "render-text", "draw a text with the game's labels into a PNG (needs a display)",
-    "--text TEXT --out FILE.png [--lang TAG] [--font-size N] [--width PIXELS] [--prepared-rtl]", Run}};
+    "(--text TEXT | --key KEY) --out FILE.png [--lang TAG] [--font-size N] [--width PIXELS] [--prepared-rtl]", Run}};
 } // namespace
 } // namespace Zintar2Tool

@@ -133,7 +133,7 @@ public:
     bool ResolveLevels(std::size_t _start, std::size_t _end)
     {
         const auto length = static_cast<FriBidiStrIndex>(_end - _start);
-        if (m_settings.rightToLeft || length == 0)
+        if (m_settings.rightToLeft || m_settings.direction == TextDirection::Visual || length == 0)
             return m_settings.rightToLeft || m_settings.direction == TextDirection::RightToLeft;
         const auto* characters = reinterpret_cast<const FriBidiChar*>(m_text.text.data() + _start);
         std::vector<FriBidiCharType> types(length);

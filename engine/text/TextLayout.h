@@ -21,6 +21,8 @@ enum class TextDirection
     Auto, // from the first strong character of each paragraph
     LeftToRight,
     RightToLeft,
+    // Already in display order from left to right (text from a translator's own shaper): no reordering.
+    Visual,
 };
 
 enum class TextAlignment

@@ -33,6 +33,7 @@ float Canvas::ScaleFactor() const
 void Canvas::Update()
 {
     m_root.UpdateTree();
+    m_root.LateUpdateTree();
     Layout();
 }
 

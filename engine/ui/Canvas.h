@@ -43,8 +43,9 @@ public:
     glm::ivec2 ScreenSize() const { return m_screen; }
     float ScaleFactor() const;
 
-    // Start and Update of the components, then layout.
+    // Start and Update of the components, their LateUpdate, then layout.
     void Update();
+    void FixedUpdate() { m_root.FixedUpdateTree(); }
     void Layout();
     // Lays out and appends the canvas's quads.
     void Paint(UiDrawList& _list);

@@ -23,6 +23,7 @@ bool LabelPicture::Render(Renderer& _renderer, const LabelPictureSettings& _sett
     measure.fontSize = _settings.fontSize;
     measure.maxWidth = _settings.wrapWidth;
     measure.rightToLeft = _settings.rightToLeftText;
+    measure.direction = _settings.direction;
     measure.languageTag = _settings.languageTag;
     const TextLayoutResult layout =
         TextLayout::Build(RichText::Parse(_settings.text, Color::White()), _settings.fontChain, measure);
@@ -42,6 +43,7 @@ bool LabelPicture::Render(Renderer& _renderer, const LabelPictureSettings& _sett
     label.fontChain = _settings.fontChain;
     label.languageTag = _settings.languageTag;
     label.isRightToLeftText = _settings.rightToLeftText;
+    label.direction = _settings.direction;
     label.alignment = _settings.alignment;
     label.wordWrap = _settings.wrapWidth > 0.0f;
     label.color = _settings.color;

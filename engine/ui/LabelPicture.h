@@ -25,6 +25,7 @@ struct LabelPictureSettings
     float fontSize = 48.0f;
     float wrapWidth = 0.0f; // pixels; 0: one line per line break
     bool rightToLeftText = false;
+    TextDirection direction = TextDirection::Auto;
     TextAlignment alignment = TextAlignment::Left;
     Color color = Color::Black();
     Color background = Color::White();

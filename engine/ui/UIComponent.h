@@ -24,6 +24,10 @@ public:
     virtual void OnDisable() {}
     virtual void Start() {}
     virtual void Update() {}
+    // After every component's Update of the frame.
+    virtual void LateUpdate() {}
+    // Once per fixed step of game time, when the interface is told of them.
+    virtual void FixedUpdate() {}
     virtual void OnDestroy() {}
 
 protected:

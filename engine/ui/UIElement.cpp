@@ -164,4 +164,26 @@ void UIElement::UpdateTree()
         m_children[i]->UpdateTree();
 }
 
+void UIElement::LateUpdateTree()
+{
+    if (!m_active)
+        return;
+    for (std::size_t i = 0; i < m_components.size(); ++i)
+        if (m_components[i]->m_live && m_components[i]->m_started)
+            m_components[i]->LateUpdate();
+    for (std::size_t i = 0; i < m_children.size(); ++i)
+        m_children[i]->LateUpdateTree();
+}
+
+void UIElement::FixedUpdateTree()
+{
+    if (!m_active)
+        return;
+    for (std::size_t i = 0; i < m_components.size(); ++i)
+        if (m_components[i]->m_live && m_components[i]->m_started)
+            m_components[i]->FixedUpdate();
+    for (std::size_t i = 0; i < m_children.size(); ++i)
+        m_children[i]->FixedUpdateTree();
+}
+
 } // namespace Engine::UI

@@ -79,6 +79,8 @@ public:
 
     // Runs Start (once) and Update on every live component of the subtree.
     void UpdateTree();
+    void LateUpdateTree();
+    void FixedUpdateTree();
 
 private:
     friend class UIComponent;

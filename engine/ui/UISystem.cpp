@@ -8,9 +8,22 @@
 
 namespace Engine::UI
 {
+namespace
+{
+UISystem* g_current = nullptr;
+}
+
+UISystem* UISystem::Current() { return g_current; }
+
+void UISystem::RunFixedStep()
+{
+    for (std::size_t i = 0; i < m_canvases.size(); ++i)
+        m_canvases[i]->FixedUpdate();
+}
 
 UISystem::UISystem(Application& _application) : m_application(_application)
 {
+    g_current = this;
     m_events.Attach(_application);
     m_update = _application.AddFrameCallback(FrameStage::Update, [this] {
         SyncScreen();
@@ -23,6 +36,8 @@ UISystem::~UISystem()
 {
     m_application.RemoveFrameCallback(m_update);
     m_canvases.clear();
+    if (g_current == this)
+        g_current = nullptr;
 }
 
 Canvas& UISystem::AddCanvas(const std::string& _name, int _sortingOrder)

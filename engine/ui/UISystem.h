@@ -34,6 +34,11 @@ public:
     void RemoveCanvas(Canvas& _canvas);
     const std::vector<std::unique_ptr<Canvas>>& Canvases() const { return m_canvases; }
 
+    // FixedUpdate of every canvas; the game calls it from the scenes' fixed step.
+    void RunFixedStep();
+    // The interface of the running game, or null.
+    static UISystem* Current();
+
     // Every canvas's quads, lowest sorting order first, drawn over what the renderer holds.
     void Paint(Renderer& _renderer);
     const UiDrawList& LastDrawList() const { return m_drawList; }

@@ -66,3 +66,13 @@ TEST(RenderTextTool, RefusesMissingArgumentsAndReportsGlyphsWithoutAFont)
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.out.find("1 without a font"), std::string::npos) << result.out;
 }
+
+TEST(RenderTextTool, DrawsTheTranslationOfAKey)
+{
+    ZtTest::TempDir folder;
+    const auto result = ZtTest::RunTool(
+        {"render-text", "--lang", "fr", "--key", "token.right", "--out", (folder.Path() / "fr.png").string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("6 glyphs"), std::string::npos) << "\"droite\": " << result.out;
+    EXPECT_EQ(ZtTest::RunTool({"render-text", "--lang", "xx", "--key", "token.right", "--out", "x.png"}).exitCode, 1);
+}
