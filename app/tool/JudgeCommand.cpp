@@ -24,6 +24,11 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
     const auto doors = RuleText::ParseTokens(*doorText, ',', "colour", _err);
     if (!words || !doors)
         return 1;
+    if (words->empty())
+    {
+        _err << "judge: --rule has no tokens: \"" << *ruleText << "\"\n";
+        return 1;
+    }
     if (doors->size() != 4)
     {
         _err << "judge: --doors needs four colours (up, right, down, left): " << *doorText << "\n";

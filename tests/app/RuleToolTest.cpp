@@ -51,6 +51,7 @@ TEST(JudgeTool, RefusesBadWordsAndListsNamingThem)
         {{"--rule", "up", "--doors", "white,white,white,white,"}, "white,white,white,white,"},
         {{"--rule", "up or red", "--doors", "white,white,white,white", "--ink", "white,red"}, "white,red"},
         {{"--doors", "white,white,white,white"}, "--rule"},
+        {{"--rule", " ", "--doors", "white,white,white,white"}, "no tokens"},
     };
     for (const Case& c : cases)
     {

@@ -243,3 +243,19 @@ TEST(SeededRandomNumberGenerator, CopiesCarryTheWholeTable)
         EXPECT_EQ(copy.NextInt(), generator.NextInt());
     EXPECT_EQ(copy.GenerationCount(), 101);
 }
+
+TEST(SerializableSeededRandomizer, IsStoredUnderItsFieldNamesAndReplays)
+{
+    SerializableSeededRandomizer snapshot = SeededRandomizer(42, 3).ToSerializableData();
+    nlohmann::json stored = nlohmann::json::object();
+    Engine::AssetRecordContext context;
+    Engine::AssetFields writer(stored, "", context);
+    snapshot.Transfer(writer);
+    EXPECT_EQ(stored, nlohmann::json::parse(R"({"generationCount": 3, "seed": 42})"));
+
+    SerializableSeededRandomizer loaded;
+    Engine::AssetFields reader(static_cast<const nlohmann::json&>(stored), "", context);
+    loaded.Transfer(reader);
+    EXPECT_EQ(context.errorCount, 0);
+    EXPECT_EQ(loaded.ToSeededRandomizer().IntValue(), SeededRandomizer(42, 3).IntValue());
+}

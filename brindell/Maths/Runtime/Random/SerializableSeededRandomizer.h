@@ -1,6 +1,8 @@
 // A stored snapshot of a randomizer: its seed and how many samples it had drawn, enough to replay it.
 #pragma once
 
+#include "engine/assets/AssetFields.h"
+
 #include <cstdint>
 
 namespace Brindell::Maths::Randomization
@@ -19,6 +21,12 @@ class SerializableSeededRandomizer
 
     // Rebuilds the generator from the seed and draws generationCount samples.
     SeededRandomizer ToSeededRandomizer() const;
+
+    void Transfer(Engine::AssetFields& _fields)
+    {
+        _fields.Field("generationCount", generationCount);
+        _fields.Field("seed", seed);
+    }
 
     std::int32_t generationCount = 0;
     std::int32_t seed = 0;
