@@ -5,6 +5,7 @@
 
 #include "brindell/Collections/Runtime/InsertionOrderedMap.h"
 
+#include <algorithm>
 #include <climits>
 #include <deque>
 #include <functional>
@@ -137,6 +138,12 @@ template <class T> class Pool
     // The reserved instance that has held its slot longest.
     T* FirstReserved() const { return reservedItems.empty() ? nullptr : reservedItems.begin()->first; }
     int MaxPoolSize() const { return maxPoolSize; }
+    // Drops every trace of an instance (free or reserved), for one that is gone for good.
+    void ForgetEverywhere(T* _t)
+    {
+        reservedItems.erase(_t);
+        std::erase(availableItems, _t);
+    }
 
     // Where an instance comes from when the queue is empty; pools of engine objects override it.
     virtual T* CreateInstance()

@@ -2,6 +2,7 @@
 #include "brindell/Collections/Runtime/Definitions/DefinitionTypes.h"
 
 #include "brindell/Collections/Runtime/Definitions/Configuration.h"
+#include "brindell/Collections/Runtime/Definitions/Prefabs/PrefabDatabase.h"
 #include "brindell/Collections/Runtime/Definitions/TagFilters/TagFilterDatabase.h"
 #include "engine/assets/AssetTypeRegistry.h"
 
@@ -18,6 +19,8 @@ void DefinitionTypes::RegisterBuiltins()
     Engine::AssetTypeRegistry::Register<DefinitionDatabase>("DefinitionDatabase");
     Engine::AssetTypeRegistry::Register<TagFilterDefinition>("TagFilterDefinition");
     Engine::AssetTypeRegistry::Register<TagFilterDatabase>("TagFilterDatabase");
+    Engine::AssetTypeRegistry::Register<PrefabDefinition>("PrefabDefinition");
+    Engine::AssetTypeRegistry::Register<PrefabDatabase>("PrefabDatabase");
 }
 
 } // namespace Brindell::Collections::Definitions
