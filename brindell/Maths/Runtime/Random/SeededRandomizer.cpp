@@ -2,36 +2,9 @@
 #include "brindell/Maths/Runtime/Random/SeededRandomizer.h"
 
 #include <cmath>
-#include <memory>
 
 namespace Brindell::Maths::Randomization
 {
-namespace
-{
-std::vector<std::unique_ptr<std::vector<float>>>& ScratchStack()
-{
-    thread_local std::vector<std::unique_ptr<std::vector<float>>> stack;
-    return stack;
-}
-
-std::unique_ptr<std::vector<float>> BorrowScratch()
-{
-    auto& stack = ScratchStack();
-    if (stack.empty())
-        return std::make_unique<std::vector<float>>();
-    std::unique_ptr<std::vector<float>> weights = std::move(stack.back());
-    stack.pop_back();
-    return weights;
-}
-} // namespace
-
-SeededRandomizer::ScratchWeights::ScratchWeights() : owned(BorrowScratch()), weights(*owned) {}
-
-SeededRandomizer::ScratchWeights::~ScratchWeights()
-{
-    weights.clear();
-    ScratchStack().push_back(std::move(owned));
-}
 
 SeededRandomizer::SeededRandomizer(std::int32_t _seed, std::int32_t _generationCount)
     : isValid(true), random(_seed)

@@ -8,6 +8,7 @@
 // the number of draws each operation makes is part of its contract.
 #pragma once
 
+#include "brindell/Collections/Runtime-Pooling/PoolList.h"
 #include "brindell/Debug/Runtime-Assertions/Assert.h"
 #include "brindell/Maths/Runtime/Random/IWeighted.h"
 #include "brindell/Maths/Runtime/Random/SeededRandomNumberGenerator.h"
@@ -17,7 +18,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
-#include <memory>
 #include <optional>
 #include <ranges>
 #include <string>
@@ -171,8 +171,9 @@ class SeededRandomizer
                 _listToFill.push_back(PickedValue<Result>(first[i]));
             return true;
         }
-        ScratchWeights scratch;
-        std::vector<float>& weights = scratch.weights;
+        // A pooled list, handed back on every exit, so that a pick allocates nothing once warm.
+        const Collections::Pooling::PoolList<float>::Lease scratch;
+        std::vector<float>& weights = *scratch;
         float sum = ComputeWeightSum(_listToPickFrom, &weights);
         for (int pick = 0; pick < _pickCount; ++pick)
         {
@@ -244,17 +245,6 @@ class SeededRandomizer
         else
             return Weighting::ValueOf(_item);
     }
-
-    // A weight list borrowed from a per-thread stack, so that unique picks allocate nothing once warm.
-    struct ScratchWeights
-    {
-        ScratchWeights();
-        ~ScratchWeights();
-        ScratchWeights(const ScratchWeights&) = delete;
-        ScratchWeights& operator=(const ScratchWeights&) = delete;
-        std::unique_ptr<std::vector<float>> owned;
-        std::vector<float>& weights;
-    };
 
     bool isValid = false;
     SeededRandomNumberGenerator random;
