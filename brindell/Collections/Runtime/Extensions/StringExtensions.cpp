@@ -94,7 +94,9 @@ int StringExtensions::ExCountAllIterationsOf(std::string_view _str, std::optiona
 std::string StringExtensions::RemoveMatches(std::string_view _text, std::string_view _pattern)
 {
     UErrorCode status = U_ZERO_ERROR;
-    icu::RegexMatcher matcher(ToUnicode(_pattern), ToUnicode(_text), 0, status);
+    // The matcher keeps a reference to its input, so the input must outlive it.
+    const icu::UnicodeString input = ToUnicode(_text);
+    icu::RegexMatcher matcher(ToUnicode(_pattern), input, 0, status);
     if (U_FAILURE(status))
         return std::string(_text);
     const icu::UnicodeString out = matcher.replaceAll(icu::UnicodeString(), status);
