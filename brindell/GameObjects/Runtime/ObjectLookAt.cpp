@@ -1,4 +1,4 @@
-// Facing and rotation matching. A frozen-axis mode with no facing object skips the frame.
+// Facing a tagged object. A frozen-axis mode with no facing object skips the frame.
 #include "brindell/GameObjects/Runtime/ObjectLookAt.h"
 
 #include "engine/scene/GameObject.h"
@@ -8,15 +8,13 @@
 
 namespace Brindell::GameObjects
 {
-namespace
-{
-Engine::GameObject* FindTagged(Engine::ObjectRef<Engine::GameObject>& _cached, const std::string& _tag)
+
+Engine::GameObject* FindTaggedObject(Engine::ObjectRef<Engine::GameObject>& _cached, const std::string& _tag)
 {
     if (!_cached)
         _cached = Engine::GameObject::FindWithTag(_tag);
     return _cached.Get();
 }
-} // namespace
 
 void ObjectLookAt::SetFacingCameraTag(std::string _facingObjectTag)
 {
@@ -26,7 +24,7 @@ void ObjectLookAt::SetFacingCameraTag(std::string _facingObjectTag)
 
 Engine::GameObject* ObjectLookAt::FacingObject()
 {
-    return FindTagged(facingObject, facingObjectTag);
+    return FindTaggedObject(facingObject, facingObjectTag);
 }
 
 void ObjectLookAt::LateUpdate()
@@ -73,12 +71,6 @@ void ObjectLookAt::LateUpdate()
         std::atan2(glm::dot(glm::cross(reference, projected), axis), glm::dot(reference, projected)));
     transform.Rotate(axis * angle, false);
     transform.Rotate({rotationXAngle, rotationYAngle, rotationZAngle}, false);
-}
-
-void RotationMatcher::LateUpdate()
-{
-    if (Engine::GameObject* matching = FindTagged(matchingObject, matchingObjectTag))
-        GetTransform().SetRotation(matching->GetTransform().GetRotation());
 }
 
 } // namespace Brindell::GameObjects

@@ -11,6 +11,9 @@
 namespace Brindell::GameObjects
 {
 
+// The active object carrying the tag, found once and kept while it lives.
+Engine::GameObject* FindTaggedObject(Engine::ObjectRef<Engine::GameObject>& _cached, const std::string& _tag);
+
 class ObjectLookAt : public Engine::ClonableComponent<ObjectLookAt>
 {
   public:
@@ -37,17 +40,6 @@ class ObjectLookAt : public Engine::ClonableComponent<ObjectLookAt>
 
   private:
     Engine::GameObject* FacingObject();
-};
-
-// Copies a tagged object's world rotation after each frame's updates.
-class RotationMatcher : public Engine::ClonableComponent<RotationMatcher>
-{
-  public:
-    std::string matchingObjectTag = "MainCamera";
-    Engine::ObjectRef<Engine::GameObject> matchingObject;
-
-  protected:
-    void LateUpdate() override;
 };
 
 } // namespace Brindell::GameObjects

@@ -138,3 +138,27 @@ TEST(ColorExtensions, VariationsFollowTheirFormulas)
     EXPECT_EQ(TimeExtensions::FixedStepCount(0.5f, 0.02f), 25);
     EXPECT_EQ(TimeExtensions::FixedStepCount(0.05f, 0.02f), 2) << "halves go to even";
 }
+
+#include "brindell/GameObjects/Runtime/ObjectLookAt.h"
+#include "brindell/GameObjects/Runtime/RotationMatcher.h"
+
+TEST_F(SceneHelpers, FacingComponentsTurnTowardTheTaggedObject)
+{
+    GameObject* camera = GameObject::Create("Camera");
+    camera->SetTag("MainCamera");
+    camera->GetTransform().SetPosition({0.0f, 0.0f, 10.0f});
+    camera->GetTransform().SetEulerAngles({0.0f, 90.0f, 0.0f});
+    GameObject* sign = GameObject::Create("Sign");
+    sign->AddComponent<ObjectLookAt>();
+    GameObject* turret = GameObject::Create("Turret");
+    turret->GetTransform().SetPosition({-10.0f, 0.0f, 10.0f});
+    turret->AddComponent<ObjectLookAt>()->axisMethod = ObjectLookAt::AxisMethod::FreezeLocalYAxis;
+    GameObject* badge = GameObject::Create("Badge");
+    badge->AddComponent<RotationMatcher>();
+    RunFrames(1);
+    const glm::vec3 facing = sign->GetTransform().Forward();
+    EXPECT_NEAR(facing.z, 1.0f, 1e-4f);
+    EXPECT_NEAR(turret->GetTransform().Forward().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(turret->GetTransform().Up().y, 1.0f, 1e-4f) << "turning about the local up axis only";
+    EXPECT_NEAR(badge->GetTransform().Forward().x, camera->GetTransform().Forward().x, 1e-4f);
+}
