@@ -14,7 +14,10 @@ std::vector<Internationalization::Language> GameLanguageProvider::LanguagesInGam
 std::vector<Internationalization::LanguagePackDescriptor>
 GameLanguageProvider::LanguagePackDefinitions() const
 {
-    return {Internationalization::LanguagePackDescriptor{std::nullopt, false, "Main"}};
+    // The game's own texts, then the authored content's titles and lessons, kept apart so that each
+    // can be rewritten without touching the other.
+    return {Internationalization::LanguagePackDescriptor{std::nullopt, false, "Main"},
+            Internationalization::LanguagePackDescriptor{std::nullopt, false, "Content"}};
 }
 
 void GameLanguageProvider::Register()

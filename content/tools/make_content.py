@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Writes the generated content records from the tables beside this script.
+
+    content/tools/make_content.py [--tool build/bin/zintar2-tool]
+
+With --tool, the provider table (providers.tsv: id, difficulty, length, concept) is refreshed from the
+game's own catalogue first. The records it writes are plain JSON that a designer may also edit by hand;
+rerunning the script overwrites them."""
+import argparse
+import json
+import os
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RESOURCES = os.path.join(HERE, "..", "resources")
+sys.path.insert(0, HERE)
+
+import translations_worlds  # noqa: E402
+import worlds  # noqa: E402
+
+DIFFICULTY_NAMES = ["Easy", "Normal", "Hard"]
+
+
+def read_providers(tool):
+    table = os.path.join(HERE, "providers.tsv")
+    if tool:
+        text = subprocess.run([tool, "content", "--providers"], check=True, capture_output=True, text=True).stdout
+        with open(table, "w", encoding="utf-8") as out:
+            out.write(text)
+    providers = []
+    with open(table, encoding="utf-8") as rows:
+        for row in rows:
+            if row.strip():
+                provider_id, difficulty, length, concept = row.rstrip("\n").split("\t")
+                providers.append({"id": provider_id, "difficulty": int(difficulty), "length": int(length),
+                                  "concept": concept})
+    return providers
+
+
+def record(class_name, name, fields):
+    return {"class": class_name, "name": name, "fields": fields}
+
+
+def database(class_name, name, ids):
+    return record(class_name, name, {"serializableEntryDictionary": {"serializedKeys": ids, "serializedValues": ids}})
+
+
+def write(relative_path, records):
+    path = os.path.join(RESOURCES, relative_path)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as out:
+        out.write("[\n")
+        out.write(",\n".join(json.dumps(r, ensure_ascii=False) for r in records))
+        out.write("\n]\n")
+
+
+def mix_id(concept, difficulty):
+    return "Mix.%s.%s" % (concept, DIFFICULTY_NAMES[difficulty])
+
+
+def sequence_records(providers):
+    """One definition a provider, then for every concept and difficulty a group that draws any provider of
+    that concept: levels name the groups. A concept without providers of a difficulty lends the nearest one."""
+    records = [record("SequenceDefinition", p["id"],
+                      {"difficulty": p["difficulty"], "providerIds": [p["id"]], "comment": p["concept"]})
+               for p in providers]
+    groups = {}
+    for concept in worlds.CONCEPTS:
+        own = [p for p in providers if p["concept"] == concept]
+        if not own:
+            continue
+        for difficulty in range(3):
+            for distance in range(3):
+                chosen = [p["id"] for p in own if abs(p["difficulty"] - difficulty) == distance]
+                if chosen:
+                    break
+            groups[mix_id(concept, difficulty)] = chosen
+            records.append(record("SequenceDefinition", mix_id(concept, difficulty),
+                                  {"difficulty": difficulty, "providerIds": chosen,
+                                   "comment": "any %s sequence" % concept}))
+    ids = [r["name"] for r in records]
+    return [database("SequenceDatabase", "_sequences", ids)] + records, groups
+
+
+def link_tags(game_id, extra):
+    return {"tags": ["gameId=" + game_id, "firebaseVariant=reference"] + extra + ["status=ok"]}
+
+
+def classic_levels(groups):
+    levels = []
+    game_ids = [(w, n) for w, _ in worlds.CLASSIC_WORLDS for n in range(1, worlds.LEVELS_PER_WORLD + 1)]
+    for world_index, (world_id, concept) in enumerate(worlds.CLASSIC_WORLDS):
+        taught = [c for _, c in worlds.CLASSIC_WORLDS[:world_index + 1]]
+        for level_number in range(1, worlds.LEVELS_PER_WORLD + 1):
+            game_id = "%s-%d" % (world_id, level_number)
+            room_count, thresholds, difficulty = worlds.classic_level(world_index, level_number)
+            mix = []
+            for age, taught_concept in enumerate(reversed(taught)):
+                # The new concept leads; the one before it still comes back often, older ones now and then.
+                weight = 3.0 if age == 0 else (1.5 if age == 1 else 1.0)
+                for group_difficulty in range(3):
+                    group = mix_id(taught_concept, group_difficulty)
+                    if group in groups:
+                        mix.append({"sequenceId": group, "weight": weight})
+            start = [mix_id(concept, 0)] * 2 if level_number == 1 and mix_id(concept, 0) in groups else []
+            position = game_ids.index((world_id, level_number))
+            unlocks = ["%s-%d" % game_ids[position + 1]] if position + 1 < len(game_ids) else []
+            fields = link_tags(game_id, ["world=" + world_id, "track=ClassicTrack"])
+            fields.update({
+                "orderInWorld": level_number, "roomCount": room_count, "difficulty": difficulty,
+                "starThresholds": thresholds, "startSequences": start, "randomSequences": mix,
+                "randomSequencesWeight": 1.0, "levelSequencesWeight": 0.0,
+                "unlockedAtStart": position == 0, "unlockedLevelGameIds": unlocks,
+            })
+            levels.append(record("LevelDefinition", game_id, fields))
+    return levels
+
+
+def translation_packs():
+    """One "Content" pack a language: titles of worlds and levels and the concept lessons."""
+    packs = {language: [] for language in translations_worlds.LANGUAGES}
+
+    def add(key, texts):
+        for language in translations_worlds.LANGUAGES:
+            packs[language].append({"translationId": key, "translationText": texts[language]})
+
+    for world_id, _ in worlds.CLASSIC_WORLDS:
+        titles = translations_worlds.WORLD_TITLES[world_id]
+        add("levels.world.%s.title" % world_id, titles)
+        add("tutorial.concept.%s.description" % world_id, translations_worlds.CONCEPT_LESSONS[world_id])
+        for level_number in range(1, worlds.LEVELS_PER_WORLD + 1):
+            add("levels.level.%s-%d.title" % (world_id, level_number),
+                {language: "%s %d" % (title, level_number) for language, title in titles.items()})
+    for number, language in enumerate(translations_worlds.LANGUAGES, start=1):
+        name = "%s-Content_TranslationPack" % language
+        pack = record("TranslationPack", name, {"language": number, "masterLanguage": 1,
+                                                 "serializedTranslations": packs[language]})
+        path = os.path.join(RESOURCES, "LanguagePacks", name + ".json")
+        with open(path, "w", encoding="utf-8") as out:
+            json.dump(pack, out, ensure_ascii=False, indent=1)
+            out.write("\n")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--tool", help="zintar2-tool, to refresh the provider table")
+    args = parser.parse_args()
+    providers = read_providers(args.tool)
+    sequences, groups = sequence_records(providers)
+    write("Definitions/Sequences.json", sequences)
+    levels = classic_levels(groups)
+    write("Definitions/ClassicLevels.json", levels)
+    write("Definitions/Levels.json", [database("LevelDatabase", "_levels", [r["name"] for r in levels])])
+    translation_packs()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,32 @@
+// What a content check found: every problem, and the counts its summary line shows.
+#pragma once
+
+#include "game/content/ContentProblem.h"
+
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Brindell::Zintar2::Content
+{
+
+struct ContentReport
+{
+    std::vector<ContentProblem> problems;
+    // Database id -> number of definitions, in id order.
+    std::map<std::string, int> definitionsByDatabase;
+    std::set<std::string> providersUsed;
+    int providerCount = 0;
+    std::set<std::string> modifierClassesUsed;
+    int modifierClassCount = 0;
+    int classicWorldCount = 0;
+    int generatedRuns = 0;
+
+    bool Passed() const { return problems.empty(); }
+    // One line a problem ("file: definition: message"), then the summary line.
+    void Print(std::ostream& _out) const;
+};
+
+} // namespace Brindell::Zintar2::Content
