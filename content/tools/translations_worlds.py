@@ -370,3 +370,26 @@ CONCEPT_LESSONS = {
         "DA": "En regnbuedør tæller som alle farver på én gang.",
         "UK": "Веселкові двері вважаються дверима всіх кольорів одразу."},
 }
+
+# The worlds of the other tracks: titles only, their levels explain themselves through their modifiers.
+OTHER_WORLD_TITLES = {
+    "WorldRush": {
+        "EN": "Against the Clock", "FR": "Contre la montre", "DE": "Gegen die Uhr", "RU": "Наперегонки со временем",
+        "ZH": "与时间赛跑", "ES": "Contrarreloj", "JA": "時間との勝負", "FI": "Kilpaa kellon kanssa",
+        "KO": "시간과의 싸움", "TR": "Zamana Karşı", "FA": "مسابقه با زمان", "IT": "Contro il tempo",
+        "PT": "Contra o relógio", "ZHT": "與時間賽跑", "MS": "Berlumba dengan Masa", "AR": "سباق مع الزمن",
+        "TH": "แข่งกับเวลา", "NL": "Tegen de klok", "PL": "Wyścig z czasem", "SV": "Mot klockan",
+        "NO": "Mot klokka", "DA": "Mod uret", "UK": "Наввипередки з часом"},
+    "WorldTwists": {
+        "EN": "Twists", "FR": "Rebondissements", "DE": "Wendungen", "RU": "Сюрпризы", "ZH": "花样变化",
+        "ES": "Giros", "JA": "ひとひねり", "FI": "Yllätykset", "KO": "반전", "TR": "Sürprizler",
+        "FA": "پیچ‌وتاب‌ها", "IT": "Colpi di scena", "PT": "Reviravoltas", "ZHT": "花樣變化", "MS": "Kejutan",
+        "AR": "مفاجآت", "TH": "พลิกแพลง", "NL": "Wendingen", "PL": "Zwroty akcji", "SV": "Vändningar",
+        "NO": "Vendinger", "DA": "Vendinger", "UK": "Несподіванки"},
+    "WorldExtra": {
+        "EN": "Bonus Rooms", "FR": "Salles bonus", "DE": "Bonusräume", "RU": "Бонусные комнаты", "ZH": "奖励房间",
+        "ES": "Salas extra", "JA": "ボーナス部屋", "FI": "Bonushuoneet", "KO": "보너스 방", "TR": "Bonus Odalar",
+        "FA": "اتاق‌های جایزه", "IT": "Stanze bonus", "PT": "Salas bónus", "ZHT": "獎勵房間", "MS": "Bilik Bonus",
+        "AR": "غرف إضافية", "TH": "ห้องโบนัส", "NL": "Bonuskamers", "PL": "Pokoje bonusowe", "SV": "Bonusrum",
+        "NO": "Bonusrom", "DA": "Bonusrum", "UK": "Бонусні кімнати"},
+}

@@ -7,6 +7,7 @@
 #include "brindell/I18n/Runtime/TranslationPack.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "game/levels/GameLanguageProvider.h"
 #include "game/levels/GameTranslationKeys.h"
 
 #include <gtest/gtest.h>
@@ -107,27 +108,50 @@ TEST(TranslationCoverage, EveryShippedPackHasEveryKeyWithTheEnglishPlaceholdersA
     std::vector<std::string> keys = GameTranslationKeys::CodeKeys();
     for (const std::string& key : ContentKeys(ZtTest::ContentDir() / "resources"))
         keys.push_back(key);
-    const LanguagePackDescriptor mainPack{std::nullopt, false, "Main"};
-    std::string fileName;
-    const auto* english =
-        Engine::Resources::Load<TranslationPack>(I18n::ComputePackFullPath(Language::EN, mainPack, fileName));
-    ASSERT_NE(english, nullptr);
+    // A key may sit in any of a language's packs (the game's texts, the content's titles); it is read
+    // from the first pack that has it, as the game reads it.
+    const std::vector<LanguagePackDescriptor> descriptors =
+        Brindell::Zintar2::Settings::GameLanguageProvider().LanguagePackDefinitions();
+    const auto packsOf = [&](Language _language)
+    {
+        std::vector<const TranslationPack*> packs;
+        for (const LanguagePackDescriptor& descriptor : descriptors)
+        {
+            std::string fileName;
+            const auto* pack = Engine::Resources::Load<TranslationPack>(
+                I18n::ComputePackFullPath(_language, descriptor, fileName));
+            EXPECT_NE(pack, nullptr) << fileName;
+            if (pack != nullptr)
+                packs.push_back(pack);
+        }
+        return packs;
+    };
+    const auto translate = [](const std::vector<const TranslationPack*>& _packs, const std::string& _key)
+    {
+        for (const TranslationPack* pack : _packs)
+        {
+            const Translation* entry = nullptr;
+            if (const std::optional<std::string> text = pack->Translate(entry, _key, ""))
+                return text;
+        }
+        return std::optional<std::string>();
+    };
+    const std::vector<const TranslationPack*> english = packsOf(Language::EN);
+    ASSERT_EQ(english.size(), descriptors.size());
     for (const Language language : LanguageExtensions::GetRealLanguageValues())
     {
         SCOPED_TRACE(LanguageExtensions::ExToString(language));
         Engine::LogCapture log;
-        const auto* pack =
-            Engine::Resources::Load<TranslationPack>(I18n::ComputePackFullPath(language, mainPack, fileName));
-        ASSERT_NE(pack, nullptr);
-        EXPECT_EQ(pack->GetLanguage(), language);
+        const std::vector<const TranslationPack*> packs = packsOf(language);
+        ASSERT_EQ(packs.size(), descriptors.size());
+        for (const TranslationPack* pack : packs)
+            EXPECT_EQ(pack->GetLanguage(), language);
         EXPECT_TRUE(log.Errors().empty() && log.Warnings().empty())
             << (log.Entries().empty() ? "" : log.Entries()[0].text);
         for (const std::string& key : keys)
         {
-            const Translation* entry = nullptr;
-            const Translation* englishEntry = nullptr;
-            const std::optional<std::string> text = pack->Translate(entry, key, "");
-            const std::optional<std::string> englishText = english->Translate(englishEntry, key, "");
+            const std::optional<std::string> text = translate(packs, key);
+            const std::optional<std::string> englishText = translate(english, key);
             if (!text || !englishText)
             {
                 ADD_FAILURE() << "missing key " << key << (englishText ? "" : " (also in English)");

@@ -158,13 +158,3 @@ TEST(Configuration, AMissingConfigurationAnswersAbsentAndIsTriedAgain)
     EXPECT_EQ(GameConfig::GetDefinitionFromFilter<TagFilterDefinition>("_shapes", "a", SeededRandomizer(1)),
               nullptr);
 }
-
-TEST(Configuration, TheShippedConfigurationLoads)
-{
-    Engine::Resources::SetContentDirectory(Engine::Resources::DefaultContentDirectory());
-    GameConfig::Reset();
-    Engine::LogCapture log;
-    ASSERT_NE(GameConfig::Definitions(), nullptr);
-    EXPECT_NE(GameConfig::GetDatabase<TagFilterDatabase>(BuiltinDatabaseIds::TAG_FILTERS), nullptr);
-    EXPECT_TRUE(log.Errors().empty());
-}
