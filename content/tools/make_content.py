@@ -16,6 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 RESOURCES = os.path.join(HERE, "..", "resources")
 sys.path.insert(0, HERE)
 
+import tracks  # noqa: E402
 import translations_worlds  # noqa: E402
 import worlds  # noqa: E402
 
@@ -117,6 +118,64 @@ def classic_levels(groups):
     return levels
 
 
+def union(value):
+    """A parameter value as a stored union: ints, floats, bools and texts keep their type."""
+    if isinstance(value, bool):
+        return {"type": 1, "boolValue": value}
+    if isinstance(value, int):
+        return {"type": 2, "intValue": value}
+    if isinstance(value, float):
+        return {"type": 3, "floatValue": value}
+    return {"type": 0, "stringValue": str(value)}
+
+
+def dictionary(values):
+    return {"serializedKeys": list(values), "serializedValues": [union(v) for v in values.values()]}
+
+
+def modifier_records():
+    records = [record(class_name, modifier_id, {"parameters": dictionary(parameters)} if parameters else {})
+               for modifier_id, class_name, parameters in tracks.MODIFIERS]
+    return [database("LevelModifierDatabase", "_level_modifiers", [r["name"] for r in records])] + records
+
+
+def taught_mix(groups, world_count, lead_weight=1.0):
+    """Every concept of the first world_count classic worlds, the latest ones weighing most."""
+    mix = []
+    for index, (_, concept) in enumerate(worlds.CLASSIC_WORLDS[:world_count]):
+        weight = lead_weight if index >= world_count - 2 else 1.0
+        for difficulty in range(3):
+            if mix_id(concept, difficulty) in groups:
+                mix.append({"sequenceId": mix_id(concept, difficulty), "weight": weight})
+    return mix
+
+
+def other_levels(groups):
+    levels = []
+    for world_id, track_id, rows in tracks.OTHER_WORLDS:
+        game_ids = ["%s-%d" % (world_id, n) for n in range(1, len(rows) + 1)]
+        for level_number, (modifiers, taught, room_count, difficulty) in enumerate(rows, start=1):
+            game_id = game_ids[level_number - 1]
+            mix = taught_mix(groups, taught, 2.0)
+            if "omniRule" in modifiers:
+                # One rule held over several rooms: the run draws the rules made for it.
+                mix = [{"sequenceId": mix_id("oneRule", d), "weight": 3.0} for d in range(3)] + \
+                      [{"sequenceId": mix_id("directions", 0), "weight": 0.5}]
+            overrides = {"%s/%s" % (m, name): value for m, parameters in modifiers.items()
+                         for name, value in parameters.items()}
+            fields = link_tags(game_id, ["world=" + world_id, "track=" + track_id])
+            fields.update({
+                "orderInWorld": level_number, "roomCount": room_count, "difficulty": difficulty,
+                "starThresholds": [round(room_count * 0.4), round(room_count * 0.7), room_count],
+                "randomSequences": mix, "randomSequencesWeight": 1.0, "levelSequencesWeight": 0.0,
+                "modifiers": list(modifiers), "overriddenModifierParameters": dictionary(overrides),
+                "unlockedAtStart": level_number == 1,
+                "unlockedLevelGameIds": game_ids[level_number:level_number + 1],
+            })
+            levels.append(record("LevelDefinition", game_id, fields))
+    return levels
+
+
 def translation_packs():
     """One "Content" pack a language: titles of worlds and levels and the concept lessons."""
     packs = {language: [] for language in translations_worlds.LANGUAGES}
@@ -130,6 +189,12 @@ def translation_packs():
         add("levels.world.%s.title" % world_id, titles)
         add("tutorial.concept.%s.description" % world_id, translations_worlds.CONCEPT_LESSONS[world_id])
         for level_number in range(1, worlds.LEVELS_PER_WORLD + 1):
+            add("levels.level.%s-%d.title" % (world_id, level_number),
+                {language: "%s %d" % (title, level_number) for language, title in titles.items()})
+    for world_id, _, rows in tracks.OTHER_WORLDS:
+        titles = translations_worlds.OTHER_WORLD_TITLES[world_id]
+        add("levels.world.%s.title" % world_id, titles)
+        for level_number in range(1, len(rows) + 1):
             add("levels.level.%s-%d.title" % (world_id, level_number),
                 {language: "%s %d" % (title, level_number) for language, title in titles.items()})
     for number, language in enumerate(translations_worlds.LANGUAGES, start=1):
@@ -151,7 +216,11 @@ def main():
     write("Definitions/Sequences.json", sequences)
     levels = classic_levels(groups)
     write("Definitions/ClassicLevels.json", levels)
-    write("Definitions/Levels.json", [database("LevelDatabase", "_levels", [r["name"] for r in levels])])
+    others = other_levels(groups)
+    write("Definitions/OtherLevels.json", others)
+    write("Definitions/Levels.json",
+          [database("LevelDatabase", "_levels", [r["name"] for r in levels + others])])
+    write("Definitions/Modifiers.json", modifier_records())
     translation_packs()
 
 

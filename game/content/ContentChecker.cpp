@@ -6,14 +6,17 @@
 #include "brindell/I18n/Runtime/LanguageExtensions.h"
 #include "brindell/I18n/Runtime/Translation.h"
 #include "brindell/I18n/Runtime/TranslationPack.h"
+#include "engine/assets/AssetTypeRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "game/levels/GameLanguageProvider.h"
 #include "game/levels/RoomSequenceProviders.h"
+#include "game/levels/definitions/AbstractLevelModifierDefinition.h"
 #include "game/levels/definitions/DatabaseIds.h"
 #include "game/levels/definitions/GameContentTypes.h"
 #include "game/levels/definitions/LevelDatabase.h"
 #include "game/levels/definitions/LevelDefinition.h"
+#include "game/levels/definitions/LevelModifierDatabase.h"
 #include "game/levels/definitions/SequenceDatabase.h"
 #include "game/levels/definitions/SequenceDefinition.h"
 #include "game/play/GameManager.h"
@@ -31,6 +34,12 @@ using Definitions::DatabaseIds;
 using Definitions::LevelDefinition;
 using Definitions::SequenceDefinition;
 namespace I18nNs = Internationalization;
+
+// Every twist a level can carry; each one must be played by at least one level once the game knows it.
+constexpr std::string_view MODIFIER_CLASSES[] = {
+    "AcceleratingModifier",   "AsFarAsPossibleModifier", "ColorblindModifier", "EndlessModifier",
+    "HardeningModifier",      "MarathonModifier",        "MemoryModifier",     "OmniRuleModifier",
+    "ReverseControlModifier", "SuperMarathonModifier",   "SurvivalModifier",   "TimeAttackModifier"};
 
 class Pass
 {
@@ -119,7 +128,13 @@ class Pass
         for (const auto& weighted : _level.LevelSequences())
             RequireDefinition(&_level, DatabaseIds::LEVELS, weighted.levelId, "borrowed level");
         for (const std::string& modifierId : _level.modifiers)
+        {
             RequireDefinition(&_level, DatabaseIds::LEVEL_MODIFIERS, modifierId, "modifier");
+            if (const auto* modifier =
+                    GameConfig::GetDefinitionFromId<Definitions::AbstractLevelModifierDefinition>(
+                        DatabaseIds::LEVEL_MODIFIERS, modifierId))
+                report.modifierClassesUsed.insert(modifier->ClassName());
+        }
         for (const std::string& unlocked : _level.unlockedLevelGameIds)
             if (unlockedGameIds.insert(unlocked).second && !LevelGameIdExists(unlocked))
                 Problem(&_level, "unlocks the unknown level " + unlocked);
@@ -141,6 +156,27 @@ class Pass
             Problem(&_level, "mix: " + error);
         translationKeys.push_back({&_level, _level.I18nKey()});
         Play(_level);
+    }
+
+    void Modifiers()
+    {
+        report.modifierClassCount = static_cast<int>(std::size(MODIFIER_CLASSES));
+        if (const auto* database =
+                GameConfig::GetDatabase<Definitions::LevelModifierDatabase>(DatabaseIds::LEVEL_MODIFIERS))
+        {
+            for (const auto& [id, modifier] : *database)
+            {
+                if (modifier == nullptr)
+                    continue;
+                translationKeys.push_back({modifier, modifier->I18nKey()});
+                translationKeys.push_back({modifier, modifier->TutorialDescriptionI18nKey()});
+                translationKeys.push_back({modifier, modifier->TutorialShortDescriptionI18nKey()});
+            }
+        }
+        for (const std::string_view className : MODIFIER_CLASSES)
+            if (Engine::AssetTypeRegistry::Find(className) != nullptr &&
+                report.modifierClassesUsed.count(std::string(className)) == 0)
+                report.problems.push_back({"", std::string(className), "modifier class played by no level"});
     }
 
     void Play(const LevelDefinition& _level)
@@ -237,6 +273,7 @@ ContentReport ContentChecker::Run(const std::optional<std::filesystem::path>& _c
         return report;
     pass.Sequences();
     pass.Levels();
+    pass.Modifiers();
     pass.Translations();
     return report;
 }
