@@ -16,7 +16,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 RESOURCES = os.path.join(HERE, "..", "resources")
 sys.path.insert(0, HERE)
 
+import looks  # noqa: E402
+import settings  # noqa: E402
 import tracks  # noqa: E402
+import translations_looks  # noqa: E402
 import translations_worlds  # noqa: E402
 import worlds  # noqa: E402
 
@@ -176,6 +179,85 @@ def other_levels(groups):
     return levels
 
 
+TRACKS = [("ClassicTrack", 0, "ThemeClassic"), ("ChallengeTrack", 1, "ThemeChallenge"),
+          ("ExtraTrack", 2, "ThemeExtra"), ("DailyTrack", 3, "ThemeDaily")]
+
+
+def world_rows():
+    """Every world with its track, order and whether a concept lesson opens it."""
+    rows = [(world_id, "ClassicTrack", order, True) for order, (world_id, _) in enumerate(worlds.CLASSIC_WORLDS)]
+    orders = {}
+    for world_id, track_id, _ in tracks.OTHER_WORLDS:
+        rows.append((world_id, track_id, orders.get(track_id, 0), False))
+        orders[track_id] = orders.get(track_id, 0) + 1
+    return rows
+
+
+def presentation_records():
+    """Tracks, worlds, themes, collectibles, collections and leaderboards, each file with its database."""
+    track_records = []
+    for track_id, index, theme in TRACKS:
+        fields = link_tags(track_id, ["type=track"])
+        fields.update({"index": index, "worldsSpacing": [12, 0, 0], "ThemeId": theme,
+                       # The time-attack levels of a track: seconds for the whole level, by difficulty.
+                       "timeByDifficulties": [{"difficulty": 0, "time": 45.0}, {"difficulty": 1, "time": 40.0},
+                                              {"difficulty": 2, "time": 35.0}]})
+        track_records.append(record("TrackDefinition", track_id, fields))
+    world_records = []
+    for world_id, track_id, order, lesson in world_rows():
+        fields = link_tags(world_id, ["track=" + track_id, "type=world"])
+        fields.update({"orderInTrack": order, "levelsSpacing": [2, 0, 0], "hasConceptTutorial": lesson,
+                       "ThemeId": "Theme" + world_id})
+        world_records.append(record("WorldDefinition", world_id, fields))
+    theme_records = [record("ThemeDefinition", theme_id, looks.theme_fields(hue))
+                     for theme_id, hue in looks.THEME_HUES.items()]
+    collectible_classes = {"Character": "CollectibleCharacterDefinition",
+                           "Background": "CollectibleBackgroundDefinition", "Cube": "CollectibleCubeDefinition"}
+    collectible_records = []
+    for collectible_id, kind, index, price, owned in looks.COLLECTIBLES:
+        fields = link_tags(collectible_id, ["type=" + kind])
+        fields.update({"index": index, "diamondsPrice": price, "unlockedAtStart": owned})
+        collectible_records.append(record(collectible_classes[kind], collectible_id, fields))
+    collection_records = []
+    for collection_id, kind, index, theme in looks.COLLECTIONS:
+        fields = link_tags(collection_id, ["type=collection"])
+        fields.update({"collectibleType": looks.COLLECTIBLE_TYPES[kind], "index": index, "ThemeId": theme,
+                       "collectibleSpacing": [1.5, 0, 0]})
+        collection_records.append(record("CollectionDefinition", collection_id, fields))
+    leaderboard_records = [record("LeaderboardDefinition", board_id,
+                                  {"tags": ["status=ok"], "isAvailable": True, "storeId": store_id,
+                                   "recurrence": recurrence})
+                           for board_id, store_id, recurrence in looks.LEADERBOARDS]
+    files = [("Tracks", "TrackDatabase", "_tracks", track_records),
+             ("Worlds", "WorldDatabase", "_worlds", world_records),
+             ("Themes", "ThemeDatabase", "_themes", theme_records),
+             ("Collectibles", "CollectibleDatabase", "_collectibles", collectible_records),
+             ("Collections", "CollectionDatabase", "_collections", collection_records),
+             ("Leaderboards", "LeaderboardDatabase", "_leaderboards", leaderboard_records)]
+    for file_name, database_class, database_id, records in files:
+        write("Definitions/%s.json" % file_name,
+              [database(database_class, database_id, [r["name"] for r in records])] + records)
+
+
+DATABASES = ["_tag_filters_database", "_sequences", "_levels", "_level_modifiers"]
+PRESENTATION_DATABASES = ["_tracks", "_worlds", "_themes", "_collectibles", "_collections", "_leaderboards"]
+
+
+def configuration(database_ids):
+    """The configuration resource: the global settings, the database of databases and the named filters."""
+    fields = {
+        "definitions": "Definitions",
+        "defaultSettingsParameters": [{"key": key, "value": value} for key, value in settings.DEFAULT_PARAMETERS],
+        "tokenColors": [{"token": token, "color": color} for token, color in settings.TOKEN_COLORS],
+        "colorblindTokenColors": [{"token": token, "color": color}
+                                  for token, color in settings.COLORBLIND_TOKEN_COLORS],
+        "gameColors": [{"colorName": name, "color": color} for name, color in settings.GAME_COLORS],
+    }
+    write("Configuration.json", [record("GlobalSettings", "Configuration", fields),
+                                 database("DefinitionDatabase", "Definitions", database_ids),
+                                 database("TagFilterDatabase", "_tag_filters_database", [])])
+
+
 def translation_packs():
     """One "Content" pack a language: titles of worlds and levels and the concept lessons."""
     packs = {language: [] for language in translations_worlds.LANGUAGES}
@@ -197,6 +279,12 @@ def translation_packs():
         for level_number in range(1, len(rows) + 1):
             add("levels.level.%s-%d.title" % (world_id, level_number),
                 {language: "%s %d" % (title, level_number) for language, title in titles.items()})
+    for collectible_id, kind, _, _, _ in looks.COLLECTIBLES:
+        add("collections.collection.%s.%s" % (kind, collectible_id),
+            dict(zip(translations_worlds.LANGUAGES, translations_looks.NAMES[collectible_id])))
+    for collection_id, _, _, _ in looks.COLLECTIONS:
+        add("collections.collection." + collection_id,
+            dict(zip(translations_worlds.LANGUAGES, translations_looks.NAMES[collection_id])))
     for number, language in enumerate(translations_worlds.LANGUAGES, start=1):
         name = "%s-Content_TranslationPack" % language
         pack = record("TranslationPack", name, {"language": number, "masterLanguage": 1,
@@ -210,6 +298,8 @@ def translation_packs():
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--tool", help="zintar2-tool, to refresh the provider table")
+    parser.add_argument("--presentation", action="store_true",
+                        help="also write tracks, worlds, themes, collectibles, collections and leaderboards")
     args = parser.parse_args()
     providers = read_providers(args.tool)
     sequences, groups = sequence_records(providers)
@@ -221,6 +311,9 @@ def main():
     write("Definitions/Levels.json",
           [database("LevelDatabase", "_levels", [r["name"] for r in levels + others])])
     write("Definitions/Modifiers.json", modifier_records())
+    if args.presentation:
+        presentation_records()
+    configuration(DATABASES + (PRESENTATION_DATABASES if args.presentation else []))
     translation_packs()
 
 

@@ -1,0 +1,20 @@
+# Names of the collectibles and collections in every language.
+
+NAMES = {
+    "Characters": ["Characters", "Personnages", "Figuren", "Персонажи", "角色", "Personajes", "キャラクター", "Hahmot", "캐릭터", "Karakterler", "شخصیت‌ها", "Personaggi", "Personagens", "角色", "Watak", "الشخصيات", "ตัวละคร", "Personages", "Postacie", "Figurer", "Figurer", "Figurer", "Персонажі"],
+    "Backgrounds": ["Backgrounds", "Décors", "Hintergründe", "Фоны", "背景", "Fondos", "背景", "Taustat", "배경", "Arka Planlar", "پس‌زمینه‌ها", "Sfondi", "Fundos", "背景", "Latar", "الخلفيات", "ฉากหลัง", "Achtergronden", "Tła", "Bakgrunder", "Bakgrunner", "Baggrunde", "Тла"],
+    "Cubes": ["Cubes", "Cubes", "Würfel", "Кубы", "方块", "Cubos", "キューブ", "Kuutiot", "큐브", "Küpler", "مکعب‌ها", "Cubi", "Cubos", "方塊", "Kiub", "المكعبات", "ลูกบาศก์", "Kubussen", "Sześciany", "Kuber", "Kuber", "Terninger", "Куби"],
+    "CharacterExplorer": ["Explorer", "Exploratrice", "Entdeckerin", "Исследователь", "探险家", "Exploradora", "探検家", "Tutkija", "탐험가", "Kâşif", "کاوشگر", "Esploratrice", "Exploradora", "探險家", "Penjelajah", "المستكشف", "นักสำรวจ", "Ontdekkingsreiziger", "Odkrywczyni", "Upptäckare", "Oppdager", "Opdager", "Дослідник"],
+    "CharacterRunner": ["Runner", "Coureur", "Läufer", "Бегун", "跑者", "Corredor", "ランナー", "Juoksija", "달리기 선수", "Koşucu", "دونده", "Corridore", "Corredor", "跑者", "Pelari", "العدّاء", "นักวิ่ง", "Hardloper", "Biegacz", "Löpare", "Løper", "Løber", "Бігун"],
+    "CharacterKnight": ["Knight", "Chevalier", "Ritter", "Рыцарь", "骑士", "Caballero", "騎士", "Ritari", "기사", "Şövalye", "شوالیه", "Cavaliere", "Cavaleiro", "騎士", "Kesatria", "الفارس", "อัศวิน", "Ridder", "Rycerz", "Riddare", "Ridder", "Ridder", "Лицар"],
+    "CharacterRobot": ["Robot", "Robot", "Roboter", "Робот", "机器人", "Robot", "ロボット", "Robotti", "로봇", "Robot", "ربات", "Robot", "Robô", "機器人", "Robot", "الروبوت", "หุ่นยนต์", "Robot", "Robot", "Robot", "Robot", "Robot", "Робот"],
+    "CharacterGhost": ["Ghost", "Fantôme", "Gespenst", "Призрак", "幽灵", "Fantasma", "おばけ", "Kummitus", "유령", "Hayalet", "شبح", "Fantasma", "Fantasma", "幽靈", "Hantu", "الشبح", "ผี", "Spook", "Duch", "Spöke", "Spøkelse", "Spøgelse", "Привид"],
+    "BackgroundDawn": ["Dawn", "Aube", "Morgendämmerung", "Рассвет", "黎明", "Amanecer", "夜明け", "Aamunkoitto", "새벽", "Şafak", "سپیده‌دم", "Alba", "Madrugada", "黎明", "Fajar", "الفجر", "รุ่งอรุณ", "Dageraad", "Świt", "Gryning", "Daggry", "Daggry", "Світанок"],
+    "BackgroundOcean": ["Ocean", "Océan", "Ozean", "Океан", "海洋", "Océano", "海", "Valtameri", "바다", "Okyanus", "اقیانوس", "Oceano", "Oceano", "海洋", "Lautan", "المحيط", "มหาสมุทร", "Oceaan", "Ocean", "Hav", "Hav", "Hav", "Океан"],
+    "BackgroundForest": ["Forest", "Forêt", "Wald", "Лес", "森林", "Bosque", "森", "Metsä", "숲", "Orman", "جنگل", "Foresta", "Floresta", "森林", "Hutan", "الغابة", "ป่า", "Bos", "Las", "Skog", "Skog", "Skov", "Ліс"],
+    "BackgroundNight": ["Starry Night", "Nuit étoilée", "Sternennacht", "Звёздная ночь", "星夜", "Noche estrellada", "星空の夜", "Tähtiyö", "별이 빛나는 밤", "Yıldızlı Gece", "شب پرستاره", "Notte stellata", "Noite estrelada", "星夜", "Malam Berbintang", "ليلة مرصعة بالنجوم", "คืนดาวพราว", "Sterrennacht", "Gwiaździsta noc", "Stjärnnatt", "Stjernenatt", "Stjernenat", "Зоряна ніч"],
+    "CubeStone": ["Stone", "Pierre", "Stein", "Камень", "石头", "Piedra", "石", "Kivi", "돌", "Taş", "سنگ", "Pietra", "Pedra", "石頭", "Batu", "الحجر", "หิน", "Steen", "Kamień", "Sten", "Stein", "Sten", "Камінь"],
+    "CubeGlass": ["Glass", "Verre", "Glas", "Стекло", "玻璃", "Cristal", "ガラス", "Lasi", "유리", "Cam", "شیشه", "Vetro", "Vidro", "玻璃", "Kaca", "الزجاج", "แก้ว", "Glas", "Szkło", "Glas", "Glass", "Glas", "Скло"],
+    "CubeGold": ["Gold", "Or", "Gold", "Золото", "黄金", "Oro", "金", "Kulta", "황금", "Altın", "طلا", "Oro", "Ouro", "黃金", "Emas", "الذهب", "ทองคำ", "Goud", "Złoto", "Guld", "Gull", "Guld", "Золото"],
+    "CubeNeon": ["Neon", "Néon", "Neon", "Неон", "霓虹", "Neón", "ネオン", "Neon", "네온", "Neon", "نئون", "Neon", "Néon", "霓虹", "Neon", "النيون", "นีออน", "Neon", "Neon", "Neon", "Neon", "Neon", "Неон"],
+}
