@@ -18,6 +18,8 @@ find_package(OpenSSL REQUIRED)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 find_package(Bullet REQUIRED)
 find_package(GTest REQUIRED)
+# The loopback HTTP server of the tests; Debian ships it as a compiled library.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 if(ZT_BENCH)
   find_package(benchmark REQUIRED)
 endif()

@@ -13,6 +13,8 @@
 #include "engine/runtime/FrameLoop.h"
 #include "engine/ui/UISystem.h"
 #include "brindell/UI/Runtime/EventSystems/AdvancedStandaloneInputModule.h"
+#include "game/levels/definitions/GameContentTypes.h"
+#include "game/levels/settings/GlobalSettings.h"
 
 #include <iostream>
 #include <memory>
@@ -41,6 +43,8 @@ int main(int argc, char** argv)
         Engine::Resources::SetContentDirectory(options->contentDir);
     if (!options->dataDir.empty())
         Engine::UserFolders::SetOverride(options->dataDir);
+    Brindell::Zintar2::Definitions::GameContentTypes::RegisterAll();
+    Brindell::Zintar2::Settings::GlobalSettings::GlobalInitialize();
 
     std::unique_ptr<Engine::Backend> backend;
     if (options->headless)

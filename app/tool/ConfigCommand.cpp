@@ -4,6 +4,7 @@
 
 #include "brindell/Collections/Runtime/Definitions/GameConfig.h"
 #include "engine/assets/Resources.h"
+#include "game/levels/definitions/GameContentTypes.h"
 
 #include <climits>
 
@@ -19,6 +20,8 @@ DefinitionDatabase* LoadDefinitions(const ToolArgs& _args, std::ostream& _err)
 {
     if (const auto content = _args.Value("--content"))
         Engine::Resources::SetContentDirectory(*content);
+    // The configuration resource is the game's settings asset, so the game's classes must be known.
+    Brindell::Zintar2::Definitions::GameContentTypes::RegisterAll();
     GameConfig::Reset();
     DefinitionDatabase* definitions = GameConfig::ProdDefinitions();
     if (definitions == nullptr)

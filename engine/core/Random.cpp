@@ -1,6 +1,7 @@
 // One process-wide generator seeded from the system's entropy source.
 #include "engine/core/Random.h"
 
+#include <cstdint>
 #include <random>
 
 namespace Engine
@@ -23,6 +24,14 @@ float Random::Value()
 float Random::Range(float _min, float _max)
 {
     return _min + (_max - _min) * Value();
+}
+
+int Random::Range(int _min, int _excludedMax)
+{
+    if (_excludedMax <= _min)
+        return _min;
+    const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(_excludedMax) - _min);
+    return static_cast<int>(_min + static_cast<std::int64_t>(Generator()() % span));
 }
 
 } // namespace Engine

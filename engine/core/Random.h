@@ -14,6 +14,8 @@ class Random
     static float Value();
     // Uniform in [_min, _max].
     static float Range(float _min, float _max);
+    // Uniform in [_min, _excludedMax); _min when the range is empty.
+    static int Range(int _min, int _excludedMax);
 };
 
 } // namespace Engine

@@ -12,6 +12,7 @@ namespace
 std::optional<ScreenInfo> g_screen;
 std::optional<OperatingSystemFamily> g_family;
 std::optional<std::vector<std::string>> g_locales;
+std::optional<NetworkReachability> g_reachability;
 
 const Backend* CurrentBackend()
 {
@@ -31,9 +32,18 @@ ScreenInfo Device::Screen()
     return screen;
 }
 
-int Device::ScreenWidth() { return Screen().width; }
-int Device::ScreenHeight() { return Screen().height; }
-float Device::Dpi() { return Screen().dpi; }
+int Device::ScreenWidth()
+{
+    return Screen().width;
+}
+int Device::ScreenHeight()
+{
+    return Screen().height;
+}
+float Device::Dpi()
+{
+    return Screen().dpi;
+}
 
 SafeAreaRect Device::SafeArea()
 {
@@ -46,7 +56,8 @@ std::vector<std::string> Device::PreferredLocales()
     if (g_locales && !g_locales->empty())
         return *g_locales;
     const Backend* backend = CurrentBackend();
-    std::vector<std::string> locales = backend != nullptr ? backend->PreferredLocales() : std::vector<std::string>{};
+    std::vector<std::string> locales =
+        backend != nullptr ? backend->PreferredLocales() : std::vector<std::string>{};
     if (locales.empty())
         locales.push_back("en-US");
     return locales;
@@ -78,10 +89,14 @@ DevicePlatform Device::Platform()
 {
     switch (OperatingSystem())
     {
-    case OperatingSystemFamily::Windows: return DevicePlatform::WindowsPlayer;
-    case OperatingSystemFamily::MacOSX: return DevicePlatform::OSXPlayer;
-    case OperatingSystemFamily::Linux: return DevicePlatform::LinuxPlayer;
-    case OperatingSystemFamily::Other: return DevicePlatform::Android;
+    case OperatingSystemFamily::Windows:
+        return DevicePlatform::WindowsPlayer;
+    case OperatingSystemFamily::MacOSX:
+        return DevicePlatform::OSXPlayer;
+    case OperatingSystemFamily::Linux:
+        return DevicePlatform::LinuxPlayer;
+    case OperatingSystemFamily::Other:
+        return DevicePlatform::Android;
     }
     return DevicePlatform::LinuxPlayer;
 }
@@ -98,19 +113,44 @@ bool Device::TouchSupported()
     return backend != nullptr && backend->HasTouch();
 }
 
-std::string Device::DeviceModel() { return SDL_GetPlatform(); }
+std::string Device::DeviceModel()
+{
+    return SDL_GetPlatform();
+}
 
-int Device::SystemMemorySize() { return SDL_GetSystemRAM(); }
+int Device::SystemMemorySize()
+{
+    return SDL_GetSystemRAM();
+}
 
-void Device::OverrideScreen(const ScreenInfo& _screen) { g_screen = _screen; }
-void Device::OverrideOperatingSystem(OperatingSystemFamily _family) { g_family = _family; }
-void Device::OverridePreferredLocales(const std::vector<std::string>& _locales) { g_locales = _locales; }
+NetworkReachability Device::InternetReachability()
+{
+    return g_reachability.value_or(NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+void Device::OverrideScreen(const ScreenInfo& _screen)
+{
+    g_screen = _screen;
+}
+void Device::OverrideOperatingSystem(OperatingSystemFamily _family)
+{
+    g_family = _family;
+}
+void Device::OverridePreferredLocales(const std::vector<std::string>& _locales)
+{
+    g_locales = _locales;
+}
+void Device::OverrideInternetReachability(NetworkReachability _reachability)
+{
+    g_reachability = _reachability;
+}
 
 void Device::ClearOverrides()
 {
     g_screen.reset();
     g_family.reset();
     g_locales.reset();
+    g_reachability.reset();
 }
 
 } // namespace Engine

@@ -27,6 +27,14 @@ enum class DevicePlatform
     IPhonePlayer,
 };
 
+// How the device says it reaches the internet; a desktop has no carrier network.
+enum class NetworkReachability
+{
+    NotReachable,
+    ReachableViaCarrierDataNetwork,
+    ReachableViaLocalAreaNetwork,
+};
+
 struct SafeAreaRect
 {
     float x = 0.0f; // pixels, origin bottom left
@@ -37,7 +45,7 @@ struct SafeAreaRect
 
 class Device
 {
-public:
+  public:
     static int ScreenWidth();
     static int ScreenHeight();
     // Never 0: a backend without a known density reports a sensible one.
@@ -57,11 +65,14 @@ public:
     static std::string DeviceModel();
     // Megabytes of system memory.
     static int SystemMemorySize();
+    // A desktop always answers the local network: whether a host answers is for a request to find out.
+    static NetworkReachability InternetReachability();
 
     // Tests stand in for another device; the override wins over the backend until cleared.
     static void OverrideScreen(const ScreenInfo& _screen);
     static void OverrideOperatingSystem(OperatingSystemFamily _family);
     static void OverridePreferredLocales(const std::vector<std::string>& _locales);
+    static void OverrideInternetReachability(NetworkReachability _reachability);
     static void ClearOverrides();
 };
 

@@ -276,6 +276,17 @@ void GlobalSettings::Transfer(Engine::AssetFields& _fields)
     _fields.Field("tokenColors", tokenColors);
     _fields.Field("colorblindTokenColors", colorblindTokenColors);
     _fields.Field("gameColors", gameColors);
+    _fields.Field("defaultSeed", defaultSeed);
+    _fields.Field("achievements", achievements);
+    _fields.Field("achievementsByLevel", achievementsByLevel);
+    _fields.Field("achievementValues", achievementValues);
+    _fields.Field("categorizedAchievementValues", categorizedAchievementValues);
+    _fields.Field("testDevices", testDevices);
+    _fields.Field("adShowTimeout", adShowTimeout);
+    _fields.Field("dailyRewardSets", dailyRewardSets);
+    _fields.Field("playerRanks", playerRanks);
+    _fields.Field("sprites", sprites);
+    _fields.Field("internetProbeAddresses", internetProbeAddresses);
 }
 
 std::optional<GlobalSettings::OverrideGroup> GlobalSettings::GetOverrideValues() const

@@ -6,11 +6,16 @@
 #include "brindell/Collections/Runtime-Pooling/PoolList.h"
 #include "brindell/Collections/Runtime/Definitions/Configuration.h"
 #include "brindell/Collections/Runtime/Definitions/GameConfig.h"
+#include "brindell/Collections/Runtime/SerializableUnion.h"
+#include "brindell/Maths/Runtime/Random/SeededRandomizer.h"
 #include "engine/render/Color.h"
 #include "engine/render/Material.h"
+#include "game/app/AchievementKey.h"
 #include "game/levels/Token.h"
 #include "game/levels/settings/ColorName.h"
+#include "game/levels/settings/DailyRewardDraw.h"
 #include "game/levels/settings/RemoteParameters.h"
+#include "game/profile/PlayerRank.h"
 
 #include <nlohmann/json.hpp>
 
@@ -172,9 +177,139 @@ class GlobalSettings : public Collections::Definitions::Configuration
         return definitions->empty() ? nullptr : definitions->front();
     }
 
+    // ---- Start-up, randomness, achievements, daily gifts, ranks, sprites and the probe hosts. ----
+
+    static constexpr std::int32_t TARGET_FRAME_RATE = 30;
+
+    struct AchievementKeyToId
+    {
+        App::AchievementKey key = App::AchievementKey::Diamonds_500;
+        std::string achievementId;
+        void Transfer(Engine::AssetFields& _fields)
+        {
+            _fields.Field("key", key);
+            _fields.Field("achievementId", achievementId);
+        }
+    };
+    struct AchievementsByLevel
+    {
+        std::string levelId;
+        std::vector<App::AchievementKey> achievements;
+        void Transfer(Engine::AssetFields& _fields)
+        {
+            _fields.Field("levelId", levelId);
+            _fields.Field("achievements", achievements);
+        }
+    };
+    struct AchievementValue
+    {
+        App::AchievementKey key = App::AchievementKey::Diamonds_500;
+        Collections::SerializableUnion value;
+        void Transfer(Engine::AssetFields& _fields)
+        {
+            _fields.Field("key", key);
+            _fields.Field("value", value);
+        }
+    };
+    struct CategorizedAchievementValues
+    {
+        App::AchievementKeyCategory keyCategory = App::AchievementKeyCategory::DailyConsecutives;
+        std::vector<AchievementValue> values;
+        void Transfer(Engine::AssetFields& _fields)
+        {
+            _fields.Field("keyCategory", keyCategory);
+            _fields.Field("values", values);
+        }
+    };
+    struct TestDevice
+    {
+        std::string name;
+        std::string deviceId;
+        void Transfer(Engine::AssetFields& _fields)
+        {
+            _fields.Field("name", name);
+            _fields.Field("deviceId", deviceId);
+        }
+    };
+    struct DailyRewardSet
+    {
+        std::int32_t weight = 1;
+        std::int32_t diamonds = 0;
+        std::string EditorLabel() const
+        {
+            return "Diamonds " + std::to_string(diamonds) + " - weight: " + std::to_string(weight);
+        }
+        void Transfer(Engine::AssetFields& _fields)
+        {
+            _fields.Field("weight", weight);
+            _fields.Field("diamonds", diamonds);
+        }
+    };
+    // A picture by name; the sprite is the name of a picture of the content.
+    struct SpriteId
+    {
+        std::string spriteId;
+        std::string sprite;
+        const std::string& EditorLabel() const { return spriteId; }
+        void Transfer(Engine::AssetFields& _fields)
+        {
+            _fields.Field("spriteId", spriteId);
+            _fields.Field("sprite", sprite);
+        }
+    };
+
+    std::int32_t defaultSeed = -1;
+    std::vector<AchievementKeyToId> achievements;
+    std::vector<AchievementsByLevel> achievementsByLevel;
+    std::vector<AchievementValue> achievementValues;
+    std::vector<CategorizedAchievementValues> categorizedAchievementValues;
+    std::vector<TestDevice> testDevices;
+    float adShowTimeout = 3.0f;
+    std::vector<DailyRewardSet> dailyRewardSets;
+    std::vector<SaveSystem::PlayerRank> playerRanks;
+    std::vector<SpriteId> sprites;
+    // The reachability probe's addresses, tried in order; see InternetChecker.
+    std::vector<std::string> internetProbeAddresses;
+
+    // Once per program start, before the first scene: the frame rate, and the probe addresses of the
+    // loaded settings (none when the configuration cannot be loaded, which is logged by the loader).
+    static void GlobalInitialize();
+
+    // The n-th child of the settings' own randomizer, built on first use from defaultSeed (a negative
+    // seed is drawn from the unseeded source). Each call advances the main randomizer by one draw.
+    Maths::Randomization::SeededRandomizer CreateChildRandomizer(std::int32_t _generationCount);
+
+    bool TryGetAchievementId(App::AchievementKey _key, std::string& _achievementId) const;
+    // An empty list when the level has no entry.
+    const std::vector<App::AchievementKey>& UnlockedAchievementsForLevel(std::string_view _levelGameId) const;
+    bool TryGetAchievementInt(App::AchievementKey _key, std::int32_t& _value) const;
+    bool TryGetAchievementFloat(App::AchievementKey _key, float& _value) const;
+    bool TryGetAchievementString(App::AchievementKey _key, std::string& _value) const;
+    // Null when no entry has that category.
+    const std::vector<AchievementValue>*
+    GetCategorizedAchievementValues(App::AchievementKeyCategory _category) const;
+
+    std::vector<std::string> TestDevices() const;
+    float AdShowTimeout() const { return adShowTimeout; }
+
+    // A gift drawn by weight with the unseeded source; each set wins as often as its weight says.
+    DailyRewardDraw DrawDailyRewardDiamonds() const;
+    // The same draw for a roll in [0, total weight); an empty table is logged and draws index -1.
+    DailyRewardDraw DrawDailyRewardDiamonds(std::int32_t _roll) const;
+    std::int32_t TotalDailyRewardWeight() const;
+
+    const std::vector<SaveSystem::PlayerRank>& PlayerRanks() const { return playerRanks; }
+
+    // Null, and logged, when no entry has that id.
+    const std::string* GetSprite(std::string_view _spriteId) const;
+    static std::string GetSpriteString(std::string_view _id, bool _tintable);
+    static std::string GetSpriteString(int _index, bool _tintable);
+
     void Transfer(Engine::AssetFields& _fields);
 
   private:
+    std::optional<Maths::Randomization::SeededRandomizer> mainRandomizer;
+
     const std::string* GetSettingParameterValue(RemoteParameters _parameter) const;
     std::optional<OverrideGroup> GetOverrideValues() const;
     std::optional<OverrideGroupsContainer> ReadOverrideGroups() const;

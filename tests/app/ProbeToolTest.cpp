@@ -1,0 +1,47 @@
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using ZtTest::RunTool;
+
+TEST(ProbeTool, PrintsWhetherTheAddressAnswersAndItsDate)
+{
+    ZtTest::LoopbackServer server;
+    server.Server().Get("/", [](const httplib::Request&, httplib::Response& _response)
+                        { _response.set_header("Date", "Mon, 03 Mar 2025 22:30:00 GMT"); });
+    server.Server().Get("/undated", [](const httplib::Request&, httplib::Response&) {});
+    ASSERT_TRUE(server.Start());
+    const ZtTest::ScopedEnvironment zone("TZ", "<+03>-3");
+    const int closedPort = ZtTest::ClosedLoopbackPort();
+
+    struct Case
+    {
+        std::string url;
+        std::string out;
+    };
+    const Case cases[] = {
+        {server.Url("/"), "reachable 2025-03-04 01:30:00\n"},
+        {server.Url("/undated"), "reachable (no date)\n"},
+        {"http://127.0.0.1:" + std::to_string(closedPort) + "/", "unreachable\n"},
+    };
+    for (const Case& c : cases)
+    {
+        const auto result = RunTool({"probe", "--url", c.url, "--timeout", "1"});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out, c.out) << c.url;
+    }
+}
+
+TEST(ProbeTool, RefusesMissingAddressAndBadTimeOut)
+{
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"probe"},
+          {"probe", "--url", "http://127.0.0.1:1/", "--timeout", "soon"},
+          {"probe", "--url", "http://127.0.0.1:1/", "--timeout", "0"}})
+    {
+        const auto result = RunTool(arguments);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_FALSE(result.err.empty());
+    }
+}
