@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace Brindell::Zintar2::Levels::Generation
@@ -59,6 +60,8 @@ class RoomDescription : public IRoomGenerator, public std::enable_shared_from_th
     std::vector<Token> GetWrongDirections() const;
     float GetRoomTime(float _timeFactor) const;
     bool HasTransparentToken() const;
+    // The rule's sentence with this room's ink, in the current language.
+    std::string GetSentence(Modifiers::ITokenColorModifier* _tokenColorModifier) const;
 
     std::shared_ptr<const RoomDescription>
     GetRoom(Maths::Randomization::SeededRandomizer _randomizer) override;

@@ -7,7 +7,14 @@
 
 #include <initializer_list>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
+
+namespace Brindell::Zintar2::Levels::Modifiers
+{
+class ITokenColorModifier;
+}
 
 namespace Brindell::Zintar2::Levels::Generation
 {
@@ -41,6 +48,21 @@ class RoomRule
     // both parts around an and/or, else the words before `then`, else all; a lie negates each part and
     // swaps the operator.
     bool IsGood(Token _direction, Token _color) const;
+
+    // The rich-text sentence a room of this rule shows in the current language, one ink per rule word
+    // (white plain, transparent hidden, any other token a word in that token's colour).
+    std::string GetSentence(Modifiers::ITokenColorModifier* _tokenColorModifier,
+                            std::span<const Token> _tokensColors) const;
+    // Appends the words of positions [_startIndex, _endIndex) to _sentence.
+    std::string HandleSentencePart(std::string _sentence, Modifiers::ITokenColorModifier* _tokenColorModifier,
+                                   std::span<const Token> _tokensColors, int _startIndex, int _endIndex,
+                                   std::string_view _charBetweenTokens) const;
+    // The entries of [_startIndex, _endIndex), reversed in the languages that put the words of a part
+    // the other way round.
+    static std::vector<Token> ReorderTokensByLang(std::span<const Token> _tokens, int _startIndex, int _endIndex);
+    static int NegationCount(std::span<const Token> _tokens, int _startIndex, int _endIndex);
+    // "#RRGGBBAA" of the colour the capability gives the token in a sentence.
+    static std::string HTMLColorFromToken(Token _color, Modifiers::ITokenColorModifier* _tokenColorModifier);
 
   private:
     // One part: the word after its leading negations, matched against the direction or the colour and

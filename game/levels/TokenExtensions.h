@@ -54,6 +54,8 @@ class TokenExtensions
     static std::string_view ExGetName(Token _token);
     // "token." + name, the translation key of the word.
     static std::string ExI18nKey(Token _token);
+    // The word in the current language.
+    static std::string ExI18nValue(Token _token);
     // The token whose table name is _name exactly; false and up otherwise.
     static bool TryFromName(std::string_view _name, Token& _token);
 

@@ -1,0 +1,146 @@
+// The sentence on a room's face: word order per language, line breaks, inks and Finnish quote marks.
+#include "tests/support/TempPreferences.h"
+#include "tests/support/TestSupport.h"
+
+#include "brindell/I18n/Runtime/I18n.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/Color.h"
+#include "game/levels/GameLanguageProvider.h"
+#include "game/levels/RoomDescription.h"
+#include "game/levels/TokenExtensions.h"
+#include "game/levels/modifiers/ITokenColorModifier.h"
+
+#include <gtest/gtest.h>
+
+using namespace Brindell::Zintar2::Levels::Generation;
+using Brindell::Internationalization::I18n;
+using Brindell::Internationalization::Language;
+using T = Token;
+
+namespace
+{
+// Red is drawn red and every other ink in its own grey, so the tags show which ink a word got.
+class TestColors : public Brindell::Zintar2::Levels::Modifiers::ITokenColorModifier
+{
+  public:
+    std::string Id() const override { return "testColors"; }
+    void Init(const Brindell::Zintar2::Definitions::LevelDefinition*,
+              const Brindell::Zintar2::Definitions::AbstractCombinedLevelModifierDefinition*) override
+    {
+    }
+    Engine::Color RemapTokenColorValue(Token _color, std::optional<Token>) override
+    {
+        if (_color == Token::red)
+            return {1.0f, 0.0f, 0.0f, 1.0f};
+        if (_color == Token::blue)
+            return {0.0f, 0.0f, 1.2f, -0.5f}; // out of range: clamped
+        return {0.5f, 0.5f, 0.5f, 1.0f};
+    }
+};
+
+class RuleSentences : public ::testing::Test
+{
+  protected:
+    RuleSentences()
+    {
+        Engine::Resources::SetContentDirectory(ZtTest::ContentDir());
+        I18n::Reset();
+        Brindell::Zintar2::Settings::GameLanguageProvider::Register();
+    }
+    ~RuleSentences() override
+    {
+        I18n::Reset();
+        Engine::Resources::SetContentDirectory(Engine::Resources::DefaultContentDirectory());
+    }
+    std::string Sentence(Language _language, std::vector<Token> _rule, std::vector<Token> _inks)
+    {
+        I18n::SetCurrentLanguage(_language, false, false);
+        const RoomDescription room(_inks, _rule);
+        return room.GetSentence(&colors);
+    }
+    static std::string W(Token _token) { return TokenExtensions::ExI18nValue(_token); }
+
+    ZtTest::TempPreferences preferences;
+    TestColors colors;
+};
+
+const T w = T::white;
+const T h = T::transparent;
+} // namespace
+
+TEST_F(RuleSentences, EnglishLayoutFollowsTheOperatorAndTheInks)
+{
+    struct Row
+    {
+        std::vector<Token> rule;
+        std::vector<Token> inks;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {{T::up, T::and_, T::red}, {w, w, T::red}, "up\nand\n<color=#FF0000FF>red</color>"},
+        {{T::not_, T::not_, T::up}, {w, w, w}, "not\nnot\nup"},
+        {{T::nothing}, {w}, "nothing"},
+        {{T::not_, T::up, T::or_, T::blue},
+         {w, w, T::red, T::blue},
+         "not up\n<color=#FF0000FF>or</color> \n<color=#0000FF00>blue</color>"},
+        // A hidden word before the operator takes its line break with it; a hidden operator keeps it.
+        {{T::up, T::and_, T::red}, {h, w, w}, "and\nred"},
+        {{T::up, T::and_, T::red}, {w, h, w}, "up\nred"},
+        {{T::up, T::then, T::down}, {w, w, w}, "up\nthen\ndown"},
+        {{T::up, T::then, T::down}, {h, T::red, w}, "<color=#FF0000FF>then</color> \ndown"},
+        {{T::up, T::then, T::down}, {w, h, w}, "up\ndown"},
+        {{T::up, T::then, T::down}, {h, h, w}, "down"},
+        {{T::not_, T::up}, {T::up, T::up}, "<color=#808080FF>not</color>\n<color=#808080FF>up</color>"},
+        {{T::up, T::and_, T::red}, {h, h, h}, ""},
+        {{T::not_, T::up}, {h, h}, ""},
+        {{T::up, T::then, T::down}, {h, h, h}, ""},
+        {{T::lie, T::not_, T::up}, {w, w}, "not\nup"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(Sentence(Language::EN, row.rule, row.inks), row.expected);
+}
+
+TEST_F(RuleSentences, ReversedLanguagesWriteEachPartBackwardsAndKeepEachWordsInk)
+{
+    for (const Language language : {Language::JA, Language::KO, Language::TR, Language::AR, Language::FA})
+    {
+        const std::string sentence = Sentence(language, {T::not_, T::up, T::and_, T::red}, {w, T::red, w, w});
+        EXPECT_EQ(sentence, "<color=#FF0000FF>" + W(T::up) + "</color> " + W(T::not_) + "\n" + W(T::and_) +
+                                "\n" + W(T::red))
+            << static_cast<int>(language);
+        EXPECT_EQ(Sentence(language, {T::not_, T::up}, {w, w}), W(T::up) + "\n" + W(T::not_));
+    }
+    EXPECT_EQ(Sentence(Language::JA, {T::not_, T::up, T::and_, T::red}, {w, w, w, w}), "上 以外\nかつ\n赤");
+    EXPECT_EQ(Sentence(Language::FR, {T::not_, T::up}, {w, w}), "pas\nhaut");
+}
+
+TEST_F(RuleSentences, FinnishSetsNestedNegationsOffWithQuoteMarks)
+{
+    struct Row
+    {
+        std::vector<Token> rule;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {{T::not_, T::up, T::and_, T::not_, T::down}, "ei ylös\nja\nei alas"},
+        {{T::not_, T::not_, T::up, T::then, T::down}, "ei \"ei ylös\"\nsitten\nalas"},
+        {{T::not_, T::not_, T::not_, T::up, T::or_, T::red}, "ei 'ei \"ei ylös\"'\ntai\npunainen"},
+        {{T::not_, T::not_, T::up}, "ei\n\"ei\nylös\""},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(Sentence(Language::FI, row.rule, std::vector<Token>(row.rule.size(), w)), row.expected);
+}
+
+TEST(RuleSentenceTool, PrintsTheSentenceOfARule)
+{
+    const auto english = ZtTest::RunTool(
+        {"sentence", "--lang", "EN", "--rule", "not up and red", "--ink", "white,white,white,white"});
+    ASSERT_EQ(english.exitCode, 0) << english.err;
+    EXPECT_EQ(english.out, "not up\nand\nred\n");
+    const auto japanese = ZtTest::RunTool(
+        {"sentence", "--lang", "JA", "--rule", "not up and red", "--ink", "white,white,white,transparent"});
+    EXPECT_EQ(japanese.out, "上 以外\nかつ\n");
+    EXPECT_EQ(ZtTest::RunTool({"sentence", "--lang", "EN", "--rule", "up sideways"}).exitCode, 1);
+    EXPECT_EQ(ZtTest::RunTool({"sentence", "--lang", "EN", "--rule", "up", "--ink", "white,white"}).exitCode,
+              1);
+}
