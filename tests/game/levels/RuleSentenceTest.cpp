@@ -23,7 +23,8 @@ namespace
 class TestColors : public Brindell::Zintar2::Levels::Modifiers::ITokenColorModifier
 {
   public:
-    std::string Id() const override { return "testColors"; }
+    const std::string& Id() const override { return id; }
+    std::string id = "testColors";
     void Init(const Brindell::Zintar2::Definitions::LevelDefinition*,
               const Brindell::Zintar2::Definitions::AbstractCombinedLevelModifierDefinition*) override
     {
