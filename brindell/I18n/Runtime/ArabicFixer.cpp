@@ -19,9 +19,8 @@ std::string ShapeLine(std::string_view _line, bool _useHinduNumbers)
     if (_line.empty())
         return {};
     std::vector<FriBidiChar> logical(_line.size() + 1);
-    const FriBidiStrIndex decoded = fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, _line.data(),
-                                                               static_cast<FriBidiStrIndex>(_line.size()),
-                                                               logical.data());
+    const FriBidiStrIndex decoded = fribidi_charset_to_unicode(
+        FRIBIDI_CHAR_SET_UTF8, _line.data(), static_cast<FriBidiStrIndex>(_line.size()), logical.data());
     std::vector<FriBidiChar> kept;
     kept.reserve(static_cast<std::size_t>(decoded));
     for (FriBidiStrIndex i = 0; i < decoded; ++i)
@@ -44,13 +43,15 @@ std::string ShapeLine(std::string_view _line, bool _useHinduNumbers)
     fribidi_get_bidi_types(kept.data(), length, types.data());
     fribidi_get_bracket_types(kept.data(), length, types.data(), brackets.data());
     FriBidiParType baseDirection = FRIBIDI_PAR_RTL;
-    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &baseDirection, levels.data()) == 0)
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &baseDirection,
+                                            levels.data()) == 0)
         return std::string(_line);
     fribidi_get_joining_types(kept.data(), length, joining.data());
     fribidi_join_arabic(types.data(), length, levels.data(), joining.data());
     const FriBidiFlags flags = FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC;
     fribidi_shape(flags, levels.data(), length, joining.data(), kept.data());
-    if (fribidi_reorder_line(flags, types.data(), length, 0, baseDirection, levels.data(), kept.data(), nullptr) == 0)
+    if (fribidi_reorder_line(flags, types.data(), length, 0, baseDirection, levels.data(), kept.data(),
+                             nullptr) == 0)
         return std::string(_line);
 
     // A ligature leaves a filler where its second letter was.
@@ -77,8 +78,9 @@ std::string ArabicFixer::Fix(std::string_view _text, bool _useHinduNumbers)
     while (true)
     {
         const std::size_t newline = _text.find('\n', start);
-        out += ShapeLine(_text.substr(start, newline == std::string_view::npos ? std::string_view::npos : newline - start),
-                         _useHinduNumbers);
+        out += ShapeLine(
+            _text.substr(start, newline == std::string_view::npos ? std::string_view::npos : newline - start),
+            _useHinduNumbers);
         if (newline == std::string_view::npos)
             break;
         out += '\n';

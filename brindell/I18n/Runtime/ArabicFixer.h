@@ -10,7 +10,7 @@ namespace Brindell::Internationalization
 
 class ArabicFixer
 {
-public:
+  public:
     // Shapes each line of the text; vowel marks are dropped; digits become Arabic-Indic ones when
     // asked.
     static std::string Fix(std::string_view _text, bool _useHinduNumbers);

@@ -176,11 +176,15 @@ bool LanguageExtensions::ExIsRightToLeft(Language _language)
     return _language == Language::AR || _language == Language::FA;
 }
 
-bool LanguageExtensions::ExIsMember(int _value) { return FindRow(static_cast<Language>(_value)) != nullptr; }
+bool LanguageExtensions::ExIsMember(int _value)
+{
+    return FindRow(static_cast<Language>(_value)) != nullptr;
+}
 
 const std::vector<Language>& LanguageExtensions::GetAllValues()
 {
-    static const std::vector<Language> values = [] {
+    static const std::vector<Language> values = []
+    {
         std::vector<Language> all;
         for (const LanguageRow& row : ROWS)
             all.push_back(row.language);
@@ -191,7 +195,8 @@ const std::vector<Language>& LanguageExtensions::GetAllValues()
 
 const std::vector<Language>& LanguageExtensions::GetRealLanguageValues()
 {
-    static const std::vector<Language> values = [] {
+    static const std::vector<Language> values = []
+    {
         std::vector<Language> real;
         for (const LanguageRow& row : ROWS)
         {
@@ -222,7 +227,10 @@ bool LanguageExtensions::TryGetFromValueIndex(int _index, Language& _language)
     return true;
 }
 
-Language LanguageExtensions::GetLanguageFromSystem() { return GetLanguageFromLocales(Engine::Device::PreferredLocales()); }
+Language LanguageExtensions::GetLanguageFromSystem()
+{
+    return GetLanguageFromLocales(Engine::Device::PreferredLocales());
+}
 
 Language LanguageExtensions::GetLanguageFromLocales(const std::vector<std::string>& _preferredLocales)
 {
@@ -243,7 +251,8 @@ Language LanguageExtensions::GetLanguageFromLocales(const std::vector<std::strin
 
 bool LanguageExtensions::CultureExists(std::string_view _name)
 {
-    static const std::set<std::string> available = [] {
+    static const std::set<std::string> available = []
+    {
         std::set<std::string> names;
         const int32_t count = uloc_countAvailable();
         for (int32_t i = 0; i < count; ++i)

@@ -14,7 +14,7 @@ namespace Brindell::Internationalization
 
 class LanguageExtensions
 {
-public:
+  public:
     static std::string ExToString(Language _language);
     static bool TryGetFromString(std::string_view _name, Language& _language);
     static std::string ExGetIsoCode(Language _language);
