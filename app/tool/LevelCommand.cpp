@@ -4,9 +4,12 @@
 
 #include "brindell/Collections/Runtime/Definitions/GameConfig.h"
 #include "engine/assets/Resources.h"
+#include "game/frontend/LevelsManager.h"
 #include "game/levels/definitions/DatabaseIds.h"
 #include "game/levels/definitions/GameContentTypes.h"
 #include "game/levels/definitions/LevelDefinition.h"
+#include "game/levels/definitions/TrackDefinition.h"
+#include "game/levels/definitions/WorldDefinition.h"
 #include "game/play/GameManager.h"
 
 namespace Zintar2Tool
@@ -16,6 +19,7 @@ namespace
 using Brindell::Collections::Definitions::GameConfig;
 using Brindell::Zintar2::Definitions::DatabaseIds;
 using Brindell::Zintar2::Definitions::LevelDefinition;
+using Brindell::Zintar2::Definitions::WorldDefinition;
 using Brindell::Zintar2::Game::GameManager;
 using Brindell::Zintar2::Game::TimerType;
 
@@ -65,6 +69,11 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
              << Engine::Resources::ContentDirectory().string() << "\n";
         return 1;
     }
+
+    // Time attack asks the level menu for the chosen track: the level's own, as when it is picked there.
+    if (level->GetTagValue(Brindell::Collections::Tags::Tag("world")))
+        if (const WorldDefinition* world = level->World())
+            Brindell::Zintar2::FrontEnd::LevelsManager::Select(world->Track(), level);
 
     GameManager gameManager;
     gameManager.overridingSeed = seed;

@@ -88,3 +88,42 @@ TEST(LevelTool, ABrokenLevelEndsWithItsMessagesInsteadOfHanging)
     EXPECT_EQ(result.out, "level mix_zero rooms 5 stars 10 20 30 seed 1 timer room\n");
     EXPECT_NE(result.err.find("on Definition LevelDefinition #mix_zero"), std::string::npos) << result.err;
 }
+
+TEST(TrackTool, PrintsTheWorldsAndLevelsOfATrackInOrder)
+{
+    const auto result =
+        RunTool({"track", "--id", "classic_ref", "--content", (ZtTest::FixturesDir() / "tracks").string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> expected = {
+        "track classic_ref game ClassicTrack variant reference index 0 worlds 4 theme theme_classic\n",
+        "world w1 order 1 levels 5 position 0,0,0 theme theme_classic stars 15 diamonds 75\n",
+        "  level l2_3 game L2-3 order 3 global 8 rooms 10 stars 10,20,30 modifiers - unlocks l3_1,cw1_1\n",
+        "world w3 order 3 levels 3 position 32,0,0 theme theme_classic stars 9 diamonds 40\n",
+        "  level time_attack_marathon game L1-TAM order 2 global 13 rooms 10 stars 10,20,30 modifiers "
+        "marathon,time_attack unlocks -\n",
+        "totals stars 42 gold 14\n",
+    };
+    std::size_t at = 0;
+    for (const std::string& line : expected)
+    {
+        const std::size_t found = result.out.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << result.out;
+        at = found + line.size();
+    }
+    const auto missing =
+        RunTool({"track", "--id", "nowhere", "--content", (ZtTest::FixturesDir() / "tracks").string()});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("nowhere"), std::string::npos);
+}
+
+TEST(LevelTool, TimeAttackLevelsTakeTheirTracksTime)
+{
+    const auto result = RunTool({"level", "--id", "time_attack_marathon", "--seed", "2", "--content",
+                                 (ZtTest::FixturesDir() / "tracks").string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out.rfind("level time_attack_marathon rooms 20 stars 20 40 60 seed 2 timer level\n"
+                               "0 | a_up | up | white,white,white,white | up | 40.000 | up\n",
+                               0),
+              0u)
+        << result.out;
+}

@@ -27,6 +27,10 @@ namespace Brindell::Zintar2::Definitions
 {
 
 class AbstractLevelModifierDefinition;
+class CollectibleDefinition;
+class LeaderboardDefinition;
+class TrackDefinition;
+class WorldDefinition;
 
 class LevelDefinition : public ZT2GenericDefinition
 {
@@ -95,6 +99,25 @@ class LevelDefinition : public ZT2GenericDefinition
     // The levels winning this one unlocks, in listed order: each game id in this level's variant, else in
     // the reference variant; a game id found in neither is logged and skipped.
     std::vector<LevelDefinition*> UnlockedLevels() const;
+
+    // ---- Links along worlds and tracks, and rewards ----
+    // The world named by the level's "world" tag, in its variant; none (logged) without one.
+    WorldDefinition* World() const;
+    // The level's position counted across its whole track; -1 without a world.
+    int GlobalOrderInTrack() const;
+    bool IsUnlockingNextLevelInTrack() const;
+    LevelDefinition* FirstOtherTrackUnlockedLevel() const;
+    bool IsUnlockingOtherTrackLevel() const { return FirstOtherTrackUnlockedLevel() != nullptr; }
+    bool WillUnlockOtherTrackLevel() const;
+    // The level whose unlock list holds this one, among the levels of every world but WorldTimely.
+    LevelDefinition* UnlockingLevel() const;
+    int GetDiamondsForStarLevel(int _starLevel) const;
+    int GetTotalDiamondsForStarAndGoldLevel(int _previousStarLevel, int _starLevel, bool _previousGold,
+                                            bool _gold) const;
+    // Each named collectible once, in listed order; unknown ids are left out.
+    std::vector<CollectibleDefinition*> UnlockedCollectibles() const;
+    Definitions::LeaderboardDefinition* LeaderboardDefinition() const;
+    bool HasLeaderboard() const { return LeaderboardDefinition() != nullptr; }
 
     void Transfer(Engine::AssetFields& _fields);
     void OnAfterDeserialize() override;

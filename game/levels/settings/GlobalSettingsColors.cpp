@@ -2,43 +2,21 @@
 // named interface colours.
 #include "game/levels/settings/GlobalSettings.h"
 
-#include <cstdio>
+#include "game/levels/definitions/ContentFields.h"
 
 namespace Brindell::Zintar2::Settings
 {
-namespace
-{
-void TransferColor(Engine::AssetFields& _fields, Engine::Color& _color)
-{
-    std::string text;
-    if (!_fields.IsReading())
-    {
-        const std::uint32_t rgba = _color.ToRgba8();
-        char hex[10];
-        std::snprintf(hex, sizeof hex, "#%08X", static_cast<unsigned>(rgba));
-        text = hex;
-        _fields.Field("color", text);
-        return;
-    }
-    if (!_fields.Field("color", text))
-        return;
-    if (const std::optional<Engine::Color> color = Engine::Color::FromHex(text))
-        _color = *color;
-    else
-        _fields.Error(_fields.Path() + ".color", "\"" + text + "\" is not a colour (#RRGGBB or #RRGGBBAA)");
-}
-} // namespace
 
 void GlobalSettings::TokenColor::Transfer(Engine::AssetFields& _fields)
 {
     _fields.Field("token", token);
-    TransferColor(_fields, color);
+    Definitions::ContentFields::Color(_fields, "color", color);
 }
 
 void GlobalSettings::GameColor::Transfer(Engine::AssetFields& _fields)
 {
     _fields.Field("colorName", colorName);
-    TransferColor(_fields, color);
+    Definitions::ContentFields::Color(_fields, "color", color);
 }
 
 Engine::Color GlobalSettings::GetColorFor(Levels::Generation::Token _token, bool _useColorblind) const

@@ -17,10 +17,10 @@ namespace ZtTest
 class LevelsContent
 {
   public:
-    LevelsContent()
+    explicit LevelsContent(const std::string& _fixture = "levels")
     {
         Brindell::Zintar2::Definitions::GameContentTypes::RegisterAll();
-        Engine::Resources::SetContentDirectory(FixturesDir() / "levels");
+        Engine::Resources::SetContentDirectory(FixturesDir() / _fixture);
         Brindell::Collections::Definitions::GameConfig::Reset();
     }
     ~LevelsContent()
@@ -40,6 +40,14 @@ class LevelsContent
         if (level == nullptr)
             throw std::runtime_error("fixture level missing: " + _id);
         return *level;
+    }
+    template <class T> static T& Definition(std::string_view _database, const std::string& _id)
+    {
+        T* definition =
+            Brindell::Collections::Definitions::GameConfig::GetDefinitionFromId<T>(_database, _id);
+        if (definition == nullptr)
+            throw std::runtime_error("fixture definition missing: " + _id);
+        return *definition;
     }
     static const Brindell::Zintar2::Definitions::SequenceDefinition& Sequence(const std::string& _id)
     {

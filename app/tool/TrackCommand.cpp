@@ -1,0 +1,94 @@
+// "track": a track as the menus see it: its worlds in order with their positions, themes and totals, and
+// each world's levels with their place in the track, stars, modifiers and unlocks.
+#include "ToolCommand.h"
+
+#include "brindell/Collections/Runtime/Definitions/GameConfig.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/CompositeFormat.h"
+#include "game/levels/definitions/AbstractLevelModifierDefinition.h"
+#include "game/levels/definitions/DatabaseIds.h"
+#include "game/levels/definitions/GameContentTypes.h"
+#include "game/levels/definitions/LevelDefinition.h"
+#include "game/levels/definitions/ThemeDefinition.h"
+#include "game/levels/definitions/TrackDefinition.h"
+#include "game/levels/definitions/WorldDefinition.h"
+
+namespace Zintar2Tool
+{
+namespace
+{
+using Brindell::Collections::Definitions::GameConfig;
+using namespace Brindell::Zintar2::Definitions;
+
+std::string Joined(const std::vector<std::string>& _words)
+{
+    if (_words.empty())
+        return "-";
+    std::string text;
+    for (const std::string& word : _words)
+        text += (text.empty() ? "" : ",") + word;
+    return text;
+}
+
+std::string ThemeName(const ThemeDefinition* _theme)
+{
+    return _theme != nullptr ? _theme->Id() : "-";
+}
+
+int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
+{
+    const auto id = _args.Value("--id");
+    if (!id)
+    {
+        _err << "track: --id TRACKID is required\n";
+        return 1;
+    }
+    if (const auto content = _args.Value("--content"))
+        Engine::Resources::SetContentDirectory(*content);
+    GameContentTypes::RegisterAll();
+    GameConfig::Reset();
+
+    const TrackDefinition* track = GameConfig::GetDefinitionFromId<TrackDefinition>(DatabaseIds::TRACKS, *id);
+    if (track == nullptr)
+    {
+        _err << "track: no track " << *id << " in " << DatabaseIds::TRACKS << " of "
+             << Engine::Resources::ContentDirectory().string() << "\n";
+        return 1;
+    }
+    const auto& worlds = track->WorldDefinitions();
+    _out << "track " << track->Id() << " game " << track->GameId() << " variant " << track->Variant()
+         << " index " << track->Index() << " worlds " << worlds.size() << " theme "
+         << ThemeName(track->Theme()) << "\n";
+    for (const WorldDefinition* world : worlds)
+    {
+        const glm::vec3 position = track->WorldPosition(*world);
+        _out << "world " << world->Id() << " order " << world->Index() << " levels " << world->LevelCount()
+             << " position " << Engine::FormatFloat(position.x) << "," << Engine::FormatFloat(position.y)
+             << "," << Engine::FormatFloat(position.z) << " theme " << ThemeName(world->Theme()) << " stars "
+             << world->TotalStars() << " diamonds " << world->TotalCollectableDiamonds() << "\n";
+        for (const LevelDefinition* level : world->LevelDefinitions())
+        {
+            std::vector<std::string> stars;
+            for (const int threshold : level->StarThresholds())
+                stars.push_back(std::to_string(threshold));
+            std::vector<std::string> modifiers;
+            for (const AbstractLevelModifierDefinition* modifier : level->Modifiers())
+                modifiers.push_back(modifier->Id());
+            std::vector<std::string> unlocks;
+            for (const LevelDefinition* unlocked : level->UnlockedLevels())
+                unlocks.push_back(unlocked->Id());
+            _out << "  level " << level->Id() << " game " << level->GameId() << " order " << level->Index()
+                 << " global " << level->GlobalOrderInTrack() << " rooms " << level->RoomCount() << " stars "
+                 << Joined(stars) << " modifiers " << Joined(modifiers) << " unlocks " << Joined(unlocks)
+                 << "\n";
+        }
+    }
+    _out << "totals stars " << TrackDefinition::GetTotalCollectableStars() << " gold "
+         << TrackDefinition::GetTotalCollectableGoldCube() << "\n";
+    return 0;
+}
+
+const ToolRegistration registration{ToolCommand{
+    "track", "print a track's worlds and levels as the menus see them", "--id TRACKID [--content DIR]", Run}};
+} // namespace
+} // namespace Zintar2Tool

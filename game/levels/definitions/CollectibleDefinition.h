@@ -1,0 +1,80 @@
+// A cosmetic item bought with diamonds or unlocked by a level: a character, a background or a cube, with
+// how its view places it. The concrete classes name the view template they instantiate.
+#pragma once
+
+#include "game/levels/definitions/CollectibleType.h"
+#include "game/levels/definitions/ZT2GenericDefinition.h"
+
+#include <glm/vec3.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Brindell::Zintar2::Definitions
+{
+
+class CollectibleDefinition : public ZT2GenericDefinition
+{
+  public:
+    // The first type, in type order, that the definition is tagged with.
+    std::optional<CollectibleType> Type() const;
+    virtual std::string I18nKey() const;
+    virtual int CompareTo(const CollectibleDefinition& _other) const { return Index() - _other.Index(); }
+    virtual int Index() const { return index; }
+    // The name of the view template its type instantiates.
+    virtual const std::string& Prefab() const = 0;
+
+    const glm::vec3& Offset() const { return offset; }
+    const glm::vec3& Rotation() const { return rotation; }
+    const glm::vec3& Scale() const { return scale; }
+    bool UnlockedAtStart() const { return unlockedAtStart; }
+    int DiamondsPrice() const { return diamondsPrice; }
+
+    void Transfer(Engine::AssetFields& _fields);
+
+    std::int32_t index = 0;
+    glm::vec3 offset{0.0f, 0.0f, 0.0f};
+    glm::vec3 rotation{0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f, 1.0f, 1.0f};
+    bool unlockedAtStart = false;
+    std::int32_t diamondsPrice = 10;
+};
+
+class CollectibleCharacterDefinition : public CollectibleDefinition
+{
+  public:
+    // A new character starts with its type tag, as the asset editor makes it.
+    CollectibleCharacterDefinition();
+    const std::string& Prefab() const override { return characterPrefab; }
+    const std::string& CharacterPrefab() const { return characterPrefab; }
+    const glm::vec3& InGameOffsetPosition() const { return inGameOffsetPosition; }
+    void Transfer(Engine::AssetFields& _fields);
+
+    std::string characterPrefab;
+    glm::vec3 inGameOffsetPosition{0.0f, -0.985f, 0.0f};
+};
+
+class CollectibleBackgroundDefinition : public CollectibleDefinition
+{
+  public:
+    CollectibleBackgroundDefinition();
+    const std::string& Prefab() const override { return backgroundPrefab; }
+    const std::string& BackgroundPrefab() const { return backgroundPrefab; }
+    void Transfer(Engine::AssetFields& _fields);
+
+    std::string backgroundPrefab;
+};
+
+class CollectibleCubeDefinition : public CollectibleDefinition
+{
+  public:
+    CollectibleCubeDefinition();
+    const std::string& Prefab() const override { return cubePrefab; }
+    const std::string& CubePrefab() const { return cubePrefab; }
+    void Transfer(Engine::AssetFields& _fields);
+
+    std::string cubePrefab;
+};
+
+} // namespace Brindell::Zintar2::Definitions

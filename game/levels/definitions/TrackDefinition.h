@@ -1,0 +1,82 @@
+// A track: a row of worlds (the classic, challenge, daily and extra tracks), with its order, icon, theme,
+// colours, the level times of time-attack play and the star and gold totals over tracks.
+#pragma once
+
+#include "game/levels/definitions/ColorGradient.h"
+#include "game/levels/definitions/TimeByDifficulty.h"
+#include "game/levels/definitions/ZT2GenericDefinition.h"
+
+#include <glm/vec3.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Brindell::Zintar2::Definitions
+{
+
+class ThemeDefinition;
+class WorldDefinition;
+
+class TrackDefinition : public ZT2GenericDefinition
+{
+  public:
+    static constexpr const char* CHALLENGE_TRACK_GAME_ID = "ChallengeTrack";
+    static constexpr const char* CLASSIC_TRACK_GAME_ID = "ClassicTrack";
+    static constexpr const char* DAILY_TRACK_GAME_ID = "DailyTrack";
+    static constexpr const char* EXTRA_TRACK_GAME_ID = "ExtraTrack";
+
+    std::string I18nKey() const { return "levels.track." + GameId(); }
+    virtual int Index() const { return index; }
+    int CompareTo(const TrackDefinition& _other) const { return Index() - _other.Index(); }
+    virtual const std::string& Icon() const { return icon; }
+    virtual const std::string& TrackPrefab() const { return trackPrefab; }
+    // The time of the first entry for the difficulty; 0 when none.
+    virtual float GetTime(Levels::Generation::Difficulty _difficulty) const;
+    // The track's worlds (its variant's worlds tagged with its game id), by order; filled on first use.
+    virtual const std::vector<WorldDefinition*>& WorldDefinitions() const;
+    virtual void Fill() const;
+    // Where the world's row starts: the spacing of every world before it and of their levels.
+    virtual glm::vec3 WorldPosition(const WorldDefinition& _world) const;
+
+    const std::string& ThemeId() const { return themeId; }
+    void SetThemeId(std::string _themeId);
+    virtual const ThemeDefinition* Theme() const;
+    virtual const ColorGradient& BackgroundGradient() const { return backgroundGradient; }
+    virtual const Engine::Color& VeilColor() const { return veilColor; }
+    virtual const Engine::Color& ParticleColor() const { return particleColor; }
+    virtual const Engine::Color& ButtonColor() const { return buttonColor; }
+    virtual const Engine::Color& TextColor() const { return textColor; }
+
+    bool IsLastWorld(const WorldDefinition& _world) const;
+    // The neighbouring world in the track; none at either end, and none (logged) for a world of
+    // another track.
+    WorldDefinition* GetWorldAfter(const WorldDefinition& _world) const;
+    WorldDefinition* GetWorldBefore(const WorldDefinition& _world) const;
+
+    // Over every track but the daily one and the classic tracks of other variants; 0 for a given id.
+    static int GetTotalCollectableStars(const std::optional<std::string>& _trackId = std::nullopt);
+    static int GetTotalCollectableGoldCube(const std::optional<std::string>& _trackId = std::nullopt);
+
+    void Transfer(Engine::AssetFields& _fields);
+
+    std::int32_t index = 0;
+    std::string icon;
+    glm::vec3 worldsSpacing{0.0f, 0.0f, 0.0f};
+    std::string trackPrefab;
+    std::vector<TimeByDifficulty> timeByDifficulties;
+    ColorGradient backgroundGradient;
+    Engine::Color veilColor;
+    Engine::Color particleColor;
+    Engine::Color buttonColor;
+    Engine::Color textColor;
+
+  private:
+    int PositionOf(const WorldDefinition& _world) const;
+
+    std::string themeId;
+    mutable std::vector<WorldDefinition*> worldDefinitions;
+    mutable const ThemeDefinition* theme = nullptr;
+};
+
+} // namespace Brindell::Zintar2::Definitions
