@@ -2,6 +2,7 @@
 #include "game/levels/definitions/AbstractCombinedLevelModifierDefinition.h"
 
 #include "brindell/Debug/Runtime-Assertions/Assert.h"
+#include "brindell/I18n/Runtime/I18n.h"
 #include "game/levels/definitions/LevelDefinition.h"
 
 namespace Brindell::Zintar2::Definitions
@@ -14,6 +15,13 @@ void AbstractLevelModifierDefinition::Init(const Definitions::LevelDefinition* _
 {
     levelDefinition = _levelDefinition;
     combiner = _combiner;
+}
+
+std::string AbstractLevelModifierDefinition::GetTutorialDescription(Game::GameManager&,
+                                                                    bool _useShortDescription) const
+{
+    return Internationalization::I18n::Tr(_useShortDescription ? TutorialShortDescriptionI18nKey()
+                                                               : TutorialDescriptionI18nKey());
 }
 
 bool AbstractLevelModifierDefinition::TryGetParameterValue(const std::string& _parameterName,

@@ -47,6 +47,10 @@ class AbstractLevelModifierDefinition : public Collections::Definitions::Generic
         return TutorialDescriptionI18nKey() + ".short";
     }
 
+    // The modifier's explanation for the modifier buttons, in the player's language.
+    virtual std::string GetTutorialDescription(Game::GameManager& _gameManager,
+                                               bool _useShortDescription) const;
+
     // A copy of this definition, name included, as a level run plays it.
     virtual std::unique_ptr<AbstractLevelModifierDefinition> Clone() const = 0;
 

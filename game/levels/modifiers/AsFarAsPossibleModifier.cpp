@@ -5,6 +5,9 @@
 #include "game/levels/modifiers/ModifierTypePriorityAttribute.h"
 #include "game/play/TimerType.h"
 
+#include "brindell/I18n/Runtime/I18n.h"
+#include "engine/core/CompositeFormat.h"
+#include "game/play/GameManager.h"
 #include <typeindex>
 
 namespace Brindell::Zintar2::Levels::Modifiers
@@ -73,6 +76,14 @@ void AsFarAsPossibleModifier::InitPlayTimeForLevel(Game::GameManager&, float& _p
 {
     _playTime = FloatParameter(LEVEL_DURATION_PARAMETER, DEFAULT_LEVEL_DURATION);
     _playTimeForWidth = 1.5f;
+}
+
+std::string AsFarAsPossibleModifier::GetTutorialDescription(Game::GameManager& _gameManager,
+                                                            bool _useShortDescription) const
+{
+    return Internationalization::I18n::Tr(_useShortDescription ? TutorialShortDescriptionI18nKey()
+                                                               : TutorialDescriptionI18nKey(),
+                                          {"TIME", Engine::FormatArg(_gameManager.playTime).ToText("F0")});
 }
 
 } // namespace Brindell::Zintar2::Levels::Modifiers

@@ -22,6 +22,8 @@ class AsFarAsPossibleModifier : public Definitions::AbstractCombinedLevelModifie
     static constexpr float DEFAULT_LEVEL_DURATION = 60.0f;
 
     std::unique_ptr<AbstractLevelModifierDefinition> Clone() const override;
+    std::string GetTutorialDescription(Game::GameManager& _gameManager,
+                                       bool _useShortDescription) const override;
     const DefaultParameterMap* DefaultParameters() const override;
 
     // Without a part that answers, the level's own count and a count of its own.

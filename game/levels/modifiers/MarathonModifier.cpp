@@ -1,7 +1,10 @@
 // Marathon and super marathon levels.
 #include "game/levels/modifiers/MarathonModifier.h"
 
+#include "brindell/I18n/Runtime/I18n.h"
+#include "engine/core/CompositeFormat.h"
 #include "game/levels/definitions/LevelDefinition.h"
+#include "game/play/GameManager.h"
 #include "game/play/TimerType.h"
 
 namespace Brindell::Zintar2::Levels::Modifiers
@@ -52,6 +55,17 @@ Game::TimerType MarathonModifier::HandledTimerType() const
 void MarathonModifier::InitPlayTimeForLevel(Game::GameManager&, float& _playTime, float&)
 {
     _playTime = _playTime * static_cast<float>(RoomCountFactor());
+}
+
+std::string MarathonModifier::GetTutorialDescription(Game::GameManager&, bool _useShortDescription) const
+{
+    const std::vector<int> stars = StarThresholds();
+    const auto star = [&](std::size_t _index)
+    { return std::to_string(_index < stars.size() ? stars[_index] : 0); };
+    return Internationalization::I18n::Tr(_useShortDescription ? TutorialShortDescriptionI18nKey()
+                                                               : TutorialDescriptionI18nKey(),
+                                          {"ROOM_COUNT", std::to_string(LevelRoomCount()), "STAR1", star(0),
+                                           "STAR2", star(1), "STAR3", star(2)});
 }
 
 } // namespace Brindell::Zintar2::Levels::Modifiers

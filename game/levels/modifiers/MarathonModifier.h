@@ -18,6 +18,8 @@ class MarathonModifier : public Definitions::AbstractLevelModifierDefinition,
     static constexpr const char* ROOM_COUNT_PARAMETER = "roomCountFactor";
 
     std::unique_ptr<AbstractLevelModifierDefinition> Clone() const override;
+    std::string GetTutorialDescription(Game::GameManager& _gameManager,
+                                       bool _useShortDescription) const override;
     virtual int DefaultRoomCountFactor() const { return 2; }
     const DefaultParameterMap* DefaultParameters() const override;
     int RoomCountFactor() const;

@@ -9,6 +9,9 @@
 #include "game/levels/settings/GlobalSettingsManager.h"
 #include "game/play/GameManager.h"
 
+#include "brindell/I18n/Runtime/I18n.h"
+#include "engine/core/CompositeFormat.h"
+#include "game/play/GameManager.h"
 #include <typeindex>
 
 namespace Brindell::Zintar2::Levels::Modifiers
@@ -55,6 +58,15 @@ void TimeAttackModifier::InitPlayTimeForLevel(Game::GameManager&, float& _playTi
     else
         _playTime = track->GetTime(LevelDefinition()->difficulty) * TimeAttackRoomTime();
     _playTimeForWidth = 1.5f;
+}
+
+std::string TimeAttackModifier::GetTutorialDescription(Game::GameManager& _gameManager,
+                                                       bool _useShortDescription) const
+{
+    return Internationalization::I18n::Tr(_useShortDescription ? TutorialShortDescriptionI18nKey()
+                                                               : TutorialDescriptionI18nKey(),
+                                          {"TIME", Engine::FormatArg(_gameManager.playTime).ToText("F0"),
+                                           "STEPS", std::to_string(_gameManager.LevelRoomCount())});
 }
 
 } // namespace Brindell::Zintar2::Levels::Modifiers

@@ -15,6 +15,8 @@ class TimeAttackModifier : public Definitions::AbstractLevelModifierDefinition,
 {
   public:
     std::unique_ptr<AbstractLevelModifierDefinition> Clone() const override;
+    std::string GetTutorialDescription(Game::GameManager& _gameManager,
+                                       bool _useShortDescription) const override;
     const DefaultParameterMap* DefaultParameters() const override { return nullptr; }
     // The tunable AverageTimeByRoom, 1 by default.
     static float TimeAttackRoomTime();

@@ -252,3 +252,17 @@ TEST(StructureModifiers, OmniRulePlaysOneSequenceAndShowsTheRuleOnlyAtFirst)
          std::vector<std::pair<int, std::string>>{{0, "go"}, {1, "go"}, {2, ""}})
         EXPECT_EQ(manager->ruleModifier->TransformRoomDescriptionSentence(number, "go"), shown);
 }
+
+TEST(ModifierDefinitions, TutorialDescriptionsUseTheLongOrTheShortKey)
+{
+    const LevelsContent content;
+    auto manager = StartLevel("marathon_level");
+    const auto* marathon = dynamic_cast<const MarathonModifier*>(manager->LevelModifiers().at(0).get());
+    ASSERT_NE(marathon, nullptr);
+    const std::string shortText = marathon->GetTutorialDescription(*manager, true);
+    const std::string longText = marathon->GetTutorialDescription(*manager, false);
+    EXPECT_NE(shortText.find("game.level.marathon.instructions.description.short"), std::string::npos)
+        << shortText;
+    EXPECT_NE(longText.find("game.level.marathon.instructions.description"), std::string::npos) << longText;
+    EXPECT_EQ(longText.find(".short"), std::string::npos) << longText;
+}
