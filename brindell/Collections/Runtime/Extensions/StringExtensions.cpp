@@ -56,7 +56,9 @@ bool StringExtensions::ExMatches(std::string_view _value, std::string_view _rege
     if (_options & Singleline)
         flags |= UREGEX_DOTALL;
     UErrorCode status = U_ZERO_ERROR;
-    icu::RegexMatcher matcher(ToUnicode(_regex), ToUnicode(_value), flags, status);
+    // The matcher keeps a reference to its input, so the input must outlive it.
+    const icu::UnicodeString input = ToUnicode(_value);
+    icu::RegexMatcher matcher(ToUnicode(_regex), input, flags, status);
     if (U_FAILURE(status))
         return false;
     const bool found = matcher.find(status);
