@@ -16,8 +16,10 @@
 
 namespace
 {
-const char* TEXTS[] = {"Level 12", "مرحبا بالعالم", "Проведите вверх", "ปัดขึ้นเพื่อเริ่ม", "上にスワイプ",
-                       "위로 스와이프", "向上滑动", "<color=#FFCC00>3</color> <b>stars</b>", "سلام دنیا", "Σύρετε"};
+const char* TEXTS[] = {
+    "Level 12",     "مرحبا بالعالم", "Проведите вверх", "ปัดขึ้นเพื่อเริ่ม",
+    "上にスワイプ", "위로 스와이프", "向上滑动",        "<color=#FFCC00>3</color> <b>stars</b>",
+    "سلام دنیا",    "Σύρετε"};
 const char* LANGUAGES[] = {"en", "ar", "ru", "th", "ja", "ko", "zh-Hans", "en", "fa", "el"};
 
 void BuildScreen(Engine::UI::Canvas& _canvas)
@@ -27,7 +29,8 @@ void BuildScreen(Engine::UI::Canvas& _canvas)
         auto& panel = _canvas.Root().AddChild("Image" + std::to_string(i));
         panel.rect.anchorMin = panel.rect.anchorMax = {0.0f, 0.0f};
         panel.rect.pivot = {0.0f, 0.0f};
-        panel.rect.anchoredPosition = {static_cast<float>(i % 10) * 128.0f, static_cast<float>(i / 10) * 144.0f};
+        panel.rect.anchoredPosition = {static_cast<float>(i % 10) * 128.0f,
+                                       static_cast<float>(i / 10) * 144.0f};
         panel.rect.sizeDelta = {120.0f, 136.0f};
         panel.AddComponent<Engine::UI::Image>().color = Engine::Color{0.2f, 0.3f, 0.5f, 0.8f};
     }
@@ -36,7 +39,8 @@ void BuildScreen(Engine::UI::Canvas& _canvas)
         auto& element = _canvas.Root().AddChild("Label" + std::to_string(i));
         element.rect.anchorMin = element.rect.anchorMax = {0.0f, 0.0f};
         element.rect.pivot = {0.0f, 0.0f};
-        element.rect.anchoredPosition = {static_cast<float>(i % 8) * 160.0f, static_cast<float>(i / 8) * 28.0f};
+        element.rect.anchoredPosition = {static_cast<float>(i % 8) * 160.0f,
+                                         static_cast<float>(i / 8) * 28.0f};
         element.rect.sizeDelta = {156.0f, 28.0f};
         auto& label = element.AddComponent<Engine::UI::Label>();
         label.fontSize = 20.0f;
@@ -79,7 +83,8 @@ void CanvasFrame(benchmark::State& _state)
     }
     _state.counters["quads"] = static_cast<double>(list.QuadCount());
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    _state.counters["ms_per_frame"] = elapsed.count() / static_cast<double>(std::max<std::int64_t>(1, _state.iterations()));
+    _state.counters["ms_per_frame"] =
+        elapsed.count() / static_cast<double>(std::max<std::int64_t>(1, _state.iterations()));
 }
 BENCHMARK(CanvasFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -66,7 +66,8 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
         _err << "render-text: " << error << "\n";
         return 1;
     }
-    if (settings.fontSize < 1.0f || settings.fontSize > 512.0f || settings.wrapWidth < 0.0f || settings.wrapWidth > 8192.0f)
+    if (settings.fontSize < 1.0f || settings.fontSize > 512.0f || settings.wrapWidth < 0.0f ||
+        settings.wrapWidth > 8192.0f)
     {
         _err << "render-text: --font-size must be 1 to 512 and --width 0 to 8192\n";
         return 1;
@@ -97,6 +98,7 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
 
 const ToolRegistration registration{ToolCommand{
     "render-text", "draw a text with the game's labels into a PNG (needs a display)",
-    "(--text TEXT | --key KEY) --out FILE.png [--lang TAG] [--font-size N] [--width PIXELS] [--prepared-rtl]", Run}};
+    "(--text TEXT | --key KEY) --out FILE.png [--lang TAG] [--font-size N] [--width PIXELS] [--prepared-rtl]",
+    Run}};
 } // namespace
 } // namespace Zintar2Tool

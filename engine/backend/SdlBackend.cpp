@@ -15,24 +15,42 @@ Key ToKey(SDL_Keycode _code)
 {
     switch (_code)
     {
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_ESCAPE: return Key::Escape;
-    case SDLK_AC_BACK: return Key::Escape;
-    case SDLK_RETURN: return Key::Return;
-    case SDLK_KP_ENTER: return Key::Return;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_F1: return Key::F1;
-    case SDLK_F2: return Key::F2;
-    case SDLK_F3: return Key::F3;
-    case SDLK_F4: return Key::F4;
-    case SDLK_F5: return Key::F5;
-    case SDLK_F12: return Key::F12;
-    default: return Key::Other;
+    case SDLK_UP:
+        return Key::Up;
+    case SDLK_DOWN:
+        return Key::Down;
+    case SDLK_LEFT:
+        return Key::Left;
+    case SDLK_RIGHT:
+        return Key::Right;
+    case SDLK_SPACE:
+        return Key::Space;
+    case SDLK_ESCAPE:
+        return Key::Escape;
+    case SDLK_AC_BACK:
+        return Key::Escape;
+    case SDLK_RETURN:
+        return Key::Return;
+    case SDLK_KP_ENTER:
+        return Key::Return;
+    case SDLK_BACKSPACE:
+        return Key::Backspace;
+    case SDLK_TAB:
+        return Key::Tab;
+    case SDLK_F1:
+        return Key::F1;
+    case SDLK_F2:
+        return Key::F2;
+    case SDLK_F3:
+        return Key::F3;
+    case SDLK_F4:
+        return Key::F4;
+    case SDLK_F5:
+        return Key::F5;
+    case SDLK_F12:
+        return Key::F12;
+    default:
+        return Key::Other;
     }
 }
 
@@ -40,15 +58,22 @@ int MousePointer(Uint8 _button)
 {
     switch (_button)
     {
-    case SDL_BUTTON_LEFT: return -1;
-    case SDL_BUTTON_RIGHT: return -2;
-    case SDL_BUTTON_MIDDLE: return -3;
-    default: return 0;
+    case SDL_BUTTON_LEFT:
+        return -1;
+    case SDL_BUTTON_RIGHT:
+        return -2;
+    case SDL_BUTTON_MIDDLE:
+        return -3;
+    default:
+        return 0;
     }
 }
 } // namespace
 
-SdlBackend::~SdlBackend() { Close(); }
+SdlBackend::~SdlBackend()
+{
+    Close();
+}
 
 bool SdlBackend::Open(const BackendSettings& _settings)
 {
@@ -115,7 +140,8 @@ void SdlBackend::Close()
 
 double SdlBackend::NowSeconds()
 {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void SdlBackend::Refresh()
@@ -131,7 +157,8 @@ void SdlBackend::Refresh()
     }
     float diagonal = 0.0f;
     const int display = std::max(0, SDL_GetWindowDisplayIndex(m_window));
-    if (SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0 || !std::isfinite(diagonal) || diagonal < 1.0f)
+    if (SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0 || !std::isfinite(diagonal) ||
+        diagonal < 1.0f)
         diagonal = FALLBACK_DPI;
     m_dpi = diagonal;
 }
@@ -162,11 +189,13 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& _events)
     const double now = NowSeconds();
     const float scaleX = m_windowWidth > 0 ? static_cast<float>(m_pixelWidth) / m_windowWidth : 1.0f;
     const float scaleY = m_windowHeight > 0 ? static_cast<float>(m_pixelHeight) / m_windowHeight : 1.0f;
-    auto mouseAt = [&](InputEvent& _event, int _x, int _y) {
+    auto mouseAt = [&](InputEvent& _event, int _x, int _y)
+    {
         _event.x = static_cast<float>(_x) * scaleX;
         _event.y = static_cast<float>(m_pixelHeight) - static_cast<float>(_y) * scaleY;
     };
-    auto fingerAt = [&](InputEvent& _event, float _x, float _y) {
+    auto fingerAt = [&](InputEvent& _event, float _x, float _y)
+    {
         _event.x = _x * static_cast<float>(m_pixelWidth);
         _event.y = (1.0f - _y) * static_cast<float>(m_pixelHeight);
     };
@@ -182,7 +211,8 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& _events)
             event.type = InputEventType::Quit;
             break;
         case SDL_WINDOWEVENT:
-            if (sdl.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || sdl.window.event == SDL_WINDOWEVENT_RESIZED)
+            if (sdl.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                sdl.window.event == SDL_WINDOWEVENT_RESIZED)
             {
                 Refresh();
                 event.type = InputEventType::WindowResized;
@@ -209,7 +239,8 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& _events)
         case SDL_MOUSEBUTTONUP:
             if (sdl.button.which == SDL_TOUCH_MOUSEID || MousePointer(sdl.button.button) == 0)
                 continue;
-            event.type = sdl.type == SDL_MOUSEBUTTONDOWN ? InputEventType::PointerDown : InputEventType::PointerUp;
+            event.type =
+                sdl.type == SDL_MOUSEBUTTONDOWN ? InputEventType::PointerDown : InputEventType::PointerUp;
             event.pointerId = MousePointer(sdl.button.button);
             mouseAt(event, sdl.button.x, sdl.button.y);
             break;
@@ -312,7 +343,10 @@ std::vector<std::string> SdlBackend::PreferredLocales() const
     return locales;
 }
 
-bool SdlBackend::HasTouch() const { return SDL_GetNumTouchDevices() > 0; }
+bool SdlBackend::HasTouch() const
+{
+    return SDL_GetNumTouchDevices() > 0;
+}
 
 void SdlBackend::SetFullscreen(bool _fullscreen)
 {

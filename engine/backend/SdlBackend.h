@@ -14,7 +14,7 @@ namespace Engine
 
 class SdlBackend : public Backend
 {
-public:
+  public:
     // Density assumed when the system reports none (desktops often say 0 dpi).
     static constexpr float FALLBACK_DPI = 96.0f;
 
@@ -41,7 +41,7 @@ public:
     bool IsFullscreen() const { return m_fullscreen; }
     SDL_Window* Window() const { return m_window; }
 
-private:
+  private:
     int FingerPointer(std::int64_t _finger, bool _create);
     void Refresh();
 

@@ -33,7 +33,10 @@ State& Current()
     return state;
 }
 
-int MouseButton(int _pointerId) { return -_pointerId - 1; }
+int MouseButton(int _pointerId)
+{
+    return -_pointerId - 1;
+}
 
 Touch* FindTouch(State& _state, int _finger)
 {
@@ -49,7 +52,8 @@ void Input::Attach(Application& _application)
     Detach();
     State& state = Current();
     state.application = &_application;
-    state.eventSubscription = _application.OnInputEvent.Subscribe([](const InputEvent& _event) { HandleEvent(_event); });
+    state.eventSubscription =
+        _application.OnInputEvent.Subscribe([](const InputEvent& _event) { HandleEvent(_event); });
     state.stageSubscription = _application.AddFrameCallback(FrameStage::Input, [] { BeginFrame(); });
 }
 
@@ -73,14 +77,16 @@ void Input::Reset()
         Attach(*application);
 }
 
-void Input::HandleEvent(const InputEvent& _event) { Current().buffered.push_back(_event); }
+void Input::HandleEvent(const InputEvent& _event)
+{
+    Current().buffered.push_back(_event);
+}
 
 void Input::BeginFrame()
 {
     State& state = Current();
-    std::erase_if(state.touches, [](const Touch& _touch) {
-        return _touch.phase == TouchPhase::Ended || _touch.phase == TouchPhase::Canceled;
-    });
+    std::erase_if(state.touches, [](const Touch& _touch)
+                  { return _touch.phase == TouchPhase::Ended || _touch.phase == TouchPhase::Canceled; });
     for (Touch& touch : state.touches)
     {
         touch.phase = TouchPhase::Stationary;
@@ -112,7 +118,8 @@ void Input::BeginFrame()
             if (finger)
             {
                 if (FindTouch(state, event.pointerId) == nullptr)
-                    state.touches.push_back(Touch{event.pointerId, position, {0.0f, 0.0f}, TouchPhase::Began});
+                    state.touches.push_back(
+                        Touch{event.pointerId, position, {0.0f, 0.0f}, TouchPhase::Began});
                 changedFingers.insert(event.pointerId);
             }
             else if (event.pointerId >= -3)
@@ -180,17 +187,44 @@ void Input::BeginFrame()
     }
 }
 
-const std::vector<Touch>& Input::Touches() { return Current().touches; }
-glm::vec2 Input::MousePosition() { return Current().mouse; }
-glm::vec2 Input::MouseScrollDelta() { return Current().scroll; }
+const std::vector<Touch>& Input::Touches()
+{
+    return Current().touches;
+}
+glm::vec2 Input::MousePosition()
+{
+    return Current().mouse;
+}
+glm::vec2 Input::MouseScrollDelta()
+{
+    return Current().scroll;
+}
 
-bool Input::GetMouseButton(int _button) { return _button >= 0 && _button < 3 && Current().held[_button]; }
-bool Input::GetMouseButtonDown(int _button) { return _button >= 0 && _button < 3 && Current().down[_button]; }
-bool Input::GetMouseButtonUp(int _button) { return _button >= 0 && _button < 3 && Current().up[_button]; }
+bool Input::GetMouseButton(int _button)
+{
+    return _button >= 0 && _button < 3 && Current().held[_button];
+}
+bool Input::GetMouseButtonDown(int _button)
+{
+    return _button >= 0 && _button < 3 && Current().down[_button];
+}
+bool Input::GetMouseButtonUp(int _button)
+{
+    return _button >= 0 && _button < 3 && Current().up[_button];
+}
 
-bool Input::GetKey(Key _key) { return Current().keysHeld.contains(static_cast<int>(_key)); }
-bool Input::GetKeyDown(Key _key) { return Current().keysDown.contains(static_cast<int>(_key)); }
-bool Input::GetKeyUp(Key _key) { return Current().keysUp.contains(static_cast<int>(_key)); }
+bool Input::GetKey(Key _key)
+{
+    return Current().keysHeld.contains(static_cast<int>(_key));
+}
+bool Input::GetKeyDown(Key _key)
+{
+    return Current().keysDown.contains(static_cast<int>(_key));
+}
+bool Input::GetKeyUp(Key _key)
+{
+    return Current().keysUp.contains(static_cast<int>(_key));
+}
 
 float Input::GetAxisRaw(const std::string& _axis)
 {

@@ -34,7 +34,7 @@ struct Touch
 
 class Input
 {
-public:
+  public:
     // Listens to the application's events and refreshes at its input stage; one application at a time.
     static void Attach(Application& _application);
     static void Detach();

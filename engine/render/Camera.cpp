@@ -12,7 +12,10 @@ void Camera::LookAt(const glm::vec3& _target, const glm::vec3& _up)
     rotation = glm::quat_cast(glm::inverse(glm::mat3(view)));
 }
 
-glm::vec3 Camera::Forward() const { return rotation * glm::vec3(0.0f, 0.0f, -1.0f); }
+glm::vec3 Camera::Forward() const
+{
+    return rotation * glm::vec3(0.0f, 0.0f, -1.0f);
+}
 
 glm::mat4 Camera::ViewMatrix() const
 {
@@ -41,7 +44,8 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& _world, int _width, int _h
 }
 
 std::optional<glm::vec3> Camera::ScreenToWorldPointOnPlane(const glm::vec2& _screen, int _width, int _height,
-                                                           const glm::vec3& _point, const glm::vec3& _normal) const
+                                                           const glm::vec3& _point,
+                                                           const glm::vec3& _normal) const
 {
     const float aspect = _height > 0 ? static_cast<float>(_width) / _height : 1.0f;
     const glm::mat4 inverse = glm::inverse(ProjectionMatrix(aspect) * ViewMatrix());

@@ -13,7 +13,7 @@ namespace Engine
 
 class Camera
 {
-public:
+  public:
     glm::vec3 position{0.0f, 0.0f, 10.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f}; // identity looks down -Z
     float fieldOfView = 60.0f;                  // vertical, degrees
@@ -35,7 +35,8 @@ public:
     glm::vec3 WorldToScreenPoint(const glm::vec3& _world, int _width, int _height) const;
     // The world point where the ray through a screen pixel meets the plane (_point, _normal).
     std::optional<glm::vec3> ScreenToWorldPointOnPlane(const glm::vec2& _screen, int _width, int _height,
-                                                       const glm::vec3& _point, const glm::vec3& _normal) const;
+                                                       const glm::vec3& _point,
+                                                       const glm::vec3& _normal) const;
 };
 
 } // namespace Engine

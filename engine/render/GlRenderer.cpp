@@ -146,14 +146,14 @@ unsigned Link(const char* _vertex, const char* _fragment)
 // Deletes its names only in the context that made them.
 class GlResource : public GpuResource
 {
-public:
+  public:
     bool Owned() const { return GlRenderer::ContextAlive() && generation == GlRenderer::ContextGeneration(); }
     std::uint64_t generation = GlRenderer::ContextGeneration();
 };
 
 class GlMesh : public GlResource
 {
-public:
+  public:
     GlMesh()
     {
         glGenVertexArrays(1, &vao);
@@ -175,7 +175,7 @@ public:
 
 class GlTexture : public GlResource
 {
-public:
+  public:
     GlTexture() { glGenTextures(1, &id); }
     ~GlTexture() override
     {
@@ -187,7 +187,7 @@ public:
 
 class GlFrameBuffer : public GlResource
 {
-public:
+  public:
     ~GlFrameBuffer() override
     {
         if (!Owned())
@@ -226,9 +226,15 @@ GlRenderer::~GlRenderer()
     --g_liveRenderers;
 }
 
-bool GlRenderer::ContextAlive() { return g_liveRenderers > 0; }
+bool GlRenderer::ContextAlive()
+{
+    return g_liveRenderers > 0;
+}
 
-std::uint64_t GlRenderer::ContextGeneration() { return g_generation; }
+std::uint64_t GlRenderer::ContextGeneration()
+{
+    return g_generation;
+}
 
 void GlRenderer::Refresh(GpuSlot& _slot)
 {
@@ -253,11 +259,14 @@ bool GlRenderer::Initialise()
     glBindBuffer(GL_ARRAY_BUFFER, m_uiVbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_uiEbo);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, color)));
     glBindVertexArray(0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -291,7 +300,8 @@ void GlRenderer::SetTarget(RenderTexture* _target)
         glGenRenderbuffers(1, &buffer->depth);
         glBindRenderbuffer(GL_RENDERBUFFER, buffer->depth);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, _target->Width(), _target->Height());
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffer->depth);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  buffer->depth);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
             Log::Error("Renderer: a render texture could not be made a frame buffer");
         _target->gpu.resource = std::move(buffer);
@@ -363,13 +373,17 @@ void GlRenderer::DrawMesh(const Mesh& _mesh, const Material& _material, const gl
         glBindBuffer(GL_ARRAY_BUFFER, gl->vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl->ebo);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, normal)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, uv)));
         glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, color)));
     }
     auto* gl = static_cast<GlMesh*>(_mesh.gpu.resource.get());
     glBindVertexArray(gl->vao);
@@ -378,7 +392,8 @@ void GlRenderer::DrawMesh(const Mesh& _mesh, const Material& _material, const gl
         glBindBuffer(GL_ARRAY_BUFFER, gl->vbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_mesh.Vertices().size() * sizeof(Vertex)),
                      _mesh.Vertices().data(), GL_STATIC_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_mesh.Indices().size() * sizeof(std::uint32_t)),
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(_mesh.Indices().size() * sizeof(std::uint32_t)),
                      _mesh.Indices().data(), GL_STATIC_DRAW);
         _mesh.gpu.version = _mesh.Version();
     }
@@ -408,15 +423,18 @@ void GlRenderer::DrawMesh(const Mesh& _mesh, const Material& _material, const gl
                        glm::value_ptr(viewProjection));
     glUniform1i(glGetUniformLocation(m_meshProgram, "uLit"), _material.Shader() == ShaderKind::Lit ? 1 : 0);
     const glm::vec3 light = glm::vec3(m_light.color.r, m_light.color.g, m_light.color.b) * m_light.intensity;
-    glUniform3fv(glGetUniformLocation(m_meshProgram, "uLightDirection"), 1, glm::value_ptr(m_light.direction));
+    glUniform3fv(glGetUniformLocation(m_meshProgram, "uLightDirection"), 1,
+                 glm::value_ptr(m_light.direction));
     glUniform3fv(glGetUniformLocation(m_meshProgram, "uLightColor"), 1, glm::value_ptr(light));
     const glm::vec3 ambient{m_light.ambient.r, m_light.ambient.g, m_light.ambient.b};
     glUniform3fv(glGetUniformLocation(m_meshProgram, "uAmbient"), 1, glm::value_ptr(ambient));
     for (const char* name : {"_BaseColor", "_Color", "_EmissionColor"})
-        SetVector(m_meshProgram, name, _material.ResolveVector(_block, name, glm::vec4(name[1] == 'E' ? 0.0f : 1.0f)));
+        SetVector(m_meshProgram, name,
+                  _material.ResolveVector(_block, name, glm::vec4(name[1] == 'E' ? 0.0f : 1.0f)));
     glUniform1f(glGetUniformLocation(m_meshProgram, "_RainbowFactor"),
                 _material.ResolveFloat(_block, "_RainbowFactor", 0.0f));
-    glUniform1f(glGetUniformLocation(m_meshProgram, "_Progress"), _material.ResolveFloat(_block, "_Progress", 1.0f));
+    glUniform1f(glGetUniformLocation(m_meshProgram, "_Progress"),
+                _material.ResolveFloat(_block, "_Progress", 1.0f));
     BindTexture(_material.ResolveTexture(_block, "_MainTex"), 0);
     glUniform1i(glGetUniformLocation(m_meshProgram, "_MainTex"), 0);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_mesh.Indices().size()), GL_UNSIGNED_INT, nullptr);
@@ -440,20 +458,25 @@ void GlRenderer::DrawUi(const UiDrawList& _list)
     glBindBuffer(GL_ARRAY_BUFFER, m_uiVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_list.Vertices().size() * sizeof(UiVertex)),
                  _list.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_list.Indices().size() * sizeof(std::uint32_t)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(_list.Indices().size() * sizeof(std::uint32_t)),
                  _list.Indices().data(), GL_STREAM_DRAW);
     const GLint alphaOnly = glGetUniformLocation(m_uiProgram, "uAlphaOnly");
     for (const UiDrawCommand& command : _list.Commands())
     {
         BindTexture(command.texture, 0);
         glUniform1i(alphaOnly, command.texture && command.texture->Format() == TextureFormat::Alpha8 ? 1 : 0);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(command.firstIndex) * sizeof(std::uint32_t)));
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<std::uintptr_t>(command.firstIndex) * sizeof(std::uint32_t)));
     }
     glBindVertexArray(0);
 }
 
-void GlRenderer::EndFrame() { glFlush(); }
+void GlRenderer::EndFrame()
+{
+    glFlush();
+}
 
 bool GlRenderer::ReadPixels(Image& _image)
 {

@@ -9,7 +9,7 @@ namespace Engine
 
 class GlRenderer : public Renderer
 {
-public:
+  public:
     GlRenderer();
     ~GlRenderer() override;
 
@@ -32,7 +32,7 @@ public:
     bool ReadPixels(Image& _image) override;
     bool IsNull() const override { return false; }
 
-private:
+  private:
     unsigned BindTexture(const std::shared_ptr<Texture>& _texture, int _unit);
 
     unsigned m_meshProgram = 0;

@@ -9,7 +9,7 @@ namespace Engine
 
 class GpuResource
 {
-public:
+  public:
     virtual ~GpuResource() = default;
 };
 

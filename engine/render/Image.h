@@ -10,7 +10,7 @@ namespace Engine
 
 class Image
 {
-public:
+  public:
     Image() = default;
     Image(int _width, int _height);
 
@@ -28,7 +28,7 @@ public:
     bool SavePng(const std::string& _path) const;
     static bool LoadPng(const std::string& _path, Image& _image);
 
-private:
+  private:
     int m_width = 0;
     int m_height = 0;
     std::vector<std::uint8_t> m_pixels;

@@ -13,7 +13,7 @@ namespace Engine
 
 class LineRenderer
 {
-public:
+  public:
     std::vector<glm::vec3> points;
     bool loop = false;
     float width = 0.1f;

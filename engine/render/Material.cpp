@@ -12,7 +12,8 @@ Material::Material(ShaderKind _shader, std::string _name) : m_shader(_shader), m
     SetFloat("_Progress", 1.0f);
 }
 
-float Material::ResolveFloat(const MaterialPropertyBlock* _block, const std::string& _name, float _fallback) const
+float Material::ResolveFloat(const MaterialPropertyBlock* _block, const std::string& _name,
+                             float _fallback) const
 {
     if (_block != nullptr && _block->HasProperty(_name))
         return _block->GetFloat(_name, _fallback);
@@ -27,7 +28,8 @@ glm::vec4 Material::ResolveVector(const MaterialPropertyBlock* _block, const std
     return GetVector(_name, _fallback);
 }
 
-std::shared_ptr<Texture> Material::ResolveTexture(const MaterialPropertyBlock* _block, const std::string& _name) const
+std::shared_ptr<Texture> Material::ResolveTexture(const MaterialPropertyBlock* _block,
+                                                  const std::string& _name) const
 {
     if (_block != nullptr && _block->HasProperty(_name))
         return _block->GetTexture(_name);

@@ -17,7 +17,7 @@ enum class ShaderKind
 
 class Material : public MaterialPropertyBlock
 {
-public:
+  public:
     explicit Material(ShaderKind _shader = ShaderKind::Lit, std::string _name = "Material");
 
     ShaderKind Shader() const { return m_shader; }
@@ -29,9 +29,10 @@ public:
     float ResolveFloat(const MaterialPropertyBlock* _block, const std::string& _name, float _fallback) const;
     glm::vec4 ResolveVector(const MaterialPropertyBlock* _block, const std::string& _name,
                             const glm::vec4& _fallback) const;
-    std::shared_ptr<Texture> ResolveTexture(const MaterialPropertyBlock* _block, const std::string& _name) const;
+    std::shared_ptr<Texture> ResolveTexture(const MaterialPropertyBlock* _block,
+                                            const std::string& _name) const;
 
-private:
+  private:
     ShaderKind m_shader;
     std::string m_name;
 };

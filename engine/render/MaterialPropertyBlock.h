@@ -19,14 +19,17 @@ using MaterialValue = std::variant<float, glm::vec4, std::shared_ptr<Texture>>;
 
 class MaterialPropertyBlock
 {
-public:
+  public:
     void SetFloat(const std::string& _name, float _value) { m_values[_name] = _value; }
     void SetColor(const std::string& _name, const Color& _value)
     {
         m_values[_name] = glm::vec4(_value.r, _value.g, _value.b, _value.a);
     }
     void SetVector(const std::string& _name, const glm::vec4& _value) { m_values[_name] = _value; }
-    void SetTexture(const std::string& _name, std::shared_ptr<Texture> _texture) { m_values[_name] = std::move(_texture); }
+    void SetTexture(const std::string& _name, std::shared_ptr<Texture> _texture)
+    {
+        m_values[_name] = std::move(_texture);
+    }
 
     bool HasProperty(const std::string& _name) const { return m_values.contains(_name); }
     // The stored value, or _fallback when the name is absent or holds another kind.
@@ -39,7 +42,7 @@ public:
     bool IsEmpty() const { return m_values.empty(); }
     const std::map<std::string, MaterialValue>& Values() const { return m_values; }
 
-private:
+  private:
     std::map<std::string, MaterialValue> m_values;
 };
 

@@ -22,7 +22,7 @@ struct Vertex
 
 class Mesh
 {
-public:
+  public:
     std::string name;
 
     const std::vector<Vertex>& Vertices() const { return m_vertices; }
@@ -37,7 +37,7 @@ public:
 
     mutable GpuSlot gpu;
 
-private:
+  private:
     std::vector<Vertex> m_vertices;
     std::vector<std::uint32_t> m_indices;
     std::uint64_t m_version = 0;

@@ -11,7 +11,7 @@ namespace Engine
 
 class RenderTexture
 {
-public:
+  public:
     RenderTexture(int _width, int _height);
 
     int Width() const { return m_color->Width(); }
@@ -20,7 +20,7 @@ public:
 
     mutable GpuSlot gpu; // the frame buffer and its depth
 
-private:
+  private:
     std::shared_ptr<Texture> m_color;
 };
 

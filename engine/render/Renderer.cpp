@@ -26,11 +26,18 @@ void Renderer::BeginFrame(int _width, int _height)
     m_target = nullptr;
 }
 
-void Renderer::SetTarget(RenderTexture* _target) { m_target = _target; }
+void Renderer::SetTarget(RenderTexture* _target)
+{
+    m_target = _target;
+}
 
-void Renderer::SetCamera(const Camera& _camera) { m_camera = _camera; }
+void Renderer::SetCamera(const Camera& _camera)
+{
+    m_camera = _camera;
+}
 
-void Renderer::DrawMesh(const Mesh& _mesh, const Material& _material, const glm::mat4&, const MaterialPropertyBlock*)
+void Renderer::DrawMesh(const Mesh& _mesh, const Material& _material, const glm::mat4&,
+                        const MaterialPropertyBlock*)
 {
     m_records.push_back(DrawRecord{DrawKind::Mesh, _mesh.name, _material.Name(), _mesh.Indices().size() / 3});
 }
@@ -53,7 +60,10 @@ void Renderer::DrawUi(const UiDrawList& _list)
                                        command.indexCount / 3});
 }
 
-bool Renderer::ReadPixels(Image&) { return false; }
+bool Renderer::ReadPixels(Image&)
+{
+    return false;
+}
 
 bool Renderer::SaveScreenshot(const std::string& _path)
 {
@@ -70,7 +80,13 @@ bool Renderer::SaveScreenshot(const std::string& _path)
     return image.SavePng(_path);
 }
 
-int Renderer::TargetWidth() const { return m_target != nullptr ? m_target->Width() : m_width; }
-int Renderer::TargetHeight() const { return m_target != nullptr ? m_target->Height() : m_height; }
+int Renderer::TargetWidth() const
+{
+    return m_target != nullptr ? m_target->Width() : m_width;
+}
+int Renderer::TargetHeight() const
+{
+    return m_target != nullptr ? m_target->Height() : m_height;
+}
 
 } // namespace Engine

@@ -39,7 +39,7 @@ struct DrawRecord
 
 class Renderer
 {
-public:
+  public:
     virtual ~Renderer() = default;
 
     // The renderer a backend can give: OpenGL when it has a context, else the null renderer.
@@ -68,7 +68,7 @@ public:
     int TargetWidth() const;
     int TargetHeight() const;
 
-protected:
+  protected:
     std::vector<DrawRecord> m_records;
     DirectionalLight m_light;
     Camera m_camera;

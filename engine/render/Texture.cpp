@@ -28,7 +28,8 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::string& _path)
 
 std::shared_ptr<Texture> Texture::White()
 {
-    static const std::shared_ptr<Texture> white = [] {
+    static const std::shared_ptr<Texture> white = []
+    {
         auto texture = std::make_shared<Texture>(1, 1, TextureFormat::Rgba8);
         texture->EditPixels() = {255, 255, 255, 255};
         texture->name = "white";

@@ -20,7 +20,7 @@ enum class TextureFormat
 
 class Texture
 {
-public:
+  public:
     Texture(int _width, int _height, TextureFormat _format);
     static std::shared_ptr<Texture> FromImage(const Image& _image);
     // Absent, with a logged reason, when the file cannot be read.
@@ -44,7 +44,7 @@ public:
     bool isRenderTarget = false;
     mutable GpuSlot gpu;
 
-private:
+  private:
     int m_width;
     int m_height;
     TextureFormat m_format;

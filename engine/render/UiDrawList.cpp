@@ -20,7 +20,8 @@ void UiDrawList::AddQuad(const glm::vec2 (&_corners)[4], const glm::vec2& _uvMin
 }
 
 void UiDrawList::AddRect(const glm::vec2& _min, const glm::vec2& _max, const Color& _color,
-                         const std::shared_ptr<Texture>& _texture, const glm::vec2& _uvMin, const glm::vec2& _uvMax)
+                         const std::shared_ptr<Texture>& _texture, const glm::vec2& _uvMin,
+                         const glm::vec2& _uvMax)
 {
     const glm::vec2 corners[4] = {_min, {_max.x, _min.y}, _max, {_min.x, _max.y}};
     AddQuad(corners, _uvMin, _uvMax, _color, _texture);

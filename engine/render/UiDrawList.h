@@ -28,7 +28,7 @@ struct UiDrawCommand
 
 class UiDrawList
 {
-public:
+  public:
     // _corners: bottom left, bottom right, top right, top left; _uvMin/_uvMax: texture corners,
     // v growing upwards like the screen.
     void AddQuad(const glm::vec2 (&_corners)[4], const glm::vec2& _uvMin, const glm::vec2& _uvMax,
@@ -43,7 +43,7 @@ public:
     const std::vector<UiDrawCommand>& Commands() const { return m_commands; }
     std::size_t QuadCount() const { return m_indices.size() / 6; }
 
-private:
+  private:
     std::vector<UiVertex> m_vertices;
     std::vector<std::uint32_t> m_indices;
     std::vector<UiDrawCommand> m_commands;

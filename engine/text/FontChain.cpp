@@ -25,8 +25,9 @@ int CjkFaceFor(std::string _tag)
         return CJK_KOREAN;
     if (_tag.starts_with("zh"))
     {
-        const bool traditional = _tag.find("hant") != std::string::npos || _tag.find("-tw") != std::string::npos ||
-                                 _tag.find("-hk") != std::string::npos || _tag.find("-mo") != std::string::npos;
+        const bool traditional =
+            _tag.find("hant") != std::string::npos || _tag.find("-tw") != std::string::npos ||
+            _tag.find("-hk") != std::string::npos || _tag.find("-mo") != std::string::npos;
         return traditional ? CJK_TRADITIONAL : CJK_SIMPLIFIED;
     }
     return CJK_SIMPLIFIED;

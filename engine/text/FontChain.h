@@ -14,7 +14,7 @@ class FontFace;
 
 class FontChain
 {
-public:
+  public:
     FontChain() = default;
     explicit FontChain(std::vector<FontSource> _sources) : m_sources(std::move(_sources)) {}
 
@@ -31,7 +31,7 @@ public:
 
     bool operator==(const FontChain&) const = default;
 
-private:
+  private:
     std::vector<FontSource> m_sources;
 };
 

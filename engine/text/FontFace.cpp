@@ -27,7 +27,10 @@ FontFace::~FontFace()
     FT_Done_Face(m_face);
 }
 
-bool FontFace::HasGlyph(char32_t _codepoint) const { return FT_Get_Char_Index(m_face, _codepoint) != 0; }
+bool FontFace::HasGlyph(char32_t _codepoint) const
+{
+    return FT_Get_Char_Index(m_face, _codepoint) != 0;
+}
 
 GlyphBitmap FontFace::Render(std::uint32_t _glyphIndex, bool _bold) const
 {

@@ -17,15 +17,16 @@ struct GlyphBitmap
 {
     int width = 0;
     int height = 0;
-    int bearingX = 0; // pixels from the pen to the bitmap's left edge
-    int bearingY = 0; // pixels from the baseline up to the bitmap's top edge
+    int bearingX = 0;                   // pixels from the pen to the bitmap's left edge
+    int bearingY = 0;                   // pixels from the baseline up to the bitmap's top edge
     std::vector<std::uint8_t> coverage; // rows from the top
 };
 
 class FontFace
 {
-public:
-    FontFace(FT_Face _face, std::shared_ptr<const std::vector<unsigned char>> _data, std::string _name, int _pixelSize);
+  public:
+    FontFace(FT_Face _face, std::shared_ptr<const std::vector<unsigned char>> _data, std::string _name,
+             int _pixelSize);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -44,7 +45,7 @@ public:
 
     hb_font_t* Shaper() const { return m_shaper; }
 
-private:
+  private:
     FT_Face m_face;
     std::shared_ptr<const std::vector<unsigned char>> m_data;
     std::string m_name;

@@ -79,6 +79,9 @@ FontFace* FontLibrary::Face(const FontSource& _source, int _pixelSize)
     return result;
 }
 
-bool FontLibrary::IsAvailable(const FontSource& _source) { return Face(_source, 16) != nullptr; }
+bool FontLibrary::IsAvailable(const FontSource& _source)
+{
+    return Face(_source, 16) != nullptr;
+}
 
 } // namespace Engine

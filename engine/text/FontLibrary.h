@@ -17,7 +17,7 @@ namespace Engine
 
 class FontLibrary
 {
-public:
+  public:
     static FontLibrary& Instance();
     ~FontLibrary();
 
@@ -27,7 +27,7 @@ public:
     // Forgets every face (after the font folders change); faces handed out before become invalid.
     void Clear();
 
-private:
+  private:
     FontLibrary();
     std::shared_ptr<const std::vector<unsigned char>> FileData(const std::string& _path);
 

@@ -13,7 +13,8 @@ std::optional<std::vector<std::string>> g_folders;
 
 std::vector<std::string> Defaults()
 {
-    if (const char* fromEnvironment = std::getenv("ZT_FONT_DIRS"); fromEnvironment != nullptr && *fromEnvironment)
+    if (const char* fromEnvironment = std::getenv("ZT_FONT_DIRS");
+        fromEnvironment != nullptr && *fromEnvironment)
     {
         std::vector<std::string> folders;
         std::stringstream stream(fromEnvironment);
@@ -34,9 +35,15 @@ const std::vector<std::string>& FontSettings::SearchFolders()
     return *g_folders;
 }
 
-void FontSettings::SetSearchFolders(std::vector<std::string> _folders) { g_folders = std::move(_folders); }
+void FontSettings::SetSearchFolders(std::vector<std::string> _folders)
+{
+    g_folders = std::move(_folders);
+}
 
-void FontSettings::ResetSearchFolders() { g_folders.reset(); }
+void FontSettings::ResetSearchFolders()
+{
+    g_folders.reset();
+}
 
 std::string FontSettings::Resolve(const std::string& _fileName)
 {

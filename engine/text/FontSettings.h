@@ -10,7 +10,7 @@ namespace Engine
 
 class FontSettings
 {
-public:
+  public:
     static const std::vector<std::string>& SearchFolders();
     static void SetSearchFolders(std::vector<std::string> _folders);
     // Back to the environment's or the built-in defaults.

@@ -8,8 +8,8 @@ namespace Engine
 
 struct FontSource
 {
-    std::string file;   // "NotoSans-Regular.ttf", or a path
-    int faceIndex = 0;  // collections: NotoSansCJK-Regular.ttc holds 0 JP, 1 KR, 2 SC, 3 TC
+    std::string file;  // "NotoSans-Regular.ttf", or a path
+    int faceIndex = 0; // collections: NotoSansCJK-Regular.ttc holds 0 JP, 1 KR, 2 SC, 3 TC
 
     bool operator<(const FontSource& _other) const
     {

@@ -32,7 +32,8 @@ const AtlasGlyph& GlyphAtlas::Glyph(FontFace* _face, std::uint32_t _glyphIndex, 
     glyph.height = bitmap.height;
     glyph.bearingX = bitmap.bearingX;
     glyph.bearingY = bitmap.bearingY;
-    if (bitmap.width > 0 && bitmap.height > 0 && bitmap.width < PAGE_SIZE - 2 && bitmap.height < PAGE_SIZE - 2)
+    if (bitmap.width > 0 && bitmap.height > 0 && bitmap.width < PAGE_SIZE - 2 &&
+        bitmap.height < PAGE_SIZE - 2)
     {
         // Shelf packing: left to right along a row as tall as its tallest glyph, then a new row.
         Page* page = m_pages.empty() ? nullptr : &m_pages.back();

@@ -19,7 +19,7 @@ class FontFace;
 struct AtlasGlyph
 {
     std::shared_ptr<Texture> page; // null for a blank glyph (a space)
-    glm::vec2 uvMin{0.0f};          // v grows upwards, like the screen
+    glm::vec2 uvMin{0.0f};         // v grows upwards, like the screen
     glm::vec2 uvMax{0.0f};
     int width = 0;
     int height = 0;
@@ -29,7 +29,7 @@ struct AtlasGlyph
 
 class GlyphAtlas
 {
-public:
+  public:
     static constexpr int PAGE_SIZE = 1024;
 
     static GlyphAtlas& Shared();
@@ -40,7 +40,7 @@ public:
     // Drops every page (after the font library was cleared).
     void Clear();
 
-private:
+  private:
     struct Page
     {
         std::shared_ptr<Texture> texture;

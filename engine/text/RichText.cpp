@@ -43,7 +43,11 @@ std::u32string RichText::DecodeUtf8(std::string_view _utf8)
     while (i < _utf8.size())
     {
         const auto lead = static_cast<unsigned char>(_utf8[i]);
-        int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        int length = lead < 0x80           ? 1
+                     : (lead >> 5) == 0x6  ? 2
+                     : (lead >> 4) == 0xE  ? 3
+                     : (lead >> 3) == 0x1E ? 4
+                                           : 0;
         if (length == 0 || i + length > _utf8.size())
         {
             out.push_back(U'\uFFFD');
@@ -59,7 +63,8 @@ std::u32string RichText::DecodeUtf8(std::string_view _utf8)
             codepoint = (codepoint << 6) | (next & 0x3F);
         }
         const char32_t minimum[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (!valid || codepoint < minimum[length] || codepoint > 0x10FFFF || (codepoint >= 0xD800 && codepoint <= 0xDFFF))
+        if (!valid || codepoint < minimum[length] || codepoint > 0x10FFFF ||
+            (codepoint >= 0xD800 && codepoint <= 0xDFFF))
         {
             out.push_back(U'\uFFFD');
             ++i;
@@ -138,13 +143,15 @@ StyledText RichText::Parse(std::string_view _utf8, const Color& _baseColor, bool
     const std::u32string text = DecodeUtf8(_utf8);
     std::vector<Color> colors{_baseColor};
     int boldDepth = 0;
-    auto current = [&] {
+    auto current = [&]
+    {
         TextStyle style;
         style.color = colors.back();
         style.bold = boldDepth > 0;
         return style;
     };
-    auto append = [&](char32_t _c, const TextStyle& _style) {
+    auto append = [&](char32_t _c, const TextStyle& _style)
+    {
         out.text.push_back(_c);
         out.styleOfChar.push_back(StyleIndex(out, _style));
     };
@@ -215,7 +222,8 @@ void StyledText::ReverseLines()
         std::size_t end = text.find(U'\n', start);
         if (end == std::u32string::npos)
             end = text.size();
-        std::reverse(text.begin() + static_cast<std::ptrdiff_t>(start), text.begin() + static_cast<std::ptrdiff_t>(end));
+        std::reverse(text.begin() + static_cast<std::ptrdiff_t>(start),
+                     text.begin() + static_cast<std::ptrdiff_t>(end));
         std::reverse(styleOfChar.begin() + static_cast<std::ptrdiff_t>(start),
                      styleOfChar.begin() + static_cast<std::ptrdiff_t>(end));
         start = end + 1;

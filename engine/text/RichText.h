@@ -34,7 +34,7 @@ struct StyledText
 
 class RichText
 {
-public:
+  public:
     static constexpr char32_t SPRITE_CHARACTER = U'\uFFFC';
 
     // _richText off: tags are plain text. Invalid UTF-8 becomes U+FFFD.

@@ -35,7 +35,8 @@ bool IsIgnorable(char32_t _c)
 bool IsMark(char32_t _c)
 {
     const auto category = u_charType(static_cast<UChar32>(_c));
-    return category == U_NON_SPACING_MARK || category == U_COMBINING_SPACING_MARK || category == U_ENCLOSING_MARK;
+    return category == U_NON_SPACING_MARK || category == U_COMBINING_SPACING_MARK ||
+           category == U_ENCLOSING_MARK;
 }
 
 void ReportMissing(char32_t _c)
@@ -108,7 +109,7 @@ struct ShapedGlyph
 
 class LayoutBuilder
 {
-public:
+  public:
     LayoutBuilder(const StyledText& _text, const FontChain& _chain, const TextLayoutSettings& _settings)
         : m_text(_text), m_settings(_settings)
     {
@@ -144,7 +145,8 @@ public:
         FriBidiParType base = m_settings.direction == TextDirection::LeftToRight   ? FRIBIDI_PAR_LTR
                               : m_settings.direction == TextDirection::RightToLeft ? FRIBIDI_PAR_RTL
                                                                                    : FRIBIDI_PAR_ON;
-        if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &base, levels.data()) == 0)
+        if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &base,
+                                                levels.data()) == 0)
             return false;
         for (FriBidiStrIndex i = 0; i < length; ++i)
             m_levels[_start + i] = levels[i];
@@ -244,7 +246,8 @@ public:
             return {_end};
         const std::vector<float> advances = LogicalAdvances(_start, _end);
         const std::vector<std::size_t> opportunities = BreakOpportunities(_start, _end);
-        auto width = [&](std::size_t _from, std::size_t _to) {
+        auto width = [&](std::size_t _from, std::size_t _to)
+        {
             while (_to > _from && u_isWhitespace(static_cast<UChar32>(m_text.text[_to - 1])))
                 --_to; // trailing spaces hang past the edge
             float sum = 0.0f;
@@ -304,8 +307,9 @@ public:
                 logicalOfUnit.push_back(i);
         }
         logicalOfUnit.push_back(_end);
-        const icu::UnicodeString units = icu::UnicodeString::fromUTF32(
-            reinterpret_cast<const UChar32*>(m_text.text.data() + _start), static_cast<int32_t>(_end - _start));
+        const icu::UnicodeString units =
+            icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(m_text.text.data() + _start),
+                                          static_cast<int32_t>(_end - _start));
         iterator->setText(units);
         for (int32_t at = iterator->next(); at != icu::BreakIterator::DONE; at = iterator->next())
             result.push_back(logicalOfUnit[static_cast<std::size_t>(at)]);
@@ -319,8 +323,8 @@ public:
         if (found != cache.end())
             return found->second.get();
         UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> made(
-            icu::BreakIterator::createLineInstance(icu::Locale::forLanguageTag(m_settings.languageTag, status), status));
+        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createLineInstance(
+            icu::Locale::forLanguageTag(m_settings.languageTag, status), status));
         if (U_FAILURE(status))
             made.reset();
         return (cache[m_settings.languageTag] = std::move(made)).get();
@@ -352,7 +356,8 @@ public:
                 std::size_t j = i;
                 while (j < runs.size() && runs[j].level >= level)
                     ++j;
-                std::reverse(runs.begin() + static_cast<std::ptrdiff_t>(i), runs.begin() + static_cast<std::ptrdiff_t>(j));
+                std::reverse(runs.begin() + static_cast<std::ptrdiff_t>(i),
+                             runs.begin() + static_cast<std::ptrdiff_t>(j));
                 i = j;
             }
         }
@@ -381,7 +386,7 @@ public:
 
     std::size_t Missing() const { return m_missing; }
 
-private:
+  private:
     const StyledText& m_text;
     const TextLayoutSettings& m_settings;
     int m_pixelSize = 1;
@@ -394,9 +399,13 @@ private:
 };
 } // namespace
 
-std::uint64_t TextLayout::GlyphsShaped() { return g_glyphsShaped; }
+std::uint64_t TextLayout::GlyphsShaped()
+{
+    return g_glyphsShaped;
+}
 
-TextLayoutResult TextLayout::Build(const StyledText& _text, const FontChain& _chain, const TextLayoutSettings& _settings)
+TextLayoutResult TextLayout::Build(const StyledText& _text, const FontChain& _chain,
+                                   const TextLayoutSettings& _settings)
 {
     StyledText reversed;
     const StyledText* text = &_text;

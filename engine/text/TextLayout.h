@@ -34,8 +34,8 @@ enum class TextAlignment
 
 struct TextLayoutSettings
 {
-    float fontSize = 32.0f;  // pixels
-    float maxWidth = 0.0f;   // pixels; 0 or less: lines break only where the text says
+    float fontSize = 32.0f;   // pixels
+    float maxWidth = 0.0f;    // pixels; 0 or less: lines break only where the text says
     float lineSpacing = 0.0f; // extra space between lines, in hundredths of the font size
     TextAlignment alignment = TextAlignment::Left;
     TextDirection direction = TextDirection::Auto;
@@ -63,8 +63,8 @@ struct PlacedGlyph
     float baseline = 0.0f; // pixels from the block's top down to the line's baseline
     float offsetY = 0.0f;  // shaping offset, pixels upwards
     float advance = 0.0f;
-    float height = 0.0f;   // boxes and sprites: how tall they stand on the baseline
-    int logicalIndex = 0;  // the character of the text it draws (the first of a ligature)
+    float height = 0.0f;  // boxes and sprites: how tall they stand on the baseline
+    int logicalIndex = 0; // the character of the text it draws (the first of a ligature)
     int line = 0;
     std::uint16_t style = 0;
 };
@@ -89,8 +89,9 @@ struct TextLayoutResult
 
 class TextLayout
 {
-public:
-    static TextLayoutResult Build(const StyledText& _text, const FontChain& _chain, const TextLayoutSettings& _settings);
+  public:
+    static TextLayoutResult Build(const StyledText& _text, const FontChain& _chain,
+                                  const TextLayoutSettings& _settings);
     // Glyphs HarfBuzz has produced since start, for the benchmark.
     static std::uint64_t GlyphsShaped();
 };

@@ -55,7 +55,8 @@ void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& _data, UIEleme
     {
         const std::vector<UIElement*> hovered = _data.hovered;
         for (UIElement* element : hovered)
-            ExecuteEvents::Execute<IPointerExitHandler>(element, [&](IPointerExitHandler& _h) { _h.OnPointerExit(_data); });
+            ExecuteEvents::Execute<IPointerExitHandler>(element, [&](IPointerExitHandler& _h)
+                                                        { _h.OnPointerExit(_data); });
         _data.hovered.clear();
         if (_newEnterTarget == nullptr)
         {
@@ -66,15 +67,19 @@ void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& _data, UIEleme
     if (_data.pointerEnter == _newEnterTarget)
         return;
     UIElement* commonRoot = FindCommonRoot(_data.pointerEnter, _newEnterTarget);
-    for (UIElement* element = _data.pointerEnter; element != nullptr && element != commonRoot; element = element->Parent())
+    for (UIElement* element = _data.pointerEnter; element != nullptr && element != commonRoot;
+         element = element->Parent())
     {
-        ExecuteEvents::Execute<IPointerExitHandler>(element, [&](IPointerExitHandler& _h) { _h.OnPointerExit(_data); });
+        ExecuteEvents::Execute<IPointerExitHandler>(element, [&](IPointerExitHandler& _h)
+                                                    { _h.OnPointerExit(_data); });
         std::erase(_data.hovered, element);
     }
     _data.pointerEnter = _newEnterTarget;
-    for (UIElement* element = _newEnterTarget; element != nullptr && element != commonRoot; element = element->Parent())
+    for (UIElement* element = _newEnterTarget; element != nullptr && element != commonRoot;
+         element = element->Parent())
     {
-        ExecuteEvents::Execute<IPointerEnterHandler>(element, [&](IPointerEnterHandler& _h) { _h.OnPointerEnter(_data); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(element, [&](IPointerEnterHandler& _h)
+                                                     { _h.OnPointerEnter(_data); });
         _data.hovered.push_back(element);
     }
 }

@@ -13,7 +13,7 @@ class EventSystem;
 
 class BaseInputModule
 {
-public:
+  public:
     virtual ~BaseInputModule() = default;
 
     virtual void UpdateModule() {}
@@ -28,7 +28,7 @@ public:
     EventSystem* GetEventSystem() const { return m_eventSystem; }
     bool enabled = true;
 
-protected:
+  protected:
     friend class EventSystem;
 
     static MoveDirection DetermineMoveDirection(float _x, float _y, float _deadZone = 0.6f);
@@ -39,7 +39,7 @@ protected:
 
     EventSystem* m_eventSystem = nullptr;
 
-private:
+  private:
     std::unique_ptr<AxisEventData> m_axisEventData;
     std::unique_ptr<BaseEventData> m_baseEventData;
 };

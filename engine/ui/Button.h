@@ -9,7 +9,7 @@ namespace Engine::UI
 
 class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler
 {
-public:
+  public:
     Event<> onClick;
 
     void OnPointerClick(PointerEventData& _data) override;

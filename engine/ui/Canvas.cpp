@@ -11,7 +11,10 @@
 namespace Engine::UI
 {
 
-Canvas::Canvas(std::string _name) : m_root(std::move(_name)) { m_root.m_canvas = this; }
+Canvas::Canvas(std::string _name) : m_root(std::move(_name))
+{
+    m_root.m_canvas = this;
+}
 
 Canvas::~Canvas()
 {
@@ -19,7 +22,10 @@ Canvas::~Canvas()
         m_eventSystem->RemoveCanvas(*this);
 }
 
-void Canvas::SetScreenSize(int _width, int _height) { m_screen = {std::max(1, _width), std::max(1, _height)}; }
+void Canvas::SetScreenSize(int _width, int _height)
+{
+    m_screen = {std::max(1, _width), std::max(1, _height)};
+}
 
 float Canvas::ScaleFactor() const
 {
@@ -61,7 +67,8 @@ void Canvas::LayoutElement(UIElement& _element, const Rect& _parentLocal, const 
     const Rect world{pivotWorld - size * rect.pivot * scale, size * scale};
     _element.SetWorldPlacement(world, scale, pivotWorld);
 
-    if (LayoutGroup* group = _element.GetComponent<LayoutGroup>(); group != nullptr && group->IsActiveAndEnabled())
+    if (LayoutGroup* group = _element.GetComponent<LayoutGroup>();
+        group != nullptr && group->IsActiveAndEnabled())
         group->Arrange(_element, size);
     const Rect local{-size * rect.pivot, size};
     for (const auto& child : _element.Children())
@@ -86,7 +93,8 @@ void Canvas::PaintElement(UIElement& _element, UiDrawList& _list, float _alpha)
         return;
     const PaintContext context{ScaleFactor(), alpha};
     for (const auto& component : _element.Components())
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic != nullptr && graphic->IsEnabled())
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get());
+            graphic != nullptr && graphic->IsEnabled())
             graphic->Paint(_list, context);
     for (const auto& child : _element.Children())
         PaintElement(*child, _list, alpha);
@@ -127,7 +135,10 @@ void Canvas::RaycastAll(const glm::vec2& _screen, std::vector<RaycastResult>& _r
     }
 }
 
-glm::vec2 Canvas::ScreenToCanvasPoint(const glm::vec2& _screen) const { return _screen / ScaleFactor(); }
+glm::vec2 Canvas::ScreenToCanvasPoint(const glm::vec2& _screen) const
+{
+    return _screen / ScaleFactor();
+}
 
 std::optional<glm::vec3> Canvas::ScreenToWorldPoint(const glm::vec2& _screen, const Camera* _camera) const
 {
@@ -135,8 +146,8 @@ std::optional<glm::vec3> Canvas::ScreenToWorldPoint(const glm::vec2& _screen, co
     if (camera == nullptr)
         return glm::vec3(ScreenToCanvasPoint(_screen), 0.0f);
     const glm::vec3 forward = camera->Forward();
-    return camera->ScreenToWorldPointOnPlane(_screen, m_screen.x, m_screen.y, camera->position + forward * planeDistance,
-                                             forward);
+    return camera->ScreenToWorldPointOnPlane(_screen, m_screen.x, m_screen.y,
+                                             camera->position + forward * planeDistance, forward);
 }
 
 } // namespace Engine::UI

@@ -19,7 +19,7 @@ class EventSystem;
 
 class Canvas
 {
-public:
+  public:
     explicit Canvas(std::string _name = "Canvas");
     ~Canvas();
     Canvas(const Canvas&) = delete;
@@ -54,9 +54,10 @@ public:
     void RaycastAll(const glm::vec2& _screen, std::vector<RaycastResult>& _results) const;
     glm::vec2 ScreenToCanvasPoint(const glm::vec2& _screen) const;
     // The point on the canvas's plane under a screen point, in world units (canvas units without a camera).
-    std::optional<glm::vec3> ScreenToWorldPoint(const glm::vec2& _screen, const Camera* _camera = nullptr) const;
+    std::optional<glm::vec3> ScreenToWorldPoint(const glm::vec2& _screen,
+                                                const Camera* _camera = nullptr) const;
 
-private:
+  private:
     friend class EventSystem;
     void LayoutElement(UIElement& _element, const Rect& _parentLocal, const glm::vec2& _parentPivotWorld,
                        const glm::vec2& _parentScale);

@@ -8,7 +8,7 @@ namespace Engine::UI
 
 class CanvasGroup : public UIComponent
 {
-public:
+  public:
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -7,7 +7,8 @@ namespace Engine::UI
 
 void PointerEventData::Forget(const UIElement* _element)
 {
-    auto clear = [&](UIElement*& _slot) {
+    auto clear = [&](UIElement*& _slot)
+    {
         if (_slot == _element)
             _slot = nullptr;
     };

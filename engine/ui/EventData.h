@@ -13,7 +13,7 @@ class UIElement;
 
 class BaseEventData
 {
-public:
+  public:
     explicit BaseEventData(EventSystem* _eventSystem) : m_eventSystem(_eventSystem) {}
     virtual ~BaseEventData() = default;
 
@@ -22,7 +22,7 @@ public:
     bool Used() const { return m_used; }
     void Reset() { m_used = false; }
 
-private:
+  private:
     EventSystem* m_eventSystem;
     bool m_used = false;
 };
@@ -45,7 +45,7 @@ enum class InputButton
 
 class PointerEventData : public BaseEventData
 {
-public:
+  public:
     using BaseEventData::BaseEventData;
 
     int pointerId = 0; // -1, -2, -3: mouse buttons; 0 and up: fingers
@@ -83,7 +83,7 @@ public:
     // Drops every reference to an element that is going away.
     void Forget(const UIElement* _element);
 
-private:
+  private:
     UIElement* m_pointerPress = nullptr;
 };
 
@@ -98,7 +98,7 @@ enum class MoveDirection
 
 class AxisEventData : public BaseEventData
 {
-public:
+  public:
     using BaseEventData::BaseEventData;
     glm::vec2 moveVector{0.0f};
     MoveDirection moveDir = MoveDirection::None;

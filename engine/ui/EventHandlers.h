@@ -9,93 +9,93 @@ namespace Engine::UI
 
 class IEventSystemHandler
 {
-public:
+  public:
     virtual ~IEventSystemHandler() = default;
 };
 
 class IPointerEnterHandler : public virtual IEventSystemHandler
 {
-public:
+  public:
     virtual void OnPointerEnter(PointerEventData& _data) = 0;
 };
 class IPointerExitHandler : public virtual IEventSystemHandler
 {
-public:
+  public:
     virtual void OnPointerExit(PointerEventData& _data) = 0;
 };
 class IPointerDownHandler : public virtual IEventSystemHandler
 {
-public:
+  public:
     virtual void OnPointerDown(PointerEventData& _data) = 0;
 };
 class IPointerUpHandler : public virtual IEventSystemHandler
 {
-public:
+  public:
     virtual void OnPointerUp(PointerEventData& _data) = 0;
 };
 class IPointerClickHandler : public virtual IEventSystemHandler
 {
-public:
+  public:
     virtual void OnPointerClick(PointerEventData& _data) = 0;
 };
 class IInitializePotentialDragHandler : public virtual IEventSystemHandler
 {
-public:
+  public:
     virtual void OnInitializePotentialDrag(PointerEventData& _data) = 0;
 };
 class IBeginDragHandler : public virtual IEventSystemHandler
 {
-public:
+  public:
     virtual void OnBeginDrag(PointerEventData& _data) = 0;
 };
 class IDragHandler : public virtual IEventSystemHandler
 {
-public:
+  public:
     virtual void OnDrag(PointerEventData& _data) = 0;
 };
 class IEndDragHandler : public virtual IEventSystemHandler
 {
-public:
+  public:
     virtual void OnEndDrag(PointerEventData& _data) = 0;
 };
 class IDropHandler : public virtual IEventSystemHandler
 {
-public:
+  public:
     virtual void OnDrop(PointerEventData& _data) = 0;
 };
 class IScrollHandler : public virtual IEventSystemHandler
 {
-public:
+  public:
     virtual void OnScroll(PointerEventData& _data) = 0;
 };
 class ISelectHandler : public virtual IEventSystemHandler
 {
-public:
+  public:
     virtual void OnSelect(BaseEventData& _data) = 0;
 };
 class IDeselectHandler : public virtual IEventSystemHandler
 {
-public:
+  public:
     virtual void OnDeselect(BaseEventData& _data) = 0;
 };
 class IUpdateSelectedHandler : public virtual IEventSystemHandler
 {
-public:
+  public:
     virtual void OnUpdateSelected(BaseEventData& _data) = 0;
 };
 class IMoveHandler : public virtual IEventSystemHandler
 {
-public:
+  public:
     virtual void OnMove(AxisEventData& _data) = 0;
 };
 class ISubmitHandler : public virtual IEventSystemHandler
 {
-public:
+  public:
     virtual void OnSubmit(BaseEventData& _data) = 0;
 };
 class ICancelHandler : public virtual IEventSystemHandler
 {
-public:
+  public:
     virtual void OnCancel(BaseEventData& _data) = 0;
 };
 

@@ -19,7 +19,10 @@ std::vector<EventSystem*>& Live()
 }
 } // namespace
 
-EventSystem::EventSystem() { Live().push_back(this); }
+EventSystem::EventSystem()
+{
+    Live().push_back(this);
+}
 
 EventSystem::~EventSystem()
 {
@@ -29,7 +32,10 @@ EventSystem::~EventSystem()
     std::erase(Live(), this);
 }
 
-EventSystem* EventSystem::current() { return Live().empty() ? nullptr : Live().back(); }
+EventSystem* EventSystem::current()
+{
+    return Live().empty() ? nullptr : Live().back();
+}
 
 void EventSystem::ForgetElementEverywhere(const UIElement* _element)
 {

@@ -21,7 +21,7 @@ class Canvas;
 
 class EventSystem
 {
-public:
+  public:
     EventSystem();
     ~EventSystem();
     EventSystem(const EventSystem&) = delete;
@@ -67,7 +67,7 @@ public:
     bool isFocused() const { return m_focused; }
     void SetFocused(bool _focused) { m_focused = _focused; }
 
-private:
+  private:
     void ChangeModule(BaseInputModule* _module);
     void Forget(const UIElement* _element);
 

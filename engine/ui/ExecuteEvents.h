@@ -11,7 +11,7 @@ namespace Engine::UI
 
 class ExecuteEvents
 {
-public:
+  public:
     // Whether the element has a live component implementing Handler.
     template <class Handler> static bool CanHandle(const UIElement* _element)
     {
@@ -39,7 +39,8 @@ public:
             return false;
         std::vector<Handler*> handlers;
         for (const auto& component : _target->Components())
-            if (auto* handler = dynamic_cast<Handler*>(component.get()); handler != nullptr && component->IsActiveAndEnabled())
+            if (auto* handler = dynamic_cast<Handler*>(component.get());
+                handler != nullptr && component->IsActiveAndEnabled())
                 handlers.push_back(handler);
         for (Handler* handler : handlers)
             _call(*handler);

@@ -17,7 +17,7 @@ struct PaintContext
 
 class Graphic : public UIComponent
 {
-public:
+  public:
     Color color = Color::White();
     // Set by a control on the same element to show its state; multiplies color.
     Color stateTint = Color::White();
@@ -25,7 +25,7 @@ public:
 
     virtual void Paint(UiDrawList& _list, const PaintContext& _context) = 0;
 
-protected:
+  protected:
     // The element's rectangle in screen pixels.
     void ScreenRect(const PaintContext& _context, glm::vec2& _min, glm::vec2& _max) const;
 };

@@ -12,7 +12,7 @@ namespace Engine::UI
 
 class Image : public Graphic
 {
-public:
+  public:
     std::optional<Sprite> sprite;
     bool preserveAspect = false;
 

@@ -40,7 +40,8 @@ const TextLayoutResult& Label::Layout(float _scaleFactor)
     if (spriteAsset != nullptr)
     {
         const SpriteAsset* sprites = spriteAsset.get();
-        settings.spriteAspect = [sprites](const std::string& _name) {
+        settings.spriteAspect = [sprites](const std::string& _name)
+        {
             const Sprite* sprite = sprites->Find(_name);
             return sprite != nullptr ? sprite->Aspect() : 1.0f;
         };
@@ -104,7 +105,8 @@ void Label::Paint(UiDrawList& _list, const PaintContext& _context)
                 break;
             const glm::vec2 low{std::round(penX) + static_cast<float>(drawn.bearingX),
                                 std::round(baseline) + static_cast<float>(drawn.bearingY - drawn.height)};
-            _list.AddRect(low, low + glm::vec2(drawn.width, drawn.height), tint, drawn.page, drawn.uvMin, drawn.uvMax);
+            _list.AddRect(low, low + glm::vec2(drawn.width, drawn.height), tint, drawn.page, drawn.uvMin,
+                          drawn.uvMax);
             break;
         }
         case GlyphKind::Box:
@@ -126,8 +128,8 @@ void Label::Paint(UiDrawList& _list, const PaintContext& _context)
                 break;
             Color white{1.0f, 1.0f, 1.0f, tint.a};
             const glm::vec2 low{penX, baseline - glyph.height * 0.1f};
-            _list.AddRect(low, low + glm::vec2(glyph.advance, glyph.height), white, sprite->texture, sprite->uvMin,
-                          sprite->uvMax);
+            _list.AddRect(low, low + glm::vec2(glyph.advance, glyph.height), white, sprite->texture,
+                          sprite->uvMin, sprite->uvMax);
             break;
         }
         }

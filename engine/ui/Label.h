@@ -23,7 +23,7 @@ enum class VerticalAlignment
 
 class Label : public Graphic
 {
-public:
+  public:
     Label() { raycastTarget = false; }
 
     const std::string& Text() const { return m_text; }
@@ -49,7 +49,7 @@ public:
 
     void Paint(UiDrawList& _list, const PaintContext& _context) override;
 
-private:
+  private:
     struct Key
     {
         std::string text;

@@ -11,7 +11,8 @@
 namespace Engine::UI
 {
 
-bool LabelPicture::Render(Renderer& _renderer, const LabelPictureSettings& _settings, LabelPictureResult& _result)
+bool LabelPicture::Render(Renderer& _renderer, const LabelPictureSettings& _settings,
+                          LabelPictureResult& _result)
 {
     if (_renderer.IsNull())
     {

@@ -41,9 +41,10 @@ struct LabelPictureResult
 
 class LabelPicture
 {
-public:
+  public:
     // False, with a logged reason, when the renderer cannot read pixels back (no window).
-    static bool Render(Renderer& _renderer, const LabelPictureSettings& _settings, LabelPictureResult& _result);
+    static bool Render(Renderer& _renderer, const LabelPictureSettings& _settings,
+                       LabelPictureResult& _result);
 };
 
 } // namespace Engine::UI

@@ -27,7 +27,8 @@ void LayoutGroup::Arrange(UIElement& _element, const glm::vec2& _size) const
         rect.pivot = {0.0f, 1.0f};
         rect.localPosition = {0.0f, 0.0f, rect.localPosition.z};
         glm::vec2 size = rect.sizeDelta;
-        const float crossSpace = vertical ? _size.x - padding.left - padding.right : _size.y - padding.top - padding.bottom;
+        const float crossSpace =
+            vertical ? _size.x - padding.left - padding.right : _size.y - padding.top - padding.bottom;
         float& cross = vertical ? size.x : size.y;
         if (childControlCrossSize)
             cross = crossSpace;

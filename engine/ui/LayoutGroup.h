@@ -34,7 +34,7 @@ struct Padding
 
 class LayoutGroup : public UIComponent
 {
-public:
+  public:
     explicit LayoutGroup(LayoutAxis _axis = LayoutAxis::Vertical) : axis(_axis) {}
 
     LayoutAxis axis;
@@ -51,13 +51,13 @@ public:
 
 class HorizontalLayoutGroup : public LayoutGroup
 {
-public:
+  public:
     HorizontalLayoutGroup() : LayoutGroup(LayoutAxis::Horizontal) {}
 };
 
 class VerticalLayoutGroup : public LayoutGroup
 {
-public:
+  public:
     VerticalLayoutGroup() : LayoutGroup(LayoutAxis::Vertical) {}
 };
 

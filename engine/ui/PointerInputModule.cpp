@@ -72,7 +72,8 @@ RaycastResult PointerInputModule::FindFirstRaycast(const std::vector<RaycastResu
     return {};
 }
 
-PointerEventData* PointerInputModule::GetTouchPointerEventData(const Touch& _touch, bool& _pressed, bool& _released)
+PointerEventData* PointerInputModule::GetTouchPointerEventData(const Touch& _touch, bool& _pressed,
+                                                               bool& _released)
 {
     PointerEventData* data = nullptr;
     const bool created = GetPointerData(_touch.fingerId, data, true);
@@ -163,10 +164,11 @@ void PointerInputModule::ProcessDrag(PointerEventData& _data)
     if (!_data.IsPointerMoving() || _data.pointerDrag == nullptr)
         return;
     if (!_data.dragging &&
-        ShouldStartDrag(_data.pressPosition, _data.position, static_cast<float>(m_eventSystem->pixelDragThreshold),
-                        _data.useDragThreshold))
+        ShouldStartDrag(_data.pressPosition, _data.position,
+                        static_cast<float>(m_eventSystem->pixelDragThreshold), _data.useDragThreshold))
     {
-        ExecuteEvents::Execute<IBeginDragHandler>(_data.pointerDrag, [&](IBeginDragHandler& _h) { _h.OnBeginDrag(_data); });
+        ExecuteEvents::Execute<IBeginDragHandler>(_data.pointerDrag,
+                                                  [&](IBeginDragHandler& _h) { _h.OnBeginDrag(_data); });
         _data.dragging = true;
     }
     if (_data.dragging)
@@ -174,13 +176,15 @@ void PointerInputModule::ProcessDrag(PointerEventData& _data)
         // A drag takes the pointer away from what it pressed.
         if (_data.pointerPress() != _data.pointerDrag)
         {
-            ExecuteEvents::Execute<IPointerUpHandler>(_data.pointerPress(), [&](IPointerUpHandler& _h) { _h.OnPointerUp(_data); });
+            ExecuteEvents::Execute<IPointerUpHandler>(_data.pointerPress(),
+                                                      [&](IPointerUpHandler& _h) { _h.OnPointerUp(_data); });
             _data.eligibleForClick = false;
             _data.SetPointerPress(nullptr);
             _data.rawPointerPress = nullptr;
         }
         if (_data.pointerDrag != nullptr)
-            ExecuteEvents::Execute<IDragHandler>(_data.pointerDrag, [&](IDragHandler& _h) { _h.OnDrag(_data); });
+            ExecuteEvents::Execute<IDragHandler>(_data.pointerDrag,
+                                                 [&](IDragHandler& _h) { _h.OnDrag(_data); });
     }
 }
 

@@ -44,7 +44,7 @@ struct MouseState
 
 class PointerInputModule : public BaseInputModule
 {
-public:
+  public:
     static constexpr int MOUSE_LEFT_ID = -1;
     static constexpr int MOUSE_RIGHT_ID = -2;
     static constexpr int MOUSE_MIDDLE_ID = -3;
@@ -53,7 +53,7 @@ public:
     // The record of a pointer, or null (tests and debug views).
     PointerEventData* FindPointerData(int _pointerId) const;
 
-protected:
+  protected:
     // True when the record was made now.
     bool GetPointerData(int _id, PointerEventData*& _data, bool _create);
     void RemovePointerData(PointerEventData* _data);
@@ -65,8 +65,8 @@ protected:
     void ProcessMove(PointerEventData& _data);
     void ProcessDrag(PointerEventData& _data);
     void DeselectIfSelectionChanged(UIElement* _currentOverElement, BaseEventData& _data);
-    static bool ShouldStartDrag(const glm::vec2& _pressPosition, const glm::vec2& _currentPosition, float _threshold,
-                                bool _useDragThreshold);
+    static bool ShouldStartDrag(const glm::vec2& _pressPosition, const glm::vec2& _currentPosition,
+                                float _threshold, bool _useDragThreshold);
 
     std::map<int, std::unique_ptr<PointerEventData>> m_PointerData;
     MouseState m_MouseState;

@@ -42,7 +42,10 @@ struct RectTransform
     }
 
     // Size in the parent's units for a parent of _parentSize.
-    glm::vec2 SizeIn(const glm::vec2& _parentSize) const { return (anchorMax - anchorMin) * _parentSize + sizeDelta; }
+    glm::vec2 SizeIn(const glm::vec2& _parentSize) const
+    {
+        return (anchorMax - anchorMin) * _parentSize + sizeDelta;
+    }
     // The pivot's position relative to the parent rectangle's minimum corner.
     glm::vec2 PivotIn(const glm::vec2& _parentSize) const
     {

@@ -43,7 +43,10 @@ void Selectable::OnPointerUp(PointerEventData& _data)
         m_pressed = false;
 }
 
-void Selectable::OnPointerEnter(PointerEventData&) { m_hovered = true; }
+void Selectable::OnPointerEnter(PointerEventData&)
+{
+    m_hovered = true;
+}
 
 void Selectable::OnPointerExit(PointerEventData&)
 {

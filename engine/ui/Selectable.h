@@ -26,7 +26,7 @@ class Selectable : public UIComponent,
                    public ISelectHandler,
                    public IDeselectHandler
 {
-public:
+  public:
     bool interactable = true;
     NavigationMode navigationMode = NavigationMode::Automatic;
     Color normalColor = Color::White();
@@ -48,7 +48,7 @@ public:
     void OnDeselect(BaseEventData&) override {}
     void Update() override;
 
-private:
+  private:
     bool m_pressed = false;
     bool m_hovered = false;
 };

@@ -9,7 +9,7 @@ class UIElement;
 
 class UIComponent
 {
-public:
+  public:
     virtual ~UIComponent() = default;
     UIComponent(const UIComponent&) = delete;
     UIComponent& operator=(const UIComponent&) = delete;
@@ -30,10 +30,10 @@ public:
     virtual void FixedUpdate() {}
     virtual void OnDestroy() {}
 
-protected:
+  protected:
     UIComponent() = default;
 
-private:
+  private:
     friend class UIElement;
     UIElement* m_element = nullptr;
     bool m_enabled = true;

@@ -23,7 +23,10 @@ bool UIComponent::IsActiveAndEnabled() const
 
 UIElement::UIElement(std::string _name) : name(std::move(_name)) {}
 
-UIElement::~UIElement() { Teardown(); }
+UIElement::~UIElement()
+{
+    Teardown();
+}
 
 void UIElement::Teardown()
 {

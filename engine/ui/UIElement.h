@@ -16,7 +16,7 @@ class Canvas;
 
 class UIElement
 {
-public:
+  public:
     explicit UIElement(std::string _name = "Element");
     ~UIElement();
     UIElement(const UIElement&) = delete;
@@ -82,7 +82,7 @@ public:
     void LateUpdateTree();
     void FixedUpdateTree();
 
-private:
+  private:
     friend class UIComponent;
     friend class Canvas;
     void Attach(std::unique_ptr<UIComponent> _component);

@@ -13,7 +13,10 @@ namespace
 UISystem* g_current = nullptr;
 }
 
-UISystem* UISystem::Current() { return g_current; }
+UISystem* UISystem::Current()
+{
+    return g_current;
+}
 
 void UISystem::RunFixedStep()
 {
@@ -25,11 +28,13 @@ UISystem::UISystem(Application& _application) : m_application(_application)
 {
     g_current = this;
     m_events.Attach(_application);
-    m_update = _application.AddFrameCallback(FrameStage::Update, [this] {
-        SyncScreen();
-        for (std::size_t i = 0; i < m_canvases.size(); ++i)
-            m_canvases[i]->Update();
-    });
+    m_update = _application.AddFrameCallback(FrameStage::Update,
+                                             [this]
+                                             {
+                                                 SyncScreen();
+                                                 for (std::size_t i = 0; i < m_canvases.size(); ++i)
+                                                     m_canvases[i]->Update();
+                                             });
 }
 
 UISystem::~UISystem()
@@ -56,7 +61,8 @@ Canvas& UISystem::AddCanvas(const std::string& _name, int _sortingOrder)
 
 void UISystem::RemoveCanvas(Canvas& _canvas)
 {
-    std::erase_if(m_canvases, [&](const std::unique_ptr<Canvas>& _owned) { return _owned.get() == &_canvas; });
+    std::erase_if(m_canvases,
+                  [&](const std::unique_ptr<Canvas>& _owned) { return _owned.get() == &_canvas; });
 }
 
 void UISystem::SyncScreen()

@@ -22,7 +22,7 @@ namespace Engine::UI
 
 class UISystem
 {
-public:
+  public:
     // Reads input and runs the event system at the input stage, updates the canvases at the update stage.
     explicit UISystem(Application& _application);
     ~UISystem();
@@ -43,7 +43,7 @@ public:
     void Paint(Renderer& _renderer);
     const UiDrawList& LastDrawList() const { return m_drawList; }
 
-private:
+  private:
     void SyncScreen();
 
     Application& m_application;

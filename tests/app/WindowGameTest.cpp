@@ -35,7 +35,8 @@ TEST(WindowGame, ScreenshotOfTheLastFrameIsAPngOfTheWindowSize)
 TEST(WindowGame, HeadlessScreenshotIsRefusedRatherThanFaked)
 {
     ZtTest::TempDir folder;
-    const auto result = ZtTest::RunGame({"--headless", "--frames", "1", "--screenshot", (folder.Path() / "x.png").string()});
+    const auto result =
+        ZtTest::RunGame({"--headless", "--frames", "1", "--screenshot", (folder.Path() / "x.png").string()});
     EXPECT_EQ(result.exitCode, 1);
 }
 
@@ -43,7 +44,8 @@ TEST(RenderTextTool, DrawsATextIntoAPngThatIsNotBlank)
 {
     ZtTest::TempDir folder;
     const auto path = (folder.Path() / "ja.png").string();
-    const auto result = ZtTest::RunTool({"render-text", "--lang", "ja", "--text", "上にスワイプ", "--out", path});
+    const auto result =
+        ZtTest::RunTool({"render-text", "--lang", "ja", "--text", "上にスワイプ", "--out", path});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.out.find("0 without a font"), std::string::npos) << result.out;
     Engine::Image image;
@@ -59,10 +61,11 @@ TEST(RenderTextTool, RefusesMissingArgumentsAndReportsGlyphsWithoutAFont)
 {
     EXPECT_EQ(ZtTest::RunTool({"render-text", "--text", "x"}).exitCode, 1);
     EXPECT_EQ(ZtTest::RunTool({"render-text", "--out", "x.png"}).exitCode, 1);
-    EXPECT_EQ(ZtTest::RunTool({"render-text", "--text", "x", "--out", "x.png", "--font-size", "0"}).exitCode, 1);
+    EXPECT_EQ(ZtTest::RunTool({"render-text", "--text", "x", "--out", "x.png", "--font-size", "0"}).exitCode,
+              1);
     ZtTest::TempDir folder;
-    const auto result =
-        ZtTest::RunTool({"render-text", "--text", "a\xF3\xB0\x80\x80", "--out", (folder.Path() / "box.png").string()});
+    const auto result = ZtTest::RunTool(
+        {"render-text", "--text", "a\xF3\xB0\x80\x80", "--out", (folder.Path() / "box.png").string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.out.find("1 without a font"), std::string::npos) << result.out;
 }
@@ -70,9 +73,11 @@ TEST(RenderTextTool, RefusesMissingArgumentsAndReportsGlyphsWithoutAFont)
 TEST(RenderTextTool, DrawsTheTranslationOfAKey)
 {
     ZtTest::TempDir folder;
-    const auto result = ZtTest::RunTool(
-        {"render-text", "--lang", "fr", "--key", "token.right", "--out", (folder.Path() / "fr.png").string()});
+    const auto result = ZtTest::RunTool({"render-text", "--lang", "fr", "--key", "token.right", "--out",
+                                         (folder.Path() / "fr.png").string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.out.find("6 glyphs"), std::string::npos) << "\"droite\": " << result.out;
-    EXPECT_EQ(ZtTest::RunTool({"render-text", "--lang", "xx", "--key", "token.right", "--out", "x.png"}).exitCode, 1);
+    EXPECT_EQ(
+        ZtTest::RunTool({"render-text", "--lang", "xx", "--key", "token.right", "--out", "x.png"}).exitCode,
+        1);
 }

@@ -22,14 +22,10 @@ struct Sample
 };
 
 const Sample SAMPLES[] = {
-    {"en", "<color=#FF0000>S</color>wipe up to begin"},
-    {"ar", "<color=#FF0000>م</color>رحبا بالعالم"},
-    {"fa", "<color=#FF0000>س</color>لام دنیا"},
-    {"th", "<color=#FF0000>ป</color>ัดขึ้นเพื่อเริ่ม"},
-    {"ja", "<color=#FF0000>上</color>にスワイプ"},
-    {"ko", "<color=#FF0000>위</color>로 스와이프"},
-    {"zh-Hans", "<color=#FF0000>向</color>上滑动开始"},
-    {"zh-Hant", "<color=#FF0000>向</color>上滑動開始"},
+    {"en", "<color=#FF0000>S</color>wipe up to begin"}, {"ar", "<color=#FF0000>م</color>رحبا بالعالم"},
+    {"fa", "<color=#FF0000>س</color>لام دنیا"},         {"th", "<color=#FF0000>ป</color>ัดขึ้นเพื่อเริ่ม"},
+    {"ja", "<color=#FF0000>上</color>にスワイプ"},      {"ko", "<color=#FF0000>위</color>로 스와이프"},
+    {"zh-Hans", "<color=#FF0000>向</color>上滑动开始"}, {"zh-Hant", "<color=#FF0000>向</color>上滑動開始"},
 };
 
 const Color BACKGROUND{0.08f, 0.08f, 0.12f, 1.0f};
@@ -86,7 +82,7 @@ Ink InkIn(const Image& _image, const UI::Rect& _rect)
 
 class CanvasScreen : public WindowFixture
 {
-protected:
+  protected:
     void SetUp() override { Open(1280, 720); }
 };
 
@@ -133,7 +129,8 @@ TEST_F(CanvasScreen, LabelsInEveryScriptAndALitCubeAreDrawnAndArabicRunsRightToL
     renderer->BeginFrame(Width(), Height());
     renderer->SetCamera(camera);
     renderer->SetLight(light);
-    const glm::mat4 model = glm::rotate(glm::translate(glm::mat4(1.0f), {3.0f, 0.0f, 0.0f}), 0.6f, {0.0f, 1.0f, 0.0f});
+    const glm::mat4 model =
+        glm::rotate(glm::translate(glm::mat4(1.0f), {3.0f, 0.0f, 0.0f}), 0.6f, {0.0f, 1.0f, 0.0f});
     renderer->DrawMesh(cube, material, model);
     UiDrawList list;
     canvas.Paint(list);
@@ -143,7 +140,8 @@ TEST_F(CanvasScreen, LabelsInEveryScriptAndALitCubeAreDrawnAndArabicRunsRightToL
     ASSERT_TRUE(renderer->ReadPixels(frame));
     ZtTest::TempDir folder;
     const std::string keep = ZtTest::EnvOr("ZT_WINDOW_SHOTS", "");
-    const std::filesystem::path shot = (keep.empty() ? folder.Path() : std::filesystem::path(keep)) / "canvas-scripts.png";
+    const std::filesystem::path shot =
+        (keep.empty() ? folder.Path() : std::filesystem::path(keep)) / "canvas-scripts.png";
     ASSERT_TRUE(renderer->SaveScreenshot(shot.string()));
     Image saved;
     ASSERT_TRUE(Image::LoadPng(shot.string(), saved));

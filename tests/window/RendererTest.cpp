@@ -8,9 +8,18 @@ using namespace Engine;
 
 namespace
 {
-int Red(std::uint32_t _rgba) { return static_cast<int>(_rgba >> 24); }
-int Green(std::uint32_t _rgba) { return static_cast<int>((_rgba >> 16) & 0xFF); }
-int Blue(std::uint32_t _rgba) { return static_cast<int>((_rgba >> 8) & 0xFF); }
+int Red(std::uint32_t _rgba)
+{
+    return static_cast<int>(_rgba >> 24);
+}
+int Green(std::uint32_t _rgba)
+{
+    return static_cast<int>((_rgba >> 16) & 0xFF);
+}
+int Blue(std::uint32_t _rgba)
+{
+    return static_cast<int>((_rgba >> 8) & 0xFF);
+}
 
 Camera CubeCamera()
 {

@@ -10,7 +10,7 @@
 
 class WindowFixture : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override { Open(640, 360); }
 
     void Open(int _width, int _height)

@@ -17,7 +17,7 @@
 
 class GestureFixture : public ::testing::Test
 {
-protected:
+  protected:
     // Screen in pixels, its density and the frame rate (which fixes the time between samples).
     void Open(int _width, int _height, float _dpi, int _framesPerSecond)
     {
@@ -70,9 +70,18 @@ protected:
         event.time = backend_->NowSeconds();
         backend_->Enqueue(event);
     }
-    void Press(float _x, float _y, int _pointer = 0) { Send(Engine::InputEventType::PointerDown, _x, _y, _pointer); }
-    void MoveTo(float _x, float _y, int _pointer = 0) { Send(Engine::InputEventType::PointerMove, _x, _y, _pointer); }
-    void Release(float _x, float _y, int _pointer = 0) { Send(Engine::InputEventType::PointerUp, _x, _y, _pointer); }
+    void Press(float _x, float _y, int _pointer = 0)
+    {
+        Send(Engine::InputEventType::PointerDown, _x, _y, _pointer);
+    }
+    void MoveTo(float _x, float _y, int _pointer = 0)
+    {
+        Send(Engine::InputEventType::PointerMove, _x, _y, _pointer);
+    }
+    void Release(float _x, float _y, int _pointer = 0)
+    {
+        Send(Engine::InputEventType::PointerUp, _x, _y, _pointer);
+    }
     void Key(Engine::Key _key)
     {
         Engine::InputEvent event;
@@ -102,6 +111,6 @@ protected:
     std::unique_ptr<Engine::UI::Canvas> canvas;
     Engine::UI::UIElement* panel = nullptr;
 
-private:
+  private:
     int m_previousRate = 30;
 };

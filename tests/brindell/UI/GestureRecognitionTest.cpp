@@ -19,7 +19,7 @@ class PointerProbe : public Engine::UI::UIComponent,
                      public Engine::UI::IPointerUpHandler,
                      public Engine::UI::IPointerClickHandler
 {
-public:
+  public:
     void OnPointerDown(Engine::UI::PointerEventData&) override { ++downs; }
     void OnPointerUp(Engine::UI::PointerEventData&) override { ++ups; }
     void OnPointerClick(Engine::UI::PointerEventData&) override { ++clicks; }
@@ -35,10 +35,13 @@ class LongPressProbe : public Engine::UI::UIComponent,
                        public IPointerLongPressEndHandler,
                        public Engine::UI::IPointerClickHandler
 {
-public:
+  public:
     bool ValidateLongPressStart(Engine::UI::PointerEventData&) override { return true; }
     void OnPointerLongPressStart(Engine::UI::PointerEventData&) override { ++starts; }
-    void OnPointerLongPressProgress(PointerLongPressProgressEventData& _data) override { progress.push_back(_data.progress); }
+    void OnPointerLongPressProgress(PointerLongPressProgressEventData& _data) override
+    {
+        progress.push_back(_data.progress);
+    }
     void OnPointerLongPressCancel(Engine::UI::PointerEventData&) override { ++cancels; }
     void OnPointerLongPressEnd(Engine::UI::PointerEventData&) override { ++ends; }
     void OnPointerClick(Engine::UI::PointerEventData&) override { ++clicks; }
@@ -51,9 +54,12 @@ public:
 
 class Indicator : public AbstractLongPressProgressIndicator
 {
-public:
+  public:
     void ShowLongPressProgress(PointerLongPressProgressEventData&) override { ++shown; }
-    void HideLongPressProgress(Engine::UI::PointerEventData&, bool _completed) override { hidden.push_back(_completed); }
+    void HideLongPressProgress(Engine::UI::PointerEventData&, bool _completed) override
+    {
+        hidden.push_back(_completed);
+    }
     int shown = 0;
     std::vector<bool> hidden;
 };
@@ -61,13 +67,14 @@ public:
 
 class SwipeRecognition : public GestureFixture
 {
-protected:
+  protected:
     // Swipes heard by a listener, in order.
     SwipeListener& Listen(SwipeDetection _strategy, std::vector<SwipeDirection>& _heard)
     {
         auto& listener = panel->AddComponent<SwipeListener>();
         listener.detectionStrategy = _strategy;
-        listener.OnSwipeEvent().Subscribe([&_heard](SwipeDirection _direction) { _heard.push_back(_direction); });
+        listener.OnSwipeEvent().Subscribe([&_heard](SwipeDirection _direction)
+                                          { _heard.push_back(_direction); });
         return listener;
     }
 };
@@ -90,7 +97,13 @@ TEST_F(SwipeRecognition, NeedsTheDistanceAndAStrictlyFasterSmoothedSpeedOnReleas
         {"just under 5 % of the diagonal", 3000, 4000, 8, 100.0f, {{0, 0}, {150, 199}}, false},
         {"density does not change the ratio", 3000, 4000, 8, 50.0f, {{0, 0}, {150, 200}}, true},
         // 1600 px/s once (smoothed 400), then held still twice: 300, 225, 168.75 at release.
-        {"a held pointer loses speed each frame", 1280, 720, 4, 160.0f, {{0, 0}, {400, 0}, {400, 0}, {400, 0}, {400, 0}}, false},
+        {"a held pointer loses speed each frame",
+         1280,
+         720,
+         4,
+         160.0f,
+         {{0, 0}, {400, 0}, {400, 0}, {400, 0}, {400, 0}},
+         false},
         {"a pointer released while still fast", 1280, 720, 4, 160.0f, {{0, 0}, {400, 0}, {400, 0}}, true},
     };
     for (const auto& row : cases)
@@ -134,8 +147,8 @@ TEST_F(SwipeRecognition, DirectionFollowsEachHandlersAxes)
     };
     for (const auto& row : cases)
     {
-        SCOPED_TRACE(::testing::Message() << "strategy " << static_cast<int>(row.strategy) << " offset " << row.dx
-                                          << ", " << row.dy);
+        SCOPED_TRACE(::testing::Message() << "strategy " << static_cast<int>(row.strategy) << " offset "
+                                          << row.dx << ", " << row.dy);
         Open(400, 300, 100.0f, 30); // 5 % of the diagonal is 25 px; 40 px in a frame is fast
         std::vector<SwipeDirection> heard;
         Listen(row.strategy, heard);
@@ -233,8 +246,8 @@ TEST_F(SwipeRecognition, ArrowKeysDriveTheSameHandlers)
         Key(key);
         Frame(2);
     }
-    const std::vector<SwipeDirection> expected{SwipeDirection::Up, SwipeDirection::Right, SwipeDirection::Down,
-                                               SwipeDirection::Left};
+    const std::vector<SwipeDirection> expected{SwipeDirection::Up, SwipeDirection::Right,
+                                               SwipeDirection::Down, SwipeDirection::Left};
     EXPECT_EQ(all, expected);
     EXPECT_EQ(localHeard, expected);
     EXPECT_EQ(horizontal, (std::vector<SwipeDirection>{SwipeDirection::Right, SwipeDirection::Left}));
@@ -277,7 +290,8 @@ TEST_F(DoubleTaps, EveryOtherQuickTapIsADoubleTap)
     };
     for (const auto& row : cases)
     {
-        SCOPED_TRACE(::testing::Message() << row.taps << " taps " << row.framesBetweenPresses << " frames apart");
+        SCOPED_TRACE(::testing::Message()
+                     << row.taps << " taps " << row.framesBetweenPresses << " frames apart");
         Open(400, 300, 100.0f, 10);
         auto& controller = panel->AddComponent<MainTouchController>();
         int clicks = 0;
@@ -434,7 +448,8 @@ TEST_F(InputFocus, DesktopsIgnoreInputWithoutFocusAndPhonesDoNot)
     {
         Engine::OperatingSystemFamily family;
         int clicks;
-    } cases[] = {{Engine::OperatingSystemFamily::Windows, 0}, {Engine::OperatingSystemFamily::Linux, 0},
+    } cases[] = {{Engine::OperatingSystemFamily::Windows, 0},
+                 {Engine::OperatingSystemFamily::Linux, 0},
                  {Engine::OperatingSystemFamily::Other, 1}};
     for (const auto& row : cases)
     {

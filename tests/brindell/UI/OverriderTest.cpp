@@ -14,7 +14,7 @@ using Brindell::Internationalization::Language;
 
 class Overriders : public ZtTest::I18nFixture
 {
-protected:
+  protected:
     Engine::UI::Canvas canvas;
     Engine::UI::UIElement& element = canvas.Root().AddChild("Element");
 };
@@ -92,7 +92,8 @@ TEST_F(Overriders, LabelFontSizeTakesTheOffsetOfTheCurrentLanguageOnlyWhenItHasO
     overrider.controlFontSize = true;
     overrider.fontSize = Brindell::Platforms::OverridableFloatProperty(40.0f);
     overrider.adjustFontSizeForLangs = true;
-    overrider.l10nFontSizeOffsetByLanguage[Language::DE] = Brindell::Platforms::OverridableFloatProperty(-6.0f);
+    overrider.l10nFontSizeOffsetByLanguage[Language::DE] =
+        Brindell::Platforms::OverridableFloatProperty(-6.0f);
     overrider.controlLineSpacing = true;
     overrider.lineSpacing = Brindell::Platforms::OverridableFloatProperty(5.0f);
     overrider.adjustLineSpacingForLangs = true;

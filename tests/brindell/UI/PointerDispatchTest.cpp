@@ -16,23 +16,24 @@ class Journal : public UIComponent,
                 public IPointerExitHandler,
                 public IScrollHandler
 {
-public:
+  public:
     explicit Journal(std::vector<std::string>& _lines) : m_lines(_lines) {}
     void OnPointerEnter(PointerEventData&) override { m_lines.push_back("enter " + Element().name); }
     void OnPointerExit(PointerEventData&) override { m_lines.push_back("exit " + Element().name); }
     void OnScroll(PointerEventData& _data) override
     {
-        m_lines.push_back("scroll " + Element().name + " " + std::to_string(static_cast<int>(_data.scrollDelta.y)));
+        m_lines.push_back("scroll " + Element().name + " " +
+                          std::to_string(static_cast<int>(_data.scrollDelta.y)));
     }
 
-private:
+  private:
     std::vector<std::string>& m_lines;
 };
 } // namespace
 
 class PointerDispatch : public GestureFixture
 {
-protected:
+  protected:
     Button& AddButton(UIElement& _parent, const std::string& _name, glm::vec2 _position, int& _clicks)
     {
         UIElement& element = _parent.AddChild(_name);

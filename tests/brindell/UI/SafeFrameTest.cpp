@@ -19,7 +19,17 @@ TEST(SafeFrame, AnchorsFollowTheSafeAreaAndTheMargins)
         {"a bottom margin of 100 px", 0, 0, 1000, 2000, 0, 0, 100, 0, {0.0f, 0.05f}, {1.0f, 1.0f}},
         {"a notch of 80 px on top", 0, 0, 1000, 1920, 0, 0, 0, 0, {0.0f, 0.0f}, {1.0f, 0.96f}},
         {"side insets and margins", 50, 20, 900, 1960, 10, 30, 40, 20, {0.08f, 0.03f}, {0.93f, 0.985f}},
-        {"margins larger than the area invert it", 0, 0, 1000, 2000, 1500, 0, 1500, 0, {0.0f, 0.75f}, {1.0f, 0.25f}},
+        {"margins larger than the area invert it",
+         0,
+         0,
+         1000,
+         2000,
+         1500,
+         0,
+         1500,
+         0,
+         {0.0f, 0.75f},
+         {1.0f, 0.25f}},
     };
     for (const auto& row : cases)
     {

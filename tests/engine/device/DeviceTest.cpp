@@ -1,6 +1,6 @@
+#include "engine/device/Device.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Application.h"
-#include "engine/device/Device.h"
 
 #include <gtest/gtest.h>
 

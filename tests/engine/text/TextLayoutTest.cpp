@@ -1,8 +1,8 @@
+#include "engine/text/TextLayout.h"
 #include "engine/core/Log.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/FontSettings.h"
 #include "engine/text/RichText.h"
-#include "engine/text/TextLayout.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -28,7 +28,8 @@ const PlacedGlyph& GlyphOf(const TextLayoutResult& _layout, int _logical)
 
 TEST(RichTextParsing, TagsBecomeStylesAndBrokenTagsStayText)
 {
-    const StyledText text = RichText::Parse("a<color=#FF0000>b<b>c</b></color><br>d<sprite name=\"gem\">x<nope>", Color::White());
+    const StyledText text =
+        RichText::Parse("a<color=#FF0000>b<b>c</b></color><br>d<sprite name=\"gem\">x<nope>", Color::White());
     EXPECT_EQ(text.text, U"abc\nd\uFFFCx<nope>");
     EXPECT_EQ(text.StyleAt(0).color, Color::White());
     EXPECT_EQ(text.StyleAt(1).color, (Color{1.0f, 0.0f, 0.0f, 1.0f}));
@@ -40,7 +41,12 @@ TEST(RichTextParsing, TagsBecomeStylesAndBrokenTagsStayText)
 
     const StyledText plain = RichText::Parse("<b>x</b>", Color::White(), false);
     EXPECT_EQ(plain.text, U"<b>x</b>");
-    EXPECT_EQ(RichText::Parse("\xFF" "a", Color::White()).text, U"\uFFFD" "a");
+    EXPECT_EQ(RichText::Parse("\xFF"
+                              "a",
+                              Color::White())
+                  .text,
+              U"\uFFFD"
+              "a");
 }
 
 TEST(TextLayouts, EveryScriptOfTheGameFindsAFontInTheDefaultChain)
@@ -50,9 +56,10 @@ TEST(TextLayouts, EveryScriptOfTheGameFindsAFontInTheDefaultChain)
         const char* language;
         const char* text;
     } samples[] = {
-        {"en", "Swipe up"},      {"ru", "Проведите вверх"}, {"el", "Σύρετε"},     {"ar", "اسحب للأعلى"},
-        {"fa", "به بالا بکشید"}, {"th", "ปัดขึ้น"},           {"ja", "上にスワイプ"}, {"ko", "위로 스와이프"},
-        {"zh-Hans", "向上滑动"}, {"zh-Hant", "向上滑動"},
+        {"en", "Swipe up"},      {"ru", "Проведите вверх"}, {"el", "Σύρετε"},
+        {"ar", "اسحب للأعلى"},   {"fa", "به بالا بکشید"},   {"th", "ปัดขึ้น"},
+        {"ja", "上にスワイプ"},  {"ko", "위로 스와이프"},   {"zh-Hans", "向上滑动"},
+        {"zh-Hant", "向上滑動"},
     };
     for (const auto& sample : samples)
     {

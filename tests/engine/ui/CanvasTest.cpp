@@ -35,10 +35,19 @@ TEST(CanvasLayout, AnchorsPivotsAndSizesPlaceEachRectangle)
         RectTransform rect;
         glm::vec2 min, size;
     } cases[] = {
-        {"centred 100 x 50", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}}, {450, 275}, {100, 50}},
+        {"centred 100 x 50",
+         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}},
+         {450, 275},
+         {100, 50}},
         {"stretched", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, {0, 0}, {1000, 600}},
-        {"stretched with a 20 px inset", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}}, {20, 20}, {960, 560}},
-        {"top right corner, pivot top right", {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 100}}, {790, 490}, {200, 100}},
+        {"stretched with a 20 px inset",
+         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}},
+         {20, 20},
+         {960, 560}},
+        {"top right corner, pivot top right",
+         {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 100}},
+         {790, 490},
+         {200, 100}},
         {"bottom strip", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 5}, {0, 80}}, {0, 5}, {1000, 80}},
     };
     for (const auto& row : cases)
@@ -77,7 +86,7 @@ TEST(CanvasLayout, ScaleFollowsTheScreenBetweenWidthAndHeight)
         int width, height;
         float match, scale;
     } cases[] = {
-        {1080, 1920, 0.5f, 1.0f}, {540, 960, 0.5f, 0.5f}, {2160, 1920, 0.0f, 2.0f},
+        {1080, 1920, 0.5f, 1.0f}, {540, 960, 0.5f, 0.5f},       {2160, 1920, 0.0f, 2.0f},
         {2160, 1920, 1.0f, 1.0f}, {2160, 1920, 0.5f, 1.41421f},
     };
     for (const auto& row : cases)
@@ -86,7 +95,8 @@ TEST(CanvasLayout, ScaleFollowsTheScreenBetweenWidthAndHeight)
         canvas.referenceResolution = {1080, 1920};
         canvas.matchWidthOrHeight = row.match;
         canvas.SetScreenSize(row.width, row.height);
-        EXPECT_NEAR(canvas.ScaleFactor(), row.scale, 1e-4f) << row.width << "x" << row.height << " match " << row.match;
+        EXPECT_NEAR(canvas.ScaleFactor(), row.scale, 1e-4f)
+            << row.width << "x" << row.height << " match " << row.match;
     }
 }
 
@@ -137,7 +147,8 @@ TEST(CanvasRaycast, TheTopmostLiveTargetIsHitFirst)
     text.rect.Stretch();
     text.AddComponent<Label>().SetText("not a target");
 
-    auto first = [&](glm::vec2 _point) {
+    auto first = [&](glm::vec2 _point)
+    {
         std::vector<RaycastResult> hits;
         canvas.RaycastAll(_point, hits);
         return hits.empty() ? nullptr : hits.front().element;

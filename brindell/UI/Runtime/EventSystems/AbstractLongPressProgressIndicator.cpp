@@ -5,7 +5,10 @@
 namespace Brindell::UI::EventSystems
 {
 
-void AbstractLongPressProgressIndicator::OnEnable() { AdvancedStandaloneInputModule::RegisterLongPressIndicator(this); }
+void AbstractLongPressProgressIndicator::OnEnable()
+{
+    AdvancedStandaloneInputModule::RegisterLongPressIndicator(this);
+}
 void AbstractLongPressProgressIndicator::OnDisable()
 {
     AdvancedStandaloneInputModule::UnregisterLongPressIndicator(this);

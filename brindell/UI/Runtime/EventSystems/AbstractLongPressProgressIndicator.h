@@ -10,7 +10,7 @@ namespace Brindell::UI::EventSystems
 
 class AbstractLongPressProgressIndicator : public Engine::UI::UIComponent
 {
-public:
+  public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

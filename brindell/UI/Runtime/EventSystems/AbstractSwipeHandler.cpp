@@ -5,8 +5,17 @@
 namespace Brindell::UI::EventSystems
 {
 
-void AbstractSwipeHandler::OnEnable() { AdvancedStandaloneInputModule::RegisterSwipeHandler(this); }
-void AbstractSwipeHandler::OnDisable() { AdvancedStandaloneInputModule::UnregisterSwipeHandler(this); }
-void AbstractSwipeHandler::OnDestroy() { AdvancedStandaloneInputModule::UnregisterSwipeHandler(this); }
+void AbstractSwipeHandler::OnEnable()
+{
+    AdvancedStandaloneInputModule::RegisterSwipeHandler(this);
+}
+void AbstractSwipeHandler::OnDisable()
+{
+    AdvancedStandaloneInputModule::UnregisterSwipeHandler(this);
+}
+void AbstractSwipeHandler::OnDestroy()
+{
+    AdvancedStandaloneInputModule::UnregisterSwipeHandler(this);
+}
 
 } // namespace Brindell::UI::EventSystems

@@ -11,7 +11,7 @@ namespace Brindell::UI::EventSystems
 
 class AbstractSwipeHandler : public Engine::UI::UIComponent, public ISwipeHandler
 {
-public:
+  public:
     SwipeDetection detectionStrategy = SwipeDetection::All;
     SwipeDetection DetectionStrategy() const { return detectionStrategy; }
 

@@ -27,9 +27,15 @@ bool Approximately0(float _value)
     return std::abs(_value) < std::max(0.000001f * std::abs(_value), FLT_MIN * 8.0f);
 }
 
-float Now() { return static_cast<float>(Engine::Time::unscaledTime); }
+float Now()
+{
+    return static_cast<float>(Engine::Time::unscaledTime);
+}
 
-float Length(const glm::vec2& _vector) { return std::sqrt(_vector.x * _vector.x + _vector.y * _vector.y); }
+float Length(const glm::vec2& _vector)
+{
+    return std::sqrt(_vector.x * _vector.x + _vector.y * _vector.y);
+}
 } // namespace
 
 std::vector<ISwipeHandler*>& AdvancedStandaloneInputModule::swipeHandlers()
@@ -60,21 +66,27 @@ void AdvancedStandaloneInputModule::RegisterSwipeHandler(ISwipeHandler* _handler
         handlers.push_back(_handler);
 }
 
-void AdvancedStandaloneInputModule::UnregisterSwipeHandler(ISwipeHandler* _handler) { std::erase(swipeHandlers(), _handler); }
+void AdvancedStandaloneInputModule::UnregisterSwipeHandler(ISwipeHandler* _handler)
+{
+    std::erase(swipeHandlers(), _handler);
+}
 
 void AdvancedStandaloneInputModule::RegisterLongPressIndicator(AbstractLongPressProgressIndicator* _indicator)
 {
     auto& indicators = longPressIndicators();
-    if (_indicator != nullptr && std::find(indicators.begin(), indicators.end(), _indicator) == indicators.end())
+    if (_indicator != nullptr &&
+        std::find(indicators.begin(), indicators.end(), _indicator) == indicators.end())
         indicators.push_back(_indicator);
 }
 
-void AdvancedStandaloneInputModule::UnregisterLongPressIndicator(AbstractLongPressProgressIndicator* _indicator)
+void AdvancedStandaloneInputModule::UnregisterLongPressIndicator(
+    AbstractLongPressProgressIndicator* _indicator)
 {
     std::erase(longPressIndicators(), _indicator);
 }
 
-bool AdvancedStandaloneInputModule::IsValidLongPressStart(UIElement* _handlerHolder, PointerEventData& _eventData)
+bool AdvancedStandaloneInputModule::IsValidLongPressStart(UIElement* _handlerHolder,
+                                                          PointerEventData& _eventData)
 {
     auto& scratch = longPressStartHandlers();
     scratch.clear();
@@ -86,7 +98,8 @@ bool AdvancedStandaloneInputModule::IsValidLongPressStart(UIElement* _handlerHol
     for (IPointerLongPressStartHandler* handler : scratch)
     {
         auto* behaviour = dynamic_cast<UI::UIComponent*>(handler);
-        if (behaviour != nullptr && behaviour->IsActiveAndEnabled() && handler->ValidateLongPressStart(_eventData))
+        if (behaviour != nullptr && behaviour->IsActiveAndEnabled() &&
+            handler->ValidateLongPressStart(_eventData))
             return true;
     }
     return false;
@@ -105,8 +118,8 @@ SwipeDirection AdvancedStandaloneInputModule::GetVerticalSwipeDirection(const gl
 bool AdvancedStandaloneInputModule::ShouldIgnoreEventsOnNoFocus()
 {
     const Engine::OperatingSystemFamily family = Engine::Device::OperatingSystem();
-    return family == Engine::OperatingSystemFamily::MacOSX || family == Engine::OperatingSystemFamily::Windows ||
-           family == Engine::OperatingSystemFamily::Linux;
+    return family == Engine::OperatingSystemFamily::MacOSX ||
+           family == Engine::OperatingSystemFamily::Windows || family == Engine::OperatingSystemFamily::Linux;
 }
 
 bool AdvancedStandaloneInputModule::HasNoFocus() const
@@ -135,7 +148,8 @@ void AdvancedStandaloneInputModule::UpdateModule()
         if (m_InputPointerEvent != nullptr && m_InputPointerEvent->pointerDrag != nullptr &&
             m_InputPointerEvent->dragging)
             ExecuteEvents::Execute<UI::IEndDragHandler>(m_InputPointerEvent->pointerDrag,
-                                                        [&](UI::IEndDragHandler& _h) { _h.OnEndDrag(*m_InputPointerEvent); });
+                                                        [&](UI::IEndDragHandler& _h)
+                                                        { _h.OnEndDrag(*m_InputPointerEvent); });
         m_InputPointerEvent = nullptr;
         return;
     }
@@ -154,9 +168,10 @@ bool AdvancedStandaloneInputModule::ShouldActivateModule()
         return false;
     const glm::vec2 moved = m_MousePosition - m_LastMousePosition;
     return Input::GetButtonDown(m_SubmitButton) || Input::GetButtonDown(m_CancelButton) ||
-           !Approximately0(Input::GetAxisRaw(m_HorizontalAxis)) || !Approximately0(Input::GetAxisRaw(m_VerticalAxis)) ||
-           moved.x * moved.x + moved.y * moved.y > 0.0f || Input::GetMouseButtonDown(0) || Input::TouchCount() > 0 ||
-           (handleSwipe && !swipeHandlers().empty()) || handleLongPress;
+           !Approximately0(Input::GetAxisRaw(m_HorizontalAxis)) ||
+           !Approximately0(Input::GetAxisRaw(m_VerticalAxis)) ||
+           moved.x * moved.x + moved.y * moved.y > 0.0f || Input::GetMouseButtonDown(0) ||
+           Input::TouchCount() > 0 || (handleSwipe && !swipeHandlers().empty()) || handleLongPress;
 }
 
 void AdvancedStandaloneInputModule::ActivateModule()
@@ -207,7 +222,8 @@ bool AdvancedStandaloneInputModule::SendUpdateEventToSelectedObject()
     if (selected == nullptr)
         return false;
     UI::BaseEventData& data = GetBaseEventData();
-    ExecuteEvents::Execute<UI::IUpdateSelectedHandler>(selected, [&](UI::IUpdateSelectedHandler& _h) { _h.OnUpdateSelected(data); });
+    ExecuteEvents::Execute<UI::IUpdateSelectedHandler>(selected, [&](UI::IUpdateSelectedHandler& _h)
+                                                       { _h.OnUpdateSelected(data); });
     return data.Used();
 }
 
@@ -274,7 +290,8 @@ bool AdvancedStandaloneInputModule::SendSubmitEventToSelectedObject()
         return false;
     UI::BaseEventData& data = GetBaseEventData();
     if (Input::GetButtonDown(m_SubmitButton))
-        ExecuteEvents::Execute<UI::ISubmitHandler>(selected, [&](UI::ISubmitHandler& _h) { _h.OnSubmit(data); });
+        ExecuteEvents::Execute<UI::ISubmitHandler>(selected,
+                                                   [&](UI::ISubmitHandler& _h) { _h.OnSubmit(data); });
     if (Input::GetButtonDown(m_CancelButton))
         ExecuteEvents::Execute<UI::ICancelHandler>(m_eventSystem->currentSelectedGameObject(),
                                                    [&](UI::ICancelHandler& _h) { _h.OnCancel(data); });
@@ -330,10 +347,10 @@ void AdvancedStandaloneInputModule::ProcessMouseEvent()
     const glm::vec2 scroll = left.buttonData->scrollDelta;
     if (!Approximately0(scroll.x * scroll.x + scroll.y * scroll.y))
     {
-        UIElement* scrollHandler =
-            ExecuteEvents::GetEventHandler<UI::IScrollHandler>(left.buttonData->pointerCurrentRaycast.element);
-        ExecuteEvents::ExecuteHierarchy<UI::IScrollHandler>(scrollHandler,
-                                                            [&](UI::IScrollHandler& _h) { _h.OnScroll(*left.buttonData); });
+        UIElement* scrollHandler = ExecuteEvents::GetEventHandler<UI::IScrollHandler>(
+            left.buttonData->pointerCurrentRaycast.element);
+        ExecuteEvents::ExecuteHierarchy<UI::IScrollHandler>(scrollHandler, [&](UI::IScrollHandler& _h)
+                                                            { _h.OnScroll(*left.buttonData); });
     }
 }
 
@@ -363,13 +380,15 @@ bool AdvancedStandaloneInputModule::TryHandleSwipeGesture(PointerEventData& _poi
     const float distanceInches = Length(offset) / dpi;
     const float diagonalInches = std::sqrt(width * width + height * height) / dpi;
     const float now = Now();
-    const float instantSpeed = Length(_pointerEvent.position - data.previousPosition) / (now - data.previousTime);
+    const float instantSpeed =
+        Length(_pointerEvent.position - data.previousPosition) / (now - data.previousTime);
     const float smoothedSpeed = 0.75f * data.previousSpeed + 0.25f * instantSpeed;
     data.previousTime = now;
     data.previousPosition = _pointerEvent.position;
     data.previousSpeed = smoothedSpeed;
 
-    if (distanceInches >= minSwipeScreenDiagonalRatio * diagonalInches && smoothedSpeed > minSwipeSpeed && _released)
+    if (distanceInches >= minSwipeScreenDiagonalRatio * diagonalInches && smoothedSpeed > minSwipeSpeed &&
+        _released)
     {
         DispatchSwipe(_pointerEvent, offset.x, offset.y, false);
         data.triggered = true;
@@ -405,7 +424,8 @@ void AdvancedStandaloneInputModule::DispatchSwipe(PointerEventData& _pointerEven
             direction = GetHorizontalSwipeDirection(offset);
             break;
         case SwipeDetection::All:
-            direction = std::abs(_dx) > std::abs(_dy) ? GetHorizontalSwipeDirection(offset) : GetVerticalSwipeDirection(offset);
+            direction = std::abs(_dx) > std::abs(_dy) ? GetHorizontalSwipeDirection(offset)
+                                                      : GetVerticalSwipeDirection(offset);
             break;
         }
         PointerEventData* record = &_pointerEvent;
@@ -450,20 +470,23 @@ void AdvancedStandaloneInputModule::Press(PointerEventData& _pointerEvent, UIEle
     _pointerEvent.pointerDrag = ExecuteEvents::GetEventHandler<UI::IDragHandler>(_currentOverGo);
     if (_pointerEvent.pointerDrag != nullptr)
         ExecuteEvents::Execute<UI::IInitializePotentialDragHandler>(
-            _pointerEvent.pointerDrag, [&](UI::IInitializePotentialDragHandler& _h) { _h.OnInitializePotentialDrag(_pointerEvent); });
+            _pointerEvent.pointerDrag,
+            [&](UI::IInitializePotentialDragHandler& _h) { _h.OnInitializePotentialDrag(_pointerEvent); });
     m_InputPointerEvent = &_pointerEvent;
     if (handleLongPress)
     {
         UIElement* holder = ExecuteEvents::GetEventHandler<IPointerLongPressStartHandler>(_currentOverGo);
         if (holder != nullptr && IsValidLongPressStart(holder, _pointerEvent))
-            runninglongPresses[_pointerEvent.pointerId] = LongPressData{_currentOverGo, LongPressPhase::Pressed};
+            runninglongPresses[_pointerEvent.pointerId] =
+                LongPressData{_currentOverGo, LongPressPhase::Pressed};
     }
 }
 
-void AdvancedStandaloneInputModule::Release(PointerEventData& _pointerEvent, UIElement* _currentOverGo, bool _swiped)
+void AdvancedStandaloneInputModule::Release(PointerEventData& _pointerEvent, UIElement* _currentOverGo,
+                                            bool _swiped)
 {
-    ExecuteEvents::Execute<UI::IPointerUpHandler>(_pointerEvent.pointerPress(),
-                                                  [&](UI::IPointerUpHandler& _h) { _h.OnPointerUp(_pointerEvent); });
+    ExecuteEvents::Execute<UI::IPointerUpHandler>(_pointerEvent.pointerPress(), [&](UI::IPointerUpHandler& _h)
+                                                  { _h.OnPointerUp(_pointerEvent); });
     if (!_swiped)
     {
         auto longPress = runninglongPresses.find(_pointerEvent.pointerId);
@@ -472,17 +495,18 @@ void AdvancedStandaloneInputModule::Release(PointerEventData& _pointerEvent, UIE
         UIElement* clickHandler = ExecuteEvents::GetEventHandler<UI::IPointerClickHandler>(_currentOverGo);
         if (_pointerEvent.pointerPress() == clickHandler && _pointerEvent.eligibleForClick)
             ExecuteEvents::Execute<UI::IPointerClickHandler>(_pointerEvent.pointerPress(),
-                                                             [&](UI::IPointerClickHandler& _h) { _h.OnPointerClick(_pointerEvent); });
+                                                             [&](UI::IPointerClickHandler& _h)
+                                                             { _h.OnPointerClick(_pointerEvent); });
         else if (_pointerEvent.pointerDrag != nullptr && _pointerEvent.dragging)
-            ExecuteEvents::ExecuteHierarchy<UI::IDropHandler>(_currentOverGo,
-                                                              [&](UI::IDropHandler& _h) { _h.OnDrop(_pointerEvent); });
+            ExecuteEvents::ExecuteHierarchy<UI::IDropHandler>(_currentOverGo, [&](UI::IDropHandler& _h)
+                                                              { _h.OnDrop(_pointerEvent); });
     }
     _pointerEvent.eligibleForClick = false;
     _pointerEvent.SetPointerPress(nullptr);
     _pointerEvent.rawPointerPress = nullptr;
     if (_pointerEvent.pointerDrag != nullptr && _pointerEvent.dragging)
-        ExecuteEvents::Execute<UI::IEndDragHandler>(_pointerEvent.pointerDrag,
-                                                    [&](UI::IEndDragHandler& _h) { _h.OnEndDrag(_pointerEvent); });
+        ExecuteEvents::Execute<UI::IEndDragHandler>(_pointerEvent.pointerDrag, [&](UI::IEndDragHandler& _h)
+                                                    { _h.OnEndDrag(_pointerEvent); });
     _pointerEvent.dragging = false;
     _pointerEvent.pointerDrag = nullptr;
 }
@@ -505,7 +529,8 @@ void AdvancedStandaloneInputModule::FinishRelease(PointerEventData& _pointerEven
     HideIndicators(_pointerEvent, false);
 }
 
-void AdvancedStandaloneInputModule::ProcessTouchPress(PointerEventData& _pointerEvent, bool _pressed, bool _released)
+void AdvancedStandaloneInputModule::ProcessTouchPress(PointerEventData& _pointerEvent, bool _pressed,
+                                                      bool _released)
 {
     UIElement* currentOverGo = _pointerEvent.pointerCurrentRaycast.element;
     bool swiped = false;
@@ -532,8 +557,9 @@ void AdvancedStandaloneInputModule::ProcessTouchPress(PointerEventData& _pointer
     if (_released)
     {
         Release(_pointerEvent, currentOverGo, swiped);
-        ExecuteEvents::ExecuteHierarchy<UI::IPointerExitHandler>(
-            _pointerEvent.pointerEnter, [&](UI::IPointerExitHandler& _h) { _h.OnPointerExit(_pointerEvent); });
+        ExecuteEvents::ExecuteHierarchy<UI::IPointerExitHandler>(_pointerEvent.pointerEnter,
+                                                                 [&](UI::IPointerExitHandler& _h)
+                                                                 { _h.OnPointerExit(_pointerEvent); });
         _pointerEvent.pointerEnter = nullptr;
         FinishRelease(_pointerEvent, currentOverGo);
         return;
@@ -549,8 +575,8 @@ void AdvancedStandaloneInputModule::ProcessMousePress(UI::MouseButtonEventData& 
     UIElement* currentOverGo = pointerEvent.pointerCurrentRaycast.element;
     const int button = static_cast<int>(pointerEvent.button);
     bool swiped = false;
-    if (handleSwipe && (_data.ReleasedThisFrame() ||
-                        (_data.buttonState == UI::FramePressState::NotChanged && Input::GetMouseButton(button))))
+    if (handleSwipe && (_data.ReleasedThisFrame() || (_data.buttonState == UI::FramePressState::NotChanged &&
+                                                      Input::GetMouseButton(button))))
         swiped = TryHandleSwipeGesture(pointerEvent, _data.ReleasedThisFrame());
 
     if (_data.PressedThisFrame())
@@ -609,8 +635,8 @@ void AdvancedStandaloneInputModule::ProcessLongPress(PointerEventData& _pointerE
         UIElement* holder = ExecuteEvents::GetEventHandler<IPointerLongPressStartHandler>(current);
         if (holder == nullptr || !IsValidLongPressStart(holder, _pointerEvent))
             return;
-        ExecuteEvents::Execute<IPointerLongPressStartHandler>(
-            holder, [&](IPointerLongPressStartHandler& _h) { _h.OnPointerLongPressStart(_pointerEvent); });
+        ExecuteEvents::Execute<IPointerLongPressStartHandler>(holder, [&](IPointerLongPressStartHandler& _h)
+                                                              { _h.OnPointerLongPressStart(_pointerEvent); });
         // A start handler may have ended the press (a release cannot happen here, but a destroy can).
         auto still = runninglongPresses.find(_pointerEvent.pointerId);
         if (still == runninglongPresses.end())

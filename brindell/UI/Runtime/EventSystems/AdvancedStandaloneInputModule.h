@@ -21,7 +21,7 @@ class AbstractSwipeHandler;
 
 class AdvancedStandaloneInputModule : public Engine::UI::PointerInputModule
 {
-public:
+  public:
     enum class LongPressPhase
     {
         Pressed = 0,
@@ -73,7 +73,8 @@ public:
     static void RegisterLongPressIndicator(AbstractLongPressProgressIndicator* _indicator);
     static void UnregisterLongPressIndicator(AbstractLongPressProgressIndicator* _indicator);
     static const std::vector<ISwipeHandler*>& SwipeHandlers() { return swipeHandlers(); }
-    static bool IsValidLongPressStart(Engine::UI::UIElement* _handlerHolder, Engine::UI::PointerEventData& _eventData);
+    static bool IsValidLongPressStart(Engine::UI::UIElement* _handlerHolder,
+                                      Engine::UI::PointerEventData& _eventData);
     static SwipeDirection GetHorizontalSwipeDirection(const glm::vec2& _offset);
     static SwipeDirection GetVerticalSwipeDirection(const glm::vec2& _offset);
     static bool ShouldIgnoreEventsOnNoFocus();
@@ -90,7 +91,7 @@ public:
     void Process() override;
     void ForgetElement(const Engine::UI::UIElement* _element) override;
 
-protected:
+  protected:
     bool TryHandleSwipeGesture(Engine::UI::PointerEventData& _pointerEvent, bool _released);
     void ProcessTouchPress(Engine::UI::PointerEventData& _pointerEvent, bool _pressed, bool _released);
     void ProcessMousePress(Engine::UI::MouseButtonEventData& _data);
@@ -102,7 +103,7 @@ protected:
     bool SendSubmitEventToSelectedObject();
     void ProcessKeyboardGestures();
 
-private:
+  private:
     static std::vector<ISwipeHandler*>& swipeHandlers();
     static std::vector<AbstractLongPressProgressIndicator*>& longPressIndicators();
     static std::vector<IPointerLongPressStartHandler*>& longPressStartHandlers();
@@ -112,7 +113,8 @@ private:
     // The press half of a touch or a mouse button: pointer-down, click counting, drag and long-press set-up.
     void Press(Engine::UI::PointerEventData& _pointerEvent, Engine::UI::UIElement* _currentOverGo);
     // The release half up to the exit handling, which differs between touches and the mouse.
-    void Release(Engine::UI::PointerEventData& _pointerEvent, Engine::UI::UIElement* _currentOverGo, bool _swiped);
+    void Release(Engine::UI::PointerEventData& _pointerEvent, Engine::UI::UIElement* _currentOverGo,
+                 bool _swiped);
     void FinishRelease(Engine::UI::PointerEventData& _pointerEvent, Engine::UI::UIElement* _currentOverGo);
     void DispatchSwipe(Engine::UI::PointerEventData& _pointerEvent, float _dx, float _dy, bool _fromKeyboard);
     void HideIndicators(Engine::UI::PointerEventData& _pointerEvent, bool _completed);

@@ -9,7 +9,7 @@ namespace Brindell::UI::EventSystems
 
 class ISwipeHandler : public virtual Engine::UI::IEventSystemHandler
 {
-public:
+  public:
     virtual void OnSwipe(SwipeEventData& _eventData) = 0;
 };
 

@@ -9,6 +9,9 @@ void LocalSwipeReceiver::OnSwipe(SwipeEventData& _eventData)
         SwipeListener::OnSwipe(_eventData);
 }
 
-void LocalSwipeReceiver::OnPointerClick(Engine::UI::PointerEventData& _eventData) { onClick.Raise(_eventData); }
+void LocalSwipeReceiver::OnPointerClick(Engine::UI::PointerEventData& _eventData)
+{
+    onClick.Raise(_eventData);
+}
 
 } // namespace Brindell::UI::EventSystems

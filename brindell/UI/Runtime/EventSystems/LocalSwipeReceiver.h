@@ -9,7 +9,7 @@ namespace Brindell::UI::EventSystems
 
 class LocalSwipeReceiver : public SwipeListener, public Engine::UI::IPointerClickHandler
 {
-public:
+  public:
     using PointerClickEvent = Engine::Event<Engine::UI::PointerEventData&>;
 
     PointerClickEvent onClick;

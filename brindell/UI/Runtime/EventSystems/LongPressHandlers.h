@@ -10,7 +10,7 @@ namespace Brindell::UI::EventSystems
 
 class IPointerLongPressStartHandler : public virtual Engine::UI::IEventSystemHandler
 {
-public:
+  public:
     // May this object start a long press for this pointer now.
     virtual bool ValidateLongPressStart(Engine::UI::PointerEventData& _eventData) = 0;
     virtual void OnPointerLongPressStart(Engine::UI::PointerEventData& _eventData) = 0;
@@ -18,19 +18,19 @@ public:
 
 class IPointerLongPressProgressHandler : public virtual Engine::UI::IEventSystemHandler
 {
-public:
+  public:
     virtual void OnPointerLongPressProgress(PointerLongPressProgressEventData& _eventData) = 0;
 };
 
 class IPointerLongPressCancelHandler : public virtual Engine::UI::IEventSystemHandler
 {
-public:
+  public:
     virtual void OnPointerLongPressCancel(Engine::UI::PointerEventData& _eventData) = 0;
 };
 
 class IPointerLongPressEndHandler : public virtual Engine::UI::IEventSystemHandler
 {
-public:
+  public:
     virtual void OnPointerLongPressEnd(Engine::UI::PointerEventData& _eventData) = 0;
 };
 

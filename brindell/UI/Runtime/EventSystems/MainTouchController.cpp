@@ -8,7 +8,10 @@ namespace Brindell::UI::EventSystems
 {
 namespace
 {
-float Now() { return static_cast<float>(Engine::Time::unscaledTime); }
+float Now()
+{
+    return static_cast<float>(Engine::Time::unscaledTime);
+}
 } // namespace
 
 void MainTouchController::Start()
@@ -51,7 +54,10 @@ glm::vec2 MainTouchController::ComputeSpeed() const
     return ApplyConstraints(lastDragPoint.back() - lastDragPoint.front()) / elapsed;
 }
 
-void MainTouchController::OnSwipe(SwipeEventData& _eventData) { LocalSwipeReceiver::OnSwipe(_eventData); }
+void MainTouchController::OnSwipe(SwipeEventData& _eventData)
+{
+    LocalSwipeReceiver::OnSwipe(_eventData);
+}
 
 void MainTouchController::OnBeginDrag(Engine::UI::PointerEventData& _eventData)
 {
@@ -73,7 +79,10 @@ void MainTouchController::OnEndDrag(Engine::UI::PointerEventData& _eventData)
     onDrag.Raise(true, ApplyConstraints(_eventData.delta), ComputeSpeed(), friction);
 }
 
-void MainTouchController::OnPointerDown(Engine::UI::PointerEventData& _eventData) { onPointerDown.Raise(_eventData); }
+void MainTouchController::OnPointerDown(Engine::UI::PointerEventData& _eventData)
+{
+    onPointerDown.Raise(_eventData);
+}
 
 void MainTouchController::OnPointerClick(Engine::UI::PointerEventData& _eventData)
 {
@@ -91,6 +100,9 @@ void MainTouchController::OnPointerClick(Engine::UI::PointerEventData& _eventDat
         previousClickWasDouble = false;
 }
 
-void MainTouchController::OnKeyboardDoubleTap(Engine::UI::PointerEventData& _eventData) { onDoubleTap.Raise(_eventData); }
+void MainTouchController::OnKeyboardDoubleTap(Engine::UI::PointerEventData& _eventData)
+{
+    onDoubleTap.Raise(_eventData);
+}
 
 } // namespace Brindell::UI::EventSystems

@@ -24,7 +24,7 @@ class MainTouchController : public LocalSwipeReceiver,
                             public Engine::UI::IEndDragHandler,
                             public Engine::UI::IPointerDownHandler
 {
-public:
+  public:
     using PointerEvent = Engine::Event<Engine::UI::PointerEventData&>;
     // released, delta, speed, friction
     using DragEvent = Engine::Event<bool, glm::vec2, glm::vec2, float>;
@@ -53,7 +53,7 @@ public:
     glm::vec2 ApplyConstraints(const glm::vec2& _vector) const;
     glm::vec2 ComputeSpeed() const;
 
-private:
+  private:
     void RegisterPosition(const glm::vec2& _position);
 
     std::vector<glm::vec2> lastDragPoint;

@@ -8,7 +8,7 @@ namespace Brindell::UI::EventSystems
 
 class PointerLongPressProgressEventData : public Engine::UI::BaseEventData
 {
-public:
+  public:
     PointerLongPressProgressEventData(Engine::UI::EventSystem* _eventSystem,
                                       Engine::UI::PointerEventData* _pointerEvent, float _progress)
         : BaseEventData(_eventSystem), pointerEvent(_pointerEvent), progress(_progress)

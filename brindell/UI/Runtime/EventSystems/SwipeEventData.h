@@ -10,7 +10,7 @@ namespace Brindell::UI::EventSystems
 
 class SwipeEventData : public Engine::UI::BaseEventData
 {
-public:
+  public:
     SwipeEventData(Engine::UI::EventSystem* _eventSystem, Engine::UI::PointerEventData* _pointerEvent,
                    SwipeDirection _direction)
         : BaseEventData(_eventSystem), pointerEvent(_pointerEvent), direction(_direction)

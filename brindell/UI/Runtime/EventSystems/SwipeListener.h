@@ -12,13 +12,13 @@ using SwipeEvent = Engine::Event<SwipeDirection>;
 
 class SwipeListener : public AbstractSwipeHandler
 {
-public:
+  public:
     bool swipeFromSelfOnly = false;
     SwipeEvent& OnSwipeEvent() { return onSwipe; }
 
     void OnSwipe(SwipeEventData& _eventData) override;
 
-protected:
+  protected:
     bool PressedOnSelf(const SwipeEventData& _eventData) const;
     SwipeEvent onSwipe;
 };

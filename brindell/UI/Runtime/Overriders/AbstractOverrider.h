@@ -16,7 +16,7 @@ namespace Brindell::UI::Overriders
 
 template <class T, class Host = Engine::UI::UIComponent> class AbstractOverrider : public Host
 {
-public:
+  public:
     OverridePhase applyOn = OverridePhase::AtStart;
     T* alternativeTargetComponent = nullptr;
 
@@ -42,8 +42,8 @@ public:
 
     static bool ContainsCurrentLanguage(const std::vector<Internationalization::Language>& _languages)
     {
-        return std::find(_languages.begin(), _languages.end(), Internationalization::I18n::CurrentLanguage()) !=
-               _languages.end();
+        return std::find(_languages.begin(), _languages.end(),
+                         Internationalization::I18n::CurrentLanguage()) != _languages.end();
     }
 
     void Start() override
@@ -68,14 +68,14 @@ public:
             Apply();
     }
 
-protected:
+  protected:
     // Writes the values; a missing target means nothing is written.
     virtual void ApplySpecifics() = 0;
     virtual T* FindTargetOnSameObject() = 0;
 
     T* overridedComponent = nullptr;
 
-private:
+  private:
     bool m_hasBeenAppliedAtLeastOnce = false;
 };
 

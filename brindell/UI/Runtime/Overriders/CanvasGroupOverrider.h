@@ -11,7 +11,7 @@ namespace Brindell::UI::Overriders
 
 class CanvasGroupOverrider : public AbstractOverrider<Engine::UI::CanvasGroup>
 {
-public:
+  public:
     bool controlBlocksRaycast = false;
     Platforms::OverridableBoolProperty blocksRaycasts{true};
 
@@ -21,14 +21,17 @@ public:
         blocksRaycasts = Platforms::OverridableBoolProperty(target == nullptr || target->blocksRaycasts);
     }
 
-protected:
+  protected:
     void ApplySpecifics() override
     {
         Engine::UI::CanvasGroup* target = OverridedComponent();
         if (target != nullptr && controlBlocksRaycast)
             target->blocksRaycasts = blocksRaycasts.Value();
     }
-    Engine::UI::CanvasGroup* FindTargetOnSameObject() override { return Element().GetComponent<Engine::UI::CanvasGroup>(); }
+    Engine::UI::CanvasGroup* FindTargetOnSameObject() override
+    {
+        return Element().GetComponent<Engine::UI::CanvasGroup>();
+    }
 };
 
 } // namespace Brindell::UI::Overriders

@@ -12,7 +12,10 @@ void CanvasSafeFrameAdapter::SetScreenOffsets(float _top, float _left, float _bo
     UpdateSafeFrame();
 }
 
-void CanvasSafeFrameAdapter::Start() { UpdateSafeFrame(); }
+void CanvasSafeFrameAdapter::Start()
+{
+    UpdateSafeFrame();
+}
 
 void CanvasSafeFrameAdapter::UpdateSafeFrame()
 {

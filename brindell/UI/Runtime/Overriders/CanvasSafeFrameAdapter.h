@@ -11,7 +11,7 @@ namespace Brindell::UI::Overriders
 
 class CanvasSafeFrameAdapter : public Engine::UI::UIComponent
 {
-public:
+  public:
     // Margins inside the safe area, in screen pixels: top, left, bottom, right.
     void SetScreenOffsets(float _top, float _left, float _bottom, float _right);
     const std::array<float, 4>& AdditionalScreenOffsets() const { return additionalScreenOffsets; }
@@ -19,7 +19,7 @@ public:
     void Start() override;
     void UpdateSafeFrame();
 
-private:
+  private:
     std::array<float, 4> additionalScreenOffsets{0.0f, 0.0f, 0.0f, 0.0f};
 };
 

@@ -11,7 +11,7 @@ namespace Brindell::UI::Overriders
 
 class LayoutGroupOverrider : public AbstractOverrider<Engine::UI::LayoutGroup>
 {
-public:
+  public:
     bool controlSpacing = false;
     Platforms::OverridableFloatProperty spacing;
     std::vector<Internationalization::Language> spacingApplicableLanguages;
@@ -23,7 +23,7 @@ public:
         spacing = Platforms::OverridableFloatProperty(target != nullptr ? target->spacing : 0.0f);
     }
 
-protected:
+  protected:
     void ApplySpecifics() override
     {
         Engine::UI::LayoutGroup* target = OverridedComponent();
@@ -34,7 +34,10 @@ protected:
             value += l10nSpacingOffset.Value();
         target->spacing = value;
     }
-    Engine::UI::LayoutGroup* FindTargetOnSameObject() override { return Element().GetComponent<Engine::UI::LayoutGroup>(); }
+    Engine::UI::LayoutGroup* FindTargetOnSameObject() override
+    {
+        return Element().GetComponent<Engine::UI::LayoutGroup>();
+    }
 };
 
 } // namespace Brindell::UI::Overriders

@@ -9,9 +9,10 @@
 namespace Brindell::UI::Overriders
 {
 
-class OverridableSpriteAssetProperty : public Platforms::OverridableProperty<std::shared_ptr<Engine::UI::SpriteAsset>>
+class OverridableSpriteAssetProperty
+    : public Platforms::OverridableProperty<std::shared_ptr<Engine::UI::SpriteAsset>>
 {
-public:
+  public:
     using OverridableProperty::OverridableProperty;
 };
 

@@ -7,8 +7,10 @@ void RectTransformOverrider::Reset()
 {
     AbstractTransformOverrider::Reset();
     const Engine::UI::RectTransform* target = OverridedComponent();
-    anchoredPosition = Platforms::OverridableVector2Property(target != nullptr ? target->anchoredPosition : glm::vec2(0.0f));
-    sizeDelta = Platforms::OverridableVector2Property(target != nullptr ? target->sizeDelta : glm::vec2(0.0f));
+    anchoredPosition =
+        Platforms::OverridableVector2Property(target != nullptr ? target->anchoredPosition : glm::vec2(0.0f));
+    sizeDelta =
+        Platforms::OverridableVector2Property(target != nullptr ? target->sizeDelta : glm::vec2(0.0f));
     l10nAnchoredPositionOffset = Platforms::OverridableVector2Property(glm::vec2(0.0f));
     l10nSizeDeltaOffset = Platforms::OverridableVector2Property(glm::vec2(0.0f));
 }

@@ -10,7 +10,7 @@ namespace Brindell::UI::Overriders
 
 class RectTransformOverrider : public AbstractTransformOverrider<Engine::UI::RectTransform>
 {
-public:
+  public:
     bool controlAnchoredPosition = false;
     Platforms::OverridableVector2Property anchoredPosition;
     std::vector<Internationalization::Language> anchoredPositionApplicableLanguages;
@@ -22,7 +22,7 @@ public:
 
     void Reset() override;
 
-protected:
+  protected:
     void ApplySpecifics() override;
     Engine::UI::RectTransform* FindTargetOnSameObject() override { return &Element().rect; }
 };

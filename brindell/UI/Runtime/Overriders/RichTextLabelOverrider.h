@@ -14,7 +14,7 @@ namespace Brindell::UI::Overriders
 
 class RichTextLabelOverrider : public AbstractOverrider<Engine::UI::Label>
 {
-public:
+  public:
     bool controlFontSize = false;
     Platforms::OverridableFloatProperty fontSize{36.0f};
     bool adjustFontSizeForLangs = false;
@@ -31,9 +31,12 @@ public:
     void Start() override { AbstractOverrider::Start(); }
     void Reset() override;
 
-protected:
+  protected:
     void ApplySpecifics() override;
-    Engine::UI::Label* FindTargetOnSameObject() override { return Element().GetComponent<Engine::UI::Label>(); }
+    Engine::UI::Label* FindTargetOnSameObject() override
+    {
+        return Element().GetComponent<Engine::UI::Label>();
+    }
 };
 
 } // namespace Brindell::UI::Overriders

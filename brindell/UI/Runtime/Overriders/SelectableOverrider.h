@@ -11,7 +11,7 @@ namespace Brindell::UI::Overriders
 
 class SelectableOverrider : public AbstractOverrider<Engine::UI::Selectable>
 {
-public:
+  public:
     bool controlNavigationMode = false;
     Platforms::OverridableUINavigationMode navigationMode{Platforms::UINavigationMode::Automatic};
 
@@ -23,14 +23,17 @@ public:
                               : Platforms::UINavigationMode::Automatic);
     }
 
-protected:
+  protected:
     void ApplySpecifics() override
     {
         Engine::UI::Selectable* target = OverridedComponent();
         if (target != nullptr && controlNavigationMode)
             target->navigationMode = static_cast<Engine::UI::NavigationMode>(navigationMode.Value());
     }
-    Engine::UI::Selectable* FindTargetOnSameObject() override { return Element().GetComponent<Engine::UI::Selectable>(); }
+    Engine::UI::Selectable* FindTargetOnSameObject() override
+    {
+        return Element().GetComponent<Engine::UI::Selectable>();
+    }
 };
 
 } // namespace Brindell::UI::Overriders

@@ -9,7 +9,7 @@ namespace Brindell::UI::Overriders
 
 class TransformOverrider : public AbstractTransformOverrider<Engine::Transform, Engine::Component>
 {
-protected:
+  protected:
     Engine::Transform* FindTargetOnSameObject() override { return &GetTransform(); }
 };
 
