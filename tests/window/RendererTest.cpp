@@ -21,6 +21,16 @@ int Blue(std::uint32_t _rgba)
     return static_cast<int>((_rgba >> 8) & 0xFF);
 }
 
+// Looks straight at the XY plane, two units tall, on black.
+Camera FlatCamera()
+{
+    Camera camera;
+    camera.orthographic = true;
+    camera.orthographicSize = 1.0f;
+    camera.backgroundColor = Color::Black();
+    return camera;
+}
+
 Camera CubeCamera()
 {
     Camera camera;
@@ -72,10 +82,7 @@ TEST_F(RenderedFrame, PerObjectValuesOverrideTheSharedMaterialOnlyForThatDraw)
     shared.SetColor("_BaseColor", Color{1.0f, 0.0f, 0.0f, 1.0f});
     MaterialPropertyBlock green;
     green.SetColor("_BaseColor", Color{0.0f, 1.0f, 0.0f, 1.0f});
-    Camera camera;
-    camera.orthographic = true;
-    camera.orthographicSize = 1.0f;
-    camera.backgroundColor = Color::Black();
+    const Camera camera = FlatCamera();
     renderer->BeginFrame(Width(), Height());
     renderer->SetCamera(camera);
     renderer->DrawMesh(quad, shared, glm::translate(glm::mat4(1.0f), {-1.0f, 0.0f, 0.0f}));
@@ -96,10 +103,7 @@ TEST_F(RenderedFrame, ProgressHidesThePartOfTheFrameBeyondIt)
     const Mesh quad = Mesh::Quad(2.0f, 2.0f);
     Material timer(ShaderKind::Unlit, "Timer");
     timer.SetFloat("_Progress", 0.5f);
-    Camera camera;
-    camera.orthographic = true;
-    camera.orthographicSize = 1.0f;
-    camera.backgroundColor = Color::Black();
+    const Camera camera = FlatCamera();
     renderer->BeginFrame(Width(), Height());
     renderer->SetCamera(camera);
     renderer->DrawMesh(quad, timer, glm::mat4(1.0f));
@@ -137,10 +141,7 @@ TEST_F(RenderedFrame, RenderTextureIsATextureForTheNextDraw)
 
 TEST_F(RenderedFrame, LineRibbonCoversItsPathAtItsWidth)
 {
-    Camera camera;
-    camera.orthographic = true;
-    camera.orthographicSize = 1.0f;
-    camera.backgroundColor = Color::Black();
+    const Camera camera = FlatCamera();
     LineRenderer line;
     line.points = {{-0.8f, 0.0f, 0.0f}, {0.8f, 0.0f, 0.0f}};
     line.width = 0.2f;

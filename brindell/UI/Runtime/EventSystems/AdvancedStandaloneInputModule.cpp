@@ -440,6 +440,13 @@ void AdvancedStandaloneInputModule::DispatchSwipe(PointerEventData& _pointerEven
     }
 }
 
+void AdvancedStandaloneInputModule::SendLongPressCancel(UIElement* _from, PointerEventData& _pointerEvent)
+{
+    ExecuteEvents::Execute<IPointerLongPressCancelHandler>(
+        ExecuteEvents::GetEventHandler<IPointerLongPressCancelHandler>(_from),
+        [&](IPointerLongPressCancelHandler& _h) { _h.OnPointerLongPressCancel(_pointerEvent); });
+}
+
 void AdvancedStandaloneInputModule::HideIndicators(PointerEventData& _pointerEvent, bool _completed)
 {
     const std::vector<AbstractLongPressProgressIndicator*> indicators = longPressIndicators();
@@ -447,8 +454,21 @@ void AdvancedStandaloneInputModule::HideIndicators(PointerEventData& _pointerEve
         indicator->HideLongPressProgress(_pointerEvent, _completed);
 }
 
-void AdvancedStandaloneInputModule::Press(PointerEventData& _pointerEvent, UIElement* _currentOverGo)
+void AdvancedStandaloneInputModule::Press(PointerEventData& _pointerEvent, UIElement* _currentOverGo,
+                                          bool _enterFirst)
 {
+    _pointerEvent.eligibleForClick = true;
+    _pointerEvent.delta = {0.0f, 0.0f};
+    _pointerEvent.dragging = false;
+    _pointerEvent.useDragThreshold = true;
+    _pointerEvent.pressPosition = _pointerEvent.position;
+    _pointerEvent.pointerPressRaycast = _pointerEvent.pointerCurrentRaycast;
+    DeselectIfSelectionChanged(_currentOverGo, _pointerEvent);
+    if (_enterFirst && _pointerEvent.pointerEnter != _currentOverGo)
+    {
+        HandlePointerExitAndEnter(_pointerEvent, _currentOverGo);
+        _pointerEvent.pointerEnter = _currentOverGo;
+    }
     UIElement* newPressed = ExecuteEvents::ExecuteHierarchy<UI::IPointerDownHandler>(
         _currentOverGo, [&](UI::IPointerDownHandler& _h) { _h.OnPointerDown(_pointerEvent); });
     if (newPressed == nullptr)
@@ -522,9 +542,7 @@ void AdvancedStandaloneInputModule::FinishRelease(PointerEventData& _pointerEven
     if (longPress == runninglongPresses.end())
         return;
     if (longPress->second.phase == LongPressPhase::DelayPassed)
-        ExecuteEvents::Execute<IPointerLongPressCancelHandler>(
-            ExecuteEvents::GetEventHandler<IPointerLongPressCancelHandler>(_currentOverGo),
-            [&](IPointerLongPressCancelHandler& _h) { _h.OnPointerLongPressCancel(_pointerEvent); });
+        SendLongPressCancel(_currentOverGo, _pointerEvent);
     runninglongPresses.erase(_pointerEvent.pointerId);
     HideIndicators(_pointerEvent, false);
 }
@@ -538,21 +556,7 @@ void AdvancedStandaloneInputModule::ProcessTouchPress(PointerEventData& _pointer
         swiped = TryHandleSwipeGesture(_pointerEvent, _released);
 
     if (_pressed)
-    {
-        _pointerEvent.eligibleForClick = true;
-        _pointerEvent.delta = {0.0f, 0.0f};
-        _pointerEvent.dragging = false;
-        _pointerEvent.useDragThreshold = true;
-        _pointerEvent.pressPosition = _pointerEvent.position;
-        _pointerEvent.pointerPressRaycast = _pointerEvent.pointerCurrentRaycast;
-        DeselectIfSelectionChanged(currentOverGo, _pointerEvent);
-        if (_pointerEvent.pointerEnter != currentOverGo)
-        {
-            HandlePointerExitAndEnter(_pointerEvent, currentOverGo);
-            _pointerEvent.pointerEnter = currentOverGo;
-        }
-        Press(_pointerEvent, currentOverGo);
-    }
+        Press(_pointerEvent, currentOverGo, true);
 
     if (_released)
     {
@@ -580,16 +584,7 @@ void AdvancedStandaloneInputModule::ProcessMousePress(UI::MouseButtonEventData& 
         swiped = TryHandleSwipeGesture(pointerEvent, _data.ReleasedThisFrame());
 
     if (_data.PressedThisFrame())
-    {
-        pointerEvent.eligibleForClick = true;
-        pointerEvent.delta = {0.0f, 0.0f};
-        pointerEvent.dragging = false;
-        pointerEvent.useDragThreshold = true;
-        pointerEvent.pressPosition = pointerEvent.position;
-        pointerEvent.pointerPressRaycast = pointerEvent.pointerCurrentRaycast;
-        DeselectIfSelectionChanged(currentOverGo, pointerEvent);
-        Press(pointerEvent, currentOverGo);
-    }
+        Press(pointerEvent, currentOverGo, false);
 
     if (_data.ReleasedThisFrame())
     {
@@ -619,9 +614,7 @@ void AdvancedStandaloneInputModule::ProcessLongPress(PointerEventData& _pointerE
     {
         if (data.phase == LongPressPhase::DelayPassed)
         {
-            ExecuteEvents::Execute<IPointerLongPressCancelHandler>(
-                ExecuteEvents::GetEventHandler<IPointerLongPressCancelHandler>(data.startObject),
-                [&](IPointerLongPressCancelHandler& _h) { _h.OnPointerLongPressCancel(_pointerEvent); });
+            SendLongPressCancel(data.startObject, _pointerEvent);
             HideIndicators(_pointerEvent, false);
         }
         runninglongPresses.erase(_pointerEvent.pointerId);
@@ -651,9 +644,7 @@ void AdvancedStandaloneInputModule::ProcessLongPress(PointerEventData& _pointerE
     {
         UIElement* startObject = running.startObject;
         runninglongPresses.erase(_pointerEvent.pointerId);
-        ExecuteEvents::Execute<IPointerLongPressCancelHandler>(
-            ExecuteEvents::GetEventHandler<IPointerLongPressCancelHandler>(startObject),
-            [&](IPointerLongPressCancelHandler& _h) { _h.OnPointerLongPressCancel(_pointerEvent); });
+        SendLongPressCancel(startObject, _pointerEvent);
         HideIndicators(_pointerEvent, false);
         return;
     }

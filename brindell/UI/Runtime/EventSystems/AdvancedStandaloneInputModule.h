@@ -110,13 +110,17 @@ class AdvancedStandaloneInputModule : public Engine::UI::PointerInputModule
 
     bool HasNoFocus() const;
     glm::vec2 GetRawMoveVector() const;
-    // The press half of a touch or a mouse button: pointer-down, click counting, drag and long-press set-up.
-    void Press(Engine::UI::PointerEventData& _pointerEvent, Engine::UI::UIElement* _currentOverGo);
+    // The press half of a touch or a mouse button: pointer-down, click counting, drag and long-press
+    // set-up; a touch first enters what it lands on, the mouse is already there.
+    void Press(Engine::UI::PointerEventData& _pointerEvent, Engine::UI::UIElement* _currentOverGo,
+               bool _enterFirst);
     // The release half up to the exit handling, which differs between touches and the mouse.
     void Release(Engine::UI::PointerEventData& _pointerEvent, Engine::UI::UIElement* _currentOverGo,
                  bool _swiped);
     void FinishRelease(Engine::UI::PointerEventData& _pointerEvent, Engine::UI::UIElement* _currentOverGo);
     void DispatchSwipe(Engine::UI::PointerEventData& _pointerEvent, float _dx, float _dy, bool _fromKeyboard);
+    // Cancel goes to the nearest cancel handler of _from.
+    void SendLongPressCancel(Engine::UI::UIElement* _from, Engine::UI::PointerEventData& _pointerEvent);
     void HideIndicators(Engine::UI::PointerEventData& _pointerEvent, bool _completed);
     void RetireIfInput(Engine::UI::PointerEventData* _data);
 
