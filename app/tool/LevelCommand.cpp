@@ -8,6 +8,7 @@
 #include "game/levels/definitions/DatabaseIds.h"
 #include "game/levels/definitions/GameContentTypes.h"
 #include "game/levels/definitions/LevelDefinition.h"
+#include "game/levels/definitions/ThemeDefinition.h"
 #include "game/levels/definitions/TrackDefinition.h"
 #include "game/levels/definitions/WorldDefinition.h"
 #include "game/play/GameManager.h"
@@ -85,8 +86,25 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
         _out << " " << threshold;
     _out << " seed " << gameManager.RoomGenerator()->Seed() << " timer "
          << TimerName(gameManager.CurrentTimerType()) << "\n";
+    // Announcements and theme requests of the modifiers, printed where they happen.
+    std::size_t messagesShown = 0;
+    const Brindell::Zintar2::Definitions::ThemeDefinition* themeShown = nullptr;
+    auto printEmitted = [&] {
+        const auto& messages = gameManager.Messages();
+        if (messages.size() < messagesShown)
+            messagesShown = 0;
+        for (; messagesShown < messages.size(); ++messagesShown)
+            _out << "message " << messages[messagesShown].i18nKey << "\n";
+        if (const auto* theme = gameManager.RequestedTheme(); theme != nullptr && theme != themeShown)
+        {
+            themeShown = theme;
+            _out << "theme " << theme->Id() << "\n";
+        }
+    };
+    printEmitted();
     while (gameManager.TryGenerateRoom())
     {
+        printEmitted();
         const auto& room = *gameManager.CurrentRoomDescription();
         _out << gameManager.CurrentRoom() << " | " << gameManager.RoomGenerator()->CurrentSequenceId()
              << " | " << RuleText::RuleWords(room) << " | " << RuleText::Doors(room) << " | "

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <sstream>
 
 using ZtTest::RunTool;
 
@@ -126,4 +128,33 @@ TEST(LevelTool, TimeAttackLevelsTakeTheirTracksTime)
                                0),
               0u)
         << result.out;
+}
+
+// A hardening level dresses each section in its level's theme and announces every section after the first.
+TEST(LevelTool, ShowsTheAnnouncementsAndThemesOfModifiersAtTheirRooms)
+{
+    const auto result = RunTool(
+        {"level", "--id", "hardening_level", "--seed", "3", "--content", (ZtTest::FixturesDir() / "tracks").string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::vector<std::string> events; // "<event> before room <n>"
+    std::istringstream lines(result.out);
+    std::string line;
+    std::vector<std::string> pending;
+    while (std::getline(lines, line))
+    {
+        if (line.rfind("message ", 0) == 0 || line.rfind("theme ", 0) == 0)
+            pending.push_back(line);
+        else if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])))
+        {
+            const std::string room = line.substr(0, line.find(' '));
+            for (const std::string& event : pending)
+                events.push_back(event + " before room " + room);
+            pending.clear();
+        }
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"theme theme_classic before room 0",
+                                                "message game.messages.harder before room 10",
+                                                "theme theme_world2 before room 10",
+                                                "message game.messages.harder before room 20",
+                                                "theme theme_classic before room 20"}));
 }
