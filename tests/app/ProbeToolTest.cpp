@@ -45,3 +45,21 @@ TEST(ProbeTool, RefusesMissingAddressAndBadTimeOut)
         EXPECT_FALSE(result.err.empty());
     }
 }
+
+TEST(DailyTool, TheSameDatePrintsTheSameLevels)
+{
+    const std::string content = (ZtTest::FixturesDir() / "daily").string();
+    const auto first = RunTool({"daily", "--date", "2025-03-03", "--content", content});
+    const auto second = RunTool({"daily", "--date", "2025-03-03", "--content", content});
+    EXPECT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_NE(first.out.find("Daily1-20250303 daily seed 20250303 "), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("Weekly1-20250303 weekly seed 202503030 "), std::string::npos) << first.out;
+    const auto sunday = RunTool({"daily", "--date", "2025-03-09", "--content", content});
+    EXPECT_NE(sunday.out.find("Weekly1-20250303 weekly seed 202503030 "), std::string::npos) << sunday.out;
+    for (const char* date : {"2025-3-3", "2025-02-30", "03/03/2025", ""})
+    {
+        const auto refused = RunTool({"daily", "--date", date, "--content", content});
+        EXPECT_EQ(refused.exitCode, 1) << date;
+    }
+}

@@ -8,6 +8,7 @@
 #include "game/levels/definitions/LeaderboardDatabase.h"
 #include "game/levels/definitions/LevelDatabase.h"
 #include "game/levels/definitions/LevelModifierDatabase.h"
+#include "game/levels/definitions/RecurrentLevelDefinition.h"
 #include "game/levels/definitions/SequenceDatabase.h"
 #include "game/levels/definitions/ThemeDatabase.h"
 #include "game/levels/definitions/TrackDatabase.h"
@@ -37,6 +38,7 @@ void GameContentTypes::RegisterAll()
     Collections::Definitions::DefinitionTypes::RegisterBuiltins();
     Engine::AssetTypeRegistry::Register<Settings::GlobalSettings>("GlobalSettings");
     Engine::AssetTypeRegistry::Register<LevelDefinition>("LevelDefinition");
+    Engine::AssetTypeRegistry::Register<RecurrentLevelDefinition>("RecurrentLevelDefinition");
     Engine::AssetTypeRegistry::Register<LevelDatabase>("LevelDatabase");
     Engine::AssetTypeRegistry::Register<SequenceDefinition>("SequenceDefinition");
     Engine::AssetTypeRegistry::Register<SequenceDatabase>("SequenceDatabase");

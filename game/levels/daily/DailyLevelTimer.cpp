@@ -1,0 +1,89 @@
+// The daily carousel's countdown: the target follows the recurrence of the level on show.
+#include "game/levels/daily/DailyLevelTimer.h"
+
+#include "brindell/Debug/Runtime-Assertions/Assert.h"
+#include "brindell/I18n/Runtime/I18n.h"
+#include "brindell/I18n/Runtime/LanguageExtensions.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Transform.h"
+#include "game/frontend/LevelsManager.h"
+#include "game/levels/definitions/RecurrentLevelDefinition.h"
+
+#include <unicode/dtfmtsym.h>
+#include <unicode/locid.h>
+
+#include <cstdio>
+
+namespace Brindell::Zintar2::Daily
+{
+
+Engine::DateTime DailyLevelTimer::NextUTCDailyDate() const
+{
+    return NextUTCDailyDate(Engine::Clock::UtcNow(), FrontEnd::LevelsManager::ItemsGenerated(),
+                            FrontEnd::LevelsManager::SelectedLevel());
+}
+
+Engine::DateTime DailyLevelTimer::NextUTCDailyDate(const Engine::DateTime& _nowUtc, bool _itemsGenerated,
+                                                   const Definitions::LevelDefinition* _selectedLevel)
+{
+    if (!_itemsGenerated)
+        return _nowUtc;
+    const auto* recurrent = dynamic_cast<const Definitions::RecurrentLevelDefinition*>(_selectedLevel);
+    if (!DebugTools::Assert::IsNotNull(recurrent, "The selected level must have a {0} definition",
+                                       "RecurrentLevelDefinition"))
+        return _nowUtc;
+    switch (recurrent->Recurrence())
+    {
+    case Definitions::LevelRecurrence::daily:
+        return _nowUtc.AddDays(1).Date();
+    case Definitions::LevelRecurrence::weekly:
+    {
+        const int dayOfWeek = _nowUtc.DayOfWeek();
+        return _nowUtc.AddDays(dayOfWeek == 0 ? 1 : 8 - dayOfWeek).Date();
+    }
+    default:
+        return _nowUtc;
+    }
+}
+
+std::string DailyLevelTimer::MonthText(const Engine::DateTime& _local, std::string_view _culture,
+                                       bool _asNumber)
+{
+    if (_asNumber)
+        return std::to_string(_local.month);
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::DateFormatSymbols symbols(icu::Locale(std::string(_culture).c_str()), status);
+    int32_t count = 0;
+    const icu::UnicodeString* months = symbols.getShortMonths(count);
+    if (U_FAILURE(status) || months == nullptr || _local.month < 1 || _local.month > count)
+        return std::to_string(_local.month);
+    std::string text;
+    months[_local.month - 1].toUTF8String(text);
+    return text;
+}
+
+void DailyLevelTimer::Refresh()
+{
+    using Internationalization::Language;
+    const Engine::DateTime local = Engine::Clock::UtcToLocal(NextUTCDailyDate());
+    const Language language = Internationalization::I18n::CurrentLanguage();
+    std::string culture;
+    Internationalization::LanguageExtensions::ExTryGetCultureInfo(language, culture);
+    if (daysText != nullptr)
+    {
+        char day[8];
+        std::snprintf(day, sizeof(day), "%02d", local.day);
+        daysText->SetText(day);
+    }
+    if (monthText != nullptr)
+        monthText->SetText(
+            MonthText(local, culture,
+                      language == Language::FI || language == Language::KO || language == Language::AR));
+    if (hoursImage != nullptr)
+        hoursImage->SetLocalEulerAngles({0.0f, 0.0f, -30.0f * static_cast<float>(local.hour % 12)});
+    if (minutesImage != nullptr)
+        minutesImage->SetLocalEulerAngles({0.0f, 0.0f, -6.0f * static_cast<float>(local.minute)});
+    DailyTimer::Refresh();
+}
+
+} // namespace Brindell::Zintar2::Daily
