@@ -1,4 +1,5 @@
 // zintar2: the game.
+#include "InputScript.h"
 #include "LaunchOptions.h"
 
 #include "engine/assets/Resources.h"
@@ -16,7 +17,9 @@
 #include "game/levels/definitions/GameContentTypes.h"
 #include "game/levels/settings/GlobalSettings.h"
 
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -37,6 +40,23 @@ int main(int argc, char** argv)
     {
         std::cerr << "zintar2: --screenshot needs the window (nothing is drawn with --headless)\n";
         return 1;
+    }
+
+    std::vector<Engine::InputEvent> scripted;
+    if (!options->scriptFile.empty())
+    {
+        std::ifstream scriptFile(options->scriptFile);
+        std::ostringstream scriptText;
+        scriptText << scriptFile.rdbuf();
+        auto events = scriptFile ? Zintar2Game::ParseInputScript(scriptText.str(), error) : std::nullopt;
+        if (!scriptFile)
+            error = "cannot be read";
+        if (!events)
+        {
+            std::cerr << "zintar2: --script " << options->scriptFile << ": " << error << "\n";
+            return 2;
+        }
+        scripted = std::move(*events);
     }
 
     if (!options->contentDir.empty())
@@ -62,6 +82,22 @@ int main(int argc, char** argv)
             std::cerr << "zintar2: no window could be opened (is there a display?); run with --headless\n";
         return 1;
     }
+
+    // Scripted events reach the game at the start of the first frame at or after their time, through
+    // the same path as the backend's own.
+    std::size_t nextScripted = 0;
+    application.AddFrameCallback(Engine::FrameStage::Input,
+                                 [&]
+                                 {
+                                     while (nextScripted < scripted.size() &&
+                                            scripted[nextScripted].time <= Engine::Time::unscaledTime + 1e-9)
+                                     {
+                                         const Engine::InputEvent event = scripted[nextScripted++];
+                                         if (event.type == Engine::InputEventType::Quit)
+                                             application.Quit();
+                                         application.OnInputEvent.Raise(event);
+                                     }
+                                 });
 
     std::unique_ptr<Engine::Renderer> renderer = Engine::Renderer::Create(application.GetBackend());
     // Made after the renderer so that the scenes' objects are destroyed while it still exists.
