@@ -1,6 +1,7 @@
 // Lines are reversed by code point, so that shaped letters (single presentation forms) stay whole.
 #include "brindell/I18n/Runtime/RichTextLabelExtensions.h"
 
+#include "brindell/I18n/Runtime/Fonts/FontManager.h"
 #include "brindell/I18n/Runtime/I18n.h"
 #include "brindell/I18n/Runtime/LanguageExtensions.h"
 #include "engine/ui/Label.h"
@@ -85,6 +86,9 @@ void RichTextLabelExtensions::SetLocalizedText(Engine::UI::Label& _label, std::s
 {
     const bool rightToLeft = LanguageExtensions::ExIsRightToLeft(I18n::CurrentLanguage());
     _label.isRightToLeftText = rightToLeft;
+    // Labels keep the chain they were built with until the language's fonts are loaded.
+    if (!FontManager::ManagedFonts().empty())
+        _label.fontChain = FontManager::CurrentChain();
     if (!rightToLeft)
     {
         _label.SetText(std::string(_text));

@@ -2,6 +2,7 @@
 #include "game/levels/definitions/GameContentTypes.h"
 
 #include "brindell/Collections/Runtime/Definitions/DefinitionTypes.h"
+#include "brindell/I18n/Runtime/Fonts/FontManager.h"
 #include "engine/assets/AssetTypeRegistry.h"
 #include "game/levels/definitions/CollectibleDatabase.h"
 #include "game/levels/definitions/CollectionDatabase.h"
@@ -36,6 +37,7 @@ void GameContentTypes::RegisterAll()
         return;
     registered = true;
     Collections::Definitions::DefinitionTypes::RegisterBuiltins();
+    Internationalization::FontManager::RegisterAssetTypes();
     Engine::AssetTypeRegistry::Register<Settings::GlobalSettings>("GlobalSettings");
     Engine::AssetTypeRegistry::Register<LevelDefinition>("LevelDefinition");
     Engine::AssetTypeRegistry::Register<RecurrentLevelDefinition>("RecurrentLevelDefinition");
