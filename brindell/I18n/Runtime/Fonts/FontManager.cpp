@@ -29,6 +29,13 @@ std::vector<Language> LanguagesInGame()
         return provider->LanguagesInGame();
     return LanguageExtensions::GetRealLanguageValues();
 }
+// The loaded asset of a font's parent; null when the parent is unknown or not loaded.
+FontAsset* ManagedParentAsset(const FontDefinition& _definition, int _index)
+{
+    FontDefinition* parent = _definition.GetParentFontDefinition(_index);
+    FontAsset* const* asset = parent == nullptr ? nullptr : g_managedFonts.find(parent);
+    return asset == nullptr ? nullptr : *asset;
+}
 } // namespace
 
 void FontManager::RegisterAssetTypes()
@@ -77,10 +84,8 @@ void FontManager::LoadFonts(std::optional<Language> _language)
     for (const auto& [definition, asset] : g_managedFonts)
         for (int index = 0; index < definition->ParentFontDefinitionCount(); ++index)
         {
-            FontDefinition* parent = definition->GetParentFontDefinition(index);
-            FontAsset* const* parentAsset = parent == nullptr ? nullptr : g_managedFonts.find(parent);
-            if (parentAsset != nullptr && *parentAsset != nullptr)
-                (*parentAsset)->FallbackFontAssets().push_back(asset);
+            if (FontAsset* parent = ManagedParentAsset(*definition, index))
+                parent->FallbackFontAssets().push_back(asset);
         }
 }
 
@@ -89,11 +94,10 @@ void FontManager::UnloadFonts()
     for (const auto& [definition, asset] : g_managedFonts)
         for (int index = 0; index < definition->ParentFontDefinitionCount(); ++index)
         {
-            FontDefinition* parent = definition->GetParentFontDefinition(index);
-            FontAsset* const* parentAsset = parent == nullptr ? nullptr : g_managedFonts.find(parent);
-            if (parentAsset == nullptr || *parentAsset == nullptr)
+            FontAsset* parent = ManagedParentAsset(*definition, index);
+            if (parent == nullptr)
                 continue;
-            auto& fallbacks = (*parentAsset)->FallbackFontAssets();
+            auto& fallbacks = parent->FallbackFontAssets();
             if (auto found = std::find(fallbacks.begin(), fallbacks.end(), asset); found != fallbacks.end())
                 fallbacks.erase(found);
         }
