@@ -5,8 +5,10 @@
 #include "brindell/Collections/Runtime/Definitions/GameConfig.h"
 #include "brindell/I18n/Runtime/Fonts/FontDatabase.h"
 #include "brindell/I18n/Runtime/I18n.h"
+#include "brindell/I18n/Runtime/RichTextLabelExtensions.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Label.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +32,7 @@ class FontManagerFixture : public ::testing::Test
         Engine::Resources::SetContentDirectory(ZtTest::FixturesDir() / "fonts");
         GameConfig::Reset();
         I18n::Reset();
+        FontAsset::ForgetReportedFiles();
     }
     ~FontManagerFixture() override
     {
@@ -136,4 +139,17 @@ TEST_F(FontManagerFixture, WithoutAFontDatabaseLabelsKeepTheEnginesChainForTheLa
     FontManager::LoadFonts(Language::JA);
     EXPECT_TRUE(FontManager::ManagedFonts().empty());
     EXPECT_EQ(FontManager::CurrentChain(), Engine::FontChain::ForLanguage("ja"));
+}
+
+TEST_F(FontManagerFixture, TranslatedLabelsDrawWithTheLoadedFontsAndKeepTheirOwnChainBefore)
+{
+    Engine::UI::Label before;
+    const Engine::FontChain initial = before.fontChain;
+    RichTextLabelExtensions::SetLocalizedText(before, "text");
+    EXPECT_EQ(before.fontChain, initial);
+
+    FontManager::LoadFonts(Language::TH);
+    Engine::UI::Label label;
+    RichTextLabelExtensions::SetLocalizedText(label, "text");
+    EXPECT_EQ(label.fontChain, FontManager::CurrentChain());
 }

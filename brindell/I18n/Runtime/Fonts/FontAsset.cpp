@@ -10,13 +10,21 @@
 
 namespace Brindell::Internationalization
 {
+namespace
+{
+std::set<std::string> g_reportedFiles;
+}
+
+void FontAsset::ForgetReportedFiles()
+{
+    g_reportedFiles.clear();
+}
 
 bool FontAsset::IsInstalled() const
 {
     if (!Engine::FontSettings::Resolve(file).empty())
         return true;
-    static std::set<std::string> reported;
-    if (reported.insert(file).second)
+    if (g_reportedFiles.insert(file).second)
         Engine::Log::Warning("FontAsset: the font file \"" + file + "\" of \"" + Name() +
                              "\" is not installed; its fall-backs draw its characters");
     return false;

@@ -18,6 +18,8 @@ class FontAsset : public Engine::Asset
     Engine::FontSource Source() const { return {file, faceIndex}; }
     // Whether the file is installed; a missing one is logged once per file for the whole run.
     bool IsInstalled() const;
+    // Reports missing files again (after the font folders change).
+    static void ForgetReportedFiles();
 
     std::vector<FontAsset*>& FallbackFontAssets() { return fallbackFontAssets; }
     const std::vector<FontAsset*>& FallbackFontAssets() const { return fallbackFontAssets; }
