@@ -137,8 +137,12 @@ def dictionary(values):
 
 
 def modifier_records():
-    records = [record(class_name, modifier_id, {"parameters": dictionary(parameters)} if parameters else {})
-               for modifier_id, class_name, parameters in tracks.MODIFIERS]
+    records = []
+    for modifier_id, class_name, parameters, *parts in tracks.MODIFIERS:
+        fields = {"parameters": dictionary(parameters)} if parameters else {}
+        if parts:
+            fields["combinedModifiers"] = parts[0]
+        records.append(record(class_name, modifier_id, fields))
     return [database("LevelModifierDatabase", "_level_modifiers", [r["name"] for r in records])] + records
 
 
@@ -156,7 +160,8 @@ def taught_mix(groups, world_count, lead_weight=1.0):
 def other_levels(groups):
     levels = []
     for world_id, track_id, rows in tracks.OTHER_WORLDS:
-        game_ids = ["%s-%d" % (world_id, n) for n in range(1, len(rows) + 1)]
+        game_ids = [tracks.LEVEL_GAME_IDS.get((world_id, n), "%s-%d" % (world_id, n))
+                    for n in range(1, len(rows) + 1)]
         for level_number, (modifiers, taught, room_count, difficulty) in enumerate(rows, start=1):
             game_id = game_ids[level_number - 1]
             mix = taught_mix(groups, taught, 2.0)
@@ -172,8 +177,12 @@ def other_levels(groups):
                 "starThresholds": [round(room_count * 0.4), round(room_count * 0.7), room_count],
                 "randomSequences": mix, "randomSequencesWeight": 1.0, "levelSequencesWeight": 0.0,
                 "modifiers": list(modifiers), "overriddenModifierParameters": dictionary(overrides),
-                "unlockedAtStart": level_number == 1,
-                "unlockedLevelGameIds": game_ids[level_number:level_number + 1],
+                "hardeningLevelData": [{"roomCount": rooms, "levelDefinitionId": level_id}
+                                       for rooms, level_id in tracks.HARDENING_SECTIONS]
+                if {"hardening", "survival"} & set(modifiers) else [],
+                "unlockedAtStart": level_number == 1 or world_id == "WorldDaily",
+                "unlockedLevelGameIds": [] if world_id == "WorldDaily" else game_ids[level_number:level_number + 1],
+                "leaderboardDefinitionId": tracks.LEVEL_LEADERBOARDS.get(game_id, ""),
             })
             levels.append(record("LevelDefinition", game_id, fields))
     return levels
@@ -239,7 +248,7 @@ def presentation_records():
               [database(database_class, database_id, [r["name"] for r in records])] + records)
 
 
-DATABASES = ["_tag_filters_database", "_sequences", "_levels", "_level_modifiers"]
+DATABASES = ["_tag_filters_database", "_sequences", "_levels", "_level_modifiers", "_fonts_database"]
 PRESENTATION_DATABASES = ["_tracks", "_worlds", "_themes", "_collectibles", "_collections", "_leaderboards"]
 
 
@@ -277,8 +286,10 @@ def translation_packs():
         titles = translations_worlds.OTHER_WORLD_TITLES[world_id]
         add("levels.world.%s.title" % world_id, titles)
         for level_number in range(1, len(rows) + 1):
-            add("levels.level.%s-%d.title" % (world_id, level_number),
-                {language: "%s %d" % (title, level_number) for language, title in titles.items()})
+            game_id = tracks.LEVEL_GAME_IDS.get((world_id, level_number), "%s-%d" % (world_id, level_number))
+            texts = translations_worlds.LEVEL_TITLES.get(game_id) or \
+                {language: "%s %d" % (title, level_number) for language, title in titles.items()}
+            add("levels.level.%s.title" % game_id, texts)
     for collectible_id, kind, _, _, _ in looks.COLLECTIBLES:
         add("collections.collection.%s.%s" % (kind, collectible_id),
             dict(zip(translations_worlds.LANGUAGES, translations_looks.NAMES[collectible_id])))

@@ -13,7 +13,15 @@ MODIFIERS = [
     ("colorblind", "ColorblindModifier", {}),
     ("endless", "EndlessModifier", {}),
     ("omniRule", "OmniRuleModifier", {}),
+    ("timeAttack", "TimeAttackModifier", {}),
+    ("hardening", "HardeningModifier", {}),
+    # Survival is hardening sections played against a timer that speeds up.
+    ("survival", "SurvivalModifier", {}, ["hardening", "accelerating"]),
 ]
+
+# The sections of hardening and survival runs: rooms, then the classic level whose mix they play.
+HARDENING_SECTIONS = [(6, "WorldBasics-5"), (6, "WorldNot-5"), (8, "WorldColors-5"), (8, "WorldNothing-5"),
+                      (10, "WorldLogic-5"), (12, "WorldLiar-8")]
 
 # World id, track id, levels: (modifiers {id: {parameter: value}}, classic worlds taught, room count, difficulty)
 OTHER_WORLDS = [
@@ -22,7 +30,7 @@ OTHER_WORLDS = [
         ({"marathon": {"roomCountFactor": 2}}, 3, 18, 0),
         ({"asFarAsPossible": {"levelDuration": 60.0}}, 4, 30, 1),
         ({"accelerating": {"acceleratingRoomInterval": 4}}, 5, 26, 1),
-        ({"superMarathon": {"roomCountFactor": 3}}, 5, 20, 1),
+        ({"timeAttack": {}}, 5, 20, 1),
         ({"asFarAsPossible": {"levelDuration": 45.0}}, 6, 30, 1),
         ({"accelerating": {"acceleratingRoomInterval": 3}, "marathon": {"roomCountFactor": 2}}, 7, 24, 2),
         ({"asFarAsPossible": {"levelDuration": 40.0}, "reverseControl": {}}, 8, 30, 2),
@@ -34,13 +42,24 @@ OTHER_WORLDS = [
         ({"colorblind": {}}, 4, 22, 0),
         ({"omniRule": {}}, 4, 16, 1),
         ({"memory": {"seed": 4711}, "reverseControl": {}}, 5, 24, 1),
-        ({"endless": {}}, 6, 30, 1),
+        ({"hardening": {}}, 9, 50, 1),
         ({"omniRule": {}, "accelerating": {"acceleratingRoomInterval": 5}}, 7, 20, 2),
-        ({"colorblind": {}, "reverseControl": {}}, 9, 28, 2),
+        ({"survival": {"acceleratingRoomInterval": 6}}, 9, 50, 2),
         ({"endless": {}, "accelerating": {"acceleratingRoomInterval": 6}}, 12, 30, 2),
     ]),
+    # Until the levels generated for a date take over, the daily track offers one fixed level of each.
+    ("WorldDaily", "DailyTrack", [
+        ({"accelerating": {"acceleratingRoomInterval": 5}}, 8, 25, 1),
+        ({"marathon": {"roomCountFactor": 2}}, 12, 30, 2),
+    ]),
     ("WorldExtra", "ExtraTrack", [
-        ({}, 12, 30, 1), ({}, 12, 32, 1), ({}, 12, 34, 1), ({}, 12, 36, 2), ({}, 12, 38, 2),
+        ({}, 12, 30, 1), ({"colorblind": {}, "reverseControl": {}}, 12, 32, 1), ({}, 12, 34, 1),
+        ({"superMarathon": {"roomCountFactor": 3}}, 12, 24, 2), ({"endless": {}}, 12, 38, 2),
         ({}, 12, 40, 2), ({}, 12, 42, 2), ({}, 12, 46, 2), ({}, 12, 50, 2),
     ]),
 ]
+
+# Game ids of levels whose ids are not "<world>-<number>", and the leaderboards levels report to.
+LEVEL_GAME_IDS = {("WorldDaily", 1): "Daily1", ("WorldDaily", 2): "Weekly1"}
+LEVEL_LEADERBOARDS = {"Daily1": "LeaderboardDaily", "Weekly1": "LeaderboardWeekly",
+                      "WorldRush-3": "LeaderboardRush", "WorldExtra-5": "LeaderboardEndless"}

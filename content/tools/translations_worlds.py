@@ -386,10 +386,32 @@ OTHER_WORLD_TITLES = {
         "FA": "پیچ‌وتاب‌ها", "IT": "Colpi di scena", "PT": "Reviravoltas", "ZHT": "花樣變化", "MS": "Kejutan",
         "AR": "مفاجآت", "TH": "พลิกแพลง", "NL": "Wendingen", "PL": "Zwroty akcji", "SV": "Vändningar",
         "NO": "Vendinger", "DA": "Vendinger", "UK": "Несподіванки"},
+    "WorldDaily": {
+        "EN": "Every Day", "FR": "Chaque jour", "DE": "Jeden Tag", "RU": "Каждый день", "ZH": "每日", "ES": "Cada día",
+        "JA": "毎日", "FI": "Joka päivä", "KO": "매일", "TR": "Her Gün", "FA": "هر روز", "IT": "Ogni giorno",
+        "PT": "Todos os dias", "ZHT": "每日", "MS": "Setiap Hari", "AR": "كل يوم", "TH": "ทุกวัน", "NL": "Elke dag",
+        "PL": "Codziennie", "SV": "Varje dag", "NO": "Hver dag", "DA": "Hver dag", "UK": "Щодня"},
     "WorldExtra": {
         "EN": "Bonus Rooms", "FR": "Salles bonus", "DE": "Bonusräume", "RU": "Бонусные комнаты", "ZH": "奖励房间",
         "ES": "Salas extra", "JA": "ボーナス部屋", "FI": "Bonushuoneet", "KO": "보너스 방", "TR": "Bonus Odalar",
         "FA": "اتاق‌های جایزه", "IT": "Stanze bonus", "PT": "Salas bónus", "ZHT": "獎勵房間", "MS": "Bilik Bonus",
         "AR": "غرف إضافية", "TH": "ห้องโบนัส", "NL": "Bonuskamers", "PL": "Pokoje bonusowe", "SV": "Bonusrum",
         "NO": "Bonusrom", "DA": "Bonusrum", "UK": "Бонусні кімнати"},
+}
+
+# Levels whose title is not their world's title and number.
+LEVEL_TITLES = {
+    "Daily1": {
+        "EN": "Daily Level", "FR": "Niveau du jour", "DE": "Tageslevel", "RU": "Уровень дня", "ZH": "每日关卡",
+        "ES": "Nivel del día", "JA": "今日のレベル", "FI": "Päivän taso", "KO": "오늘의 레벨", "TR": "Günün Seviyesi",
+        "FA": "مرحلهٔ روز", "IT": "Livello del giorno", "PT": "Nível do dia", "ZHT": "每日關卡", "MS": "Tahap Harian",
+        "AR": "مرحلة اليوم", "TH": "ด่านประจำวัน", "NL": "Level van de dag", "PL": "Poziom dnia", "SV": "Dagens nivå",
+        "NO": "Dagens nivå", "DA": "Dagens bane", "UK": "Рівень дня"},
+    "Weekly1": {
+        "EN": "Weekly Level", "FR": "Niveau de la semaine", "DE": "Wochenlevel", "RU": "Уровень недели",
+        "ZH": "每周关卡", "ES": "Nivel de la semana", "JA": "今週のレベル", "FI": "Viikon taso", "KO": "이번 주 레벨",
+        "TR": "Haftanın Seviyesi", "FA": "مرحلهٔ هفته", "IT": "Livello della settimana", "PT": "Nível da semana",
+        "ZHT": "每週關卡", "MS": "Tahap Mingguan", "AR": "مرحلة الأسبوع", "TH": "ด่านประจำสัปดาห์",
+        "NL": "Level van de week", "PL": "Poziom tygodnia", "SV": "Veckans nivå", "NO": "Ukens nivå",
+        "DA": "Ugens bane", "UK": "Рівень тижня"},
 }

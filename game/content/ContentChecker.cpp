@@ -9,9 +9,14 @@
 #include "engine/assets/AssetTypeRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "game/frontend/LevelsManager.h"
 #include "game/levels/GameLanguageProvider.h"
 #include "game/levels/RoomSequenceProviders.h"
 #include "game/levels/definitions/AbstractLevelModifierDefinition.h"
+#include "game/levels/definitions/CollectibleDatabase.h"
+#include "game/levels/definitions/CollectibleDefinition.h"
+#include "game/levels/definitions/CollectionDatabase.h"
+#include "game/levels/definitions/CollectionDefinition.h"
 #include "game/levels/definitions/DatabaseIds.h"
 #include "game/levels/definitions/GameContentTypes.h"
 #include "game/levels/definitions/LevelDatabase.h"
@@ -19,6 +24,10 @@
 #include "game/levels/definitions/LevelModifierDatabase.h"
 #include "game/levels/definitions/SequenceDatabase.h"
 #include "game/levels/definitions/SequenceDefinition.h"
+#include "game/levels/definitions/TrackDatabase.h"
+#include "game/levels/definitions/TrackDefinition.h"
+#include "game/levels/definitions/WorldDatabase.h"
+#include "game/levels/definitions/WorldDefinition.h"
 #include "game/play/GameManager.h"
 
 #include <string_view>
@@ -118,9 +127,7 @@ class Pass
 
     void Level(const LevelDefinition& _level)
     {
-        for (const char* tag : {"gameId", "firebaseVariant", "world"})
-            if (!_level.GetTagValue(tag))
-                Problem(&_level, std::string("missing the tag ") + tag);
+        RequireTags(_level, {"gameId", "firebaseVariant", "world"});
         for (const std::string& sequenceId : _level.StartSequences())
             RequireDefinition(&_level, DatabaseIds::SEQUENCES, sequenceId, "start sequence");
         for (const auto& weighted : _level.RandomSequences())
@@ -155,6 +162,11 @@ class Pass
         for (const std::string& error : capture.Errors())
             Problem(&_level, "mix: " + error);
         translationKeys.push_back({&_level, _level.I18nKey()});
+        if (!_level.leaderboardDefinitionId.empty())
+            RequireDefinition(&_level, DatabaseIds::LEADERBOARDS, _level.leaderboardDefinitionId,
+                              "leaderboard");
+        if (_level.World() == nullptr)
+            Problem(&_level, "belongs to no world of its variant");
         Play(_level);
     }
 
@@ -179,12 +191,84 @@ class Pass
                 report.problems.push_back({"", std::string(className), "modifier class played by no level"});
     }
 
+    // Tracks, their worlds and everything with a colour theme or a name in the menus.
+    void Presentation()
+    {
+        const auto* tracks = GameConfig::GetDatabase<Definitions::TrackDatabase>(DatabaseIds::TRACKS);
+        const auto* worlds = GameConfig::GetDatabase<Definitions::WorldDatabase>(DatabaseIds::WORLDS);
+        if (tracks == nullptr || worlds == nullptr)
+        {
+            Problem(nullptr, "no track or world database");
+            return;
+        }
+        for (const char* gameId : {"ClassicTrack", "ChallengeTrack", "DailyTrack", "ExtraTrack"})
+        {
+            bool found = false;
+            for (const auto& [id, track] : *tracks)
+                found = found || (track != nullptr && track->GameId() == gameId);
+            if (!found)
+                Problem(nullptr, std::string("no track ") + gameId);
+        }
+        for (const auto& [id, track] : *tracks)
+        {
+            if (track == nullptr)
+                continue;
+            RequireTags(*track, {"gameId", "firebaseVariant"});
+            RequireDefinition(track, DatabaseIds::THEMES, track->ThemeId(), "theme");
+            translationKeys.push_back({track, track->I18nKey()});
+            if (track->WorldDefinitions().empty())
+                Problem(track, "has no world");
+            if (track->GameId() == "ClassicTrack" && track->Variant() == "reference")
+                report.classicWorldCount = static_cast<int>(track->WorldDefinitions().size());
+        }
+        for (const auto& [id, world] : *worlds)
+        {
+            if (world == nullptr)
+                continue;
+            RequireTags(*world, {"gameId", "firebaseVariant", "track"});
+            RequireDefinition(world, DatabaseIds::THEMES, world->ThemeId(), "theme");
+            translationKeys.push_back({world, world->I18nKey()});
+            if (world->HasConceptTutorial())
+                translationKeys.push_back({world, world->ConceptTutorialI18nKey()});
+            if (world->Track() == nullptr)
+                Problem(world, "belongs to no track");
+            if (world->LevelDefinitions().empty())
+                Problem(world, "has no level");
+            else if (world->Track() != nullptr && world->Track()->GameId() == "ClassicTrack" &&
+                     world->LevelCount() < 9)
+                Problem(world,
+                        "a classic world needs at least nine levels (daily levels borrow -2, -5 and -8)");
+        }
+        if (const auto* collectibles =
+                GameConfig::GetDatabase<Definitions::CollectibleDatabase>(DatabaseIds::COLLECTIBLES))
+            for (const auto& [id, collectible] : *collectibles)
+                if (collectible != nullptr)
+                {
+                    if (!collectible->Type())
+                        Problem(collectible, "has no collectible type tag");
+                    translationKeys.push_back({collectible, collectible->I18nKey()});
+                }
+        if (const auto* collections =
+                GameConfig::GetDatabase<Definitions::CollectionDatabase>(DatabaseIds::COLLECTIONS))
+            for (const auto& [id, collection] : *collections)
+                if (collection != nullptr)
+                {
+                    RequireDefinition(collection, DatabaseIds::THEMES, collection->ThemeId(), "theme");
+                    translationKeys.push_back({collection, collection->I18nKey()});
+                    if (collection->CollectibleDefinitions().empty())
+                        Problem(collection, "holds no collectible");
+                }
+    }
+
     void Play(const LevelDefinition& _level)
     {
         for (int seed = 0; seed < seedCount; ++seed)
         {
             Engine::LogCapture capture;
             {
+                // Played as if chosen in the menu of its own track, which the time-attack twist reads.
+                const auto* world = _level.World();
+                FrontEnd::LevelsManager::Select(world != nullptr ? world->Track() : nullptr, &_level);
                 Game::GameManager gameManager;
                 gameManager.overridingSeed = seed;
                 gameManager.UpdateLevelDefinition(_level);
@@ -231,6 +315,13 @@ class Pass
     }
 
   private:
+    void RequireTags(const GenericDefinition& _definition, std::initializer_list<const char*> _tags)
+    {
+        for (const char* tag : _tags)
+            if (!_definition.GetTagValue(tag))
+                Problem(&_definition, std::string("missing the tag ") + tag);
+    }
+
     void RequireDefinition(const GenericDefinition* _from, std::string_view _database, const std::string& _id,
                            const char* _what)
     {
@@ -272,6 +363,7 @@ ContentReport ContentChecker::Run(const std::optional<std::filesystem::path>& _c
     if (GameConfig::ProdDefinitions() == nullptr)
         return report;
     pass.Sequences();
+    pass.Presentation();
     pass.Levels();
     pass.Modifiers();
     pass.Translations();

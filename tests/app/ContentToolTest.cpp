@@ -10,7 +10,9 @@ TEST(ContentTool, TheShippedContentPassesEveryCheck)
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     const std::string summary = result.out.substr(result.out.rfind("content: "));
     EXPECT_EQ(summary.rfind("content: 0 problems;", 0), 0u) << summary;
-    EXPECT_NE(summary.find("providers used 188/188"), std::string::npos) << summary;
+    for (const char* count :
+         {"providers used 188/188", "modifier classes used 12/12", "classic worlds 12", "_tracks 4,"})
+        EXPECT_NE(summary.find(count), std::string::npos) << count << " in " << summary;
 }
 
 TEST(ContentTool, ReportsEachBrokenReferenceWithItsRecordAndFails)

@@ -6,6 +6,8 @@
 #include "game/levels/definitions/LevelDatabase.h"
 #include "game/levels/definitions/LevelDefinition.h"
 #include "game/levels/definitions/SequenceDefinition.h"
+#include "game/levels/definitions/TrackDefinition.h"
+#include "game/levels/definitions/WorldDefinition.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
