@@ -261,6 +261,11 @@ def configuration(database_ids):
         "colorblindTokenColors": [{"token": token, "color": color}
                                   for token, color in settings.COLORBLIND_TOKEN_COLORS],
         "gameColors": [{"colorName": name, "color": color} for name, color in settings.GAME_COLORS],
+        "dailyRewardSets": [{"weight": weight, "diamonds": diamonds}
+                            for weight, diamonds in settings.DAILY_REWARD_SETS],
+        "playerRanks": [{"i18nKey": "ranks.%s.title" % rank, "icon": icon, "starsForNextRank": stars,
+                         "rewards": {"diamond": diamonds}}
+                        for rank, icon, stars, diamonds in settings.PLAYER_RANKS],
     }
     write("Configuration.json", [record("GlobalSettings", "Configuration", fields),
                                  database("DefinitionDatabase", "Definitions", database_ids),
@@ -293,6 +298,8 @@ def translation_packs():
     for collectible_id, kind, _, _, _ in looks.COLLECTIBLES:
         add("collections.collection.%s.%s" % (kind, collectible_id),
             dict(zip(translations_worlds.LANGUAGES, translations_looks.NAMES[collectible_id])))
+    for rank in settings.PLAYER_RANKS:
+        add("ranks.%s.title" % rank[0], dict(zip(translations_worlds.LANGUAGES, settings.RANK_TITLES[rank[0]])))
     for collection_id, _, _, _ in looks.COLLECTIONS:
         add("collections.collection." + collection_id,
             dict(zip(translations_worlds.LANGUAGES, translations_looks.NAMES[collection_id])))

@@ -13,3 +13,19 @@ GAME_COLORS = [(0, "#141821FF"), (1, "#FFFFFFFF"), (2, "#2F7DE1FF"), (3, "#7A5CF
 # RemoteParameters values with the texts the game reads when nothing is fetched.
 DEFAULT_PARAMETERS = [(0, "4"), (1, "2"), (2, "1"), (3, "2"), (4, "5"), (5, "-1"), (6, "0"), (7, "0"), (9, "0"),
                       (10, "0"), (12, "reference"), (14, "3"), (15, "5"), (19, "reference")]
+
+# Daily gifts: diamonds, drawn by weight.
+DAILY_REWARD_SETS = [(40, 5), (30, 10), (20, 15), (8, 25), (2, 50)]
+
+# Player ranks: id, icon, stars needed for the next rank, diamonds given on reaching it.
+PLAYER_RANKS = [("Apprentice", "rank_apprentice", 15, 5), ("Pathfinder", "rank_pathfinder", 45, 10),
+                ("Navigator", "rank_navigator", 90, 15), ("Master", "rank_master", 180, 25),
+                ("Legend", "rank_legend", 0, 50)]
+
+RANK_TITLES = {
+    "Apprentice": ["Apprentice", "Apprenti", "Lehrling", "Ученик", "学徒", "Aprendiz", "見習い", "Oppipoika", "견습생", "Çırak", "نوآموز", "Apprendista", "Aprendiz", "學徒", "Perantis", "مبتدئ", "ผู้ฝึกหัด", "Leerling", "Uczeń", "Lärling", "Lærling", "Lærling", "Учень"],
+    "Pathfinder": ["Pathfinder", "Éclaireur", "Pfadfinder", "Следопыт", "探路者", "Explorador", "道案内", "Polunetsijä", "길잡이", "İz Sürücü", "ره‌یاب", "Esploratore", "Batedor", "探路者", "Perintis", "مستكشف الطرق", "ผู้บุกเบิก", "Padvinder", "Tropiciel", "Stigfinnare", "Stifinner", "Stifinder", "Слідопит"],
+    "Navigator": ["Navigator", "Navigateur", "Navigator", "Штурман", "领航员", "Navegante", "航海士", "Suunnistaja", "항해사", "Kaptan", "ناوبر", "Navigatore", "Navegador", "領航員", "Jurumudi", "الملاح", "ผู้นำทาง", "Navigator", "Nawigator", "Navigatör", "Navigatør", "Navigatør", "Штурман"],
+    "Master": ["Master", "Maître", "Meister", "Мастер", "大师", "Maestro", "達人", "Mestari", "달인", "Usta", "استاد", "Maestro", "Mestre", "大師", "Pakar", "الخبير", "ปรมาจารย์", "Meester", "Mistrz", "Mästare", "Mester", "Mester", "Майстер"],
+    "Legend": ["Legend", "Légende", "Legende", "Легенда", "传奇", "Leyenda", "伝説", "Legenda", "전설", "Efsane", "اسطوره", "Leggenda", "Lenda", "傳奇", "Lagenda", "الأسطورة", "ตำนาน", "Legende", "Legenda", "Legend", "Legende", "Legende", "Легенда"],
+}

@@ -28,6 +28,7 @@
 #include "game/levels/definitions/TrackDefinition.h"
 #include "game/levels/definitions/WorldDatabase.h"
 #include "game/levels/definitions/WorldDefinition.h"
+#include "game/levels/settings/GlobalSettings.h"
 #include "game/play/GameManager.h"
 
 #include <string_view>
@@ -260,6 +261,21 @@ class Pass
                 }
     }
 
+    void Settings()
+    {
+        const auto* settings =
+            Collections::Definitions::GameConfigOf<Settings::GlobalSettings>::Configuration();
+        if (settings == nullptr)
+        {
+            Problem(nullptr, "the configuration is not the game's global settings");
+            return;
+        }
+        for (const auto& rank : settings->PlayerRanks())
+            translationKeys.push_back({nullptr, rank.i18nKey});
+        if (settings->tokenColors.empty() || settings->colorblindTokenColors.empty())
+            Problem(nullptr, "the global settings have no rule colours for normal or colour-blind play");
+    }
+
     void Play(const LevelDefinition& _level)
     {
         for (int seed = 0; seed < seedCount; ++seed)
@@ -363,6 +379,7 @@ ContentReport ContentChecker::Run(const std::optional<std::filesystem::path>& _c
     if (GameConfig::ProdDefinitions() == nullptr)
         return report;
     pass.Sequences();
+    pass.Settings();
     pass.Presentation();
     pass.Levels();
     pass.Modifiers();
