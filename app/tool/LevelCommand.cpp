@@ -61,7 +61,6 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
     if (const auto content = _args.Value("--content"))
         Engine::Resources::SetContentDirectory(*content);
     Brindell::Zintar2::Definitions::GameContentTypes::RegisterAll();
-    Brindell::Zintar2::Definitions::GameContentTypes::RegisterSectionAndTrackTimeModifiers();
     GameConfig::Reset();
 
     const LevelDefinition* level = GameConfig::GetDefinitionFromId<LevelDefinition>(DatabaseIds::LEVELS, *id);

@@ -46,7 +46,6 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
     if (const auto content = _args.Value("--content"))
         Engine::Resources::SetContentDirectory(*content);
     GameContentTypes::RegisterAll();
-    Brindell::Zintar2::Definitions::GameContentTypes::RegisterSectionAndTrackTimeModifiers();
     GameConfig::Reset();
 
     const TrackDefinition* track = GameConfig::GetDefinitionFromId<TrackDefinition>(DatabaseIds::TRACKS, *id);

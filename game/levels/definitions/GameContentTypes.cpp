@@ -69,15 +69,6 @@ void GameContentTypes::RegisterAll()
     Engine::AssetTypeRegistry::Register<ColorblindModifier>("ColorblindModifier");
     Engine::AssetTypeRegistry::Register<EndlessModifier>("EndlessModifier");
     Engine::AssetTypeRegistry::Register<OmniRuleModifier>("OmniRuleModifier");
-}
-
-void GameContentTypes::RegisterSectionAndTrackTimeModifiers()
-{
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    using namespace Levels::Modifiers;
     Engine::AssetTypeRegistry::Register<TimeAttackModifier>("TimeAttackModifier");
     Engine::AssetTypeRegistry::Register<HardeningModifier>("HardeningModifier");
     Engine::AssetTypeRegistry::Register<SurvivalModifier>("SurvivalModifier");

@@ -20,7 +20,6 @@ class LevelsContent
     explicit LevelsContent(const std::string& _fixture = "levels")
     {
         Brindell::Zintar2::Definitions::GameContentTypes::RegisterAll();
-        Brindell::Zintar2::Definitions::GameContentTypes::RegisterSectionAndTrackTimeModifiers();
         Engine::Resources::SetContentDirectory(FixturesDir() / _fixture);
         Brindell::Collections::Definitions::GameConfig::Reset();
     }
