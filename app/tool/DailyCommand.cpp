@@ -65,7 +65,6 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
     if (const auto content = _args.Value("--content"))
         Engine::Resources::SetContentDirectory(*content);
     Brindell::Zintar2::Definitions::GameContentTypes::RegisterAll();
-    Brindell::Zintar2::Definitions::GameContentTypes::RegisterSectionAndTrackTimeModifiers();
     GameConfig::Reset();
     const LevelDatabase* levels = GameConfig::GetDatabase<LevelDatabase>(DatabaseIds::LEVELS);
     if (levels == nullptr)

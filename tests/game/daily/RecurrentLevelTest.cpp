@@ -28,7 +28,6 @@ class RecurrentLevels : public ::testing::Test
     void SetUp() override
     {
         Brindell::Zintar2::Definitions::GameContentTypes::RegisterAll();
-        Brindell::Zintar2::Definitions::GameContentTypes::RegisterSectionAndTrackTimeModifiers();
         Engine::Resources::SetContentDirectory(ZtTest::FixturesDir() / "daily");
         GameConfig::Reset();
     }
