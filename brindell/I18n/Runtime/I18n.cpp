@@ -430,19 +430,25 @@ TranslationPack* I18n::GetPack(Language _language, const LanguagePackDescriptor&
     return pack;
 }
 
-TranslationPack* I18n::GetPack(Language _language, int _definitionIndex)
+std::optional<LanguagePackDescriptor> I18n::PackDescriptorAt(int _definitionIndex)
 {
     AbstractLanguageProvider* provider = LanguageProvider();
     if (provider == nullptr)
-        return nullptr;
+        return std::nullopt;
     const std::vector<LanguagePackDescriptor> descriptors = provider->LanguagePackDefinitions();
     if (!DebugTools::Assert::IsTrue(_definitionIndex >= 0,
                                     "Definition index must be greater or equal to 0") ||
         !DebugTools::Assert::IsTrue(_definitionIndex < static_cast<int>(descriptors.size()),
                                     "Definition index must be strictly lesser than {0}",
                                     static_cast<int>(descriptors.size())))
-        return nullptr;
-    return GetPack(_language, descriptors[static_cast<std::size_t>(_definitionIndex)]);
+        return std::nullopt;
+    return descriptors[static_cast<std::size_t>(_definitionIndex)];
+}
+
+TranslationPack* I18n::GetPack(Language _language, int _definitionIndex)
+{
+    const auto descriptor = PackDescriptorAt(_definitionIndex);
+    return descriptor ? GetPack(_language, *descriptor) : nullptr;
 }
 
 bool I18n::HasLanguagePack(Language _language, const LanguagePackDescriptor& _descriptor)
@@ -453,17 +459,8 @@ bool I18n::HasLanguagePack(Language _language, const LanguagePackDescriptor& _de
 
 bool I18n::HasLanguagePack(Language _language, int _definitionIndex)
 {
-    AbstractLanguageProvider* provider = LanguageProvider();
-    if (provider == nullptr)
-        return false;
-    const std::vector<LanguagePackDescriptor> descriptors = provider->LanguagePackDefinitions();
-    if (!DebugTools::Assert::IsTrue(_definitionIndex >= 0,
-                                    "Definition index must be greater or equal to 0") ||
-        !DebugTools::Assert::IsTrue(_definitionIndex < static_cast<int>(descriptors.size()),
-                                    "Definition index must be strictly lesser than {0}",
-                                    static_cast<int>(descriptors.size())))
-        return false;
-    return HasLanguagePack(_language, descriptors[static_cast<std::size_t>(_definitionIndex)]);
+    const auto descriptor = PackDescriptorAt(_definitionIndex);
+    return descriptor && HasLanguagePack(_language, *descriptor);
 }
 
 const std::vector<TranslationPack*>& I18n::LoadedPacks()

@@ -66,6 +66,8 @@ class I18n
     static TranslationPack* GetPack(Language _language, int _definitionIndex);
     static bool HasLanguagePack(Language _language, const LanguagePackDescriptor& _descriptor);
     static bool HasLanguagePack(Language _language, int _definitionIndex);
+    // The provider's pack descriptor at an index; nothing (and a logged check) outside its list.
+    static std::optional<LanguagePackDescriptor> PackDescriptorAt(int _definitionIndex);
     // The packs of the current language, in descriptor order; a missing pack is a null slot.
     static const std::vector<TranslationPack*>& LoadedPacks();
 

@@ -37,14 +37,9 @@ const std::vector<CollectibleDefinition*>& CollectionDefinition::CollectibleDefi
 
 void CollectionDefinition::Fill() const
 {
-    std::vector<CollectibleDefinition*> collectibles;
-    GameConfig::FillWithDefinitionsFromFilter<CollectibleDefinition>(
-        DatabaseIds::COLLECTIBLES, collectibles,
+    collectibleDefinitions = FillOrderedFromFilter<CollectibleDefinition>(
+        DatabaseIds::COLLECTIBLES,
         "type=" + std::string(CollectibleTypeExtensions::ExGetName(collectibleType).value_or("")));
-    std::stable_sort(collectibles.begin(), collectibles.end(),
-                     [](const CollectibleDefinition* _a, const CollectibleDefinition* _b)
-                     { return _a->CompareTo(*_b) < 0; });
-    collectibleDefinitions = std::move(collectibles);
 }
 
 void CollectionDefinition::SetThemeId(std::string _themeId)

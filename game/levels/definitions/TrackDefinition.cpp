@@ -34,13 +34,8 @@ const std::vector<WorldDefinition*>& TrackDefinition::WorldDefinitions() const
 
 void TrackDefinition::Fill() const
 {
-    std::vector<WorldDefinition*> worlds;
-    GameConfig::FillWithDefinitionsFromFilter<WorldDefinition>(DatabaseIds::WORLDS, worlds,
-                                                               PrepareFilterWithVariant("track=" + GameId()));
-    std::stable_sort(worlds.begin(), worlds.end(),
-                     [](const WorldDefinition* _a, const WorldDefinition* _b)
-                     { return _a->CompareTo(*_b) < 0; });
-    worldDefinitions = std::move(worlds);
+    worldDefinitions = FillOrderedFromFilter<WorldDefinition>(DatabaseIds::WORLDS,
+                                                              PrepareFilterWithVariant("track=" + GameId()));
 }
 
 glm::vec3 TrackDefinition::WorldPosition(const WorldDefinition& _world) const

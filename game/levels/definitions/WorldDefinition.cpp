@@ -27,13 +27,8 @@ const std::vector<LevelDefinition*>& WorldDefinition::LevelDefinitions() const
 
 void WorldDefinition::Fill() const
 {
-    std::vector<LevelDefinition*> levels;
-    GameConfig::FillWithDefinitionsFromFilter<LevelDefinition>(DatabaseIds::LEVELS, levels,
-                                                               PrepareFilterWithVariant("world=" + GameId()));
-    std::stable_sort(levels.begin(), levels.end(),
-                     [](const LevelDefinition* _a, const LevelDefinition* _b)
-                     { return _a->CompareTo(*_b) < 0; });
-    levelDefinitions = std::move(levels);
+    levelDefinitions = FillOrderedFromFilter<LevelDefinition>(DatabaseIds::LEVELS,
+                                                              PrepareFilterWithVariant("world=" + GameId()));
 }
 
 LevelDefinition* WorldDefinition::FirstLevelDefinition() const

@@ -2,7 +2,11 @@
 // variant; links between such content are tag filters built from game ids with the variant appended.
 #pragma once
 
+#include "brindell/Collections/Runtime/Definitions/GameConfig.h"
 #include "brindell/Collections/Runtime/Definitions/GenericDefinition.h"
+
+#include <algorithm>
+#include <vector>
 
 #include <string>
 #include <string_view>
@@ -27,6 +31,20 @@ class ZT2GenericDefinition : public Collections::Definitions::GenericDefinition
     static std::string PrepareFilterWithVariant(std::string_view _filter, std::string_view _variant);
     // _other carries a variant tag and this definition has the very same tag.
     bool HasMatchingVariant(const ZT2GenericDefinition& _other) const;
+
+  protected:
+    // The definitions of a database that a filter accepts, in their own order (CompareTo), ties kept
+    // in stored order: how a track lists its worlds, a world its levels, a collection its items.
+    template <class T>
+    static std::vector<T*> FillOrderedFromFilter(std::string_view _databaseId, const std::string& _filter)
+    {
+        std::vector<T*> definitions;
+        Collections::Definitions::GameConfig::FillWithDefinitionsFromFilter<T>(_databaseId, definitions,
+                                                                               _filter);
+        std::stable_sort(definitions.begin(), definitions.end(),
+                         [](const T* _a, const T* _b) { return _a->CompareTo(*_b) < 0; });
+        return definitions;
+    }
 };
 
 } // namespace Brindell::Zintar2::Definitions
