@@ -55,13 +55,28 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
              << "\n";
         return 1;
     }
-    const Content::ContentReport report = Content::ContentChecker(seeds).Run(directory);
+    std::optional<Engine::DateTime> date;
+    if (const auto dateText = _args.Value("--date"))
+    {
+        date = ParseDate(*dateText);
+        if (!date)
+        {
+            _err << "content: not a date of the form YYYY-MM-DD: " << *dateText << "\n";
+            return 1;
+        }
+    }
+    else if (_args.Has("--date"))
+    {
+        _err << "content: --date needs a day, YYYY-MM-DD\n";
+        return 1;
+    }
+    const Content::ContentReport report = Content::ContentChecker(seeds, date).Run(directory);
     report.Print(_out);
     return report.Passed() ? 0 : 1;
 }
 
 const ToolRegistration registration{ToolCommand{"content",
                                                 "check the whole content, or list the providers it draws on",
-                                                "--check [--content DIR] [--seeds N] | --providers", Run}};
+                                                "--check [--content DIR] [--seeds N] [--date YYYY-MM-DD] | --providers", Run}};
 } // namespace
 } // namespace Zintar2Tool

@@ -18,23 +18,6 @@ using Brindell::Zintar2::Definitions::LevelDatabase;
 using Brindell::Zintar2::Definitions::LevelDefinition;
 using Brindell::Zintar2::Definitions::RecurrentLevelDefinition;
 
-// YYYY-MM-DD exactly, a real calendar day.
-std::optional<Engine::DateTime> ParseDate(const std::string& _text)
-{
-    if (_text.size() != 10 || _text[4] != '-' || _text[7] != '-')
-        return std::nullopt;
-    long long year = 0;
-    long long month = 0;
-    long long day = 0;
-    if (!ParseInteger(_text.substr(0, 4), year) || !ParseInteger(_text.substr(5, 2), month) ||
-        !ParseInteger(_text.substr(8, 2), day))
-        return std::nullopt;
-    const Engine::DateTime date{static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)};
-    if (year < 1 || !date.IsValid())
-        return std::nullopt;
-    return date;
-}
-
 const char* DifficultyName(Brindell::Zintar2::Levels::Generation::Difficulty _difficulty)
 {
     switch (_difficulty)

@@ -72,9 +72,7 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
     }
 
     // Time attack asks the level menu for the chosen track: the level's own, as when it is picked there.
-    if (level->GetTagValue(Brindell::Collections::Tags::Tag("world")))
-        if (const WorldDefinition* world = level->World())
-            Brindell::Zintar2::FrontEnd::LevelsManager::Select(world->Track(), level);
+    Brindell::Zintar2::FrontEnd::LevelsManager::SelectInItsTrack(*level);
 
     GameManager gameManager;
     gameManager.overridingSeed = seed;

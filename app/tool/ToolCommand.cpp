@@ -72,6 +72,25 @@ bool ParseInteger(const std::string& _text, long long& _value)
     return first != last && ec == std::errc() && ptr == last;
 }
 
+std::optional<Engine::DateTime> ParseDate(const std::string& _text)
+{
+    if (_text.size() != 10 || _text[4] != '-' || _text[7] != '-')
+        return std::nullopt;
+    for (std::size_t i = 0; i < _text.size(); ++i)
+        if (i != 4 && i != 7 && (_text[i] < '0' || _text[i] > '9'))
+            return std::nullopt;
+    long long year = 0;
+    long long month = 0;
+    long long day = 0;
+    if (!ParseInteger(_text.substr(0, 4), year) || !ParseInteger(_text.substr(5, 2), month) ||
+        !ParseInteger(_text.substr(8, 2), day))
+        return std::nullopt;
+    const Engine::DateTime date{static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)};
+    if (year < 1 || !date.IsValid())
+        return std::nullopt;
+    return date;
+}
+
 std::map<std::string, ToolCommand>& ToolCommands()
 {
     static std::map<std::string, ToolCommand> commands;

@@ -1,6 +1,8 @@
 // The subcommands of zintar2-tool: each file in this folder registers its own, and main dispatches.
 #pragma once
 
+#include "engine/core/DateTime.h"
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -50,5 +52,8 @@ struct ToolRegistration
 
 // Parses a whole number in full ("12", "-3"); false for anything else.
 bool ParseInteger(const std::string& _text, long long& _value);
+
+// A calendar day written YYYY-MM-DD exactly; absent for anything else, impossible days included.
+std::optional<Engine::DateTime> ParseDate(const std::string& _text);
 
 } // namespace Zintar2Tool

@@ -1,10 +1,12 @@
 // "track": a track as the menus see it: its worlds in order with their positions, themes and totals, and
 // each world's levels with their place in the track, stars, modifiers and unlocks.
+#include "RuleText.h"
 #include "ToolCommand.h"
 
 #include "brindell/Collections/Runtime/Definitions/GameConfig.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/CompositeFormat.h"
+#include "game/content/LevelRun.h"
 #include "game/levels/definitions/AbstractLevelModifierDefinition.h"
 #include "game/levels/definitions/DatabaseIds.h"
 #include "game/levels/definitions/GameContentTypes.h"
@@ -33,6 +35,14 @@ std::string Joined(const std::vector<std::string>& _words)
 std::string ThemeName(const ThemeDefinition* _theme)
 {
     return _theme != nullptr ? _theme->Id() : "-";
+}
+
+// What a level's rules ask of the reader, as its timer counts it: the mean room time of the run of seed 0
+// (its first rooms, for an endless level).
+float MeanRoomTime(const LevelDefinition& _level)
+{
+    constexpr int MAX_ROOMS = 200;
+    return Brindell::Zintar2::Content::LevelRun::Play(_level, 0, MAX_ROOMS).meanRoomTime;
 }
 
 int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
@@ -79,7 +89,8 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
                 unlocks.push_back(unlocked->Id());
             _out << "  level " << level->Id() << " game " << level->GameId() << " order " << level->Index()
                  << " global " << level->GlobalOrderInTrack() << " rooms " << level->RoomCount() << " stars "
-                 << Joined(stars) << " modifiers " << Joined(modifiers) << " unlocks " << Joined(unlocks)
+                 << Joined(stars) << " room time " << RuleText::Seconds(MeanRoomTime(*level)) << " modifiers "
+                 << Joined(modifiers) << " unlocks " << Joined(unlocks)
                  << "\n";
         }
     }

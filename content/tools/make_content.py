@@ -180,11 +180,35 @@ def other_levels(groups):
                 "hardeningLevelData": [{"roomCount": rooms, "levelDefinitionId": level_id}
                                        for rooms, level_id in tracks.HARDENING_SECTIONS]
                 if {"hardening", "survival"} & set(modifiers) else [],
-                "unlockedAtStart": level_number == 1 or world_id == "WorldDaily",
-                "unlockedLevelGameIds": [] if world_id == "WorldDaily" else game_ids[level_number:level_number + 1],
+                "unlockedAtStart": level_number == 1,
+                "unlockedLevelGameIds": game_ids[level_number:level_number + 1],
                 "leaderboardDefinitionId": tracks.LEVEL_LEADERBOARDS.get(game_id, ""),
             })
             levels.append(record("LevelDefinition", game_id, fields))
+    return levels
+
+
+def recurrent_levels():
+    """The daily track's levels: what each date draws from, not the rooms themselves."""
+    levels = []
+    world_id, track_id = tracks.DAILY_WORLD
+    for order, level in enumerate(tracks.RECURRENT_LEVELS, start=1):
+        lowest, highest = level["worlds"]
+        fields = link_tags(level["gameId"], ["world=" + world_id, "track=" + track_id])
+        fields.update({
+            "orderInWorld": order, "roomCount": tracks.RECURRENT_ROOM_COUNT,
+            "difficulty": level["difficulties"][0][0], "starThresholds": [20, 40, 60],
+            "randomSequencesWeight": 0.0, "levelSequencesWeight": 1.0,
+            "levelSequences": [{"levelId": level["fallback"], "weight": 1.0}],
+            "unlockedAtStart": True, "leaderboardDefinitionId": level["leaderboard"],
+            "recurrence": level["recurrence"],
+            "modifierPools": [{"weightedPickQuantities": [{"pickQuantity": q, "Weight": w} for q, w in quantities],
+                               "modifiers": [{"modifierId": m, "Weight": w} for m, w in modifiers]}
+                              for quantities, modifiers in level["pools"]],
+            "minIncludedWorldId": lowest, "maxIncludedWorldId": highest,
+            "difficulties": [{"difficulty": d, "Weight": w} for d, w in level["difficulties"]],
+        })
+        levels.append(record("RecurrentLevelDefinition", level["gameId"], fields))
     return levels
 
 
@@ -196,7 +220,7 @@ def world_rows():
     """Every world with its track, order and whether a concept lesson opens it."""
     rows = [(world_id, "ClassicTrack", order, True) for order, (world_id, _) in enumerate(worlds.CLASSIC_WORLDS)]
     orders = {}
-    for world_id, track_id, _ in tracks.OTHER_WORLDS:
+    for world_id, track_id, _ in tracks.OTHER_WORLDS + [tracks.DAILY_WORLD + (None,)]:
         rows.append((world_id, track_id, orders.get(track_id, 0), False))
         orders[track_id] = orders.get(track_id, 0) + 1
     return rows
@@ -263,6 +287,7 @@ def configuration(database_ids):
         "gameColors": [{"colorName": name, "color": color} for name, color in settings.GAME_COLORS],
         "dailyRewardSets": [{"weight": weight, "diamonds": diamonds}
                             for weight, diamonds in settings.DAILY_REWARD_SETS],
+        "internetProbeAddresses": settings.INTERNET_PROBE_ADDRESSES,
         "playerRanks": [{"i18nKey": "ranks.%s.title" % rank, "icon": icon, "starsForNextRank": stars,
                          "rewards": {"diamond": diamonds}}
                         for rank, icon, stars, diamonds in settings.PLAYER_RANKS],
@@ -295,6 +320,9 @@ def translation_packs():
             texts = translations_worlds.LEVEL_TITLES.get(game_id) or \
                 {language: "%s %d" % (title, level_number) for language, title in titles.items()}
             add("levels.level.%s.title" % game_id, texts)
+    add("levels.world.%s.title" % tracks.DAILY_WORLD[0], translations_worlds.OTHER_WORLD_TITLES[tracks.DAILY_WORLD[0]])
+    for level in tracks.RECURRENT_LEVELS:
+        add("levels.level.%s.title" % level["gameId"], translations_worlds.LEVEL_TITLES[level["gameId"]])
     for collectible_id, kind, _, _, _ in looks.COLLECTIBLES:
         add("collections.collection.%s.%s" % (kind, collectible_id),
             dict(zip(translations_worlds.LANGUAGES, translations_looks.NAMES[collectible_id])))
@@ -316,22 +344,19 @@ def translation_packs():
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--tool", help="zintar2-tool, to refresh the provider table")
-    parser.add_argument("--presentation", action="store_true",
-                        help="also write tracks, worlds, themes, collectibles, collections and leaderboards")
     args = parser.parse_args()
     providers = read_providers(args.tool)
     sequences, groups = sequence_records(providers)
     write("Definitions/Sequences.json", sequences)
     levels = classic_levels(groups)
     write("Definitions/ClassicLevels.json", levels)
-    others = other_levels(groups)
+    others = other_levels(groups) + recurrent_levels()
     write("Definitions/OtherLevels.json", others)
     write("Definitions/Levels.json",
           [database("LevelDatabase", "_levels", [r["name"] for r in levels + others])])
     write("Definitions/Modifiers.json", modifier_records())
-    if args.presentation:
-        presentation_records()
-    configuration(DATABASES + (PRESENTATION_DATABASES if args.presentation else []))
+    presentation_records()
+    configuration(DATABASES + PRESENTATION_DATABASES)
     translation_packs()
 
 

@@ -29,3 +29,7 @@ RANK_TITLES = {
     "Master": ["Master", "Maître", "Meister", "Мастер", "大师", "Maestro", "達人", "Mestari", "달인", "Usta", "استاد", "Maestro", "Mestre", "大師", "Pakar", "الخبير", "ปรมาจารย์", "Meester", "Mistrz", "Mästare", "Mester", "Mester", "Майстер"],
     "Legend": ["Legend", "Légende", "Legende", "Легенда", "传奇", "Leyenda", "伝説", "Legenda", "전설", "Efsane", "اسطوره", "Leggenda", "Lenda", "傳奇", "Lagenda", "الأسطورة", "ตำนาน", "Legende", "Legenda", "Legend", "Legende", "Legende", "Легенда"],
 }
+
+# The reachability probe: HTTPS site roots tried in order (a public time service, a social network, a code
+# host's programming interface); the first answer's "date" header is the server date.
+INTERNET_PROBE_ADDRESSES = ["https://www.timeanddate.com/", "https://www.facebook.com/", "https://api.github.com/"]

@@ -47,11 +47,6 @@ OTHER_WORLDS = [
         ({"survival": {"acceleratingRoomInterval": 6}}, 9, 50, 2),
         ({"endless": {}, "accelerating": {"acceleratingRoomInterval": 6}}, 12, 30, 2),
     ]),
-    # Until the levels generated for a date take over, the daily track offers one fixed level of each.
-    ("WorldDaily", "DailyTrack", [
-        ({"accelerating": {"acceleratingRoomInterval": 5}}, 8, 25, 1),
-        ({"marathon": {"roomCountFactor": 2}}, 12, 30, 2),
-    ]),
     ("WorldExtra", "ExtraTrack", [
         ({}, 12, 30, 1), ({"colorblind": {}, "reverseControl": {}}, 12, 32, 1), ({}, 12, 34, 1),
         ({"superMarathon": {"roomCountFactor": 3}}, 12, 24, 2), ({"endless": {}}, 12, 38, 2),
@@ -60,6 +55,40 @@ OTHER_WORLDS = [
 ]
 
 # Game ids of levels whose ids are not "<world>-<number>", and the leaderboards levels report to.
-LEVEL_GAME_IDS = {("WorldDaily", 1): "Daily1", ("WorldDaily", 2): "Weekly1"}
+LEVEL_GAME_IDS = {}
 LEVEL_LEADERBOARDS = {"Daily1": "LeaderboardDaily", "Weekly1": "LeaderboardWeekly",
                       "WorldRush-3": "LeaderboardRush", "WorldExtra-5": "LeaderboardEndless"}
+
+# The daily track: levels generated anew for every day or week from the server date. Each one draws its
+# difficulty, then a number of twists from every pool, then (for survival and as-far-as-possible) a classic
+# world between the two named ones whose level -2, -5 or -8 (by difficulty) lends its mix.
+# Survival plays one section per classic world before the drawn one, so its last world stays within the
+# sections the recurrence has (6 a day, 9 a week) and its first is past the opening world.
+DAILY_WORLD = ("WorldDaily", "DailyTrack")
+RECURRENT_LEVELS = [
+    {
+        "gameId": "Daily1", "recurrence": 1, "leaderboard": "LeaderboardDaily",
+        "worlds": ("WorldColors", "WorldLogic"),
+        "difficulties": [(0, 0.35), (1, 0.45), (2, 0.2)],
+        "pools": [
+            # The run's shape: against a speeding timer, or as far as the clock allows.
+            ([(1, 1.0)], [("survival", 0.5), ("asFarAsPossible", 0.5)]),
+            # Now and then a twist on top.
+            ([(0, 0.6), (1, 0.4)], [("memory", 1.0), ("reverseControl", 1.0), ("colorblind", 1.0)]),
+        ],
+        # Played on a day whose draws name no borrowed level.
+        "fallback": "WorldNothing-5",
+    },
+    {
+        "gameId": "Weekly1", "recurrence": 2, "leaderboard": "LeaderboardWeekly",
+        "worlds": ("WorldImpossible", "WorldMissing"),
+        "difficulties": [(1, 0.5), (2, 0.5)],
+        "pools": [
+            ([(1, 1.0)], [("survival", 0.6), ("asFarAsPossible", 0.4)]),
+            ([(1, 0.7), (2, 0.3)], [("memory", 1.0), ("reverseControl", 1.0), ("colorblind", 1.0)]),
+        ],
+        "fallback": "WorldLiar-5",
+    },
+]
+# Enough rooms for the best thresholds a generated level can ask (survival with memory: 225).
+RECURRENT_ROOM_COUNT = 999

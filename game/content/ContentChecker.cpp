@@ -8,8 +8,9 @@
 #include "brindell/I18n/Runtime/TranslationPack.h"
 #include "engine/assets/AssetTypeRegistry.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "game/frontend/LevelsManager.h"
+#include "game/content/LevelRun.h"
 #include "game/levels/GameLanguageProvider.h"
 #include "game/levels/RoomSequenceProviders.h"
 #include "game/levels/definitions/AbstractLevelModifierDefinition.h"
@@ -22,14 +23,16 @@
 #include "game/levels/definitions/LevelDatabase.h"
 #include "game/levels/definitions/LevelDefinition.h"
 #include "game/levels/definitions/LevelModifierDatabase.h"
+#include "game/levels/definitions/RecurrentLevelDefinition.h"
 #include "game/levels/definitions/SequenceDatabase.h"
 #include "game/levels/definitions/SequenceDefinition.h"
 #include "game/levels/definitions/TrackDatabase.h"
 #include "game/levels/definitions/TrackDefinition.h"
 #include "game/levels/definitions/WorldDatabase.h"
 #include "game/levels/definitions/WorldDefinition.h"
+#include "game/levels/modifiers/AsFarAsPossibleModifier.h"
+#include "game/levels/modifiers/SurvivalModifier.h"
 #include "game/levels/settings/GlobalSettings.h"
-#include "game/play/GameManager.h"
 
 #include <string_view>
 #include <vector>
@@ -42,6 +45,7 @@ using Collections::Definitions::GameConfig;
 using Collections::Definitions::GenericDefinition;
 using Definitions::DatabaseIds;
 using Definitions::LevelDefinition;
+using Definitions::RecurrentLevelDefinition;
 using Definitions::SequenceDefinition;
 namespace I18nNs = Internationalization;
 
@@ -122,8 +126,13 @@ class Pass
             return;
         }
         for (const auto& [id, level] : *database)
-            if (level != nullptr)
-                Level(*level);
+        {
+            if (level == nullptr)
+                continue;
+            Level(*level);
+            if (const auto* recurrent = dynamic_cast<const RecurrentLevelDefinition*>(level))
+                Recurrent(*recurrent);
+        }
     }
 
     void Level(const LevelDefinition& _level)
@@ -147,6 +156,19 @@ class Pass
             if (unlockedGameIds.insert(unlocked).second && !LevelGameIdExists(unlocked))
                 Problem(&_level, "unlocks the unknown level " + unlocked);
 
+        Mix(_level, "");
+        translationKeys.push_back({&_level, _level.I18nKey()});
+        if (!_level.leaderboardDefinitionId.empty())
+            RequireDefinition(&_level, DatabaseIds::LEADERBOARDS, _level.leaderboardDefinitionId,
+                              "leaderboard");
+        if (_level.World() == nullptr)
+            Problem(&_level, "belongs to no world of its variant");
+        Play(_level);
+    }
+
+    // The mix a level draws from: something to draw, and rooms of one so that a run can always finish.
+    void Mix(const LevelDefinition& _level, const std::string& _label)
+    {
         Engine::LogCapture capture;
         const auto mix = _level.AllSequences();
         bool hasSingleRoom = false;
@@ -157,18 +179,108 @@ class Pass
             totalWeight += entry.weight;
         }
         if (mix.empty() || totalWeight <= 0.0f)
-            Problem(&_level, "draws from no sequence");
+            Problem(&_level, _label + "draws from no sequence");
         else if (!hasSingleRoom)
-            Problem(&_level, "no sequence of one room in the mix: a run may be unable to finish");
+            Problem(&_level, _label + "no sequence of one room in the mix: a run may be unable to finish");
         for (const std::string& error : capture.Errors())
-            Problem(&_level, "mix: " + error);
-        translationKeys.push_back({&_level, _level.I18nKey()});
-        if (!_level.leaderboardDefinitionId.empty())
-            RequireDefinition(&_level, DatabaseIds::LEADERBOARDS, _level.leaderboardDefinitionId,
-                              "leaderboard");
-        if (_level.World() == nullptr)
-            Problem(&_level, "belongs to no world of its variant");
-        Play(_level);
+            Problem(&_level, _label + "mix: " + error);
+    }
+
+    // A daily or weekly level: what it draws from must hold for every date, and the level of the date
+    // being checked is generated and played like any other.
+    void Recurrent(const RecurrentLevelDefinition& _level)
+    {
+        bool positiveDifficulty = false;
+        for (const auto& weighted : _level.difficulties)
+            positiveDifficulty = positiveDifficulty || weighted.weight > 0.0f;
+        if (!positiveDifficulty)
+            Problem(&_level, "has no difficulty to draw");
+
+        bool survival = false;
+        bool asFarAsPossible = false;
+        for (std::size_t i = 0; i < _level.modifierPools.size(); ++i)
+        {
+            const auto& pool = _level.modifierPools[i];
+            const std::string where = "modifier pool " + std::to_string(i) + ": ";
+            int drawable = 0;
+            for (const auto& weighted : pool.modifiers)
+            {
+                RequireDefinition(&_level, DatabaseIds::LEVEL_MODIFIERS, weighted.modifierId, "modifier");
+                const auto* modifier =
+                    GameConfig::GetDefinitionFromId<Definitions::AbstractLevelModifierDefinition>(
+                        DatabaseIds::LEVEL_MODIFIERS, weighted.modifierId);
+                if (modifier == nullptr || weighted.weight <= 0.0f)
+                    continue;
+                ++drawable;
+                report.modifierClassesUsed.insert(modifier->ClassName());
+                survival = survival || dynamic_cast<const Levels::Modifiers::SurvivalModifier*>(modifier);
+                asFarAsPossible =
+                    asFarAsPossible || dynamic_cast<const Levels::Modifiers::AsFarAsPossibleModifier*>(modifier);
+            }
+            bool quantity = pool.weightedPickQuantities.size() == 1;
+            for (const auto& weighted : pool.weightedPickQuantities)
+            {
+                quantity = quantity || weighted.weight > 0.0f;
+                if (weighted.pickQuantity < 0)
+                    Problem(&_level, where + "a negative quantity");
+                else if (weighted.pickQuantity > drawable)
+                    Problem(&_level, where + "draws " + std::to_string(weighted.pickQuantity) +
+                                         " modifiers from " + std::to_string(drawable));
+            }
+            if (!quantity)
+                Problem(&_level, where + "has no quantity to draw");
+        }
+        Worlds(_level, survival, asFarAsPossible);
+
+        Engine::LogCapture capture;
+        const std::unique_ptr<RecurrentLevelDefinition> generated = _level.InstantiateForDate(date);
+        const std::string label = generated->GameId() + ": ";
+        for (const std::string& error : capture.Errors())
+            Problem(&_level, label + error);
+        ++report.datedLevelCount;
+        Mix(*generated, label);
+        Play(*generated, label);
+    }
+
+    // The classic worlds a generated level borrows from: both in the reference classic track, in order,
+    // and within what survival (one section a world before the drawn one) and as far as possible (the
+    // drawn world itself) can build.
+    void Worlds(const RecurrentLevelDefinition& _level, bool _survival, bool _asFarAsPossible)
+    {
+        const Definitions::TrackDefinition* track = RecurrentLevelDefinition::ClassicReferenceTrack();
+        if (track == nullptr)
+        {
+            Problem(&_level, "borrows from the classic track of the reference variant, which is missing");
+            return;
+        }
+        // The drawn world k lies between the two worlds' orders and is read at position k of the track.
+        const auto order = [&](const std::string& _worldId) -> int {
+            for (const auto* world : track->WorldDefinitions())
+                if (world != nullptr && world->Id() == _worldId)
+                    return world->orderInTrack;
+            Problem(&_level, "borrows from " + _worldId + ", which is not a world of the classic track");
+            return -1;
+        };
+        const int lowest = order(_level.minIncludedWorldId);
+        const int highest = order(_level.maxIncludedWorldId);
+        if (lowest < 0 || highest < 0)
+            return;
+        if (lowest > highest)
+            Problem(&_level, "its first borrowed world comes after its last");
+        if (_asFarAsPossible && highest >= static_cast<int>(track->WorldDefinitions().size()))
+            Problem(&_level, "as far as possible would borrow past the classic track's last world");
+        if (_survival)
+        {
+            const auto intervals = _level.survivalHardeningIntervals.find(_level.recurrence);
+            if (intervals == _level.survivalHardeningIntervals.end())
+                Problem(&_level, std::string("survival has no sections for the recurrence ") +
+                                     std::string(Definitions::ExGetName(_level.recurrence)));
+            else if (highest > static_cast<int>(intervals->second.size()))
+                Problem(&_level, "survival needs " + std::to_string(highest) + " sections, the recurrence has " +
+                                     std::to_string(intervals->second.size()));
+            if (lowest < 1)
+                Problem(&_level, "survival drawn at the first classic world would play no section");
+        }
     }
 
     void Modifiers()
@@ -272,32 +384,26 @@ class Pass
         }
         for (const auto& rank : settings->PlayerRanks())
             translationKeys.push_back({nullptr, rank.i18nKey});
+        if (settings->internetProbeAddresses.empty())
+            Problem(nullptr, "the global settings list no internet probe address: the game would stay offline");
+        for (const std::string& address : settings->internetProbeAddresses)
+            if (address.rfind("https://", 0) != 0)
+                Problem(nullptr, "the internet probe address " + address + " is not HTTPS");
         if (settings->tokenColors.empty() || settings->colorblindTokenColors.empty())
             Problem(nullptr, "the global settings have no rule colours for normal or colour-blind play");
     }
 
-    void Play(const LevelDefinition& _level)
+    void Play(const LevelDefinition& _level, const std::string& _label = "")
     {
         for (int seed = 0; seed < seedCount; ++seed)
         {
             Engine::LogCapture capture;
-            {
-                // Played as if chosen in the menu of its own track, which the time-attack twist reads.
-                const auto* world = _level.World();
-                FrontEnd::LevelsManager::Select(world != nullptr ? world->Track() : nullptr, &_level);
-                Game::GameManager gameManager;
-                gameManager.overridingSeed = seed;
-                gameManager.UpdateLevelDefinition(_level);
-                for (int rooms = 0;
-                     rooms < ContentChecker::MAX_ROOMS_PER_RUN && gameManager.TryGenerateRoom(); ++rooms)
-                {
-                }
-            }
+            LevelRun::Play(_level, seed, ContentChecker::MAX_ROOMS_PER_RUN);
             ++report.generatedRuns;
             if (!capture.Errors().empty())
             {
                 // The first seed that fails shows the fault; the others would only repeat it.
-                Problem(&_level, "seed " + std::to_string(seed) + ": " + capture.Errors().front());
+                Problem(&_level, _label + "seed " + std::to_string(seed) + ": " + capture.Errors().front());
                 return;
             }
         }
@@ -358,6 +464,7 @@ class Pass
 
   public:
     int seedCount = 0;
+    Engine::DateTime date;
 
   private:
     ContentReport& report;
@@ -375,6 +482,8 @@ ContentReport ContentChecker::Run(const std::optional<std::filesystem::path>& _c
     ContentReport report;
     Pass pass(report);
     pass.seedCount = seedCount;
+    pass.date = date.value_or(Engine::Clock::LocalNow()).Date();
+    report.generationDate = pass.date.ToString().substr(0, 10);
     pass.Load();
     if (GameConfig::ProdDefinitions() == nullptr)
         return report;

@@ -3,6 +3,7 @@
 // for a range of seeds with nothing logged as an error.
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "game/content/ContentReport.h"
 
 #include <filesystem>
@@ -14,8 +15,12 @@ namespace Brindell::Zintar2::Content
 class ContentChecker
 {
   public:
-    // Seeds 0 to _seedCount - 1 are played for every level.
-    explicit ContentChecker(int _seedCount = 100) : seedCount(_seedCount) {}
+    // Seeds 0 to _seedCount - 1 are played for every level, and for the daily and weekly levels that
+    // _date generates (none: today, local).
+    explicit ContentChecker(int _seedCount = 100, std::optional<Engine::DateTime> _date = std::nullopt)
+        : seedCount(_seedCount), date(_date)
+    {
+    }
 
     // Checks the content folder (none: the one the asset store already uses). The store and the
     // configuration are reset first, so the check sees the files as they are now.
@@ -26,6 +31,7 @@ class ContentChecker
 
   private:
     int seedCount;
+    std::optional<Engine::DateTime> date;
 };
 
 } // namespace Brindell::Zintar2::Content

@@ -22,7 +22,8 @@ void ContentReport::Print(std::ostream& _out) const
     }
     _out << "; providers used " << providersUsed.size() << "/" << providerCount << "; modifier classes used "
          << modifierClassesUsed.size() << "/" << modifierClassCount << "; classic worlds "
-         << classicWorldCount << "; runs generated " << generatedRuns << "\n";
+         << classicWorldCount << "; dated levels " << datedLevelCount << " for " << generationDate
+         << "; runs generated " << generatedRuns << "\n";
 }
 
 } // namespace Brindell::Zintar2::Content

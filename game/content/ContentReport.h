@@ -23,6 +23,9 @@ struct ContentReport
     int modifierClassCount = 0;
     int classicWorldCount = 0;
     int generatedRuns = 0;
+    // The daily and weekly levels generated for generationDate ("YYYY-MM-DD").
+    int datedLevelCount = 0;
+    std::string generationDate;
 
     bool Passed() const { return problems.empty(); }
     // One line a problem ("file: definition: message"), then the summary line.

@@ -26,6 +26,9 @@ class LevelsManager
         selectedLevel = _level;
         itemsGenerated = true;
     }
+    // As when the player picks the level in the menu of its own track (none when it has no world),
+    // which is what time attack reads.
+    static void SelectInItsTrack(const Definitions::LevelDefinition& _level);
 
   private:
     static inline bool itemsGenerated = false;

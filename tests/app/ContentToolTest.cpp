@@ -11,7 +11,8 @@ TEST(ContentTool, TheShippedContentPassesEveryCheck)
     const std::string summary = result.out.substr(result.out.rfind("content: "));
     EXPECT_EQ(summary.rfind("content: 0 problems;", 0), 0u) << summary;
     for (const char* count :
-         {"providers used 188/188", "modifier classes used 12/12", "classic worlds 12", "_tracks 4,"})
+         {"providers used 188/188", "modifier classes used 12/12", "classic worlds 12", "_tracks 4,",
+          "dated levels 2 for "})
         EXPECT_NE(summary.find(count), std::string::npos) << count << " in " << summary;
 }
 
@@ -36,12 +37,37 @@ TEST(ContentTool, ReportsEachBrokenReferenceWithItsRecordAndFails)
     EXPECT_NE(result.out.find("_levels 4, _sequences 3"), std::string::npos) << result.out;
 }
 
+// Daily and weekly levels are checked for what every date can draw, and the given date's are generated.
+TEST(ContentTool, ChecksWhatDailyLevelsDrawAndGeneratesTheGivenDatesLevels)
+{
+    const auto result = RunTool({"content", "--check", "--seeds", "2", "--date", "2025-03-03", "--content",
+                                 (ZtTest::FixturesDir() / "daily").string()});
+    EXPECT_EQ(result.exitCode, 1);
+    const std::vector<std::string> expectedLines = {
+        // Its worlds reach the classic track's fourth and last world, past which as far as possible borrows.
+        "Daily1: as far as possible would borrow past the classic track's last world\n",
+        "DailyBroken: has no difficulty to draw\n",
+        "DailyBroken: modifier pool 0: has no quantity to draw\n",
+        "DailyBroken: modifier pool 1: has no quantity to draw\n",
+        "DailyBroken: modifier pool 2: draws 3 modifiers from 1\n",
+        "DailyBroken: DailyBroken-20250303: A difficulty must be picked\n",
+        "Weekly1: Weekly1-20250303: seed 0: ",
+    };
+    for (const std::string& line : expectedLines)
+        EXPECT_NE(result.out.find(line), std::string::npos) << line << "\nin\n" << result.out;
+    EXPECT_EQ(result.out.find("Weekly1: survival"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("dated levels 3 for 2025-03-03;"), std::string::npos) << result.out;
+}
+
 TEST(ContentTool, RefusesABadSeedCountAndAMissingMode)
 {
     for (const std::vector<std::string>& arguments : {std::vector<std::string>{"content"},
                                                       {"content", "--check", "--seeds", "many"},
                                                       {"content", "--check", "--seeds", "-1"},
-                                                      {"content", "--check", "--content"}})
+                                                      {"content", "--check", "--content"},
+                                                      {"content", "--check", "--date", "2025-02-30"},
+                                                      {"content", "--check", "--date", "3 March"},
+                                                      {"content", "--check", "--date"}})
     {
         const auto result = RunTool(arguments);
         EXPECT_EQ(result.exitCode, 1) << arguments.back();

@@ -99,10 +99,12 @@ TEST(TrackTool, PrintsTheWorldsAndLevelsOfATrackInOrder)
     const std::vector<std::string> expected = {
         "track classic_ref game ClassicTrack variant reference index 0 worlds 4 theme theme_classic\n",
         "world w1 order 1 levels 5 position 0,0,0 theme theme_classic stars 15 diamonds 75\n",
-        "  level l2_3 game L2-3 order 3 global 8 rooms 10 stars 10,20,30 modifiers - unlocks l3_1,cw1_1\n",
+        "  level l2_3 game L2-3 order 3 global 8 rooms 10 stars 10,20,30 room time 1.500 modifiers - unlocks "
+        "l3_1,cw1_1\n",
         "world w3 order 3 levels 3 position 32,0,0 theme theme_classic stars 9 diamonds 40\n",
-        "  level time_attack_marathon game L1-TAM order 2 global 13 rooms 10 stars 10,20,30 modifiers "
-        "marathon,time_attack unlocks -\n",
+        // A level timer's room time is the whole level's: marathon doubles the track's 20 seconds.
+        "  level time_attack_marathon game L1-TAM order 2 global 13 rooms 10 stars 10,20,30 room time 40.000 "
+        "modifiers marathon,time_attack unlocks -\n",
         "totals stars 42 gold 14\n",
     };
     std::size_t at = 0;

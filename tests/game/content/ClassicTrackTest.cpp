@@ -1,5 +1,6 @@
 #include "brindell/Collections/Runtime/Definitions/GameConfig.h"
 #include "engine/assets/Resources.h"
+#include "game/content/LevelRun.h"
 #include "game/content/ProviderConcepts.h"
 #include "game/levels/definitions/DatabaseIds.h"
 #include "game/levels/definitions/GameContentTypes.h"
@@ -8,7 +9,7 @@
 #include "game/levels/definitions/SequenceDefinition.h"
 #include "game/levels/definitions/TrackDefinition.h"
 #include "game/levels/definitions/WorldDefinition.h"
-#include "tests/support/TestSupport.h"
+#include "tests/game/content/ShippedContentTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,21 +24,9 @@ using Brindell::Zintar2::Definitions::SequenceDefinition;
 
 namespace
 {
-class ShippedContent : public ::testing::Test
+class ShippedContent : public ShippedContentTest
 {
   protected:
-    void SetUp() override
-    {
-        Brindell::Zintar2::Definitions::GameContentTypes::RegisterAll();
-        Engine::Resources::SetContentDirectory(ZtTest::ContentDir());
-        GameConfig::Reset();
-    }
-    void TearDown() override
-    {
-        Engine::Resources::SetContentDirectory(Engine::Resources::DefaultContentDirectory());
-        GameConfig::Reset();
-    }
-
     // The classic levels in the order a player meets them: from the level open at start, along the unlocks.
     static std::vector<const LevelDefinition*> UnlockChain()
     {
@@ -145,6 +134,27 @@ TEST_F(ShippedContent, ClassicRunsGrowLongerAndStarsHarderAlongTheTrack)
             << after.Id();
     }
     EXPECT_GT(chain.back()->RoomCount(), 2 * chain.front()->RoomCount());
+}
+
+// Later worlds' rules are longer to read, so their rooms give more time: the mean room time of a world's
+// runs never falls below the first world's and ends well above it.
+TEST_F(ShippedContent, RoomTimesRiseAlongTheClassicTrack)
+{
+    const std::vector<const LevelDefinition*> chain = UnlockChain();
+    ASSERT_EQ(chain.size() % 9, 0u);
+    std::vector<float> worldMeans;
+    for (std::size_t start = 0; start < chain.size(); start += 9)
+    {
+        float total = 0.0f;
+        for (std::size_t index = start; index < start + 9; ++index)
+            total += Brindell::Zintar2::Content::LevelRun::Play(*chain[index], 0, 200).meanRoomTime;
+        worldMeans.push_back(total / 9.0f);
+    }
+    for (std::size_t world = 1; world < worldMeans.size(); ++world)
+        EXPECT_GE(worldMeans[world], worldMeans.front()) << "world " << world;
+    EXPECT_GT(worldMeans.back(), worldMeans.front() * 1.15f);
+    EXPECT_GT(worldMeans[worldMeans.size() - 1] + worldMeans[worldMeans.size() - 2],
+              worldMeans[1] + worldMeans[2]);
 }
 
 TEST(ProviderConcepts, AProviderNeedsTheLatestConceptItsRoomsShow)

@@ -1,0 +1,26 @@
+#include "game/content/LevelRun.h"
+
+#include "game/frontend/LevelsManager.h"
+#include "game/play/GameManager.h"
+
+namespace Brindell::Zintar2::Content
+{
+
+LevelRun LevelRun::Play(const Definitions::LevelDefinition& _level, int _seed, int _maxRooms)
+{
+    FrontEnd::LevelsManager::SelectInItsTrack(_level);
+    Game::GameManager gameManager;
+    gameManager.overridingSeed = _seed;
+    gameManager.UpdateLevelDefinition(_level);
+    LevelRun run;
+    float total = 0.0f;
+    while (run.rooms < _maxRooms && gameManager.TryGenerateRoom())
+    {
+        total += gameManager.playTime;
+        ++run.rooms;
+    }
+    run.meanRoomTime = run.rooms > 0 ? total / static_cast<float>(run.rooms) : 0.0f;
+    return run;
+}
+
+} // namespace Brindell::Zintar2::Content
