@@ -1,10 +1,13 @@
 #include "engine/runtime/FrameLoop.h"
 
+#include "engine/core/Time.h"
+
 namespace Engine
 {
 
 FrameLoop::FrameLoop(Application& _application) : m_application(_application)
 {
+    m_fixedStep = m_scenes.OnFixedStep.Subscribe([this] { m_physics.Step(Time::fixedDeltaTime); });
     m_callbacks.push_back(
         m_application.AddFrameCallback(FrameStage::Update, [this] { m_scenes.RunUpdate(); }));
     m_callbacks.push_back(

@@ -5,6 +5,7 @@
 #include "brindell/I18n/Runtime/I18n.h"
 #include "brindell/I18n/Runtime/LanguageExtensions.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/WorldLabel.h"
 
 #include <vector>
 
@@ -82,18 +83,10 @@ std::string RichTextLabelExtensions::ReverseArabicString(std::string_view _line)
     return output;
 }
 
-void RichTextLabelExtensions::SetLocalizedText(Engine::UI::Label& _label, std::string_view _text)
+std::string RichTextLabelExtensions::DisplayText(std::string_view _text, bool _rightToLeft)
 {
-    const bool rightToLeft = LanguageExtensions::ExIsRightToLeft(I18n::CurrentLanguage());
-    _label.isRightToLeftText = rightToLeft;
-    // Labels keep the chain they were built with until the language's fonts are loaded.
-    if (!FontManager::ManagedFonts().empty())
-        _label.fontChain = FontManager::CurrentChain();
-    if (!rightToLeft)
-    {
-        _label.SetText(std::string(_text));
-        return;
-    }
+    if (!_rightToLeft)
+        return std::string(_text);
     std::string text;
     text.reserve(_text.size());
     std::size_t start = 0;
@@ -107,7 +100,33 @@ void RichTextLabelExtensions::SetLocalizedText(Engine::UI::Label& _label, std::s
         text += '\n';
         start = newline + 1;
     }
-    _label.SetText(std::move(text));
+    return text;
+}
+
+namespace
+{
+// Both kinds of label take the same text, direction flag and font chain.
+template <class LabelType>
+void ApplyLocalizedText(LabelType& _label, std::string _displayText, bool _rightToLeft)
+{
+    _label.isRightToLeftText = _rightToLeft;
+    // Labels keep the chain they were built with until the language's fonts are loaded.
+    if (!FontManager::ManagedFonts().empty())
+        _label.fontChain = FontManager::CurrentChain();
+    _label.SetText(std::move(_displayText));
+}
+} // namespace
+
+void RichTextLabelExtensions::SetLocalizedText(Engine::UI::Label& _label, std::string_view _text)
+{
+    const bool rightToLeft = LanguageExtensions::ExIsRightToLeft(I18n::CurrentLanguage());
+    ApplyLocalizedText(_label, DisplayText(_text, rightToLeft), rightToLeft);
+}
+
+void RichTextLabelExtensions::SetLocalizedText(Engine::UI::WorldLabel& _label, std::string_view _text)
+{
+    const bool rightToLeft = LanguageExtensions::ExIsRightToLeft(I18n::CurrentLanguage());
+    ApplyLocalizedText(_label, DisplayText(_text, rightToLeft), rightToLeft);
 }
 
 } // namespace Brindell::Internationalization

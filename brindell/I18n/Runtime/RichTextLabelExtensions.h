@@ -8,7 +8,8 @@
 namespace Engine::UI
 {
 class Label;
-}
+class WorldLabel;
+} // namespace Engine::UI
 
 namespace Brindell::Internationalization
 {
@@ -17,9 +18,15 @@ class RichTextLabelExtensions
 {
   public:
     static void SetLocalizedText(Engine::UI::Label& _label, std::string_view _text);
+    // The same for a label standing in the scene.
+    static void SetLocalizedText(Engine::UI::WorldLabel& _label, std::string_view _text);
     // The characters of one line in reverse order; each tag pair still encloses the (reversed) text it
     // enclosed, opening tag first; a closing tag that meets no opening tag is dropped.
     static std::string ReverseArabicString(std::string_view _line);
+
+  private:
+    // The text as a label of the current language shows it: every line reversed in right-to-left languages.
+    static std::string DisplayText(std::string_view _text, bool _rightToLeft);
 };
 
 } // namespace Brindell::Internationalization

@@ -1,0 +1,43 @@
+// An animation controller reduced to what models need here: named float, bool and trigger parameters
+// and a playback speed, read by whatever animates the model. It counts as initialised once it has a
+// controller and its object woke.
+#pragma once
+
+#include "engine/scene/ClonableComponent.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace Engine
+{
+
+class Animator : public ClonableComponent<Animator>
+{
+  public:
+    float speed = 1.0f;
+    // Whether a controller was given (an authored model always has one).
+    bool hasController = true;
+
+    bool IsInitialized() const { return hasController && m_awake; }
+
+    void SetFloat(const std::string& _name, float _value) { m_floats[_name] = _value; }
+    float GetFloat(const std::string& _name) const;
+    void SetBool(const std::string& _name, bool _value) { m_bools[_name] = _value; }
+    bool GetBool(const std::string& _name) const;
+    void SetTrigger(const std::string& _name) { m_triggers.insert(_name); }
+    void ResetTrigger(const std::string& _name) { m_triggers.erase(_name); }
+    // Whether the trigger was set, clearing it: what a state machine does when it takes a transition.
+    bool ConsumeTrigger(const std::string& _name) { return m_triggers.erase(_name) > 0; }
+
+  protected:
+    void Awake() override { m_awake = true; }
+
+  private:
+    std::map<std::string, float> m_floats;
+    std::map<std::string, bool> m_bools;
+    std::set<std::string> m_triggers;
+    bool m_awake = false;
+};
+
+} // namespace Engine
