@@ -124,7 +124,9 @@ float BlockGenerator::Rewind()
     for (const auto& reference : blocks)
         if (Block* block = reference.Get())
         {
-            frames = std::max(frames, block->TotalFrame);
+            // A block that fell out of the world recorded one more place after its count was taken: the
+            // countdown covers its whole path so that it too arrives on the common last step.
+            frames = std::max({frames, block->TotalFrame, static_cast<int>(block->recordedState.size())});
             seconds = std::max(seconds, block->TotalTime);
         }
     for (const auto& reference : blocks)

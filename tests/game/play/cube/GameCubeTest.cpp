@@ -39,16 +39,6 @@ class ForwardProbe
     GameCube& m_cube;
 };
 
-class Backwards : public Brindell::Zintar2::Levels::Modifiers::IPlayerAnimationModifier
-{
-  public:
-    explicit Backwards(bool _backwards) : m_backwards(_backwards) {}
-    bool ShouldPlayerRunBackwards() const override { return m_backwards; }
-
-  private:
-    bool m_backwards;
-};
-
 class GameCubeFixture : public CubeFixture
 {
   protected:
