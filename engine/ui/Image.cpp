@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include <algorithm>
+
 namespace Engine::UI
 {
 
@@ -20,12 +22,22 @@ void Image::Paint(UiDrawList& _list, const PaintContext& _context)
         min += (size - fitted) * 0.5f;
         max = min + fitted;
     }
+    glm::vec2 uvMin = sprite ? sprite->uvMin : glm::vec2(0.0f);
+    glm::vec2 uvMax = sprite ? sprite->uvMax : glm::vec2(1.0f);
+    if (fillAmount < 1.0f)
+    {
+        const float fill = std::max(fillAmount, 0.0f);
+        if (fill <= 0.0f)
+            return;
+        max.x = min.x + (max.x - min.x) * fill;
+        uvMax.x = uvMin.x + (uvMax.x - uvMin.x) * fill;
+    }
     Color tint = color * stateTint;
     tint.a *= _context.alpha;
     if (tint.a <= 0.0f)
         return;
     if (sprite)
-        _list.AddRect(min, max, tint, sprite->texture, sprite->uvMin, sprite->uvMax);
+        _list.AddRect(min, max, tint, sprite->texture, uvMin, uvMax);
     else
         _list.AddRect(min, max, tint);
 }

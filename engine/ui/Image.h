@@ -15,6 +15,8 @@ class Image : public Graphic
   public:
     std::optional<Sprite> sprite;
     bool preserveAspect = false;
+    // The share of the width drawn, from the left: a bar that fills.
+    float fillAmount = 1.0f;
 
     void Paint(UiDrawList& _list, const PaintContext& _context) override;
 };
