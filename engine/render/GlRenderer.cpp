@@ -405,6 +405,7 @@ void GlRenderer::DrawMesh(const Mesh& _mesh, const Material& _material, const gl
         glDisable(GL_CULL_FACE);
     else
         glEnable(GL_CULL_FACE);
+    glFrontFace(m_frontFaceMirrored ? GL_CW : GL_CCW);
     if (_material.transparent)
     {
         glEnable(GL_BLEND);

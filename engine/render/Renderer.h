@@ -52,6 +52,10 @@ class Renderer
     // Clears the target as the camera asks and makes the camera current.
     virtual void SetCamera(const Camera& _camera);
     void SetLight(const DirectionalLight& _light) { m_light = _light; }
+    // Draws that go through a mirroring world transform turn their triangles over: their front faces
+    // wind the other way.
+    void SetFrontFaceMirrored(bool _mirrored) { m_frontFaceMirrored = _mirrored; }
+    bool IsFrontFaceMirrored() const { return m_frontFaceMirrored; }
     virtual void DrawMesh(const Mesh& _mesh, const Material& _material, const glm::mat4& _model,
                           const MaterialPropertyBlock* _block = nullptr);
     void DrawLine(const LineRenderer& _line, const Material& _material);
@@ -73,6 +77,7 @@ class Renderer
     DirectionalLight m_light;
     Camera m_camera;
     RenderTexture* m_target = nullptr;
+    bool m_frontFaceMirrored = false;
     int m_width = 0;
     int m_height = 0;
 };

@@ -26,9 +26,9 @@ struct SharedLook
     std::shared_ptr<const Engine::Mesh> cube = std::make_shared<Engine::Mesh>(Engine::Mesh::Cube(1.0f));
     std::shared_ptr<const Engine::Mesh> quad = std::make_shared<Engine::Mesh>(Engine::Mesh::Quad(1.0f, 1.0f));
     std::shared_ptr<Engine::Material> body = Lit("CubeBody", {0.16f, 0.17f, 0.22f, 1.0f});
-    std::shared_ptr<Engine::Material> door = Lit("Portal", Engine::Color::White());
+    std::shared_ptr<Engine::Material> door = Transparent(Lit("Portal", Engine::Color::White()));
     std::shared_ptr<Engine::Material> halo = Unlit("Halo", {1.0f, 1.0f, 1.0f, 0.45f}, true);
-    std::shared_ptr<Engine::Material> arrow = Unlit("SolutionArrow", Engine::Color::White(), false);
+    std::shared_ptr<Engine::Material> arrow = Unlit("SolutionArrow", Engine::Color::White(), true);
     std::shared_ptr<Engine::Material> character = Lit("Character", {1.0f, 0.78f, 0.25f, 1.0f});
     std::shared_ptr<Engine::Material> timer = Unlit("TimerFrame", {1.0f, 1.0f, 1.0f, 0.9f}, true);
     std::shared_ptr<Engine::Material> liar = Unlit("LiarMark", {0.9f, 0.1f, 0.2f, 0.0f}, true);
@@ -38,6 +38,12 @@ struct SharedLook
         auto material = std::make_shared<Engine::Material>(Engine::ShaderKind::Lit, _name);
         material->SetColor("_BaseColor", _color);
         return material;
+    }
+    // A missing door leaves nothing behind: its colour's alpha is 0.
+    static std::shared_ptr<Engine::Material> Transparent(std::shared_ptr<Engine::Material> _material)
+    {
+        _material->transparent = true;
+        return _material;
     }
     static std::shared_ptr<Engine::Material> Unlit(const char* _name, const Engine::Color& _color,
                                                    bool _transparent)
@@ -167,10 +173,10 @@ GameCube* GameCubeBuilder::Build(Engine::GameObject* _parent)
          glm::vec3(0.08f));
     gameCube->mainCharacter = character;
 
-    gameCube->instructionText = Label(*root, "InstructionText", glm::vec3(0.0f, TOP + 1.0f, -0.2f), 0.3f);
+    gameCube->instructionText = Label(*root, "InstructionText", glm::vec3(0.0f, TOP + 0.9f, 1.9f), 0.3f);
     gameCube->instructionText->maxWidth = 3.4f;
     gameCube->instructionText->SetAlpha(0.0f);
-    Engine::GameObject* liar = Child(*root, "LiarMark", glm::vec3(0.0f, TOP + 1.0f, -0.25f));
+    Engine::GameObject* liar = Child(*root, "LiarMark", glm::vec3(0.0f, TOP + 0.9f, 1.95f));
     gameCube->liarSprite = Draw(*liar, Look().quad, Look().liar, glm::vec3(3.6f, 0.8f, 1.0f));
 
     Engine::GameObject* indicators = Child(*root, "PortalIndicator", glm::vec3(0.0f, TOP + 0.05f, 0.0f));
@@ -213,8 +219,8 @@ GameCube* GameCubeBuilder::Build(Engine::GameObject* _parent)
 Engine::Camera GameCubeBuilder::DefaultCamera()
 {
     Engine::Camera camera;
-    camera.position = {0.0f, TOP + 5.2f, -5.6f};
-    camera.LookAt({0.0f, TOP - 0.2f, 0.2f});
+    camera.position = {0.0f, TOP + 3.9f, -3.7f};
+    camera.LookAt({0.0f, TOP - 0.4f, 0.5f});
     camera.fieldOfView = 50.0f;
     camera.backgroundColor = {0.07f, 0.08f, 0.11f, 1.0f};
     return camera;

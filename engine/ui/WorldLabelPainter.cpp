@@ -1,0 +1,71 @@
+#include "engine/ui/WorldLabelPainter.h"
+
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/WorldLabel.h"
+
+#include <glm/geometric.hpp>
+#include <string>
+
+namespace Engine::UI
+{
+
+WorldLabelPainter::WorldLabelPainter() : m_canvas("WorldLabels")
+{
+    m_canvas.scaleWithScreenSize = false;
+    m_canvas.constantScaleFactor = 1.0f;
+}
+
+void WorldLabelPainter::Paint(Renderer& _renderer, const Camera& _camera, const SceneManager& _scenes,
+                              const glm::mat4& _presentation)
+{
+    const int width = _renderer.TargetWidth();
+    const int height = _renderer.TargetHeight();
+    m_canvas.SetScreenSize(width, height);
+    UIElement& root = m_canvas.Root();
+    std::size_t used = 0;
+    const auto place = [&](const glm::vec3& _world)
+    { return _camera.WorldToScreenPoint(glm::vec3(_presentation * glm::vec4(_world, 1.0f)), width, height); };
+    for (const WorldLabel* world : _scenes.FindObjectsOfType<WorldLabel>())
+    {
+        if (world->Text().empty() || world->color.a <= 0.0f)
+            continue;
+        const glm::vec3 origin = world->GetTransform().GetPosition();
+        const glm::vec3 at = place(origin);
+        if (at.z <= _camera.nearClip)
+            continue;
+        const float pixelHeight =
+            glm::length(glm::vec2(place(origin + glm::vec3(0.0f, world->fontSize, 0.0f))) - glm::vec2(at));
+        const float pixelWidth =
+            world->maxWidth > 0.0f
+                ? glm::length(glm::vec2(place(origin + glm::vec3(world->maxWidth, 0.0f, 0.0f))) -
+                              glm::vec2(at))
+                : static_cast<float>(width);
+        if (used >= root.Children().size())
+            root.AddChild("WorldLabel" + std::to_string(used)).AddComponent<Label>();
+        UIElement& element = *root.Children()[used++];
+        element.SetActive(true);
+        element.rect.anchorMin = element.rect.anchorMax = {0.0f, 0.0f};
+        element.rect.pivot = {0.5f, 0.5f};
+        element.rect.anchoredPosition = glm::vec2(at);
+        element.rect.sizeDelta = {pixelWidth, pixelHeight * 4.0f};
+        Label& label = *element.GetComponent<Label>();
+        label.SetText(world->Text());
+        label.fontSize = pixelHeight;
+        label.color = world->color;
+        label.fontChain = world->fontChain;
+        label.languageTag = world->languageTag;
+        label.richText = world->richText;
+        label.isRightToLeftText = world->isRightToLeftText;
+        label.alignment = world->alignment;
+        label.verticalAlignment = VerticalAlignment::Middle;
+        label.wordWrap = world->maxWidth > 0.0f;
+    }
+    for (std::size_t i = used; i < root.Children().size(); ++i)
+        root.Children()[i]->SetActive(false);
+    UiDrawList list;
+    m_canvas.Paint(list);
+    _renderer.DrawUi(list);
+}
+
+} // namespace Engine::UI
