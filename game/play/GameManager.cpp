@@ -1,12 +1,20 @@
-// The level set-up of play: modifier slots, the sorted time modifiers, the seed, the room generator and
-// the timer kind, and the hand-out of each room with its timer.
+// The level set-up of play: the run state of an attempt, the modifier slots, the sorted time modifiers,
+// the seed, the room generator and the timer kind; and the helpers that read the level's place in its
+// track and the tunable parameters.
 #include "game/play/GameManager.h"
 
+#include "brindell/Collections/Runtime/Definitions/GameConfig.h"
 #include "brindell/Debug/Runtime-Assertions/Assert.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/frontend/LevelsManager.h"
 #include "game/levels/definitions/AbstractLevelModifierDefinition.h"
+#include "game/levels/definitions/DatabaseIds.h"
 #include "game/levels/definitions/LevelDefinition.h"
+#include "game/levels/definitions/TrackDefinition.h"
+#include "game/levels/definitions/WorldDefinition.h"
 #include "game/levels/modifiers/NormalLevelModifier.h"
+#include "game/levels/settings/GlobalSettingsManager.h"
 
 #include <algorithm>
 
@@ -14,11 +22,38 @@ namespace Brindell::Zintar2::Game
 {
 
 using namespace Levels::Modifiers;
+using Levels::Generation::RoomDescription;
+using Levels::Generation::Token;
 
-GameManager::GameManager() = default;
+namespace
+{
+std::shared_ptr<const RoomDescription> MakeFirstRoom()
+{
+    // One plain door up, the other three missing: the player learns to swipe toward an open door.
+    const Levels::Generation::DoorColors doors(Token::white, Token::transparent, Token::transparent,
+                                               Token::transparent);
+    return std::make_shared<const RoomDescription>(
+        std::make_shared<const Levels::Generation::RoomRule>(std::initializer_list<Token>{Token::up}), doors);
+}
+
+std::shared_ptr<const RoomDescription> MakeLastRoom()
+{
+    return std::make_shared<const RoomDescription>(
+        std::make_shared<const Levels::Generation::RoomRule>(std::initializer_list<Token>{Token::nothing}),
+        Levels::Generation::DoorColors(Token::transparent));
+}
+} // namespace
+
+GameManager::GameManager() : firstRoom(MakeFirstRoom()), lastRoom(MakeLastRoom()) {}
 
 GameManager::~GameManager()
 {
+    ResetLevel();
+}
+
+void GameManager::OnDestroy()
+{
+    EndBoost();
     ResetLevel();
 }
 
@@ -42,6 +77,88 @@ void GameManager::ResetLevel()
     messages.clear();
     requestedTheme = nullptr;
     timeSpent = 0.0f;
+}
+
+// ---- Starting a level ----
+
+void GameManager::StartLevel(const Definitions::LevelDefinition* _level)
+{
+    isRetry = false;
+    requestedLevel = _level;
+    Initialize();
+}
+
+void GameManager::Retry()
+{
+    isRetry = true;
+    Initialize();
+}
+
+void GameManager::Initialize()
+{
+    inLevelSession = true;
+    Reset();
+    UpdateLevelDefinition(requestedLevel);
+    if (levelDefinition == nullptr || roomGenerator == nullptr)
+    {
+        // Nothing to play: input stays closed rather than judging against no room.
+        isInGame = false;
+        canInteract = false;
+        inLevelSession = false;
+        return;
+    }
+    if (HasSeenTutorial())
+        GenerateFirstRoom();
+    else
+        TryGenerateRoom();
+    currentLevelPlayTime = 0.0f;
+    OnGameInitialized.Raise();
+    OnRoomEntered.Raise(0);
+}
+
+void GameManager::Reset()
+{
+    isGameOver = false;
+    isInGame = true;
+    canInteract = true;
+    goldIsSet = false;
+    willHaveGold = false;
+    continues = 0;
+    hasSpawn = {};
+    // A retry may come while something of the last attempt was still pending.
+    StopNothingTimer();
+    StopRoutine(pendingStep);
+    EndBoost();
+    shownMessageKey.clear();
+}
+
+void GameManager::UpdateLevelDefinition(const Definitions::LevelDefinition* _level)
+{
+    const Definitions::LevelDefinition* level = _level;
+    if (HasSeenTutorial())
+    {
+        if (level == nullptr)
+            level = FrontEnd::LevelsManager::SelectedLevel();
+    }
+    else
+    {
+        level = Collections::Definitions::GameConfig::GetDefinitionFromId<Definitions::LevelDefinition>(
+            Definitions::DatabaseIds::LEVELS, TUTORIAL_LEVEL_ID);
+    }
+    if (level == nullptr)
+    {
+        Engine::Log::Error("GameManager.UpdateLevelDefinition: there is no level to play");
+        return;
+    }
+    if (HasSeenTutorial())
+        willUnlockOtherTrackLevel = level->WillUnlockOtherTrackLevel();
+    bestReactionTimeSeconds = std::numeric_limits<float>::max();
+    averageReactionTimeData = {};
+    UpdateLevelDefinition(*level);
+    if (starThresholdsModifier->StarThresholds().size() < 3 && level->HasStars())
+        Engine::Log::Error("GameManager.UpdateLevelDefinition: level " + level->GameId() +
+                           " has fewer than three star thresholds; the missing stars cannot be earned");
+    OnLevelDefinitionUpdated.Raise(*level, *starThresholdsModifier);
 }
 
 std::vector<std::unique_ptr<IModifier>>
@@ -80,33 +197,37 @@ void GameManager::UpdateLevelDefinition(const Definitions::LevelDefinition& _lev
     timeModifiers.push_back(normal);
 
     InitModifiersFromDefinition(std::move(_levelModifiers));
-
-    const auto priorityOf = [](const ITimeModifier* _modifier)
-    {
-        return ModifierTypePriorityAttribute::GetPriorityForModifierType<ITimeModifier>(
-            *_modifier, ModifierPriority::normal);
-    };
     std::stable_sort(timeModifiers.begin() + 1, timeModifiers.end(),
                      [&](const ITimeModifier* _first, const ITimeModifier* _second)
-                     { return priorityOf(_first) > priorityOf(_second); });
+                     { return Compare(*_first, *_second) < 0; });
 
     remainingRoomCountModifier->SetRemainingRoomCount(levelRoomCountModifier->LevelRoomCount());
     const int seed = overridingSeed ? *overridingSeed : seedModifier->Seed();
     roomGenerator = std::make_unique<Levels::Generation::GameRoomGenerator>(
         _level, seed, *levelRoomCountModifier, *remainingRoomCountModifier, *roomDescriptionModifier);
 
-    timerType = normal->HandledTimerType();
-    for (std::size_t index = 1; index < timeModifiers.size(); ++index)
-    {
-        if (timeModifiers[index]->HandledTimerType() != TimerType::none)
-        {
-            timerType = timeModifiers[index]->HandledTimerType();
-            break;
-        }
-    }
-    if (timerType == TimerType::level)
+    globalLevelTimerType = GetTimerTypeFromModifiers();
+    if (globalLevelTimerType == TimerType::level)
         for (ITimeModifier* modifier : timeModifiers)
             modifier->InitPlayTimeForLevel(*this, playTime, playTimeForWidth);
+}
+
+int GameManager::Compare(const ITimeModifier& _m1, const ITimeModifier& _m2) const
+{
+    const auto priorityOf = [](const ITimeModifier& _modifier)
+    {
+        return static_cast<int>(ModifierTypePriorityAttribute::GetPriorityForModifierType<ITimeModifier>(
+            _modifier, ModifierPriority::normal));
+    };
+    return priorityOf(_m2) - priorityOf(_m1);
+}
+
+TimerType GameManager::GetTimerTypeFromModifiers() const
+{
+    for (std::size_t index = 1; index < timeModifiers.size(); ++index)
+        if (timeModifiers[index]->HandledTimerType() != TimerType::none)
+            return timeModifiers[index]->HandledTimerType();
+    return timeModifiers.front()->HandledTimerType();
 }
 
 void GameManager::InitModifiersFromDefinition(std::vector<std::unique_ptr<IModifier>> _levelModifiers)
@@ -149,47 +270,46 @@ void GameManager::InitModifiersFromDefinition(std::vector<std::unique_ptr<IModif
     }
 }
 
-bool GameManager::TryGenerateRoom()
-{
-    if (!DebugTools::Assert::IsNotNull(roomGenerator.get(),
-                                       "GameManager.TryGenerateRoom: no level is set up"))
-        return false;
-    if (roomGenerator->HasReachEndOfLevel())
-        return false;
-    std::shared_ptr<const Levels::Generation::RoomDescription> room = roomGenerator->NextRoomDescription();
-    if (room == nullptr)
-    {
-        // Broken content has already been logged by the generator: the level ends rather than stall.
-        Engine::Log::Error("GameManager.TryGenerateRoom: no room could be generated, the level ends");
-        return false;
-    }
-    currentRoomDescription = std::move(room);
-    if (timerType == TimerType::room)
-        for (ITimeModifier* modifier : timeModifiers)
-            modifier->InitPlayTimeForRoom(*this, *currentRoomDescription, playTime, playTimeForWidth);
-    return true;
-}
-
-bool GameManager::IsDirectionValid(Levels::Generation::Token _direction) const
-{
-    return currentRoomDescription != nullptr && currentRoomDescription->IsValid(_direction);
-}
-
-float GameManager::GetRoomTimeForNothingTimer() const
-{
-    if (currentRoomDescription == nullptr)
-        return 1.4f;
-    return std::max(1.4f, currentRoomDescription->GetRoomTime(NormalLevelModifier::RoomTimeFactor() * 0.6f));
-}
-
-void GameManager::OnMessageEmittedByModifierCallback(const MessageData& _message)
-{
-    messages.push_back(_message);
-}
-
 void GameManager::OnThemeRequestedByModifierCallback(const Definitions::ThemeDefinition& _theme)
 {
     requestedTheme = &_theme;
+    OnThemeRequested.Raise(_theme);
+}
+
+// ---- The level's place and the tunables ----
+
+bool GameManager::HasSeenTutorial() const
+{
+    return tutorialSeen;
+}
+
+bool GameManager::HasWorld() const
+{
+    return levelDefinition != nullptr &&
+           levelDefinition->GetTagValue(Collections::Tags::Tag("world")).has_value();
+}
+
+const Definitions::WorldDefinition* GameManager::World() const
+{
+    return HasWorld() ? levelDefinition->World() : nullptr;
+}
+
+std::string GameManager::TrackGameId() const
+{
+    const Definitions::WorldDefinition* world = World();
+    const Definitions::TrackDefinition* track = world != nullptr ? world->Track() : nullptr;
+    return track != nullptr ? track->GameId() : std::string();
+}
+
+int GameManager::GlobalOrderInTrack() const
+{
+    return HasWorld() ? levelDefinition->GlobalOrderInTrack() : -1;
+}
+
+int GameManager::SettingsInt(Settings::RemoteParameters _parameter, int _default) const
+{
+    const Settings::GlobalSettings* settings = Settings::GlobalSettingsManager::Configuration();
+    return settings != nullptr ? settings->GetIntValue(_parameter, _default) : _default;
 }
 
 } // namespace Brindell::Zintar2::Game

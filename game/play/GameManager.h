@@ -1,9 +1,16 @@
-// The play manager: sets a level up with its modifiers (each capability slot held by the modifier of
-// highest priority), creates the room generator and hands out the rooms with their timers. The room flow,
-// judging, death and victory of play build on this set-up.
+// The play manager: runs one level from its set-up to victory or game over. It builds the level's
+// modifier set (each capability slot held by the modifier of highest priority), seeds the room generator,
+// hands out the rooms, judges the answers, runs the room and level timers with the double-tap boost, and
+// ends the attempt in a death (with a continue or the game-over screen) or a victory with its stars.
+// Without a scene object it still sets levels up and hands out their rooms (the tools do that); the cube
+// view is optional, so a level also plays headless.
 #pragma once
 
+#include "brindell/UI/Runtime/EventSystems/SwipeDirection.h"
 #include "engine/core/Event.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
+#include "engine/scene/Component.h"
 #include "game/levels/GameRoomGenerator.h"
 #include "game/levels/modifiers/IContinueModifier.h"
 #include "game/levels/modifiers/IControlRemappingModifier.h"
@@ -20,8 +27,14 @@
 #include "game/levels/modifiers/ITimeModifier.h"
 #include "game/levels/modifiers/ITokenColorModifier.h"
 #include "game/levels/modifiers/ModifierTypePriorityAttribute.h"
+#include "game/levels/settings/RemoteParameters.h"
 #include "game/play/TimerType.h"
+#include "game/play/VictoryOutcome.h"
+#include "game/profile/AverageReactionTimeData.h"
 
+#include <array>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -30,21 +43,55 @@ namespace Brindell::Zintar2::Levels::Modifiers
 {
 class NormalLevelModifier;
 }
+namespace Brindell::Zintar2::Definitions
+{
+class WorldDefinition;
+}
 
 namespace Brindell::Zintar2::Game
 {
 
-class GameManager
+class GameCube;
+
+class GameManager : public Engine::Component
 {
   public:
+    enum class TimerBoostMode
+    {
+        None = 0,
+        // The timer follows the boosted game time.
+        SyncedWithPlayTime = 1,
+        // The timer follows real time, scaled by playTimeScale.
+        UnsyncedWithPlayTime = 2,
+    };
+
+    static constexpr const char* TWISTED_LEVEL_TUTORIAL_ID = "tutorial.twisted_level";
+    static constexpr const char* DOUBLE_TAP_TUTORIAL_PREFIX = "tutorial.double_tap.";
+    static constexpr const char* TUTORIAL_LEVEL_ID = "Tutorial";
+    // How long a walk, a turn and a rewind take when no cube plays them (headless play).
+    static constexpr float HEADLESS_WALK_SECONDS = 0.3f;
+    static constexpr float HEADLESS_TURN_SECONDS = 0.4f;
+    static constexpr float HEADLESS_REWIND_SECONDS = 0.6f;
+
     GameManager();
-    ~GameManager();
+    ~GameManager() override;
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
 
-    // Sets the level up: the normal modifier in every slot, then fresh copies of the level's modifiers, in
-    // the level's order, take the slots they win; then the seed, the room generator and the timer kind.
-    // The level must outlive the run.
+    // ---- Starting a level ----
+
+    // Plays a level from its start (the selected level of the level menu when null): the set-up, then the
+    // built-in first room. The cube, when there is one, is set before.
+    void StartLevel(const Definitions::LevelDefinition* _level = nullptr);
+    // Restarts the level on the same cube, without the explanations of the first room.
+    void Retry();
+
+    // The set-up of play: the level played (the tutorial level while the first-run tutorial has not been
+    // seen; the selected level when null), its modifier set and room generator, the twist buttons, the
+    // daily achievements; then OnLevelDefinitionUpdated.
+    void UpdateLevelDefinition(const Definitions::LevelDefinition* _level);
+    // Only the modifier set, the seed, the room generator and the timer kind of this level, which must
+    // outlive the run: what the tools use to list a level's rooms.
     void UpdateLevelDefinition(const Definitions::LevelDefinition& _level);
     // The same with modifiers given instead of the level's own.
     void UpdateLevelDefinition(const Definitions::LevelDefinition& _level,
@@ -66,20 +113,96 @@ class GameManager
         if (offered > held || (offered == held && IsNormalModifier(_slot)))
             _slot = _newModifier;
     }
+    // Priority of m2 minus priority of m1, as time modifiers: sorts them in descending priority.
+    int Compare(const Levels::Modifiers::ITimeModifier& _m1,
+                const Levels::Modifiers::ITimeModifier& _m2) const;
 
-    // False when the level is over (won); otherwise the next room is on the cube with its timer set.
+    // ---- Rooms and answers ----
+
+    // False when the level is over (then, in play, the victory) or no room came; otherwise the next room
+    // is on the cube with its timer set.
     bool TryGenerateRoom();
+    void GenerateFirstRoom();
+    void GenerateLastRoom();
+    void PrepareForNextRoom();
+    void OnCubeRotationEndCallback();
+    // A swipe of the player (also the auto-player's and the keyboard's).
+    void OnSwipeCallback(UI::EventSystems::SwipeDirection _direction);
     bool IsDirectionValid(Levels::Generation::Token _direction) const;
+    // The verdict on an answer: a swipe at the end of its walk, or nothing from the timers.
+    void ApplyAction(Levels::Generation::Token _direction);
+    // One swipe for the player, right or deliberately wrong; a right nothing is left to the timer.
+    void AutoSwipe(bool _shouldSucceed);
+
+    // ---- Timers ----
+
+    void ResetTimer();
+    void StartTimer();
+    void TryStartNothingTimer(std::optional<float> _delay = std::nullopt, bool _scaled = true);
+    void StopNothingTimer();
     float GetRoomTimeForNothingTimer() const;
+    void OnDoubleTapCallback();
+    void BoostTimeScale(float _timeScale, bool _syncWithPlayTime, std::optional<float> _restoreAfter,
+                        bool _restoreInteractionAfter);
+    void BoostTimeScaleForRemainingTimeInRoom();
+
+    // ---- Death, continue and victory ----
+
+    void GameOver();
+    bool ShouldShowContinue() const;
+    // The game-over screen's continue, and the automatic one: the rewind, then Continue(true, true).
+    void OnContinueCallback();
+    void Continue(bool _consume, bool _resetTimer);
+    // The game-over screen closed; the level is completed when score reached the first threshold.
+    void OnGameOverCallback(bool _isLevelCompleted, int _score);
+    void Victory();
+    void HandleVictory(int _roomCount);
+    // The victory or gold-cube screen has ended.
+    void OnVictoryScreenEndedCallback();
+
+    // The number of thresholds score reaches (the last one it reaches, for unordered thresholds).
+    int GetStarLevel(int _score) const;
+    static int GetStarLevel(const std::vector<int>& _thresholds, int _score);
+    // Rooms between stars; equal thirds of the last threshold when two thresholds coincide.
+    std::array<int, 3> StepByStarThresholds() const;
+    static std::array<int, 3> StepByStarThresholds(const std::vector<int>& _thresholds);
+    bool HasOneStep() const;
+
+    // ---- Messages ----
 
     void OnMessageEmittedByModifierCallback(const Levels::Modifiers::MessageData& _message);
     void OnThemeRequestedByModifierCallback(const Definitions::ThemeDefinition& _theme);
+    // Shows the newest pending message of that context (dropping the older ones of it), then runs the
+    // callback; at once when none is pending.
+    void ContinueAfterMessage(Levels::Modifiers::MessageContext _context, std::function<void()> _callback);
+
+    // ---- Values ----
 
     const Definitions::LevelDefinition* LevelDefinition() const { return levelDefinition; }
+    GameCube* Cube() const { return cube; }
+    void SetCube(GameCube* _cube) { cube = _cube; }
     int CurrentRoom() const { return roomGenerator != nullptr ? roomGenerator->CurrentRoom() : -1; }
     int LevelRoomCount() const { return levelRoomCountModifier->LevelRoomCount(); }
+    int LevelSeed() const { return roomGenerator != nullptr ? roomGenerator->Seed() : -1; }
     float TimeSpent() const { return timeSpent; }
-    TimerType CurrentTimerType() const { return timerType; }
+    void SetTimeSpent(float _timeSpent) { timeSpent = _timeSpent; }
+    float PlayTime() const { return playTime; }
+    // The level's timer kind.
+    TimerType CurrentTimerType() const { return globalLevelTimerType; }
+    // The timer running now: none on the built-in rooms, during turns and after a death.
+    TimerType RunningTimerType() const { return currentTimerType; }
+    TimerBoostMode TimeBoostMode() const { return timeBoostMode; }
+    float PlayTimeScale() const { return playTimeScale; }
+    bool IsGameOver() const { return isGameOver; }
+    bool IsRetry() const { return isRetry; }
+    int Continues() const { return continues; }
+    bool WillHaveGold() const { return willHaveGold; }
+    bool WillUnlockOtherTrackLevel() const { return willUnlockOtherTrackLevel; }
+    float BestReactionTimeSeconds() const { return bestReactionTimeSeconds; }
+    const SaveSystem::AverageReactionTimeData& AverageReactionTime() const { return averageReactionTimeData; }
+    float CurrentLevelPlayTime() const { return currentLevelPlayTime; }
+    const std::array<bool, 3>& StarsSpawned() const { return hasSpawn; }
+    // The room shown and judged now.
     const std::shared_ptr<const Levels::Generation::RoomDescription>& CurrentRoomDescription() const
     {
         return currentRoomDescription;
@@ -87,17 +210,34 @@ class GameManager
     Levels::Generation::GameRoomGenerator* RoomGenerator() const { return roomGenerator.get(); }
     const std::vector<Levels::Modifiers::MessageData>& Messages() const { return messages; }
     const Definitions::ThemeDefinition* RequestedTheme() const { return requestedTheme; }
-    // The level's own modifiers, in the level's order (the modifier buttons show them).
+    // The message on screen, empty while none is.
+    const std::string& ShownMessageKey() const { return shownMessageKey; }
+    // The level's own modifiers, in the level's order (the twist buttons show them).
     const std::vector<std::unique_ptr<Levels::Modifiers::IModifier>>& LevelModifiers() const
     {
         return levelModifiers;
     }
     const std::vector<Levels::Modifiers::ITimeModifier*>& TimeModifiers() const { return timeModifiers; }
+    // Whether the first-run tutorial has been seen; without a profile (the tools) it has.
+    bool HasSeenTutorial() const;
 
+    // ---- Settings ----
+
+    // Engine time scale during a double-tap boost.
+    float defaultTimeBoostScale = 3.0f;
+    // Real seconds that a double tap lets the rest of a wait take.
+    float doubleTapSkipDelay = 0.35f;
     // A seed that replaces the seed slot's (a replay, a developer choice).
     std::optional<int> overridingSeed;
-    // Whether the first-run tutorial has been seen: room numbers are shown only after it.
+    // Whether the first-run tutorial has been seen, for runs without a profile.
     bool tutorialSeen = true;
+    // The auto-player is on: the first room's explanations are not shown.
+    bool autoPlayOn = false;
+
+    // The per-frame update runs only while true; the tutorial and the main menu also write it.
+    bool isInGame = false;
+    // Swipes and double taps are taken only while true; the tutorial also writes it.
+    bool canInteract = false;
 
     float playTime = 0.0f;
     float playTimeForWidth = 0.0f;
@@ -114,13 +254,85 @@ class GameManager
     Levels::Modifiers::IPortalModifier* portalModifier = nullptr;
     Levels::Modifiers::IStarThresholdsModifier* starThresholdsModifier = nullptr;
 
+    // ---- Events ----
+
+    Engine::Event<> OnContinueShown;
+    Engine::Event<> OnGameOver;
+    Engine::Event<bool> OnVictoryEnded;
+    Engine::Event<> OnGameStarted;
+    Engine::Event<const Definitions::LevelDefinition&, Levels::Modifiers::IStarThresholdsModifier&>
+        OnLevelDefinitionUpdated;
+    Engine::Event<> OnGameInitialized;
+    Engine::Event<int> OnEnteringRoom;
+    Engine::Event<int> OnRoomEntered;
+    Engine::Event<int> OnRoomExited;
+    Engine::Event<> OnMovingPlayer;
+    Engine::Event<const Definitions::ThemeDefinition&> OnThemeRequested;
+    // What the result screens are asked to show: the continue offer or the end, with the rooms answered.
+    Engine::Event<int> OnShowContinueRequested;
+    Engine::Event<int> OnShowGameOverRequested;
+    // The victory screen's animation: rooms answered, the outcome and the rooms between stars.
+    Engine::Event<int, const VictoryOutcome&, const std::array<int, 3>&> OnVictoryAnimationRequested;
+    // A star bonus flies off (star 1 to 3) after the delay.
+    Engine::Event<int, float> OnStarBonusSpawned;
+    // A message is put on screen, or taken off (empty key).
+    Engine::Event<const std::string&> OnMessageShown;
+
+  protected:
+    void Update() override;
+    void OnDestroy() override;
+
   private:
     bool IsNormalModifier(const Levels::Modifiers::IModifier* _modifier) const;
     void ResetLevel();
     void
     InitModifiersFromDefinition(std::vector<std::unique_ptr<Levels::Modifiers::IModifier>> _levelModifiers);
+    TimerType GetTimerTypeFromModifiers() const;
+    void Initialize();
+    void Reset();
+
+    void MovePlayer(Levels::Generation::Token _direction);
+    void GotoNextRoom(Levels::Generation::Token _direction);
+    void OnRoomValidated();
+    void OnPlayerInCenter();
+    void RecordReaction(float _reaction);
+    void EndBoost();
+    void DecideGold();
+    void SendLevelEndAnalytics(bool _success, int _score);
+
+    bool HasSeenDoubleTapExplanation() const;
+    bool HasWorld() const;
+    const Definitions::WorldDefinition* World() const;
+    std::string TrackGameId() const;
+    int GlobalOrderInTrack() const;
+    int SettingsInt(Settings::RemoteParameters _parameter, int _default) const;
+
+    // Timed routines, stopped with the object; without a live scene object they cannot run (logged).
+    Engine::RoutineHandle RunAfter(float _seconds, bool _scaled, std::function<void()> _action);
+    Engine::RoutineHandle RunAtEndOfFrame(std::function<void()> _action);
+    Engine::Routine WaitThen(float _seconds, bool _scaled, std::function<void()> _action);
+    Engine::Routine EndOfFrameThen(std::function<void()> _action);
+    void StopRoutine(Engine::RoutineHandle& _handle);
+    // The one pending walk, turn or rewind of a headless run; a new one replaces it.
+    void StartPendingStep(float _seconds, std::function<void()> _action);
+    void ShowMessage(std::string _i18nKey, std::function<void()> _callback);
+
+    // The cube view, when there is one; without it walks, turns and rewinds take fixed times.
+    void CubeRefreshRoom(const Levels::Generation::RoomDescription& _room, int _roomNumber,
+                         const std::string& _overrideText);
+    void CubeFillTimer(float _percent);
+    void CubeShowTimer(bool _visible);
+    void CubeMovePlayer(Levels::Generation::Token _direction, bool _runBackwards,
+                        std::function<void()> _onEnded);
+    void CubeMovePlayerToCenter(std::function<void()> _onEnded);
+    void CubeTurn(Levels::Generation::Token _direction);
+    void CubeRewind(std::function<void()> _onEnded);
+    void CubeKillPlayer();
+    void CubeShowSolutions(bool _visible);
 
     const Definitions::LevelDefinition* levelDefinition = nullptr;
+    const Definitions::LevelDefinition* requestedLevel = nullptr;
+    GameCube* cube = nullptr;
     std::unique_ptr<Levels::Modifiers::NormalLevelModifier> normalModifier;
     std::vector<std::unique_ptr<Levels::Modifiers::IModifier>> levelModifiers;
     std::vector<Levels::Modifiers::ITimeModifier*> timeModifiers;
@@ -130,10 +342,34 @@ class GameManager
         themeSubscriptions;
     std::unique_ptr<Levels::Generation::GameRoomGenerator> roomGenerator;
     std::shared_ptr<const Levels::Generation::RoomDescription> currentRoomDescription;
-    TimerType timerType = TimerType::none;
-    float timeSpent = 0.0f;
+    std::shared_ptr<const Levels::Generation::RoomDescription> firstRoom;
+    std::shared_ptr<const Levels::Generation::RoomDescription> lastRoom;
     std::vector<Levels::Modifiers::MessageData> messages;
     const Definitions::ThemeDefinition* requestedTheme = nullptr;
+    std::string shownMessageKey;
+
+    bool inLevelSession = false;
+    bool isGameOver = false;
+    bool isRetry = false;
+    bool hasUserInput = false;
+    int continues = 0;
+    bool goldIsSet = false;
+    bool willHaveGold = false;
+    bool willUnlockOtherTrackLevel = false;
+    std::array<bool, 3> hasSpawn{};
+    float timeSpent = 0.0f;
+    float playTimeScale = 1.0f;
+    TimerType currentTimerType = TimerType::none;
+    TimerType globalLevelTimerType = TimerType::none;
+    TimerBoostMode timeBoostMode = TimerBoostMode::None;
+    float currentLevelPlayTime = 0.0f;
+    double roomStartTime = 0.0;
+    float bestReactionTimeSeconds = std::numeric_limits<float>::max();
+    SaveSystem::AverageReactionTimeData averageReactionTimeData;
+    Engine::RoutineHandle timeAttackNothingTimer;
+    double timeAttackNothingTimerStartTime = 0.0;
+    Engine::RoutineHandle boostRestore;
+    Engine::RoutineHandle pendingStep;
 };
 
 } // namespace Brindell::Zintar2::Game

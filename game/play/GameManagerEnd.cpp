@@ -1,0 +1,209 @@
+// How an attempt ends: the death with its gold decision, the automatic continue or the continue offer,
+// the rewind and the continue, the game-over screen's close, the victory with its result, and the star
+// arithmetic they share.
+#include "game/play/GameManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/levels/definitions/LevelDefinition.h"
+#include "game/levels/settings/GlobalSettingsManager.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace Brindell::Zintar2::Game
+{
+
+using Settings::RemoteParameters;
+
+namespace
+{
+constexpr const char* CLASSIC_TRACK = "ClassicTrack";
+constexpr float AUTOMATIC_CONTINUE_DELAY = 1.5f;
+
+// The first three thresholds; a threshold the level does not give cannot be reached.
+std::array<int, 3> FirstThreeThresholds(const std::vector<int>& _thresholds)
+{
+    std::array<int, 3> three;
+    three.fill(std::numeric_limits<int>::max());
+    std::copy_n(_thresholds.begin(), std::min(_thresholds.size(), three.size()), three.begin());
+    return three;
+}
+} // namespace
+
+// ---- Star arithmetic ----
+
+int GameManager::GetStarLevel(const std::vector<int>& _thresholds, int _score)
+{
+    const std::array<int, 3> thresholds = FirstThreeThresholds(_thresholds);
+    int level = 0;
+    for (int star = 0; star < 3; ++star)
+        if (_score >= thresholds[static_cast<std::size_t>(star)])
+            level = star + 1;
+    return level;
+}
+
+int GameManager::GetStarLevel(int _score) const
+{
+    return GetStarLevel(starThresholdsModifier->StarThresholds(), _score);
+}
+
+std::array<int, 3> GameManager::StepByStarThresholds(const std::vector<int>& _thresholds)
+{
+    const std::array<int, 3> thresholds = FirstThreeThresholds(_thresholds);
+    const auto clamp = [](std::int64_t _value)
+    { return static_cast<int>(std::clamp<std::int64_t>(_value, 0, std::numeric_limits<int>::max())); };
+    std::array<int, 3> steps{clamp(thresholds[0]), clamp(std::int64_t{thresholds[1]} - thresholds[0]),
+                             clamp(std::int64_t{thresholds[2]} - thresholds[1])};
+    if (std::find(steps.begin(), steps.end(), 0) != steps.end())
+    {
+        const std::int64_t sum = std::int64_t{steps[0]} + steps[1] + steps[2];
+        steps = {clamp(sum / 3), clamp(sum / 3), clamp(sum - 2 * (sum / 3))};
+    }
+    return steps;
+}
+
+std::array<int, 3> GameManager::StepByStarThresholds() const
+{
+    return StepByStarThresholds(starThresholdsModifier->StarThresholds());
+}
+
+bool GameManager::HasOneStep() const
+{
+    const std::array<int, 3> thresholds = FirstThreeThresholds(starThresholdsModifier->StarThresholds());
+    return thresholds[0] == thresholds[1] && thresholds[1] == thresholds[2];
+}
+
+// ---- Death and continue ----
+
+void GameManager::DecideGold()
+{
+    willHaveGold = continues == 0 && GetStarLevel(CurrentRoom()) == 3;
+}
+
+void GameManager::GameOver()
+{
+    EndBoost();
+    canInteract = false;
+    isGameOver = true;
+    currentTimerType = TimerType::none;
+    StopNothingTimer();
+    CubeKillPlayer();
+    CubeShowSolutions(true);
+    if (!goldIsSet)
+    {
+        DecideGold();
+        goldIsSet = true;
+    }
+    if (CurrentRoom() >= 0)
+        averageReactionTimeData = {};
+
+    const bool earlyLevel =
+        SettingsInt(RemoteParameters::AutomaticContinueMaxLevel, 0) >= GlobalOrderInTrack() &&
+        (!HasWorld() || TrackGameId() == CLASSIC_TRACK);
+    if (!earlyLevel && HasSeenTutorial() && CurrentRoom() >= 0)
+    {
+        if (ShouldShowContinue())
+            OnShowContinueRequested.Raise(CurrentRoom());
+        else
+            OnShowGameOverRequested.Raise(CurrentRoom());
+        return;
+    }
+    // Early levels, the built-in first room and the tutorial go on by themselves, whatever the time scale.
+    StopRoutine(pendingStep);
+    pendingStep = RunAfter(AUTOMATIC_CONTINUE_DELAY, false,
+                           [this]
+                           {
+                               pendingStep = {};
+                               OnContinueCallback();
+                           });
+}
+
+bool GameManager::ShouldShowContinue() const
+{
+    bool limitReached = false;
+    const bool unlimited =
+        TrackGameId() == CLASSIC_TRACK &&
+        GlobalOrderInTrack() <= SettingsInt(RemoteParameters::UnlimitedFreeContinuesMaxLevel, 0);
+    if (!unlimited)
+    {
+        const int continuesByLevel = SettingsInt(RemoteParameters::ContinuesByLevel, -1);
+        limitReached = continuesByLevel != -1 && continues >= continuesByLevel;
+    }
+    return continueModifier->CanContinue(const_cast<GameManager&>(*this)) && CurrentRoom() >= 0 &&
+           !limitReached;
+}
+
+void GameManager::OnContinueCallback()
+{
+    CubeRewind([this] { Continue(true, true); });
+}
+
+void GameManager::Continue(bool _consume, bool _resetTimer)
+{
+    if (HasSeenTutorial() && _consume && CurrentRoom() >= 0)
+        ++continues;
+    canInteract = true;
+    isGameOver = false;
+    hasUserInput = false;
+    CubeShowSolutions(false);
+    if (_resetTimer)
+    {
+        ResetTimer();
+        roomStartTime = Engine::Time::unscaledTime;
+        TryStartNothingTimer(std::nullopt, true);
+    }
+}
+
+void GameManager::OnGameOverCallback(bool _isLevelCompleted, int _score)
+{
+    if (_isLevelCompleted)
+    {
+        HandleVictory(_score);
+        return;
+    }
+    SendLevelEndAnalytics(false, _score);
+    OnGameOver.Raise();
+}
+
+// ---- Victory ----
+
+void GameManager::Victory()
+{
+    EndBoost();
+    StopNothingTimer();
+    canInteract = false;
+    isGameOver = true;
+    if (!goldIsSet)
+        DecideGold();
+    HandleVictory(CurrentRoom());
+}
+
+void GameManager::HandleVictory(int _roomCount)
+{
+    if (levelDefinition == nullptr)
+        return;
+    if (!levelDefinition->HasStars())
+    {
+        OnVictoryEnded.Raise(willUnlockOtherTrackLevel);
+        return;
+    }
+    VictoryOutcome outcome;
+    outcome.unlockedLevels = levelDefinition->UnlockedLevels();
+    outcome.unlockedCollectibles = levelDefinition->UnlockedCollectibles();
+    if (const Settings::GlobalSettings* settings = Settings::GlobalSettingsManager::Configuration())
+        outcome.unlockedAchievements = settings->UnlockedAchievementsForLevel(levelDefinition->GameId());
+    averageReactionTimeData = {};
+    OnVictoryAnimationRequested.Raise(_roomCount, outcome, StepByStarThresholds());
+    SendLevelEndAnalytics(true, _roomCount);
+}
+
+void GameManager::OnVictoryScreenEndedCallback()
+{
+    OnVictoryEnded.Raise(willUnlockOtherTrackLevel);
+}
+
+void GameManager::SendLevelEndAnalytics(bool, int) {}
+
+} // namespace Brindell::Zintar2::Game

@@ -1,0 +1,71 @@
+// The announcements of play: modifiers queue them as rooms are fetched and timed, and each room start or
+// end shows the newest one of its kind for a second while play holds.
+#include "game/play/GameManager.h"
+
+#include "brindell/I18n/Runtime/I18n.h"
+#include "game/profile/PlayerStateManager.h"
+
+namespace Brindell::Zintar2::Game
+{
+
+using Levels::Modifiers::MessageContext;
+using Levels::Modifiers::MessageData;
+
+namespace
+{
+constexpr float MESSAGE_SECONDS = 1.0f;
+}
+
+void GameManager::OnMessageEmittedByModifierCallback(const MessageData& _message)
+{
+    messages.push_back(_message);
+}
+
+void GameManager::ContinueAfterMessage(MessageContext _context, std::function<void()> _callback)
+{
+    // Newest first: only the latest announcement of this kind is worth the player's second.
+    std::vector<MessageData> pending;
+    for (std::size_t index = messages.size(); index-- > 0;)
+    {
+        if (messages[index].context != _context)
+            continue;
+        pending.push_back(messages[index]);
+        messages.erase(messages.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    if (pending.empty())
+    {
+        if (_callback)
+            _callback();
+        return;
+    }
+    ShowMessage(pending.front().i18nKey, std::move(_callback));
+}
+
+void GameManager::ShowMessage(std::string _i18nKey, std::function<void()> _callback)
+{
+    isInGame = false;
+    shownMessageKey = std::move(_i18nKey);
+    OnMessageShown.Raise(Internationalization::I18n::Tr(shownMessageKey));
+    RunAfter(MESSAGE_SECONDS, true,
+             [this, callback = std::move(_callback)]
+             {
+                 shownMessageKey.clear();
+                 OnMessageShown.Raise(std::string());
+                 isInGame = true;
+                 if (callback)
+                     callback();
+             });
+}
+
+bool GameManager::HasSeenDoubleTapExplanation() const
+{
+    const SaveSystem::PlayerState* state = SaveSystem::PlayerStateManager::PlayerState();
+    if (state == nullptr || !state->maskedTutorials)
+        return false;
+    for (const std::string& id : *state->maskedTutorials)
+        if (id.starts_with(DOUBLE_TAP_TUTORIAL_PREFIX))
+            return true;
+    return false;
+}
+
+} // namespace Brindell::Zintar2::Game

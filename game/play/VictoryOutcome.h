@@ -1,0 +1,31 @@
+// What a won level brought: the record's improvements, the diamonds earned, the new record and what the
+// level unlocks. Built by the play manager for the victory and gold-cube screens.
+#pragma once
+
+#include "game/app/AchievementKey.h"
+#include "game/profile/LevelProgression.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Brindell::Zintar2::Definitions
+{
+class CollectibleDefinition;
+class LevelDefinition;
+} // namespace Brindell::Zintar2::Definitions
+
+namespace Brindell::Zintar2::Game
+{
+
+struct VictoryOutcome
+{
+    // The improvement flags the profile answered for the result.
+    std::int32_t improvements = 0;
+    std::int32_t diamonds = 0;
+    SaveSystem::LevelProgression progression;
+    std::vector<Definitions::LevelDefinition*> unlockedLevels;
+    std::vector<Definitions::CollectibleDefinition*> unlockedCollectibles;
+    std::vector<App::AchievementKey> unlockedAchievements;
+};
+
+} // namespace Brindell::Zintar2::Game
