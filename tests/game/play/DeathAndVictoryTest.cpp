@@ -211,6 +211,8 @@ TEST(StarArithmetic, StarsStepsAndOneStepFollowTheFirstThreeThresholds)
     {
         EXPECT_EQ(GameManager::GetStarLevel(c.thresholds, c.score), c.stars) << c.score;
         if (c.steps)
+        {
             EXPECT_EQ(GameManager::StepByStarThresholds(c.thresholds), *c.steps);
+        }
     }
 }
