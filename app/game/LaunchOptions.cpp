@@ -24,6 +24,8 @@ const char* LaunchUsage()
            "  --screenshot FILE     save the last frame as a PNG\n"
            "  --fullscreen          start in full screen\n"
            "  --size WIDTHxHEIGHT   window size (default 1280x720)\n"
+           "  --level ID            play that level (default: the first classic level)\n"
+           "  --seed N              the level's rooms from this seed\n"
            "  --help                this text\n";
 }
 
@@ -33,7 +35,8 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
     for (std::size_t i = 0; i < _words.size(); ++i)
     {
         const std::string& word = _words[i];
-        auto next = [&](std::string& _into) {
+        auto next = [&](std::string& _into)
+        {
             if (i + 1 >= _words.size())
             {
                 _error = word + " needs a value";
@@ -68,6 +71,23 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
         {
             if (!next(options.contentDir))
                 return std::nullopt;
+        }
+        else if (word == "--level")
+        {
+            if (!next(options.levelId))
+                return std::nullopt;
+        }
+        else if (word == "--seed")
+        {
+            int seed = 0;
+            if (!next(value))
+                return std::nullopt;
+            if (!ToInt(value, seed))
+            {
+                _error = "--seed: not a seed: " + value;
+                return std::nullopt;
+            }
+            options.seed = seed;
         }
         else if (word == "--script")
         {

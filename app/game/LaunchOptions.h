@@ -20,6 +20,9 @@ struct LaunchOptions
     int width = 1280;
     int height = 720;
     bool help = false;
+    // The level to play (its id); empty: the first level of the classic track.
+    std::string levelId;
+    std::optional<int> seed;
 };
 
 // Parses argv; on a bad flag returns nothing and sets _error.

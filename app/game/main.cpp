@@ -1,7 +1,9 @@
 // zintar2: the game.
 #include "InputScript.h"
 #include "LaunchOptions.h"
+#include "PlaySession.h"
 
+#include "brindell/UI/Runtime/EventSystems/AdvancedStandaloneInputModule.h"
 #include "engine/assets/Resources.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/SdlBackend.h"
@@ -13,14 +15,14 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/ui/UISystem.h"
-#include "brindell/UI/Runtime/EventSystems/AdvancedStandaloneInputModule.h"
+#include "game/levels/GameLanguageProvider.h"
 #include "game/levels/definitions/GameContentTypes.h"
 #include "game/levels/settings/GlobalSettings.h"
 
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <memory>
+#include <sstream>
 
 int main(int argc, char** argv)
 {
@@ -65,6 +67,7 @@ int main(int argc, char** argv)
         Engine::UserFolders::SetOverride(options->dataDir);
     Brindell::Zintar2::Definitions::GameContentTypes::RegisterAll();
     Brindell::Zintar2::Settings::GlobalSettings::GlobalInitialize();
+    Brindell::Zintar2::Settings::GameLanguageProvider::Register();
 
     std::unique_ptr<Engine::Backend> backend;
     if (options->headless)
@@ -102,18 +105,30 @@ int main(int argc, char** argv)
     std::unique_ptr<Engine::Renderer> renderer = Engine::Renderer::Create(application.GetBackend());
     // Made after the renderer so that the scenes' objects are destroyed while it still exists.
     Engine::FrameLoop frameLoop(application);
-    Engine::Camera camera;
+    // The interface over the scenes: canvases, pointer and keyboard input, gestures.
+    Engine::UI::UISystem interfaceSystem(application);
+    interfaceSystem.Events().AddInputModule<Brindell::UI::EventSystems::AdvancedStandaloneInputModule>();
+
+    // The level on the cube: the one asked for, or the first classic level.
+    const Brindell::Zintar2::Definitions::LevelDefinition* level =
+        Zintar2Game::PlaySession::FindLevel(options->levelId, error);
+    if (level == nullptr)
+    {
+        std::cerr << "zintar2: " << error << "\n";
+        return 1;
+    }
+    Zintar2Game::PlaySession play(application, interfaceSystem, std::cout);
+    play.Start(*level, options->seed);
+
     application.AddFrameCallback(Engine::FrameStage::Render,
                                  [&]
                                  {
                                      const Engine::ScreenInfo screen = application.GetBackend().Screen();
                                      renderer->BeginFrame(screen.width, screen.height);
-                                     renderer->SetCamera(camera);
+                                     renderer->SetCamera(play.GetCamera());
+                                     play.Draw(*renderer);
+                                     interfaceSystem.Paint(*renderer);
                                  });
-    // The interface over the scenes: canvases, pointer and keyboard input, gestures.
-    Engine::UI::UISystem interfaceSystem(application);
-    interfaceSystem.Events().AddInputModule<Brindell::UI::EventSystems::AdvancedStandaloneInputModule>();
-    application.AddFrameCallback(Engine::FrameStage::Render, [&] { interfaceSystem.Paint(*renderer); });
     frameLoop.GetScenes().OnFixedStep.Subscribe([&] { interfaceSystem.RunFixedStep(); });
     bool screenshotFailed = false;
     application.AddFrameCallback(
