@@ -1,4 +1,5 @@
-// One rung of the player's rank ladder, as the settings list them in order.
+// One rung of the player's rank ladder, as the settings list them in order. The ranks are worked out
+// from the stars of the profile whenever they are shown, never saved.
 #pragma once
 
 #include "engine/assets/AssetFields.h"
@@ -21,6 +22,9 @@ struct PlayerRankRewards
         _fields.Field("diamond", diamond);
         _fields.Field("collectibleIds", collectibleIds);
     }
+    // "[Diamonds: 10 - Collectibles: cube_gold, cube_red]".
+    std::string ToString() const;
+    bool operator==(const PlayerRankRewards&) const = default;
 };
 
 struct PlayerRank
@@ -38,6 +42,9 @@ struct PlayerRank
         _fields.Field("starsForNextRank", starsForNextRank);
         _fields.Field("rewards", rewards);
     }
+    // "<translated name> - Stars: 10 - Rewards: [...]".
+    std::string ToString() const;
+    bool operator==(const PlayerRank&) const = default;
 };
 
 } // namespace Brindell::Zintar2::SaveSystem

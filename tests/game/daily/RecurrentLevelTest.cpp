@@ -226,7 +226,7 @@ TEST_F(RecurrentLevels, UnknownPatternWarningWaitsForTheBorrowedWorldsFirstLevel
     EXPECT_FALSE(generated.ShouldDisplayUnknownPatternWarning());
     generated.SetPickedWorldIndex(2);
     EXPECT_TRUE(generated.ShouldDisplayUnknownPatternWarning());
-    PlayerStateManager::PlayerState()->progressions["W2-1"] = LevelProgression{};
+    PlayerStateManager::PlayerState()->progressionByLevel["W2-1"] = LevelProgression{};
     EXPECT_FALSE(generated.ShouldDisplayUnknownPatternWarning());
     Engine::LogCapture log;
     generated.SetPickedWorldIndex(5);

@@ -55,7 +55,7 @@ struct Profile
     explicit Profile(std::set<std::string> _unlocked)
     {
         auto state = std::make_unique<PlayerState>();
-        state->unlockedLevels = std::move(_unlocked);
+        state->unlockedUnplayedLevels = std::move(_unlocked);
         PlayerStateManager::SetPlayerState(std::move(state));
     }
     ~Profile() { PlayerStateManager::SetPlayerState(nullptr); }

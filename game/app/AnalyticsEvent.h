@@ -1,0 +1,22 @@
+// The analytics service's standard event names.
+#pragma once
+
+#include <string_view>
+
+namespace Brindell::Zintar2::App
+{
+
+class AnalyticsEvent
+{
+  public:
+    AnalyticsEvent() = delete;
+
+    static constexpr std::string_view LevelStart = "level_start";
+    static constexpr std::string_view LevelEnd = "level_end";
+    static constexpr std::string_view PostScore = "post_score";
+    static constexpr std::string_view TutorialBegin = "tutorial_begin";
+    static constexpr std::string_view TutorialComplete = "tutorial_complete";
+    static constexpr std::string_view EarnVirtualCurrency = "earn_virtual_currency";
+};
+
+} // namespace Brindell::Zintar2::App
