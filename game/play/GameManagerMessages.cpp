@@ -60,12 +60,7 @@ void GameManager::ShowMessage(std::string _i18nKey, std::function<void()> _callb
 bool GameManager::HasSeenDoubleTapExplanation() const
 {
     const SaveSystem::PlayerState* state = SaveSystem::PlayerStateManager::PlayerState();
-    if (state == nullptr || !state->maskedTutorials)
-        return false;
-    for (const std::string& id : *state->maskedTutorials)
-        if (id.starts_with(DOUBLE_TAP_TUTORIAL_PREFIX))
-            return true;
-    return false;
+    return state != nullptr && state->HasAnyTutorialBeenMaskedByPrefix(DOUBLE_TAP_TUTORIAL_PREFIX);
 }
 
 } // namespace Brindell::Zintar2::Game
