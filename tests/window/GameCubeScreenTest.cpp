@@ -1,3 +1,4 @@
+#include "tests/game/play/cube/FixedTokenColors.h"
 #include "tests/support/TestSupport.h"
 #include "tests/window/WindowFixture.h"
 
@@ -21,32 +22,22 @@ using Brindell::Zintar2::Levels::Generation::Token;
 namespace
 {
 // Pure colours, so that a door's pixels tell which door they belong to.
-class PureColors : public Brindell::Zintar2::Levels::Modifiers::ITokenColorModifier
+Engine::Color PureColor(Token _color)
 {
-  public:
-    const std::string& Id() const override { return id; }
-    void Init(const Brindell::Zintar2::Definitions::LevelDefinition*,
-              const Brindell::Zintar2::Definitions::AbstractCombinedLevelModifierDefinition*) override
+    switch (_color)
     {
+    case Token::red:
+        return {1.0f, 0.0f, 0.0f, 1.0f};
+    case Token::blue:
+        return {0.0f, 0.0f, 1.0f, 1.0f};
+    case Token::green:
+        return {0.0f, 1.0f, 0.0f, 1.0f};
+    case Token::transparent:
+        return {0.0f, 0.0f, 0.0f, 0.0f};
+    default:
+        return {1.0f, 1.0f, 0.0f, 1.0f};
     }
-    Engine::Color RemapTokenColorValue(Token _color, std::optional<Token>) override
-    {
-        switch (_color)
-        {
-        case Token::red:
-            return {1.0f, 0.0f, 0.0f, 1.0f};
-        case Token::blue:
-            return {0.0f, 0.0f, 1.0f, 1.0f};
-        case Token::green:
-            return {0.0f, 1.0f, 0.0f, 1.0f};
-        case Token::transparent:
-            return {0.0f, 0.0f, 0.0f, 0.0f};
-        default:
-            return {1.0f, 1.0f, 0.0f, 1.0f};
-        }
-    }
-    std::string id = "pureColors";
-};
+}
 
 int Channel(std::uint32_t _rgba, int _shift)
 {
@@ -90,7 +81,7 @@ class GameCubeScreen : public WindowFixture
 
 TEST_F(GameCubeScreen, TheTopFaceShowsItsDoorsOnTheirSidesWithTheSentenceAndTheTimer)
 {
-    PureColors colors;
+    FixedTokenColors colors(PureColor);
     GameCube* cube = GameCubeBuilder::Build();
     m_application->RunFrames(1);
     cube->InitializeAllRooms(&colors, nullptr);

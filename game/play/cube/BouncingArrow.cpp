@@ -27,6 +27,35 @@ void BouncingArrow::RefreshColor()
     meshRenderer->SetPropertyBlock(materialPropertyBlock);
 }
 
+Engine::Tween BouncingArrow::SpinTo(float _angle, float _duration)
+{
+    return Engine::Tweens::To<float>([this] { return rotation; },
+                                     [this](float _value)
+                                     {
+                                         rotation = _value;
+                                         ApplySpin();
+                                     },
+                                     _angle, _duration);
+}
+
+void BouncingArrow::Animate(const Engine::Color& _color, float _turn, float _rise,
+                            std::function<void()> _onComplete)
+{
+    animationSequence = Engine::Tweens::NewSequence();
+    animationSequence.Insert(0.0f, Engine::Tweens::To<Engine::Color>([this] { return currenfColor; },
+                                                                     [this](Engine::Color _value)
+                                                                     {
+                                                                         currenfColor = _value;
+                                                                         RefreshColor();
+                                                                     },
+                                                                     _color, APPARITION_DURATION));
+    animationSequence.Insert(0.0f, SpinTo(rotation + _turn, APPARITION_DURATION));
+    animationSequence.Insert(
+        0.0f, Engine::Tweens::LocalMoveZ(GetTransform(), _rise, APPARITION_DURATION).SetRelative());
+    animationSequence.OnComplete(std::move(_onComplete));
+    animationSequence.SetLink(this);
+}
+
 void BouncingArrow::Show()
 {
     if (!isHidden)
@@ -38,26 +67,8 @@ void BouncingArrow::Show()
     position.z += apparitionOffset;
     transform.SetLocalPosition(position);
     animationSequence.Kill(true);
-
-    animationSequence = Engine::Tweens::NewSequence();
-    animationSequence.Insert(0.0f, Engine::Tweens::To<Engine::Color>([this] { return currenfColor; },
-                                                                     [this](Engine::Color _color)
-                                                                     {
-                                                                         currenfColor = _color;
-                                                                         RefreshColor();
-                                                                     },
-                                                                     shownColor, APPARITION_DURATION));
-    animationSequence.Insert(0.0f, Engine::Tweens::To<float>([this] { return rotation; },
-                                                             [this](float _angle)
-                                                             {
-                                                                 rotation = _angle;
-                                                                 ApplySpin();
-                                                             },
-                                                             rotation + 180.0f, APPARITION_DURATION));
-    animationSequence.Insert(
-        0.0f, Engine::Tweens::LocalMoveZ(transform, -apparitionOffset, APPARITION_DURATION).SetRelative());
-    animationSequence.OnComplete([this] { Idle(); });
-    animationSequence.SetLink(this);
+    // It drops in from above, turning half a turn as it appears.
+    Animate(shownColor, 180.0f, -apparitionOffset, [this] { Idle(); });
     isHidden = false;
 }
 
@@ -68,27 +79,7 @@ void BouncingArrow::Hide()
     rotationTween.Kill();
     bouncingTween.Kill();
     animationSequence.Kill();
-
-    Engine::Transform& transform = GetTransform();
-    animationSequence = Engine::Tweens::NewSequence();
-    animationSequence.Insert(0.0f, Engine::Tweens::To<Engine::Color>([this] { return currenfColor; },
-                                                                     [this](Engine::Color _color)
-                                                                     {
-                                                                         currenfColor = _color;
-                                                                         RefreshColor();
-                                                                     },
-                                                                     hiddenColor, APPARITION_DURATION));
-    animationSequence.Insert(0.0f, Engine::Tweens::To<float>([this] { return rotation; },
-                                                             [this](float _angle)
-                                                             {
-                                                                 rotation = _angle;
-                                                                 ApplySpin();
-                                                             },
-                                                             rotation - 180.0f, APPARITION_DURATION));
-    animationSequence.Insert(
-        0.0f, Engine::Tweens::LocalMoveZ(transform, apparitionOffset, APPARITION_DURATION).SetRelative());
-    animationSequence.OnComplete([this] { Reset(); });
-    animationSequence.SetLink(this);
+    Animate(hiddenColor, -180.0f, apparitionOffset, [this] { Reset(); });
     isHidden = true;
 }
 
@@ -104,13 +95,7 @@ void BouncingArrow::Idle()
 {
     rotationTween.Kill();
     bouncingTween.Kill();
-    rotationTween = Engine::Tweens::To<float>([this] { return rotation; },
-                                              [this](float _angle)
-                                              {
-                                                  rotation = _angle;
-                                                  ApplySpin();
-                                              },
-                                              rotation + 360.0f, 2.0f)
+    rotationTween = SpinTo(rotation + 360.0f, 2.0f)
                         .SetEase(Engine::Ease::Linear)
                         .SetLoops(-1, Engine::LoopType::Restart)
                         .SetLink(this);

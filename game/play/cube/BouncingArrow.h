@@ -9,6 +9,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 
+#include <functional>
+
 namespace Brindell::Zintar2::Game
 {
 
@@ -34,6 +36,9 @@ class BouncingArrow : public Engine::Component
 
   private:
     void ApplySpin();
+    Engine::Tween SpinTo(float _angle, float _duration);
+    // The show or hide: colour, a turn and a rise (or fall) together.
+    void Animate(const Engine::Color& _color, float _turn, float _rise, std::function<void()> _onComplete);
 
     Engine::MaterialPropertyBlock materialPropertyBlock;
     Engine::Color currenfColor{1.0f, 1.0f, 1.0f, 1.0f};

@@ -192,23 +192,28 @@ void GameCube::HideSolution()
         top->HideSolutions();
 }
 
-void GameCube::FadeLabel(Engine::UI::WorldLabel* _label, float _alpha, float _duration)
+void GameCube::Fade(const Engine::Object* _target, std::function<float()> _getter,
+                    std::function<void(float)> _setter, float _alpha, float _duration)
 {
-    if (_label == nullptr)
-        return;
-    auto running = fades.find(_label);
+    auto running = fades.find(_target);
     if (running != fades.end())
         running->second.Kill();
     if (_duration <= 0.0f)
     {
-        _label->SetAlpha(_alpha);
-        fades.erase(_label);
+        _setter(_alpha);
+        fades.erase(_target);
         return;
     }
-    fades[_label] =
-        Engine::Tweens::To<float>([_label] { return _label->Alpha(); },
-                                  [_label](float _value) { _label->SetAlpha(_value); }, _alpha, _duration)
-            .SetLink(_label);
+    fades[_target] =
+        Engine::Tweens::To<float>(std::move(_getter), std::move(_setter), _alpha, _duration).SetLink(_target);
+}
+
+void GameCube::FadeLabel(Engine::UI::WorldLabel* _label, float _alpha, float _duration)
+{
+    if (_label != nullptr)
+        Fade(
+            _label, [_label] { return _label->Alpha(); },
+            [_label](float _value) { _label->SetAlpha(_value); }, _alpha, _duration);
 }
 
 float GameCube::LiarAlpha() const
@@ -231,21 +236,10 @@ void GameCube::SetLiarAlpha(float _alpha)
 
 void GameCube::FadeLiar(float _alpha, float _duration)
 {
-    if (liarSprite == nullptr)
-        return;
-    auto running = fades.find(liarSprite);
-    if (running != fades.end())
-        running->second.Kill();
-    if (_duration <= 0.0f)
-    {
-        SetLiarAlpha(_alpha);
-        fades.erase(liarSprite);
-        return;
-    }
-    fades[liarSprite] =
-        Engine::Tweens::To<float>([this] { return LiarAlpha(); },
-                                  [this](float _value) { SetLiarAlpha(_value); }, _alpha, _duration)
-            .SetLink(liarSprite);
+    if (liarSprite != nullptr)
+        Fade(
+            liarSprite, [this] { return LiarAlpha(); }, [this](float _value) { SetLiarAlpha(_value); },
+            _alpha, _duration);
 }
 
 void GameCube::ShowText(const std::string& _overrideText)

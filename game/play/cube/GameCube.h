@@ -168,6 +168,8 @@ class GameCube : public Engine::Component, public FrontEnd::IUIElement
     bool RoomLies() const { return roomDescription != nullptr && roomDescription->IsALie(); }
     std::array<Engine::UI::WorldLabel*, 4> Indicators() const;
     // One fade per faded thing: a new fade of the same label or mark replaces the running one.
+    void Fade(const Engine::Object* _target, std::function<float()> _getter,
+              std::function<void(float)> _setter, float _alpha, float _duration);
     void FadeLabel(Engine::UI::WorldLabel* _label, float _alpha, float _duration);
     void FadeLiar(float _alpha, float _duration);
     void SetRun(float _from, float _to, float _duration, float _at);

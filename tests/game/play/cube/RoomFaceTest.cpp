@@ -1,4 +1,5 @@
 #include "tests/game/play/cube/CubeFixture.h"
+#include "tests/game/play/cube/FixedTokenColors.h"
 
 #include "game/frontend/UIElementsVisibilityManager.h"
 #include "game/play/cube/GameCube.h"
@@ -18,23 +19,12 @@ using Brindell::Zintar2::Levels::Generation::Token;
 
 namespace
 {
-// Paints each colour token a colour of its own so that a door's values tell which token it shows.
-class TokenPalette : public Brindell::Zintar2::Levels::Modifiers::ITokenColorModifier
+// Each colour token in a colour of its own, so that a door's values tell which token it shows.
+Engine::Color PaletteOf(Token _color)
 {
-  public:
-    const std::string& Id() const override { return id; }
-    void Init(const Brindell::Zintar2::Definitions::LevelDefinition*,
-              const Brindell::Zintar2::Definitions::AbstractCombinedLevelModifierDefinition*) override
-    {
-    }
-    Engine::Color RemapTokenColorValue(Token _color, std::optional<Token>) override { return Of(_color); }
-    static Engine::Color Of(Token _color)
-    {
-        const float value = static_cast<float>(static_cast<int>(_color)) / 20.0f;
-        return {value, 1.0f - value, 0.5f, _color == Token::transparent ? 0.0f : 1.0f};
-    }
-    std::string id = "tokenPalette";
-};
+    const float value = static_cast<float>(static_cast<int>(_color)) / 20.0f;
+    return {value, 1.0f - value, 0.5f, _color == Token::transparent ? 0.0f : 1.0f};
+}
 
 class RoomFace : public CubeFixture
 {
@@ -65,7 +55,7 @@ class RoomFace : public CubeFixture
     }
 
     static constexpr std::array<Token, 4> kDirections = {Token::up, Token::right, Token::down, Token::left};
-    TokenPalette palette;
+    FixedTokenColors palette{PaletteOf};
     GameCube* cube = nullptr;
     RoomManager* face = nullptr;
     std::vector<glm::vec3> authored;
@@ -99,9 +89,9 @@ TEST_F(RoomFace, ShowingPaintsEachDoorWithItsRoomColourThroughBothRenderers)
         const Portal& portal = *face->GetPortal(direction);
         const Token color = doors[direction];
         EXPECT_EQ(portal.Color(), color);
-        EXPECT_EQ(BaseColor(portal), TokenPalette::Of(color)) << static_cast<int>(direction);
+        EXPECT_EQ(BaseColor(portal), PaletteOf(color)) << static_cast<int>(direction);
         EXPECT_EQ(portal.haloRenderer->PropertyBlock().GetColor("_Color", Engine::Color::Black()),
-                  TokenPalette::Of(color));
+                  PaletteOf(color));
         const float rainbow = color == Token::rainbow ? 1.0f : 0.0f;
         EXPECT_EQ(Rainbow(*portal.baseRenderer), rainbow);
         EXPECT_EQ(Rainbow(*portal.haloRenderer), rainbow);
