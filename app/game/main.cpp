@@ -18,6 +18,7 @@
 #include "game/levels/GameLanguageProvider.h"
 #include "game/levels/definitions/GameContentTypes.h"
 #include "game/levels/settings/GlobalSettings.h"
+#include "game/profile/PlayerStateManager.h"
 
 #include <fstream>
 #include <iostream>
@@ -105,6 +106,8 @@ int main(int argc, char** argv)
     std::unique_ptr<Engine::Renderer> renderer = Engine::Renderer::Create(application.GetBackend());
     // Made after the renderer so that the scenes' objects are destroyed while it still exists.
     Engine::FrameLoop frameLoop(application);
+    // The profile, once the scenes exist: loaded or started, then saved every 10 s, on leaving and on quit.
+    Brindell::Zintar2::SaveSystem::PlayerStateManager::Init();
     // The interface over the scenes: canvases, pointer and keyboard input, gestures.
     Engine::UI::UISystem interfaceSystem(application);
     interfaceSystem.Events().AddInputModule<Brindell::UI::EventSystems::AdvancedStandaloneInputModule>();
@@ -146,6 +149,8 @@ int main(int argc, char** argv)
     else
         application.Run();
     // Whatever the game changed and did not save yet is kept when it quits.
+    Brindell::Zintar2::SaveSystem::PlayerStateManager::Save(false);
+    Brindell::Zintar2::SaveSystem::PlayerStateManager::Shutdown();
     Engine::PlayerPrefs::Save();
     return screenshotFailed ? 1 : 0;
 }

@@ -45,7 +45,8 @@ PlayerState FullProfile()
     extremes.averageReactionTime = {FLT_MIN, 1};
     state.ForceProgressionUpdate("L2-1", extremes);
     state.UnlockLevel("L1-3");
-    state.acquiredCollectibles["char_start"] = {AcquisitionMethod::Unlocked, UtcDateTime{638'000'000'000'000'001}, 0};
+    state.acquiredCollectibles["char_start"] = {AcquisitionMethod::Unlocked,
+                                                UtcDateTime{638'000'000'000'000'001}, 0};
     state.acquiredCollectibles["cube_second"] = {AcquisitionMethod::Purchased, UtcDateTime{1}, 40};
     state.enabledCollectibles[CollectibleType::Cube] = "cube_second";
     state.lastDailyRewardTime = UtcDateTime{638'700'000'000'000'000};
@@ -113,7 +114,8 @@ TEST(ProfileFile, EverySavedFieldComesBackExactly)
     EXPECT_FALSE(loaded->isDirty);
     const LevelProgression& extremes = loaded->progressionByLevel.at("L2-1");
     EXPECT_TRUE(std::isinf(extremes.bestTimeSeconds));
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(extremes.bestReactionTimeSeconds), std::bit_cast<std::uint32_t>(FLT_MAX));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(extremes.bestReactionTimeSeconds),
+              std::bit_cast<std::uint32_t>(FLT_MAX));
     EXPECT_EQ(extremes.averageReactionTime.seconds, FLT_MIN);
     EXPECT_FALSE(extremes.playCountByDevice.has_value()) << "a map never filled stays absent";
     EXPECT_TRUE(loaded->progressionByLevel.at("L1-2").deathCountByDevice.has_value());
@@ -135,7 +137,8 @@ TEST(ProfileFile, AFileCutAtAnyByteIsRefusedWithAReason)
     for (std::size_t length = 0; length < bytes.size(); ++length)
     {
         std::string error;
-        EXPECT_EQ(PlayerStateCodec::Decode(std::string_view(bytes).substr(0, length), error), nullptr) << length;
+        EXPECT_EQ(PlayerStateCodec::Decode(std::string_view(bytes).substr(0, length), error), nullptr)
+            << length;
         EXPECT_FALSE(error.empty()) << length;
     }
 }
@@ -182,35 +185,50 @@ TEST(ProfileFile, FieldsAreMatchedByNameAndChecked)
     };
     const Row rows[] = {
         {"an unknown field is skipped",
-         [](Json& _root) { _root["fields"].push_back(Json::array({"futureField", "Int32", 5})); }, true, ""},
+         [](Json& _root) {
+             _root["fields"].push_back(Json::array({"futureField", "Int32", 5}));
+         },
+         true, ""},
         {"a missing field keeps its new value",
          [](Json& _root)
          {
              auto& fields = _root["fields"];
-             fields.erase(std::remove_if(fields.begin(), fields.end(), [](const Json& _f) { return _f[0] == "Diamonds"; }),
+             fields.erase(std::remove_if(fields.begin(), fields.end(),
+                                         [](const Json& _f) { return _f[0] == "Diamonds"; }),
                           fields.end());
          },
          true, ""},
         {"fields in another order",
          [](Json& _root) { std::reverse(_root["fields"].begin(), _root["fields"].end()); }, true, ""},
-        {"a field of another type", [](Json& _root) { RootField(_root, "Diamonds") = Json::array({"Diamonds", "String", "7"}); },
+        {"a field of another type",
+         [](Json& _root) {
+             RootField(_root, "Diamonds") = Json::array({"Diamonds", "String", "7"});
+         },
          false, "the field Diamonds of Brindell.Zintar2.SaveSystem.PlayerState is a String, not a Int32"},
         {"a value of another kind", [](Json& _root) { RootField(_root, "Diamonds")[2] = "seven"; }, false,
          "not a 32-bit integer"},
-        {"a value out of range", [](Json& _root) { RootField(_root, "Diamonds")[2] = 5'000'000'000LL; }, false,
-         "not a 32-bit integer"},
+        {"a value out of range", [](Json& _root) { RootField(_root, "Diamonds")[2] = 5'000'000'000LL; },
+         false, "not a 32-bit integer"},
         {"an unknown enumeration value",
-         [](Json& _root) { RootField(_root, "modifierTutorialStatuses")[2] = Json::array({Json::array({"t", 9})}); }, false,
-         "not a known value (9)"},
+         [](Json& _root) {
+             RootField(_root, "modifierTutorialStatuses")[2] = Json::array({Json::array({"t", 9})});
+         },
+         false, "not a known value (9)"},
         {"a date without its UTC mark",
-         [](Json& _root) { RootField(_root, "lastDailyRewardTime")[2] = Json::array({5, "Local"}); }, false,
-         "not a UTC date-time"},
-        {"another root class", [](Json& _root) { _root["class"] = "Brindell.Zintar2.SaveSystem.LevelProgression"; }, false,
+         [](Json& _root) {
+             RootField(_root, "lastDailyRewardTime")[2] = Json::array({5, "Local"});
+         },
+         false, "not a UTC date-time"},
+        {"another root class",
+         [](Json& _root) { _root["class"] = "Brindell.Zintar2.SaveSystem.LevelProgression"; }, false,
          "a record is not a Brindell.Zintar2.SaveSystem.PlayerState"},
-        {"a repeated field", [](Json& _root) { _root["fields"].push_back(RootField(_root, "Diamonds")); }, false,
-         "is repeated"},
+        {"a repeated field", [](Json& _root) { _root["fields"].push_back(RootField(_root, "Diamonds")); },
+         false, "is repeated"},
         {"a nested record of another class",
-         [](Json& _root) { RootField(_root, "progressionByLevel")[2][0][1]["class"] = "Brindell.Zintar2.SaveSystem.PlayerState"; },
+         [](Json& _root) {
+             RootField(_root, "progressionByLevel")[2][0][1]["class"] =
+                 "Brindell.Zintar2.SaveSystem.PlayerState";
+         },
          false, "the field progressionByLevel of Brindell.Zintar2.SaveSystem.PlayerState: a record is not a"},
     };
     const std::string bytes = PlayerStateCodec::Encode(FullProfile());
@@ -273,8 +291,9 @@ TEST_F(ProfileStorage, AnUnreadableFileIsKeptAsideAndANewProfileStarts)
         EXPECT_TRUE(log.Contains("Zintar 2 => Cannot load data.\nCause:\n"));
         EXPECT_TRUE(Live().IsOwningCollectible("char_start")) << "a new profile";
         EXPECT_NE(OnDisk(), nullptr) << "the new profile is written";
-        const std::filesystem::path aside =
-            kept == 0 ? File().string() + ".corrupt" : File().string() + "-" + std::to_string(kept) + ".corrupt";
+        const std::filesystem::path aside = kept == 0
+                                                ? File().string() + ".corrupt"
+                                                : File().string() + "-" + std::to_string(kept) + ".corrupt";
         ++kept;
         ASSERT_TRUE(std::filesystem::exists(aside)) << aside;
         EXPECT_EQ(ZtTest::ReadFile(aside), row.bytes) << "kept as it was, beside the earlier ones";
@@ -323,14 +342,17 @@ TEST_F(ProfileStorage, TheAlternativeFirstWorldMovesToTheFirstWorldsIdsAtStart)
                                 {"WorldBasics_Alternative-4", three},
                                 {"WorldBasics-4", one},
                                 {"WorldColorist-1", one}};
-    state.unlockedUnplayedLevels = {"WorldBasics_Alternative-5", "WorldBasics-5", "WorldBasics_Alternative-6"};
+    state.unlockedUnplayedLevels = {"WorldBasics_Alternative-5", "WorldBasics-5",
+                                    "WorldBasics_Alternative-6"};
     ASSERT_TRUE(FileTools<PlayerState>::TrySaveToFile(File(), state));
     PlayerStateManager::InitializePlayerState(false);
     const PlayerState& loaded = Live();
     EXPECT_EQ(loaded.progressionByLevel.at("WorldBasics-3").unlockedStars, 3);
     EXPECT_FALSE(loaded.progressionByLevel.contains("WorldBasics_Alternative-3"));
-    EXPECT_EQ(loaded.progressionByLevel.at("WorldBasics-4").unlockedStars, 1) << "a record already there stays";
-    EXPECT_EQ(loaded.progressionByLevel.at("WorldBasics_Alternative-4").unlockedStars, 3) << "and so does the other";
+    EXPECT_EQ(loaded.progressionByLevel.at("WorldBasics-4").unlockedStars, 1)
+        << "a record already there stays";
+    EXPECT_EQ(loaded.progressionByLevel.at("WorldBasics_Alternative-4").unlockedStars, 3)
+        << "and so does the other";
     EXPECT_EQ(loaded.unlockedUnplayedLevels, (std::set<std::string>{"WorldBasics-5", "WorldBasics-6"}));
     EXPECT_FALSE(loaded.isDirty);
 }
@@ -343,7 +365,10 @@ class ProfileSaving : public EngineFixture
     ProfileSaving() { PlayerStateManager::Init(); }
 
     static std::filesystem::path File() { return SaveSystemConstants::PlayerStateFilePath(); }
-    void RunSeconds(float _seconds) { RunFrames(static_cast<int>(_seconds * Engine::Application::targetFrameRate)); }
+    void RunSeconds(float _seconds)
+    {
+        RunFrames(static_cast<int>(_seconds * Engine::Application::targetFrameRate));
+    }
 
     ZtTest::ProfileContent content;
 };
