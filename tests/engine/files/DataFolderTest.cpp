@@ -91,5 +91,6 @@ TEST(UserFolders, FollowTheXdgVariablesUnlessOverridden)
     EXPECT_EQ(UserFolders::DataDirectory(), "/games/zintar");
     EXPECT_EQ(UserFolders::ConfigDirectory(), "/games/zintar");
     UserFolders::SetOverride({});
+    ScopedEnvironment noData("XDG_DATA_HOME", nullptr);
     EXPECT_EQ(UserFolders::DataDirectory(), "/home/player/.local/share/zintar2");
 }
