@@ -184,6 +184,10 @@ StyledText RichText::Parse(std::string_view _utf8, const Color& _baseColor, bool
                     if (colors.size() > 1)
                         colors.pop_back();
                 }
+                // Size changes are read and left out of the text: a label draws at one size.
+                else if (lower.starts_with("size=") || lower == "/size")
+                {
+                }
                 else if (lower.starts_with("sprite"))
                 {
                     std::string_view rest = std::string_view(tag).substr(6);

@@ -1,5 +1,6 @@
 // Rich text as labels take it: "<color=#RRGGBB>", "<b>", "<sprite name=\"x\">", "<br>" and line
-// feeds, turned into characters with a style each. Unknown or broken tags stay as plain text.
+// feeds, turned into characters with a style each; "<size=...>" tags are read and the text keeps the
+// label's size. Unknown or broken tags stay as plain text.
 #pragma once
 
 #include "engine/render/Color.h"

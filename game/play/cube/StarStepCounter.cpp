@@ -321,9 +321,10 @@ StarStepCounter* StarStepCounter::Build(Engine::GameObject& _host, Engine::UI::U
         Engine::UI::UIElement& element = root.AddChild(_name);
         element.rect.anchorMin = element.rect.anchorMax = {_anchorX, 0.0f};
         element.rect.pivot = {_anchorX, 0.0f};
-        element.rect.sizeDelta = {300.0f, 50.0f};
+        element.rect.sizeDelta = {400.0f, 40.0f};
         auto& label = element.AddComponent<Engine::UI::Label>();
-        label.fontSize = 40.0f;
+        label.fontSize = 28.0f;
+        label.wordWrap = false;
         label.alignment = _alignment;
         return &label;
     };

@@ -39,6 +39,9 @@ TEST(RichTextParsing, TagsBecomeStylesAndBrokenTagsStayText)
     EXPECT_EQ(text.StyleAt(5).sprite, "gem");
     EXPECT_EQ(text.StyleAt(6).color, Color::White());
 
+    // A size change leaves no trace in the text.
+    EXPECT_EQ(RichText::Parse("07 <size=80%>/ 30</size>", Color::White()).text, U"07 / 30");
+
     const StyledText plain = RichText::Parse("<b>x</b>", Color::White(), false);
     EXPECT_EQ(plain.text, U"<b>x</b>");
     EXPECT_EQ(RichText::Parse("\xFF"
