@@ -3,7 +3,6 @@
 
 #include "brindell/Collections/Runtime-Pooling/PoolList.h"
 #include "brindell/Collections/Runtime/Definitions/GameConfig.h"
-#include "brindell/Collections/Runtime/Tags/TagFilter/TagFilterParser.h"
 #include "brindell/Debug/Runtime-Assertions/Assert.h"
 #include "engine/core/CompositeFormat.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -13,8 +12,8 @@
 #include "game/levels/definitions/LevelDefinition.h"
 #include "game/levels/definitions/TrackDefinition.h"
 #include "game/levels/definitions/WorldDefinition.h"
-#include "game/levels/settings/GlobalSettingsManager.h"
 #include "game/profile/PlayerStatsManager.h"
+#include "game/profile/TrackLookup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -182,14 +181,7 @@ int PlayerState::GetUnplayedDailyLevelCount() const
 
 int PlayerState::GetUnplayedLevelByTrackCount(const std::string& _trackGameId) const
 {
-    std::string filterText = "gameId=" + _trackGameId;
-    if (_trackGameId == "ClassicTrack")
-        if (const Settings::GlobalSettings* settings = Settings::GlobalSettingsManager::Configuration())
-            filterText = Definitions::ZT2GenericDefinition::PrepareFilterWithVariant(
-                filterText, settings->CurrentClassicTrackVariantID());
-    const auto filter = Collections::Tags::TagFilterParser::Parse(filterText);
-    const auto* track = Settings::GlobalSettings::GetFirstDefinitionFromFilter<Definitions::TrackDefinition>(
-        DatabaseIds::TRACKS, filter.get());
+    const Definitions::TrackDefinition* track = TrackLookup::ByGameId(_trackGameId);
     if (track == nullptr)
         return 0;
     int count = 0;
