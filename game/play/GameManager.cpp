@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/frontend/LevelsManager.h"
+#include "game/frontend/UIElementsVisibilityManager.h"
 #include "game/levels/definitions/AbstractLevelModifierDefinition.h"
 #include "game/levels/definitions/DatabaseIds.h"
 #include "game/levels/definitions/LevelDefinition.h"
@@ -15,6 +16,7 @@
 #include "game/levels/definitions/WorldDefinition.h"
 #include "game/levels/modifiers/NormalLevelModifier.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
+#include "game/play/cube/StarStepCounter.h"
 
 #include <algorithm>
 
@@ -53,6 +55,7 @@ GameManager::~GameManager()
 
 void GameManager::OnDestroy()
 {
+    SetCube(nullptr);
     EndBoost();
     ResetLevel();
 }
@@ -107,6 +110,8 @@ void GameManager::Initialize()
         inLevelSession = false;
         return;
     }
+    CubeSetUp();
+    FrontEnd::UIElementsVisibilityManager::SetVisibilityFlag(FrontEnd::UIElements::MoneyCounter, false);
     if (HasSeenTutorial())
         GenerateFirstRoom();
     else
@@ -125,6 +130,7 @@ void GameManager::Reset()
     willHaveGold = false;
     continues = 0;
     hasSpawn = {};
+    CubeReset();
     // A retry may come while something of the last attempt was still pending.
     StopNothingTimer();
     StopRoutine(pendingStep);
@@ -155,6 +161,8 @@ void GameManager::UpdateLevelDefinition(const Definitions::LevelDefinition* _lev
     bestReactionTimeSeconds = std::numeric_limits<float>::max();
     averageReactionTimeData = {};
     UpdateLevelDefinition(*level);
+    if (stepCounter)
+        stepCounter->SetLevelDefinition(level);
     if (starThresholdsModifier->StarThresholds().size() < 3 && level->HasStars())
         Engine::Log::Error("GameManager.UpdateLevelDefinition: level " + level->GameId() +
                            " has fewer than three star thresholds; the missing stars cannot be earned");

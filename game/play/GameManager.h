@@ -11,6 +11,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ObjectRef.h"
 #include "game/levels/GameRoomGenerator.h"
 #include "game/levels/modifiers/IContinueModifier.h"
 #include "game/levels/modifiers/IControlRemappingModifier.h"
@@ -32,6 +33,8 @@
 #include "game/play/VictoryOutcome.h"
 #include "game/profile/AverageReactionTimeData.h"
 
+#include <glm/vec2.hpp>
+
 #include <array>
 #include <functional>
 #include <limits>
@@ -52,6 +55,7 @@ namespace Brindell::Zintar2::Game
 {
 
 class GameCube;
+class StarStepCounter;
 
 class GameManager : public Engine::Component
 {
@@ -179,8 +183,11 @@ class GameManager : public Engine::Component
     // ---- Values ----
 
     const Definitions::LevelDefinition* LevelDefinition() const { return levelDefinition; }
-    GameCube* Cube() const { return cube; }
-    void SetCube(GameCube* _cube) { cube = _cube; }
+    GameCube* Cube() const { return cube.Get(); }
+    // The level's cube, owned by the scene (null: headless).
+    void SetCube(GameCube* _cube);
+    StarStepCounter* StepCounter() const { return stepCounter.Get(); }
+    void SetStepCounter(StarStepCounter* _stepCounter);
     int CurrentRoom() const { return roomGenerator != nullptr ? roomGenerator->CurrentRoom() : -1; }
     int LevelRoomCount() const { return levelRoomCountModifier->LevelRoomCount(); }
     int LevelSeed() const { return roomGenerator != nullptr ? roomGenerator->Seed() : -1; }
@@ -229,6 +236,8 @@ class GameManager : public Engine::Component
     float doubleTapSkipDelay = 0.35f;
     // A seed that replaces the seed slot's (a replay, a developer choice).
     std::optional<int> overridingSeed;
+    // Where star bonuses fly from, in the in-game canvas (the character's place on screen).
+    std::function<glm::vec2()> starBonusOrigin;
     // Whether the first-run tutorial has been seen, for runs without a profile.
     bool tutorialSeen = true;
     // The auto-player is on: the first room's explanations are not shown.
@@ -317,22 +326,31 @@ class GameManager : public Engine::Component
     void StartPendingStep(float _seconds, std::function<void()> _action);
     void ShowMessage(std::string _i18nKey, std::function<void()> _callback);
 
-    // The cube view, when there is one; without it walks, turns and rewinds take fixed times.
-    void CubeRefreshRoom(const Levels::Generation::RoomDescription& _room, int _roomNumber,
-                         const std::string& _overrideText);
+    // The cube view and the star bar, when there are; without a cube walks, turns and rewinds take fixed
+    // times.
+    void CubeSetUp();
+    void CubeReset();
+    void CubeRefreshRoom(const std::shared_ptr<const Levels::Generation::RoomDescription>& _room,
+                         int _roomNumber);
+    void CubeShowRoom(const std::string& _overrideText, bool _withNumber);
+    void CubeShowRoomNumber();
+    void CubeHideText();
     void CubeFillTimer(float _percent);
     void CubeShowTimer(bool _visible);
     void CubeMovePlayer(Levels::Generation::Token _direction, bool _runBackwards,
                         std::function<void()> _onEnded);
     void CubeMovePlayerToCenter(std::function<void()> _onEnded);
+    void CubeStay();
     void CubeTurn(Levels::Generation::Token _direction);
     void CubeRewind(std::function<void()> _onEnded);
     void CubeKillPlayer();
-    void CubeShowSolutions(bool _visible);
+    void CubeHideSolutions();
 
     const Definitions::LevelDefinition* levelDefinition = nullptr;
     const Definitions::LevelDefinition* requestedLevel = nullptr;
-    GameCube* cube = nullptr;
+    Engine::ObjectRef<GameCube> cube;
+    Engine::ObjectRef<StarStepCounter> stepCounter;
+    Engine::SubscriptionId rotationSubscription = 0;
     std::unique_ptr<Levels::Modifiers::NormalLevelModifier> normalModifier;
     std::vector<std::unique_ptr<Levels::Modifiers::IModifier>> levelModifiers;
     std::vector<Levels::Modifiers::ITimeModifier*> timeModifiers;

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/levels/definitions/LevelDefinition.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
+#include "game/play/cube/StarStepCounter.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -90,12 +91,13 @@ void GameManager::GameOver()
     currentTimerType = TimerType::none;
     StopNothingTimer();
     CubeKillPlayer();
-    CubeShowSolutions(true);
     if (!goldIsSet)
     {
         DecideGold();
         goldIsSet = true;
     }
+    if (stepCounter)
+        stepCounter->SetGoldCubeFailed(!willHaveGold);
     if (CurrentRoom() >= 0)
         averageReactionTimeData = {};
 
@@ -147,7 +149,7 @@ void GameManager::Continue(bool _consume, bool _resetTimer)
     canInteract = true;
     isGameOver = false;
     hasUserInput = false;
-    CubeShowSolutions(false);
+    CubeHideSolutions();
     if (_resetTimer)
     {
         ResetTimer();
@@ -158,6 +160,8 @@ void GameManager::Continue(bool _consume, bool _resetTimer)
 
 void GameManager::OnGameOverCallback(bool _isLevelCompleted, int _score)
 {
+    if (stepCounter)
+        stepCounter->Hide(!_isLevelCompleted, 0.25f, 0.25f);
     if (_isLevelCompleted)
     {
         HandleVictory(_score);
@@ -178,6 +182,8 @@ void GameManager::Victory()
     if (!goldIsSet)
         DecideGold();
     HandleVictory(CurrentRoom());
+    if (stepCounter)
+        stepCounter->Hide(false, 0.5f, 0.5f);
 }
 
 void GameManager::HandleVictory(int _roomCount)

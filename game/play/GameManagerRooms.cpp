@@ -7,9 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/app/AudioManager.h"
 #include "game/levels/TokenExtensions.h"
 #include "game/levels/definitions/LevelDefinition.h"
 #include "game/levels/modifiers/ReverseControlModifier.h"
+#include "game/play/cube/StarStepCounter.h"
 
 namespace Brindell::Zintar2::Game
 {
@@ -22,7 +24,8 @@ using Levels::Generation::TokenExtensions;
 void GameManager::GenerateFirstRoom()
 {
     currentRoomDescription = firstRoom;
-    CubeRefreshRoom(*firstRoom, -1, Internationalization::I18n::Tr("game.firstRoom.text"));
+    CubeRefreshRoom(firstRoom, -1);
+    CubeShowRoom(Internationalization::I18n::Tr("game.firstRoom.text"), false);
     currentTimerType = TimerType::none;
     timeSpent = 0.0f;
     CubeShowTimer(false);
@@ -55,7 +58,10 @@ bool GameManager::TryGenerateRoom()
     if (inLevelSession)
     {
         OnEnteringRoom.Raise(CurrentRoom());
-        CubeRefreshRoom(*currentRoomDescription, HasSeenTutorial() ? CurrentRoom() + 1 : 0, std::string());
+        if (stepCounter)
+            stepCounter->Show();
+        CubeRefreshRoom(currentRoomDescription, HasSeenTutorial() ? CurrentRoom() + 1 : 0);
+        CubeShowRoom(std::string(), true);
     }
     if (globalLevelTimerType == TimerType::room)
         for (ITimeModifier* modifier : timeModifiers)
@@ -69,10 +75,11 @@ bool GameManager::TryGenerateRoom()
 void GameManager::GenerateLastRoom()
 {
     currentRoomDescription = lastRoom;
-    CubeRefreshRoom(*lastRoom, CurrentRoom(), std::string());
+    CubeRefreshRoom(lastRoom, CurrentRoom());
     currentTimerType = TimerType::none;
     timeSpent = 0.0f;
     CubeShowTimer(false);
+    CubeShowRoomNumber();
 }
 
 void GameManager::PrepareForNextRoom()
@@ -88,6 +95,8 @@ void GameManager::OnPlayerInCenter()
     canInteract = true;
     hasUserInput = false;
     TryStartNothingTimer(std::nullopt, true);
+    if (stepCounter)
+        stepCounter->Show();
     roomStartTime = Engine::Time::unscaledTime;
     OnRoomEntered.Raise(CurrentRoom());
 }
@@ -142,12 +151,14 @@ void GameManager::ApplyAction(Token _direction)
     CubeShowTimer(false);
     if (CurrentRoom() == -1)
         OnGameStarted.Raise();
+    App::AudioManager::PlaySound(App::Sound::Teleport);
     GotoNextRoom(_direction);
     OnRoomValidated();
 }
 
 void GameManager::GotoNextRoom(Token _direction)
 {
+    CubeHideText();
     OnRoomExited.Raise(CurrentRoom());
     ContinueAfterMessage(MessageContext::roomEnd,
                          [this, _direction]
@@ -156,6 +167,7 @@ void GameManager::GotoNextRoom(Token _direction)
                              {
                                  // The same face takes the next room once this frame is drawn, before
                                  // the next frame's timer can act again.
+                                 CubeStay();
                                  StopRoutine(pendingStep);
                                  pendingStep = RunAtEndOfFrame(
                                      [this]
@@ -175,6 +187,7 @@ void GameManager::OnRoomValidated()
     if (levelDefinition == nullptr || !levelDefinition->HasStars())
         return;
     const std::vector<int> thresholds = starThresholdsModifier->StarThresholds();
+    const glm::vec2 origin = starBonusOrigin ? starBonusOrigin() : glm::vec2(0.0f);
     float delay = 0.0f;
     const std::size_t stars = std::min<std::size_t>(thresholds.size(), hasSpawn.size());
     for (std::size_t star = 0; star < stars; ++star)
@@ -182,8 +195,12 @@ void GameManager::OnRoomValidated()
         if (CurrentRoom() + 1 < thresholds[star] || hasSpawn[star])
             continue;
         hasSpawn[star] = true;
+        if (stepCounter)
+            stepCounter->SpawnStarBonus(origin, delay);
         OnStarBonusSpawned.Raise(static_cast<int>(star) + 1, delay);
         delay += 0.15f;
+        if (star == 2 && stepCounter)
+            stepCounter->SetGoldCubeReached(continues == 0);
     }
 }
 

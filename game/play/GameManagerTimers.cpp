@@ -6,7 +6,11 @@
 #include "engine/core/Time.h"
 #include "engine/routines/Routines.h"
 #include "game/app/SettingsManager.h"
+#include "game/levels/definitions/LevelDefinition.h"
+#include "game/levels/modifiers/AsFarAsPossibleModifier.h"
 #include "game/levels/modifiers/NormalLevelModifier.h"
+#include "game/levels/modifiers/SurvivalModifier.h"
+#include "game/play/cube/StarStepCounter.h"
 
 #include <algorithm>
 
@@ -38,6 +42,16 @@ void GameManager::Update()
                 ApplyAction(Token::nothing);
             }
         }
+    }
+    if (stepCounter && levelDefinition != nullptr && levelDefinition->HasStars())
+    {
+        // Levels that run until the player fails have no room count to show.
+        const bool endless = levelDefinition->HasModifier<Levels::Modifiers::AsFarAsPossibleModifier>() ||
+                             levelDefinition->HasModifier<Levels::Modifiers::SurvivalModifier>();
+        const std::array<int, 3> steps = StepByStarThresholds();
+        stepCounter->UpdateFillamount(
+            CurrentRoom(), endless ? std::nullopt : std::optional<int>(roomGenerator->LevelRoomCount()),
+            playTime - timeSpent, steps, HasOneStep());
     }
     currentLevelPlayTime += Engine::Time::unscaledDeltaTime;
 }

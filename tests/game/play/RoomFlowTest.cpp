@@ -1,6 +1,7 @@
 #include "tests/game/play/PlayFixture.h"
 
 #include "game/levels/TokenExtensions.h"
+#include "game/play/cube/GameCubeBuilder.h"
 
 using namespace ZtTest;
 using Brindell::Zintar2::Game::TimerType;
@@ -148,4 +149,46 @@ TEST_F(RoomFlow, TheSameSeedAndAnswersReplayTheSameRooms)
         }
     }
     EXPECT_EQ(firstRun, secondRun);
+}
+
+TEST_F(RoomFlow, OnTheCubeEachRoomIsShownOnTheFaceThatTheTurnBringsOnTop)
+{
+    using Brindell::Zintar2::Game::GameCubeBuilder;
+    auto* cube = GameCubeBuilder::Build(host);
+    manager->SetCube(cube);
+    Start("c2"); // nothing, up, nothing, up
+    std::vector<int> topFaces;
+    for (int room = -1; room < 4; ++room)
+    {
+        ASSERT_TRUE(FramesUntil([&] { return manager->canInteract && manager->CurrentRoom() == room; }));
+        EXPECT_EQ(cube->GetRoomDescription(), manager->CurrentRoomDescription()) << room;
+        topFaces.push_back(cube->CurrentRoom());
+        AnswerRight(1);
+    }
+    ASSERT_TRUE(FramesUntil([this] { return Contains("victory 4"); }));
+    // Swipes up turn the cube; the rooms answered by waiting stay on the face they were on.
+    const std::vector<int> expected = {topFaces[0], topFaces[1], topFaces[1], topFaces[3], topFaces[3]};
+    EXPECT_EQ(topFaces, expected);
+    EXPECT_NE(topFaces[0], topFaces[1]);
+    EXPECT_NE(topFaces[1], topFaces[3]);
+    EXPECT_EQ(cube->GetRoomDescription(), manager->CurrentRoomDescription()); // the built-in last room
+}
+
+TEST_F(RoomFlow, OnTheCubeADeathRewindsIntoTheSameRoom)
+{
+    using Brindell::Zintar2::Game::GameCubeBuilder;
+    auto* cube = GameCubeBuilder::Build(host);
+    manager->SetCube(cube);
+    Start("c1");
+    AnswerRight(2);
+    ASSERT_TRUE(FramesUntil([this] { return manager->canInteract; }));
+    const auto room = manager->CurrentRoomDescription();
+    manager->OnSwipeCallback(Swipe::Left);
+    ASSERT_TRUE(FramesUntil([this] { return manager->IsGameOver(); }));
+    manager->OnContinueCallback();
+    ASSERT_TRUE(FramesUntil([this] { return !manager->IsGameOver() && manager->canInteract; }));
+    EXPECT_EQ(cube->GetRoomDescription(), room);
+    EXPECT_EQ(manager->CurrentRoomDescription(), room);
+    AnswerRight(1);
+    ASSERT_TRUE(FramesUntil([&] { return manager->CurrentRoom() == 2 && manager->canInteract; }));
 }
