@@ -7,6 +7,8 @@
 #include "brindell/Debug/Runtime-Assertions/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/app/AnalyticsEvent.h"
+#include "game/app/AnalyticsHelpers.h"
 #include "game/frontend/LevelsManager.h"
 #include "game/frontend/UIElementsVisibilityManager.h"
 #include "game/levels/definitions/AbstractLevelModifierDefinition.h"
@@ -17,6 +19,7 @@
 #include "game/levels/modifiers/NormalLevelModifier.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
 #include "game/play/cube/StarStepCounter.h"
+#include "game/profile/PlayerStateManager.h"
 
 #include <algorithm>
 
@@ -148,8 +151,21 @@ void GameManager::UpdateLevelDefinition(const Definitions::LevelDefinition* _lev
     }
     else
     {
-        level = Collections::Definitions::GameConfig::GetDefinitionFromId<Definitions::LevelDefinition>(
-            Definitions::DatabaseIds::LEVELS, TUTORIAL_LEVEL_ID);
+        const Definitions::LevelDefinition* tutorial =
+            Collections::Definitions::GameConfig::GetDefinitionFromId<Definitions::LevelDefinition>(
+                Definitions::DatabaseIds::LEVELS, TUTORIAL_LEVEL_ID);
+        if (tutorial != nullptr)
+            level = tutorial;
+        else
+        {
+            // Without its level the tutorial cannot run: the player plays the chosen level instead.
+            Engine::Log::Error(std::string("GameManager.UpdateLevelDefinition: the level ") +
+                               TUTORIAL_LEVEL_ID + " is missing from " +
+                               std::string(Definitions::DatabaseIds::LEVELS) +
+                               "; the selected level is played");
+            if (level == nullptr)
+                level = FrontEnd::LevelsManager::SelectedLevel();
+        }
     }
     if (level == nullptr)
     {
@@ -157,12 +173,26 @@ void GameManager::UpdateLevelDefinition(const Definitions::LevelDefinition* _lev
         return;
     }
     if (HasSeenTutorial())
+    {
         willUnlockOtherTrackLevel = level->WillUnlockOtherTrackLevel();
+        App::AnalyticsHelpers::LogEvent(
+            App::AnalyticsEvent::LevelStart,
+            App::AnalyticsParameter(App::AnalyticsParameter::LevelName, level->GameId()));
+        const bool hasWorld = level->GetTagValue(Collections::Tags::Tag("world")).has_value();
+        const Definitions::WorldDefinition* world = hasWorld ? level->World() : nullptr;
+        SaveSystem::LevelProgression progression;
+        if (world != nullptr && world->orderInTrack == 1 && level->orderInWorld <= 3 &&
+            SaveSystem::PlayerStateManager::HasPlayerState() &&
+            !SaveSystem::PlayerStateManager::PlayerState()->TryGetProgressionForLevel(level->GameId(),
+                                                                                      progression))
+            App::AnalyticsHelpers::LogEvent("tutorial_post_start_" + level->GameId());
+    }
     bestReactionTimeSeconds = std::numeric_limits<float>::max();
     averageReactionTimeData = {};
     UpdateLevelDefinition(*level);
     if (stepCounter)
         stepCounter->SetLevelDefinition(level);
+    HandleDailyAchievements();
     if (starThresholdsModifier->StarThresholds().size() < 3 && level->HasStars())
         Engine::Log::Error("GameManager.UpdateLevelDefinition: level " + level->GameId() +
                            " has fewer than three star thresholds; the missing stars cannot be earned");
@@ -288,7 +318,8 @@ void GameManager::OnThemeRequestedByModifierCallback(const Definitions::ThemeDef
 
 bool GameManager::HasSeenTutorial() const
 {
-    return tutorialSeen;
+    return !SaveSystem::PlayerStateManager::HasPlayerState() ||
+           SaveSystem::PlayerStateManager::PlayerState()->HasSeenTutorial;
 }
 
 bool GameManager::HasWorld() const

@@ -32,6 +32,7 @@
 #include "game/play/TimerType.h"
 #include "game/play/VictoryOutcome.h"
 #include "game/profile/AverageReactionTimeData.h"
+#include "game/profile/LevelVictoryResult.h"
 
 #include <glm/vec2.hpp>
 
@@ -208,6 +209,11 @@ class GameManager : public Engine::Component
     float BestReactionTimeSeconds() const { return bestReactionTimeSeconds; }
     const SaveSystem::AverageReactionTimeData& AverageReactionTime() const { return averageReactionTimeData; }
     float CurrentLevelPlayTime() const { return currentLevelPlayTime; }
+    // The result of the last victory of this play manager, pushed into the profile when there is one.
+    const std::optional<SaveSystem::LevelVictoryResult>& LastVictoryResult() const
+    {
+        return lastVictoryResult;
+    }
     const std::array<bool, 3>& StarsSpawned() const { return hasSpawn; }
     // The room shown and judged now.
     const std::shared_ptr<const Levels::Generation::RoomDescription>& CurrentRoomDescription() const
@@ -225,7 +231,7 @@ class GameManager : public Engine::Component
         return levelModifiers;
     }
     const std::vector<Levels::Modifiers::ITimeModifier*>& TimeModifiers() const { return timeModifiers; }
-    // Whether the first-run tutorial has been seen; without a profile (the tools) it has.
+    // The profile's flag; without a profile (the tools) the tutorial counts as seen.
     bool HasSeenTutorial() const;
 
     // ---- Settings ----
@@ -238,8 +244,6 @@ class GameManager : public Engine::Component
     std::optional<int> overridingSeed;
     // Where star bonuses fly from, in the in-game canvas (the character's place on screen).
     std::function<glm::vec2()> starBonusOrigin;
-    // Whether the first-run tutorial has been seen, for runs without a profile.
-    bool tutorialSeen = true;
     // The auto-player is on: the first room's explanations are not shown.
     bool autoPlayOn = false;
 
@@ -308,6 +312,11 @@ class GameManager : public Engine::Component
     void EndBoost();
     void DecideGold();
     void SendLevelEndAnalytics(bool _success, int _score);
+    void HandleBestReactionTimeAchievements(float _reaction);
+    void HandleDeathAchievements();
+    void HandleVictoryAchievements(const VictoryOutcome& _outcome,
+                                   const SaveSystem::LevelVictoryResult& _result);
+    void HandleDailyAchievements();
 
     bool HasSeenDoubleTapExplanation() const;
     bool HasWorld() const;
@@ -388,6 +397,7 @@ class GameManager : public Engine::Component
     double timeAttackNothingTimerStartTime = 0.0;
     Engine::RoutineHandle boostRestore;
     Engine::RoutineHandle pendingStep;
+    std::optional<SaveSystem::LevelVictoryResult> lastVictoryResult;
 };
 
 } // namespace Brindell::Zintar2::Game

@@ -5,9 +5,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/app/AnalyticsEvent.h"
+#include "game/app/AnalyticsHelpers.h"
+#include "game/app/LeaderboardManager.h"
+#include "game/app/RatingManager.h"
+#include "game/levels/definitions/CollectibleDefinition.h"
+#include "game/levels/definitions/LeaderboardDefinition.h"
 #include "game/levels/definitions/LevelDefinition.h"
+#include "game/levels/definitions/WorldDefinition.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
 #include "game/play/cube/StarStepCounter.h"
+#include "game/profile/LevelDeathResult.h"
+#include "game/profile/PlayerStateManager.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -98,6 +107,20 @@ void GameManager::GameOver()
     }
     if (stepCounter)
         stepCounter->SetGoldCubeFailed(!willHaveGold);
+    if (CurrentRoom() >= 0 && SaveSystem::PlayerStateManager::HasPlayerState())
+    {
+        SaveSystem::PlayerState& state = *SaveSystem::PlayerStateManager::PlayerState();
+        state.ResetOngoingUndefeatedStrike();
+        if (levelDefinition->HasStars())
+        {
+            SaveSystem::LevelDeathResult result;
+            result.bestReactionTimeSeconds = bestReactionTimeSeconds;
+            result.averageReactionTime = averageReactionTimeData;
+            result.roomCount = CurrentRoom();
+            state.PushDeathResultForLevel(levelDefinition->GameId(), result);
+            HandleDeathAchievements();
+        }
+    }
     if (CurrentRoom() >= 0)
         averageReactionTimeData = {};
 
@@ -190,6 +213,19 @@ void GameManager::HandleVictory(int _roomCount)
 {
     if (levelDefinition == nullptr)
         return;
+    if (levelDefinition->HasLeaderboard())
+    {
+        if (levelDefinition->leaderboardMetric == Definitions::LevelLeaderboardMetric::RoomCount)
+            App::LeaderboardManager::SubmitScore(
+                levelDefinition->LeaderboardDefinition()->StoreId(), _roomCount,
+                [](bool _success) {
+                    Engine::Log::Info(std::string("Leaderboard SubmitScore? ") +
+                                      (_success ? "True" : "False"));
+                });
+        else
+            Engine::Log::Error("Unsupported level leaderboard metric: " +
+                               std::to_string(static_cast<int>(levelDefinition->leaderboardMetric)));
+    }
     if (!levelDefinition->HasStars())
     {
         OnVictoryEnded.Raise(willUnlockOtherTrackLevel);
@@ -200,9 +236,43 @@ void GameManager::HandleVictory(int _roomCount)
     outcome.unlockedCollectibles = levelDefinition->UnlockedCollectibles();
     if (const Settings::GlobalSettings* settings = Settings::GlobalSettingsManager::Configuration())
         outcome.unlockedAchievements = settings->UnlockedAchievementsForLevel(levelDefinition->GameId());
+
+    SaveSystem::LevelVictoryResult result;
+    result.unlockedStars = GetStarLevel(_roomCount);
+    result.gold = willHaveGold;
+    result.roomCount = _roomCount;
+    result.timeSeconds = currentLevelPlayTime;
+    result.bestReactionTimeSeconds = bestReactionTimeSeconds;
+    result.averageReactionTime = averageReactionTimeData;
     averageReactionTimeData = {};
+    lastVictoryResult = result;
+
+    if (SaveSystem::PlayerStateManager::HasPlayerState())
+    {
+        SaveSystem::PlayerState& state = *SaveSystem::PlayerStateManager::PlayerState();
+        for (const Definitions::CollectibleDefinition* collectible : outcome.unlockedCollectibles)
+            state.TryUnlockCollectible(collectible->Id());
+        const std::string& gameId = levelDefinition->GameId();
+        SaveSystem::LevelProgression previous;
+        const bool played = state.TryGetProgressionForLevel(gameId, previous);
+        if (!played)
+        {
+            previous = {};
+            const Definitions::WorldDefinition* world = World();
+            if (world != nullptr && world->orderInTrack == 1 && levelDefinition->orderInWorld <= 3)
+                App::AnalyticsHelpers::LogEvent("tutorial_post_end_" + gameId);
+        }
+        outcome.improvements = state.PushVictoryResultForLevel(gameId, result, outcome.progression);
+        using SaveSystem::LevelProgressionImprovements;
+        if (SaveSystem::HasImprovement(outcome.improvements, LevelProgressionImprovements::Stars) ||
+            SaveSystem::HasImprovement(outcome.improvements, LevelProgressionImprovements::Gold))
+            outcome.diamonds = levelDefinition->GetTotalDiamondsForStarAndGoldLevel(
+                previous.unlockedStars, result.unlockedStars, previous.gold, result.gold);
+        HandleVictoryAchievements(outcome, result);
+    }
     OnVictoryAnimationRequested.Raise(_roomCount, outcome, StepByStarThresholds());
     SendLevelEndAnalytics(true, _roomCount);
+    App::RatingManager::nextTrigger = App::RatingTrigger::Victory;
 }
 
 void GameManager::OnVictoryScreenEndedCallback()
@@ -210,6 +280,19 @@ void GameManager::OnVictoryScreenEndedCallback()
     OnVictoryEnded.Raise(willUnlockOtherTrackLevel);
 }
 
-void GameManager::SendLevelEndAnalytics(bool, int) {}
+void GameManager::SendLevelEndAnalytics(bool _success, int _score)
+{
+    using App::AnalyticsEvent;
+    using App::AnalyticsParameter;
+    App::AnalyticsHelpers::LogEvent(
+        AnalyticsEvent::LevelEnd,
+        {AnalyticsParameter(AnalyticsParameter::LevelName, levelDefinition->GameId()),
+         AnalyticsParameter(AnalyticsParameter::Success, _success ? 1 : 0)});
+    const Definitions::WorldDefinition* world = World();
+    const int level = (world != nullptr ? world->orderInTrack : 0) * 100 + levelDefinition->orderInWorld;
+    App::AnalyticsHelpers::LogEvent(AnalyticsEvent::PostScore,
+                                    {AnalyticsParameter(AnalyticsParameter::Level, level),
+                                     AnalyticsParameter(AnalyticsParameter::Score, _score)});
+}
 
 } // namespace Brindell::Zintar2::Game

@@ -59,8 +59,9 @@ void GameManager::ShowMessage(std::string _i18nKey, std::function<void()> _callb
 
 bool GameManager::HasSeenDoubleTapExplanation() const
 {
-    const SaveSystem::PlayerState* state = SaveSystem::PlayerStateManager::PlayerState();
-    return state != nullptr && state->HasAnyTutorialBeenMaskedByPrefix(DOUBLE_TAP_TUTORIAL_PREFIX);
+    return SaveSystem::PlayerStateManager::HasPlayerState() &&
+           SaveSystem::PlayerStateManager::PlayerState()->HasAnyTutorialBeenMaskedByPrefix(
+               DOUBLE_TAP_TUTORIAL_PREFIX);
 }
 
 } // namespace Brindell::Zintar2::Game

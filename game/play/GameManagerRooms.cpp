@@ -12,6 +12,7 @@
 #include "game/levels/definitions/LevelDefinition.h"
 #include "game/levels/modifiers/ReverseControlModifier.h"
 #include "game/play/cube/StarStepCounter.h"
+#include "game/profile/PlayerStateManager.h"
 
 namespace Brindell::Zintar2::Game
 {
@@ -132,6 +133,9 @@ void GameManager::RecordReaction(float _reaction)
 {
     averageReactionTimeData.AggregateWithOther(SaveSystem::AverageReactionTimeData{_reaction, 1});
     bestReactionTimeSeconds = std::min(bestReactionTimeSeconds, _reaction);
+    if (SaveSystem::PlayerStateManager::HasPlayerState())
+        SaveSystem::PlayerStateManager::PlayerState()->IncreaseUndefeatedStrike();
+    HandleBestReactionTimeAchievements(_reaction);
 }
 
 bool GameManager::IsDirectionValid(Token _direction) const
@@ -148,6 +152,8 @@ void GameManager::ApplyAction(Token _direction)
         GameOver();
         return;
     }
+    if (_direction == Token::nothing && SaveSystem::PlayerStateManager::HasPlayerState())
+        SaveSystem::PlayerStateManager::PlayerState()->IncreaseUndefeatedStrike();
     CubeShowTimer(false);
     if (CurrentRoom() == -1)
         OnGameStarted.Raise();

@@ -4,6 +4,7 @@
 
 #include "game/app/AchievementKey.h"
 #include "game/profile/LevelProgression.h"
+#include "game/profile/LevelProgressionImprovements.h"
 
 #include <cstdint>
 #include <vector>
@@ -20,7 +21,7 @@ namespace Brindell::Zintar2::Game
 struct VictoryOutcome
 {
     // The improvement flags the profile answered for the result.
-    std::int32_t improvements = 0;
+    SaveSystem::LevelProgressionImprovements improvements = SaveSystem::LevelProgressionImprovements::None;
     std::int32_t diamonds = 0;
     SaveSystem::LevelProgression progression;
     std::vector<Definitions::LevelDefinition*> unlockedLevels;

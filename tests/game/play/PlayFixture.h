@@ -29,8 +29,9 @@ class PlayFixture : public EngineFixture
 
     PlayFixture()
     {
-        Brindell::Zintar2::SaveSystem::PlayerStateManager::SetPlayerState(
-            std::make_unique<Brindell::Zintar2::SaveSystem::PlayerState>());
+        auto profile = std::make_unique<Brindell::Zintar2::SaveSystem::PlayerState>();
+        profile->HasSeenTutorial = true;
+        Brindell::Zintar2::SaveSystem::PlayerStateManager::SetPlayerState(std::move(profile));
         host = Engine::GameObject::Create("Play");
         manager = host->AddComponent<GameManager>();
         manager->OnRoomEntered.Subscribe([this](int _room) { Record("entered " + std::to_string(_room)); });

@@ -17,7 +17,7 @@ class PlaySetUp : public PlayFixture
 
 TEST_F(PlaySetUp, BeforeTheFirstRunTutorialIsSeenTheTutorialLevelIsPlayedWithATimerOnlyInItsThirdRoom)
 {
-    manager->tutorialSeen = false;
+    Profile().HasSeenTutorial = false;
     Start("c1");
     EXPECT_EQ(manager->LevelDefinition(), &LevelsContent::Level("Tutorial"));
     // No built-in first room: the first generated room is on at once.
@@ -37,7 +37,7 @@ TEST_F(PlaySetUp, BeforeTheFirstRunTutorialIsSeenTheTutorialLevelIsPlayedWithATi
 
 TEST_F(PlaySetUp, ADeathInTheTutorialAlwaysContinuesByItself)
 {
-    manager->tutorialSeen = false;
+    Profile().HasSeenTutorial = false;
     Start("c1");
     manager->OnSwipeCallback(Swipe::Left);
     ASSERT_TRUE(FramesUntil([this] { return manager->IsGameOver(); }));

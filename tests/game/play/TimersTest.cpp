@@ -18,7 +18,7 @@ class Timers : public PlayFixture
         ASSERT_TRUE(SwipeWhenOpen(Swipe::Up));
         ASSERT_TRUE(FramesUntil([this] { return manager->canInteract && manager->CurrentRoom() == 0; }));
     }
-    void SeeDoubleTapExplanation() { Profile().maskedTutorialIds.emplace().insert("tutorial.double_tap.C1"); }
+    void SeeDoubleTapExplanation() { Profile().MaskTutorial("tutorial.double_tap.C1"); }
 };
 } // namespace
 
@@ -53,7 +53,7 @@ TEST_F(Timers, ADoubleTapCountsOnlyOnceTheExplanationWasSeenWithTheSwitchOnInAGe
     };
     for (const Case& c : cases)
     {
-        Profile().maskedTutorialIds.reset();
+        Profile().ResetAllMaskedTutorials();
         if (c.explanationSeen)
             SeeDoubleTapExplanation();
         Brindell::Zintar2::App::SettingsManager::SetDoubleTapEnabled(c.switchOn);
@@ -101,7 +101,7 @@ TEST_F(Timers, UnderALevelTimerTheNothingTimerSettlesARoomWhoseAnswerIsWaiting)
 
 TEST_F(Timers, UnderALevelTimerADoubleTapAnswersWaitingAThirdOfASecondLater)
 {
-    Profile().maskedTutorialIds.emplace().insert("tutorial.double_tap.TA");
+    Profile().MaskTutorial("tutorial.double_tap.TA");
     Start("ta");
     EnterFirstRoom();
     Frames(3);
@@ -113,7 +113,7 @@ TEST_F(Timers, UnderALevelTimerADoubleTapAnswersWaitingAThirdOfASecondLater)
 
 TEST_F(Timers, UnderALevelTimerADoubleTapInASwipeRoomSpendsTheWaitAndReopensTheRoom)
 {
-    Profile().maskedTutorialIds.emplace().insert("tutorial.double_tap.TA");
+    Profile().MaskTutorial("tutorial.double_tap.TA");
     Start("ta");
     EnterFirstRoom();
     ASSERT_TRUE(FramesUntil([this] { return manager->CurrentRoom() == 2 && manager->canInteract; }));
