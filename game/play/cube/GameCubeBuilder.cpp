@@ -173,10 +173,10 @@ GameCube* GameCubeBuilder::Build(Engine::GameObject* _parent)
          glm::vec3(0.08f));
     gameCube->mainCharacter = character;
 
-    gameCube->instructionText = Label(*root, "InstructionText", glm::vec3(0.0f, TOP + 0.9f, 1.9f), 0.3f);
+    gameCube->instructionText = Label(*root, "InstructionText", glm::vec3(0.0f, TOP + 0.6f, 1.75f), 0.3f);
     gameCube->instructionText->maxWidth = 3.4f;
     gameCube->instructionText->SetAlpha(0.0f);
-    Engine::GameObject* liar = Child(*root, "LiarMark", glm::vec3(0.0f, TOP + 0.9f, 1.95f));
+    Engine::GameObject* liar = Child(*root, "LiarMark", glm::vec3(0.0f, TOP + 0.6f, 1.8f));
     gameCube->liarSprite = Draw(*liar, Look().quad, Look().liar, glm::vec3(3.6f, 0.8f, 1.0f));
 
     Engine::GameObject* indicators = Child(*root, "PortalIndicator", glm::vec3(0.0f, TOP + 0.05f, 0.0f));

@@ -273,8 +273,8 @@ StarStepCounter* StarStepCounter::Build(Engine::GameObject& _host, Engine::UI::U
     root.rect.anchorMin = {0.1f, 1.0f};
     root.rect.anchorMax = {0.9f, 1.0f};
     root.rect.pivot = {0.5f, 1.0f};
-    root.rect.sizeDelta = {0.0f, 120.0f};
-    root.rect.anchoredPosition = {0.0f, -40.0f};
+    root.rect.sizeDelta = {0.0f, 90.0f};
+    root.rect.anchoredPosition = {0.0f, -16.0f};
     bar->mainContainer = &root.AddComponent<Engine::UI::CanvasGroup>();
     bar->mainContainer->alpha = 0.0f;
 
