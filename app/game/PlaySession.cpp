@@ -1,12 +1,14 @@
-// The room loop of a level on the cube: a right answer walks out, turns the cube and walks into the
-// next room; a wrong one (or a timer that runs out when waiting is wrong) ends in the death blocks,
-// then a continue rewinds them; the last room won shows the victory and the next swipe plays again.
+// A level on the cube, run by the play manager: this session builds the playfield and its star bar,
+// feeds the manager the player's swipes and double taps, takes the continue a death offers after a
+// short pause, and plays again after the end.
 #include "PlaySession.h"
 
 #include "brindell/Collections/Runtime/Definitions/GameConfig.h"
 #include "brindell/UI/Runtime/EventSystems/SwipeListener.h"
 #include "engine/core/Time.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "game/levels/TokenExtensions.h"
 #include "game/levels/definitions/DatabaseIds.h"
 #include "game/levels/definitions/LevelDefinition.h"
@@ -15,10 +17,10 @@
 #include "game/levels/definitions/WorldDefinition.h"
 #include "game/levels/settings/GlobalSettings.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
+#include "game/play/GameManager.h"
 #include "game/play/cube/GameCube.h"
 #include "game/play/cube/GameCubeBuilder.h"
-
-#include <algorithm>
+#include "game/play/cube/StarStepCounter.h"
 
 namespace Zintar2Game
 {
@@ -30,13 +32,14 @@ using Brindell::Zintar2::Definitions::LevelDefinition;
 using Brindell::Zintar2::Definitions::TrackDatabase;
 using Brindell::Zintar2::Definitions::TrackDefinition;
 using Brindell::Zintar2::Game::GameCubeBuilder;
-using Brindell::Zintar2::Game::TimerType;
+using Brindell::Zintar2::Game::GameManager;
+using Brindell::Zintar2::Game::StarStepCounter;
 using Brindell::Zintar2::Levels::Generation::Token;
 using Brindell::Zintar2::Levels::Generation::TokenExtensions;
 
 namespace
 {
-// How long the death shows before the continue rewinds it.
+// How long the death shows before the continue it offers is taken.
 constexpr float DEATH_PAUSE_SECONDS = 1.2f;
 
 // WASD beside the arrow keys, which the input module already turns into swipes.
@@ -94,6 +97,10 @@ PlaySession::PlaySession(Engine::Application& _application, Engine::UI::UISystem
     area.rect.Stretch();
     auto& listener = area.AddComponent<Brindell::UI::EventSystems::SwipeListener>();
     listener.OnSwipeEvent().Subscribe([this](SwipeDirection _direction) { OnSwipe(_direction); });
+    // The bar is laid out in pixels, so that flying stars start where the character is seen.
+    hud = &interfaceSystem.AddCanvas("InGame", 0);
+    hud->scaleWithScreenSize = false;
+    hud->constantScaleFactor = 1.0f;
     updateCallback = application.AddFrameCallback(Engine::FrameStage::Update, [this] { Update(); });
     inputCallback =
         application.OnInputEvent.Subscribe([this](const Engine::InputEvent& _event) { OnKey(_event); });
@@ -103,87 +110,90 @@ PlaySession::~PlaySession()
 {
     application.RemoveFrameCallback(updateCallback);
     application.OnInputEvent.Unsubscribe(inputCallback);
-    if (surface != nullptr)
-        interfaceSystem.RemoveCanvas(*surface);
+    interfaceSystem.RemoveCanvas(*surface);
+    interfaceSystem.RemoveCanvas(*hud);
+}
+
+glm::vec2 PlaySession::PlayerOnScreen() const
+{
+    if (cube == nullptr || cube->Player() == nullptr)
+        return glm::vec2(0.0f);
+    const glm::vec3 mirrored =
+        glm::vec3(Engine::SceneRenderer::MirrorX() * glm::vec4(cube->Player()->GetPosition(), 1.0f));
+    const glm::ivec2 screen = hud->ScreenSize();
+    return glm::vec2(camera.WorldToScreenPoint(mirrored, screen.x, screen.y));
 }
 
 void PlaySession::Start(const LevelDefinition& _level, std::optional<int> _seed)
 {
-    level = &_level;
-    seed = _seed;
-    gameManager.overridingSeed = _seed;
-    gameManager.UpdateLevelDefinition(_level);
-    if (cube == nullptr)
+    if (gameManager == nullptr)
     {
         cube = GameCubeBuilder::Build();
-        rotationEnded = cube->GetCubeController()->OnRotationEnded.Subscribe(
-            [this]
+        Engine::GameObject* host = Engine::GameObject::Create("GameManager");
+        stepCounter = StarStepCounter::Build(*host, hud->Root());
+        gameManager = host->AddComponent<GameManager>();
+        gameManager->SetCube(cube);
+        gameManager->SetStepCounter(stepCounter);
+        gameManager->starBonusOrigin = [this] { return PlayerOnScreen(); };
+        gameManager->OnRoomEntered.Subscribe([this](int _room)
+                                             { out << "play: room " << _room << std::endl; });
+        gameManager->OnRoomExited.Subscribe([this](int _room)
+                                            { out << "play: passed " << _room << std::endl; });
+        // The continue offer is taken after a pause (early levels continue by themselves).
+        gameManager->OnShowContinueRequested.Subscribe(
+            [this](int)
             {
-                if (state != State::Moving || !ShowNextRoom())
-                    return;
-                cube->ShowPlayer();
-                cube->MovePlayerToCenter(gameManager.playerAnimationModifier, [this] { EnterRoom(); });
+                state = State::Dead;
+                deathTime = 0.0f;
+            });
+        gameManager->OnShowGameOverRequested.Subscribe(
+            [this](int _rooms)
+            {
+                out << "play: game over " << _rooms << std::endl;
+                state = State::Over;
+            });
+        gameManager->OnVictoryAnimationRequested.Subscribe(
+            [this](int _rooms, const auto&, const auto&)
+            {
+                out << "play: victory " << _rooms << std::endl;
+                state = State::Won;
+                cube->RefreshText("<color=#FFD54F>Level complete!</color>");
+                cube->ShowText();
             });
     }
-    cube->InitializeAllRooms(gameManager.tokenColorModifier, gameManager.portalModifier);
-    cube->HideAllRoom();
-    cube->ResetPlayerPosition();
-    cube->ShowPlayer();
-    passedRooms = 0;
-    out << "play: level " << _level.Id() << " rooms " << gameManager.LevelRoomCount() << std::endl;
-    if (ShowNextRoom())
-        EnterRoom();
-}
-
-bool PlaySession::ShowNextRoom()
-{
-    if (!gameManager.TryGenerateRoom() || gameManager.CurrentRoomDescription() == nullptr)
-    {
-        Win();
-        return false;
-    }
-    const int index = gameManager.CurrentRoom();
-    cube->RefreshRoom(gameManager.ruleModifier, gameManager.tokenColorModifier, gameManager.portalModifier,
-                      gameManager.CurrentRoomDescription(), index + 1);
-    cube->ShowRoom();
-    cube->ShowRoomNumber();
-    out << "play: room " << index << std::endl;
-    return true;
-}
-
-void PlaySession::EnterRoom()
-{
-    cube->ShowText();
-    if (gameManager.CurrentTimerType() != TimerType::none)
-        cube->ShowTimer();
-    if (gameManager.CurrentTimerType() != TimerType::level || passedRooms == 0)
-        elapsed = 0.0f;
-    cube->FillTimer(0.0f);
+    gameManager->overridingSeed = _seed;
     state = State::Playing;
+    out << "play: level " << _level.Id() << std::endl;
+    gameManager->StartLevel(&_level);
 }
 
 void PlaySession::Update()
 {
-    if (state == State::Playing && gameManager.CurrentTimerType() != TimerType::none)
+    if (gameManager == nullptr)
+        return;
+    if (gameManager->IsGameOver() != wasGameOver && (state == State::Playing || state == State::Dead))
     {
-        elapsed += Engine::Time::deltaTime;
-        const float total = std::max(gameManager.playTime, 0.01f);
-        cube->FillTimer(std::min(elapsed / total, 1.0f));
-        if (elapsed >= total)
-            Answer(Token::nothing);
+        wasGameOver = gameManager->IsGameOver();
+        if (wasGameOver)
+            out << "play: death " << gameManager->CurrentRoom() << std::endl;
+        else
+            out << "play: continue" << std::endl;
     }
-    else if (state == State::Dead)
-    {
-        deathTime += Engine::Time::deltaTime;
-        if (deathTime >= DEATH_PAUSE_SECONDS)
-            Continue();
-    }
+    if (state != State::Dead)
+        return;
+    deathTime += Engine::Time::unscaledDeltaTime;
+    if (deathTime < DEATH_PAUSE_SECONDS)
+        return;
+    state = State::Playing;
+    gameManager->OnContinueCallback();
 }
 
 void PlaySession::OnKey(const Engine::InputEvent& _event)
 {
     if (_event.type != Engine::InputEventType::KeyDown || _event.repeat)
         return;
+    if (_event.key == Engine::Key::Space && gameManager != nullptr && state == State::Playing)
+        gameManager->OnDoubleTapCallback();
     if (const std::optional<Token> direction = LetterDirection(_event.keyCode))
     {
         SwipeDirection swipe{};
@@ -194,86 +204,17 @@ void PlaySession::OnKey(const Engine::InputEvent& _event)
 
 void PlaySession::OnSwipe(SwipeDirection _direction)
 {
-    if (state == State::Won && level != nullptr)
+    if (gameManager == nullptr)
+        return;
+    if (state == State::Won || state == State::Over)
     {
-        Start(*level, seed);
+        state = State::Playing;
+        out << "play: again" << std::endl;
+        gameManager->Retry();
         return;
     }
-    Token direction = TokenExtensions::FromSwipeDirection(_direction);
-    if (gameManager.controlRemappingModifier != nullptr)
-        direction = gameManager.controlRemappingModifier->RemapDirection(direction);
-    Answer(direction);
-}
-
-void PlaySession::Answer(Token _direction)
-{
-    if (state != State::Playing)
-        return;
-    const bool valid = gameManager.IsDirectionValid(_direction);
-    state = State::Moving;
-    cube->HideTimer();
-    const bool backwards = gameManager.playerAnimationModifier != nullptr &&
-                           gameManager.playerAnimationModifier->ShouldPlayerRunBackwards();
-    if (!valid)
-    {
-        // The character walks into the wrong door (or stays, when it waited) and bursts there.
-        cube->MovePlayer(
-            _direction, [this] { Die(); }, true, false, backwards, 0.0f);
-        return;
-    }
-    ++passedRooms;
-    out << "play: passed " << gameManager.CurrentRoom() << std::endl;
-    cube->HideText(false);
-    if (_direction == Token::nothing)
-    {
-        cube->MovePlayer(
-            Token::nothing,
-            [this]
-            {
-                cube->HideCurrentRoom(0.0f);
-                cube->ChangeRoomIndexPosition(Token::nothing);
-                if (ShowNextRoom())
-                    EnterRoom();
-            },
-            false, false, backwards, 0.0f);
-        return;
-    }
-    cube->MovePlayer(
-        _direction,
-        [this, _direction]
-        {
-            cube->HidePlayer();
-            cube->ChangeRoomIndexPosition(_direction);
-            cube->GetCubeController()->Rotate(_direction, -1.0f, 0.15f);
-            cube->HidePreviousRoom(0.25f);
-        },
-        true, false, backwards, 0.0f);
-}
-
-void PlaySession::Die()
-{
-    state = State::Dead;
-    deathTime = 0.0f;
-    cube->KillPlayer();
-    cube->ShowSolutions();
-    out << "play: death " << gameManager.CurrentRoom() << std::endl;
-}
-
-void PlaySession::Continue()
-{
-    state = State::Rewinding;
-    cube->HideSolution();
-    out << "play: continue" << std::endl;
-    cube->Rewind(gameManager.playerAnimationModifier, [this] { EnterRoom(); });
-}
-
-void PlaySession::Win()
-{
-    state = State::Won;
-    cube->HideTimer();
-    cube->RefreshText("<color=#FFD54F>Level complete!</color>");
-    cube->ShowText();
-    out << "play: victory " << passedRooms << std::endl;
+    if (state == State::Playing)
+        gameManager->OnSwipeCallback(_direction);
 }
 
 void PlaySession::Draw(Engine::Renderer& _renderer)

@@ -1,5 +1,5 @@
-// One level played on the playfield cube in the game's window (or headless): the cube, the swipes of
-// the touch surface and the keys, the room loop from the first room to the level's end, and the
+// One level played on the playfield cube in the game's window (or headless): the cube, the star bar,
+// the play manager that runs the level on them, the swipes of the touch surface and the keys, and the
 // drawing of the scene. It says what happens on its output stream so that unattended runs can be checked.
 #pragma once
 
@@ -7,13 +7,9 @@
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/runtime/FrameLoop.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/WorldLabelPainter.h"
-#include "game/levels/Token.h"
-#include "game/play/GameManager.h"
 
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -25,7 +21,9 @@ class LevelDefinition;
 namespace Brindell::Zintar2::Game
 {
 class GameCube;
-}
+class GameManager;
+class StarStepCounter;
+} // namespace Brindell::Zintar2::Game
 
 namespace Zintar2Game
 {
@@ -51,41 +49,33 @@ class PlaySession
   private:
     enum class State
     {
-        Idle,
         Playing,
-        Moving,
         Dead,
-        Rewinding,
+        Over,
         Won,
     };
 
     void Update();
     void OnSwipe(Brindell::UI::EventSystems::SwipeDirection _direction);
     void OnKey(const Engine::InputEvent& _event);
-    void Answer(Brindell::Zintar2::Levels::Generation::Token _direction);
-    bool ShowNextRoom();
-    void EnterRoom();
-    void Die();
-    void Continue();
-    void Win();
+    // Where the character is seen, in pixels from the bottom left.
+    glm::vec2 PlayerOnScreen() const;
 
     Engine::Application& application;
     std::ostream& out;
-    Brindell::Zintar2::Game::GameManager gameManager;
-    Brindell::Zintar2::Game::GameCube* cube = nullptr;
-    Engine::UI::Canvas* surface = nullptr;
     Engine::UI::UISystem& interfaceSystem;
+    Engine::UI::Canvas* surface = nullptr;
+    Engine::UI::Canvas* hud = nullptr;
     Engine::UI::WorldLabelPainter labels;
     Engine::Camera camera;
-    const Brindell::Zintar2::Definitions::LevelDefinition* level = nullptr;
-    std::optional<int> seed;
-    State state = State::Idle;
-    float elapsed = 0.0f;
+    Brindell::Zintar2::Game::GameManager* gameManager = nullptr;
+    Brindell::Zintar2::Game::GameCube* cube = nullptr;
+    Brindell::Zintar2::Game::StarStepCounter* stepCounter = nullptr;
+    State state = State::Playing;
     float deathTime = 0.0f;
-    int passedRooms = 0;
+    bool wasGameOver = false;
     Engine::SubscriptionId updateCallback = 0;
     Engine::SubscriptionId inputCallback = 0;
-    Engine::SubscriptionId rotationEnded = 0;
 };
 
 } // namespace Zintar2Game

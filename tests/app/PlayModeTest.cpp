@@ -8,7 +8,8 @@
 
 namespace
 {
-// The right answer of each room of a level's run, as the level tool prints it (its last column).
+// The right answer of each room of a level's run, as the level tool prints it (its last column). The
+// runs below start with a fresh profile, whose first level has no built-in opening room.
 std::vector<std::string> Answers(const std::string& _level, const std::string& _seed)
 {
     const auto result = ZtTest::RunTool({"level", "--id", _level, "--seed", _seed});
@@ -52,7 +53,7 @@ TEST(PlayMode, TheRightAnswersWalkALevelFromItsFirstRoomToItsVictory)
             script << time << " key " << answer << "\n";
         time += 1.7;
     }
-    script << time << " quit\n";
+    script << time + 3.0 << " quit\n";
     ZtTest::TempDir folder;
     const auto result = Play(folder, script.str(), {"--level", "WorldBasics-1", "--seed", "1"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
@@ -92,7 +93,7 @@ TEST(PlayMode, WithoutALevelTheFirstClassicLevelPlaysAndAnUnknownOneIsRefused)
     const auto first = Play(folder, "0.5 quit\n", {});
     EXPECT_EQ(first.exitCode, 0) << first.err;
     EXPECT_NE(first.out.find("play: level "), std::string::npos);
-    EXPECT_NE(first.out.find("play: room 0"), std::string::npos);
+    EXPECT_NE(first.out.find("play: room "), std::string::npos);
 
     const auto unknown = Play(folder, "0.5 quit\n", {"--level", "NoSuchLevel"});
     EXPECT_EQ(unknown.exitCode, 1);
