@@ -1,4 +1,4 @@
-// The rank ladder walk.
+// The rank ladder walk of the statistics screen.
 #include "game/profile/PlayerStatsManager.h"
 
 #include "engine/core/CompositeFormat.h"
