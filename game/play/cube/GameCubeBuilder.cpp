@@ -31,7 +31,7 @@ struct SharedLook
     std::shared_ptr<Engine::Material> arrow = Unlit("SolutionArrow", Engine::Color::White(), true);
     std::shared_ptr<Engine::Material> character = Lit("Character", {1.0f, 0.78f, 0.25f, 1.0f});
     std::shared_ptr<Engine::Material> timer = Unlit("TimerFrame", {1.0f, 1.0f, 1.0f, 0.9f}, true);
-    std::shared_ptr<Engine::Material> liar = Unlit("LiarMark", {0.9f, 0.1f, 0.2f, 0.0f}, true);
+    std::shared_ptr<Engine::Material> liar = Unlit("LiarMark", {0.9f, 0.1f, 0.2f, 1.0f}, true);
 
     static std::shared_ptr<Engine::Material> Lit(const char* _name, const Engine::Color& _color)
     {
@@ -174,10 +174,14 @@ GameCube* GameCubeBuilder::Build(Engine::GameObject* _parent)
     gameCube->mainCharacter = character;
 
     gameCube->instructionText = Label(*root, "InstructionText", glm::vec3(0.0f, TOP + 0.6f, 1.75f), 0.3f);
-    gameCube->instructionText->maxWidth = 3.4f;
+    gameCube->instructionText->maxWidth = 4.4f;
     gameCube->instructionText->SetAlpha(0.0f);
     Engine::GameObject* liar = Child(*root, "LiarMark", glm::vec3(0.0f, TOP + 0.6f, 1.8f));
     gameCube->liarSprite = Draw(*liar, Look().quad, Look().liar, glm::vec3(3.6f, 0.8f, 1.0f));
+    // Hidden until a lie room fades it in; its own colour carries the alpha.
+    Engine::MaterialPropertyBlock liarValues;
+    liarValues.SetColor("_Color", {1.0f, 1.0f, 1.0f, 0.0f});
+    gameCube->liarSprite->SetPropertyBlock(liarValues);
 
     Engine::GameObject* indicators = Child(*root, "PortalIndicator", glm::vec3(0.0f, TOP + 0.05f, 0.0f));
     indicators->SetActive(false);
