@@ -56,6 +56,13 @@ GameManager::~GameManager()
     ResetLevel();
 }
 
+void GameManager::Start()
+{
+    // A level started before the object's first frame keeps its buttons.
+    if (!inLevelSession)
+        ClearModifierButtons();
+}
+
 void GameManager::OnDestroy()
 {
     SetCube(nullptr);
@@ -134,6 +141,7 @@ void GameManager::Reset()
     continues = 0;
     hasSpawn = {};
     CubeReset();
+    ClearModifierButtons();
     // A retry may come while something of the last attempt was still pending.
     StopNothingTimer();
     StopRoutine(pendingStep);
@@ -192,6 +200,7 @@ void GameManager::UpdateLevelDefinition(const Definitions::LevelDefinition* _lev
     UpdateLevelDefinition(*level);
     if (stepCounter)
         stepCounter->SetLevelDefinition(level);
+    CreateModifierButtons();
     HandleDailyAchievements();
     if (starThresholdsModifier->StarThresholds().size() < 3 && level->HasStars())
         Engine::Log::Error("GameManager.UpdateLevelDefinition: level " + level->GameId() +

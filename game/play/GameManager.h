@@ -29,6 +29,7 @@
 #include "game/levels/modifiers/ITokenColorModifier.h"
 #include "game/levels/modifiers/ModifierTypePriorityAttribute.h"
 #include "game/levels/settings/RemoteParameters.h"
+#include "game/play/ModifierTutorialData.h"
 #include "game/play/TimerType.h"
 #include "game/play/VictoryOutcome.h"
 #include "game/profile/AverageReactionTimeData.h"
@@ -49,7 +50,12 @@ class NormalLevelModifier;
 }
 namespace Brindell::Zintar2::Definitions
 {
+class AbstractLevelModifierDefinition;
 class WorldDefinition;
+} // namespace Brindell::Zintar2::Definitions
+namespace Engine::UI
+{
+class UIElement;
 }
 
 namespace Brindell::Zintar2::Game
@@ -181,6 +187,18 @@ class GameManager : public Engine::Component
     // callback; at once when none is pending.
     void ContinueAfterMessage(Levels::Modifiers::MessageContext _context, std::function<void()> _callback);
 
+    // ---- What the first room tells, and the twist buttons ----
+
+    // The chain of explanations of the built-in first room: the double tap, the world's concept, the
+    // twisted level, then the twists themselves, each popup waiting for the last to close.
+    void DisplayDoubleTapTutorial();
+    void DisplayConceptTutorial();
+    void DisplayTutorialForModifiedLevel();
+    void DisplayModifierTutorials();
+    void ClearModifierButtons();
+    void SetModifierButtonsVisible(bool _visible);
+    void SetModifierButtonsInteractable(bool _interactable);
+
     // ---- Values ----
 
     const Definitions::LevelDefinition* LevelDefinition() const { return levelDefinition; }
@@ -252,6 +270,11 @@ class GameManager : public Engine::Component
     // Swipes and double taps are taken only while true; the tutorial also writes it.
     bool canInteract = false;
 
+    // The container of the twist buttons (its first child is its own and stays) and the help label
+    // beside them; without them the buttons exist nowhere.
+    Engine::UI::UIElement* modifiersContainer = nullptr;
+    Engine::UI::UIElement* modifierHelpText = nullptr;
+
     float playTime = 0.0f;
     float playTimeForWidth = 0.0f;
 
@@ -288,10 +311,13 @@ class GameManager : public Engine::Component
     Engine::Event<int, const VictoryOutcome&, const std::array<int, 3>&> OnVictoryAnimationRequested;
     // A star bonus flies off (star 1 to 3) after the delay.
     Engine::Event<int, float> OnStarBonusSpawned;
+    // The twists to explain, in the level's order.
+    Engine::Event<const std::vector<ModifierTutorialData>&> OnModifierTutorialsRequested;
     // A message is put on screen, or taken off (empty key).
     Engine::Event<const std::string&> OnMessageShown;
 
   protected:
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -309,6 +335,8 @@ class GameManager : public Engine::Component
     void OnRoomValidated();
     void OnPlayerInCenter();
     void RecordReaction(float _reaction);
+    void CreateModifierButtons();
+    std::vector<const Definitions::AbstractLevelModifierDefinition*> ModifiersWithTutorial() const;
     void EndBoost();
     void DecideGold();
     void SendLevelEndAnalytics(bool _success, int _score);

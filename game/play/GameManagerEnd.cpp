@@ -95,6 +95,7 @@ void GameManager::DecideGold()
 void GameManager::GameOver()
 {
     EndBoost();
+    SetModifierButtonsVisible(false);
     canInteract = false;
     isGameOver = true;
     currentTimerType = TimerType::none;
@@ -132,7 +133,10 @@ void GameManager::GameOver()
         if (ShouldShowContinue())
             OnShowContinueRequested.Raise(CurrentRoom());
         else
+        {
+            ClearModifierButtons();
             OnShowGameOverRequested.Raise(CurrentRoom());
+        }
         return;
     }
     // Early levels, the built-in first room and the tutorial go on by themselves, whatever the time scale.
@@ -179,6 +183,11 @@ void GameManager::Continue(bool _consume, bool _resetTimer)
         roomStartTime = Engine::Time::unscaledTime;
         TryStartNothingTimer(std::nullopt, true);
     }
+    if (!levelModifiers.empty())
+    {
+        SetModifierButtonsVisible(true);
+        SetModifierButtonsInteractable(CurrentRoom() < 0);
+    }
 }
 
 void GameManager::OnGameOverCallback(bool _isLevelCompleted, int _score)
@@ -199,6 +208,7 @@ void GameManager::OnGameOverCallback(bool _isLevelCompleted, int _score)
 void GameManager::Victory()
 {
     EndBoost();
+    ClearModifierButtons();
     StopNothingTimer();
     canInteract = false;
     isGameOver = true;

@@ -30,6 +30,8 @@ void GameManager::GenerateFirstRoom()
     currentTimerType = TimerType::none;
     timeSpent = 0.0f;
     CubeShowTimer(false);
+    if (!autoPlayOn && !isRetry)
+        DisplayDoubleTapTutorial();
 }
 
 bool GameManager::TryGenerateRoom()
@@ -147,6 +149,7 @@ void GameManager::ApplyAction(Token _direction)
 {
     if (timeBoostMode != TimerBoostMode::None)
         EndBoost();
+    SetModifierButtonsInteractable(false);
     if (!IsDirectionValid(_direction))
     {
         GameOver();
