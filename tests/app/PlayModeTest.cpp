@@ -100,3 +100,31 @@ TEST(PlayMode, WithoutALevelTheFirstClassicLevelPlaysAndAnUnknownOneIsRefused)
     EXPECT_NE(unknown.err.find("no level NoSuchLevel"), std::string::npos) << unknown.err;
     EXPECT_EQ(Play(folder, "0.5 quit\n", {"--seed", "many"}).exitCode, 2);
 }
+
+TEST(PlayMode, ADragAcrossTheScreenAnswersLikeItsArrowKey)
+{
+    const std::vector<std::string> answers = Answers("WorldBasics-1", "1");
+    ASSERT_FALSE(answers.empty());
+    struct Drag
+    {
+        const char* direction;
+        int dx;
+        int dy;
+    };
+    const std::vector<Drag> drags = {{"up", 0, 1}, {"down", 0, -1}, {"right", 1, 0}, {"left", -1, 0}};
+    for (const Drag& drag : drags)
+    {
+        std::ostringstream script;
+        for (int step = 0; step < 4; ++step)
+            script << 0.5 + step * 0.05
+                   << (step == 0   ? " press "
+                       : step == 3 ? " release "
+                                   : " move ")
+                   << 640 + drag.dx * 60 * step << " " << 360 + drag.dy * 60 * step << "\n";
+        script << "2.5 quit\n";
+        ZtTest::TempDir folder;
+        const auto result = Play(folder, script.str(), {"--level", "WorldBasics-1", "--seed", "1"});
+        const bool passed = result.out.find("play: passed 0") != std::string::npos;
+        EXPECT_EQ(passed, answers[0] == drag.direction) << drag.direction << "\n" << result.out;
+    }
+}

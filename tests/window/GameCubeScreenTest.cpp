@@ -150,3 +150,38 @@ TEST_F(GameCubeScreen, TheTopFaceShowsItsDoorsOnTheirSidesWithTheSentenceAndTheT
     EXPECT_GE(std::max(leftLit, rightLit), 8) << "left " << leftLit << " right " << rightLit;
     EXPECT_LE(std::min(leftLit, rightLit), 2) << "left " << leftLit << " right " << rightLit;
 }
+
+TEST_F(GameCubeScreen, ALieRoomShowsItsMarkBehindTheSentenceAndAnHonestOneDoesNot)
+{
+    FixedTokenColors colors(PureColor);
+    GameCube* cube = GameCubeBuilder::Build();
+    m_application->RunFrames(1);
+    cube->InitializeAllRooms(&colors, nullptr);
+    const Engine::Camera camera = GameCubeBuilder::DefaultCamera();
+    // Beside the words, inside the mark.
+    const glm::vec3 beside = cube->liarSprite->GetTransform().GetPosition() + glm::vec3(1.5f, 0.0f, 0.0f);
+    for (const bool lie : {true, false})
+    {
+        std::vector<Token> rule{Token::up};
+        if (lie)
+            rule.insert(rule.begin(), Token::lie);
+        auto room =
+            std::make_shared<RoomDescription>(std::make_shared<RoomRule>(rule), DoorColors(Token::white));
+        cube->HideText(true);
+        cube->RefreshRoom(nullptr, &colors, nullptr, room, 0);
+        cube->ShowText();
+        m_application->RunFrames(20);
+
+        renderer->BeginFrame(Width(), Height());
+        renderer->SetCamera(camera);
+        Engine::SceneRenderer::Draw(*renderer, camera, loop->GetScenes(), Engine::SceneRenderer::MirrorX());
+        Engine::Image image;
+        ASSERT_TRUE(renderer->ReadPixels(image));
+        const std::uint32_t pixel = PixelAt(image, camera, beside);
+        const int redness = Channel(pixel, 24) - Channel(pixel, 8);
+        if (lie)
+            EXPECT_GT(redness, 20) << std::hex << pixel;
+        else
+            EXPECT_LT(redness, 10) << std::hex << pixel;
+    }
+}
