@@ -420,33 +420,29 @@ void GameCube::MovePlayerToCenter(const Levels::Modifiers::IPlayerAnimationModif
 void GameCube::ChangeRoomIndexPosition(Token _direction)
 {
     previousRoom = currentRoom;
-    const int oldCurrent = currentRoom, oldUp = upRoom, oldDown = downRoom;
-    const int oldRight = rightRoom, oldLeft = leftRoom, oldBack = backRoom;
+    // A quarter turn moves four roles round one step: the face on the side moved to comes on top, the top
+    // goes to the opposite side, that side goes underneath and the bottom comes up on the side moved to.
+    const auto turn = [](int& _top, int& _toward, int& _bottom, int& _away)
+    {
+        const int oldTop = _top;
+        _top = _toward;
+        _toward = _bottom;
+        _bottom = _away;
+        _away = oldTop;
+    };
     switch (_direction)
     {
     case Token::up:
-        currentRoom = oldUp;
-        upRoom = oldBack;
-        downRoom = oldCurrent;
-        backRoom = oldDown;
+        turn(currentRoom, upRoom, backRoom, downRoom);
         break;
     case Token::down:
-        currentRoom = oldDown;
-        upRoom = oldCurrent;
-        downRoom = oldBack;
-        backRoom = oldUp;
+        turn(currentRoom, downRoom, backRoom, upRoom);
         break;
     case Token::right:
-        currentRoom = oldRight;
-        rightRoom = oldBack;
-        leftRoom = oldCurrent;
-        backRoom = oldLeft;
+        turn(currentRoom, rightRoom, backRoom, leftRoom);
         break;
     case Token::left:
-        currentRoom = oldLeft;
-        rightRoom = oldCurrent;
-        leftRoom = oldBack;
-        backRoom = oldRight;
+        turn(currentRoom, leftRoom, backRoom, rightRoom);
         break;
     default:
         break;
