@@ -53,18 +53,7 @@ void MovableControl::Show(float _delay, bool _instant)
         Place(shownPosition, 1.0f);
         return;
     }
-    moveSequence = Engine::Tweens::NewSequence();
-    const glm::vec2 from = panel->rect.anchoredPosition;
-    const float fromAlpha = canvasGroup != nullptr ? canvasGroup->alpha : 1.0f;
-    moveSequence
-        .Append(Engine::Tweens::Float(0.0f, 1.0f, moveSpeed,
-                                      [this, from, fromAlpha](float _progress) {
-                                          Place(from + (shownPosition - from) * _progress,
-                                                fromAlpha + (1.0f - fromAlpha) * _progress);
-                                      }))
-        .SetDelay(_delay)
-        .SetIgnoreTimeScale(true)
-        .SetLink(this);
+    SlideTo(shownPosition, 1.0f, _delay, false);
 }
 
 void MovableControl::Hide(float _delay, bool _instant)
@@ -80,19 +69,24 @@ void MovableControl::Hide(float _delay, bool _instant)
             panel->SetActive(false);
         return;
     }
+    SlideTo(hiddenPosition, 0.0f, _delay, true);
+}
+
+void MovableControl::SlideTo(const glm::vec2& _position, float _alpha, float _delay, bool _switchOffAtEnd)
+{
     moveSequence = Engine::Tweens::NewSequence();
     const glm::vec2 from = panel->rect.anchoredPosition;
     const float fromAlpha = canvasGroup != nullptr ? canvasGroup->alpha : 1.0f;
     moveSequence
         .Append(Engine::Tweens::Float(0.0f, 1.0f, moveSpeed,
-                                      [this, from, fromAlpha](float _progress) {
-                                          Place(from + (hiddenPosition - from) * _progress,
-                                                fromAlpha * (1.0f - _progress));
+                                      [this, from, fromAlpha, _position, _alpha](float _progress) {
+                                          Place(from + (_position - from) * _progress,
+                                                fromAlpha + (_alpha - fromAlpha) * _progress);
                                       }))
         .AppendCallback(
-            [this]
+            [this, _switchOffAtEnd]
             {
-                if (panel != nullptr)
+                if (_switchOffAtEnd && panel != nullptr)
                     panel->SetActive(false);
             })
         .SetDelay(_delay)

@@ -41,6 +41,7 @@ class MovableControl : public Engine::Component, public IUIElement
 
   private:
     void Place(const glm::vec2& _position, float _alpha);
+    void SlideTo(const glm::vec2& _position, float _alpha, float _delay, bool _switchOffAtEnd);
 
     Engine::Sequence moveSequence;
     bool shown = false;

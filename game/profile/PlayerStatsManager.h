@@ -23,6 +23,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UIElement.h"
 
+#include <functional>
 #include <vector>
 
 namespace Brindell::Zintar2::SaveSystem
@@ -100,9 +101,12 @@ class PlayerStatsManager : public Engine::Component,
 
   private:
     void HideElements();
+    // Fades the whole screen to _alpha over the fade time, then runs _then.
+    void FadeScreen(float _alpha, std::function<void()> _then);
     void SetAlpha(Engine::UI::CanvasGroup* _group, float _alpha);
     float PageWidth(const Engine::UI::UIElement* _page) const;
-    Engine::Tween PageSlide(bool _toSecond);
+    // Slides both pages and the cursor toward the second page or back to the first.
+    void StartPageSlide(bool _toSecond);
 
     const SaveSystem::PlayerState* overridePlayerState = nullptr;
     Engine::Sequence navigationSequence;

@@ -112,31 +112,18 @@ void PlayerStatsManager::ShowWithDataOverride(const SaveSystem::PlayerState* _st
     SetAlpha(containerCanvasGroup, 0.0f);
     Slide(titleControl, true);
 
-    openSequence.Kill();
-    openSequence = Engine::Tweens::NewSequence();
-    const float startAlpha = canvasGroup != nullptr ? canvasGroup->alpha : 0.0f;
-    openSequence
-        .Append(Engine::Tweens::Float(0.0f, 1.0f, FADE_DURATION,
-                                      [this, startAlpha](float _p)
-                                      {
-                                          SetAlpha(canvasGroup, startAlpha + (1.0f - startAlpha) * _p);
-                                          if (title != nullptr)
-                                              title->color.a = _p;
-                                      }))
-        .AppendCallback(
-            [this]
-            {
-                Slide(container, true);
-                Slide(backButton, true);
-                Slide(secondPageButton, true);
-                Engine::Tweens::Float(0.0f, 1.0f, FADE_DURATION,
-                                      [this](float _p) { SetAlpha(containerCanvasGroup, _p); })
-                    .SetIgnoreTimeScale(true)
-                    .SetLink(this);
-                countSequence.Play();
-            })
-        .SetIgnoreTimeScale(true)
-        .SetLink(this);
+    FadeScreen(1.0f,
+               [this]
+               {
+                   Slide(container, true);
+                   Slide(backButton, true);
+                   Slide(secondPageButton, true);
+                   Engine::Tweens::Float(0.0f, 1.0f, FADE_DURATION,
+                                         [this](float _p) { SetAlpha(containerCanvasGroup, _p); })
+                       .SetIgnoreTimeScale(true)
+                       .SetLink(this);
+                   countSequence.Play();
+               });
     App::AudioManager::SetAmbiance(App::Ambiance::Settings, FADE_DURATION);
 }
 
@@ -185,17 +172,30 @@ void PlayerStatsManager::RefreshDataControls()
 void PlayerStatsManager::Hide()
 {
     navigationSequence.Kill();
+    FadeScreen(0.0f, [this] { HideElements(); });
+    App::AudioManager::SetAmbiance(App::Ambiance::Menu, FADE_DURATION);
+}
+
+void PlayerStatsManager::FadeScreen(float _alpha, std::function<void()> _then)
+{
     openSequence.Kill();
     openSequence = Engine::Tweens::NewSequence();
     const float startAlpha = canvasGroup != nullptr ? canvasGroup->alpha : 0.0f;
+    const float startTitleAlpha = title != nullptr ? title->color.a : 0.0f;
     openSequence
         .Append(Engine::Tweens::Float(0.0f, 1.0f, FADE_DURATION,
-                                      [this, startAlpha](float _p)
-                                      { SetAlpha(canvasGroup, startAlpha * (1.0f - _p)); }))
-        .AppendCallback([this] { HideElements(); })
+                                      [this, startAlpha, startTitleAlpha, _alpha](float _p)
+                                      {
+                                          SetAlpha(canvasGroup, startAlpha + (_alpha - startAlpha) * _p);
+                                          // The title comes in with the screen; it stays as it is on the way
+                                          // out.
+                                          if (title != nullptr && _alpha > 0.0f)
+                                              title->color.a =
+                                                  startTitleAlpha + (_alpha - startTitleAlpha) * _p;
+                                      }))
+        .AppendCallback(std::move(_then))
         .SetIgnoreTimeScale(true)
         .SetLink(this);
-    App::AudioManager::SetAmbiance(App::Ambiance::Menu, FADE_DURATION);
 }
 
 void PlayerStatsManager::HideElements()
@@ -220,7 +220,7 @@ void PlayerStatsManager::HideElements()
         canvasGroup->Element().SetActive(false);
 }
 
-Engine::Tween PlayerStatsManager::PageSlide(bool _toSecond)
+void PlayerStatsManager::StartPageSlide(bool _toSecond)
 {
     const float firstFromX = firstPage != nullptr ? firstPage->rect.anchoredPosition.x : 0.0f;
     const float secondFromX = secondPage != nullptr ? secondPage->rect.anchoredPosition.x : 0.0f;
@@ -232,7 +232,7 @@ Engine::Tween PlayerStatsManager::PageSlide(bool _toSecond)
         navigationCursor != nullptr ? navigationCursor->rect.anchoredPosition : glm::vec2{};
     const Engine::UI::UIElement* dot = _toSecond ? secondPageDot : firstPageDot;
     const glm::vec2 cursorTo = dot != nullptr ? dot->rect.anchoredPosition : cursorFrom;
-    return Engine::Tweens::Float(
+    const Engine::Tween slide = Engine::Tweens::Float(
         0.0f, 1.0f, PAGE_DURATION,
         [=, this](float _p)
         {
@@ -247,6 +247,18 @@ Engine::Tween PlayerStatsManager::PageSlide(bool _toSecond)
             if (navigationCursor != nullptr)
                 navigationCursor->rect.anchoredPosition = cursorFrom + (cursorTo - cursorFrom) * _p;
         });
+    // The page counts as turned only once the slide has ended.
+    navigationSequence = Engine::Tweens::NewSequence();
+    navigationSequence.Insert(0.0f, slide)
+        .OnComplete(
+            [this, _toSecond]
+            {
+                Slide(_toSecond ? firstPageButton : secondPageButton, true);
+                onFirstPage = !_toSecond;
+                navigationSequence = {};
+            })
+        .SetIgnoreTimeScale(true)
+        .SetLink(this);
 }
 
 void PlayerStatsManager::GoToSecondPage()
@@ -257,17 +269,7 @@ void PlayerStatsManager::GoToSecondPage()
     navigationSequence.Kill();
     if (secondPage != nullptr)
         secondPage->rect.anchoredPosition = {PageWidth(secondPage), 0.0f};
-    navigationSequence = Engine::Tweens::NewSequence();
-    navigationSequence.Insert(0.0f, PageSlide(true))
-        .OnComplete(
-            [this]
-            {
-                Slide(firstPageButton, true);
-                onFirstPage = false;
-                navigationSequence = {};
-            })
-        .SetIgnoreTimeScale(true)
-        .SetLink(this);
+    StartPageSlide(true);
 }
 
 void PlayerStatsManager::GoToFirstPage()
@@ -276,17 +278,7 @@ void PlayerStatsManager::GoToFirstPage()
         return;
     navigationSequence.Kill();
     Slide(firstPageButton, false);
-    navigationSequence = Engine::Tweens::NewSequence();
-    navigationSequence.Insert(0.0f, PageSlide(false))
-        .OnComplete(
-            [this]
-            {
-                Slide(secondPageButton, true);
-                onFirstPage = true;
-                navigationSequence = {};
-            })
-        .SetIgnoreTimeScale(true)
-        .SetLink(this);
+    StartPageSlide(false);
 }
 
 void PlayerStatsManager::OnSwipeCallback(UI::EventSystems::SwipeDirection _direction)
