@@ -147,6 +147,7 @@ void GameManager::Reset()
     StopRoutine(pendingStep);
     EndBoost();
     shownMessageKey.clear();
+    HideMessagePanel();
 }
 
 void GameManager::UpdateLevelDefinition(const Definitions::LevelDefinition* _level)

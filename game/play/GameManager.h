@@ -12,6 +12,7 @@
 #include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "engine/tween/Tween.h"
 #include "game/levels/GameRoomGenerator.h"
 #include "game/levels/modifiers/IContinueModifier.h"
 #include "game/levels/modifiers/IControlRemappingModifier.h"
@@ -55,8 +56,9 @@ class WorldDefinition;
 } // namespace Brindell::Zintar2::Definitions
 namespace Engine::UI
 {
+class Label;
 class UIElement;
-}
+} // namespace Engine::UI
 
 namespace Brindell::Zintar2::Game
 {
@@ -170,6 +172,9 @@ class GameManager : public Engine::Component
     void HandleVictory(int _roomCount);
     // The victory or gold-cube screen has ended.
     void OnVictoryScreenEndedCallback();
+    // The rewind look on (1) or off (0), eased over 0.3 s; the renderer reads the weight.
+    void SetRewindFilter(bool _active);
+    float RewindFilterWeight() const { return rewindFilterWeight; }
 
     // The number of thresholds score reaches (the last one it reaches, for unordered thresholds).
     int GetStarLevel(int _score) const;
@@ -274,6 +279,9 @@ class GameManager : public Engine::Component
     // beside them; without them the buttons exist nowhere.
     Engine::UI::UIElement* modifiersContainer = nullptr;
     Engine::UI::UIElement* modifierHelpText = nullptr;
+    // The dimming panel and the label of in-game messages.
+    Engine::UI::UIElement* blackBackground = nullptr;
+    Engine::UI::Label* messageText = nullptr;
 
     float playTime = 0.0f;
     float playTimeForWidth = 0.0f;
@@ -362,6 +370,7 @@ class GameManager : public Engine::Component
     // The one pending walk, turn or rewind of a headless run; a new one replaces it.
     void StartPendingStep(float _seconds, std::function<void()> _action);
     void ShowMessage(std::string _i18nKey, std::function<void()> _callback);
+    void HideMessagePanel();
 
     // The cube view and the star bar, when there are; without a cube walks, turns and rewinds take fixed
     // times.
@@ -425,6 +434,8 @@ class GameManager : public Engine::Component
     double timeAttackNothingTimerStartTime = 0.0;
     Engine::RoutineHandle boostRestore;
     Engine::RoutineHandle pendingStep;
+    float rewindFilterWeight = 0.0f;
+    Engine::Tween rewindFilterTween;
     std::optional<SaveSystem::LevelVictoryResult> lastVictoryResult;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
 #include "game/app/AnalyticsEvent.h"
 #include "game/app/AnalyticsHelpers.h"
 #include "game/app/LeaderboardManager.h"
@@ -164,8 +165,18 @@ bool GameManager::ShouldShowContinue() const
            !limitReached;
 }
 
+void GameManager::SetRewindFilter(bool _active)
+{
+    rewindFilterTween.Kill();
+    rewindFilterTween = Engine::Tweens::To<float>([this] { return rewindFilterWeight; },
+                                                  [this](float _weight) { rewindFilterWeight = _weight; },
+                                                  _active ? 1.0f : 0.0f, 0.3f)
+                            .SetLink(this);
+}
+
 void GameManager::OnContinueCallback()
 {
+    SetRewindFilter(true);
     CubeRewind([this] { Continue(true, true); });
 }
 
@@ -177,6 +188,7 @@ void GameManager::Continue(bool _consume, bool _resetTimer)
     isGameOver = false;
     hasUserInput = false;
     CubeHideSolutions();
+    SetRewindFilter(false);
     if (_resetTimer)
     {
         ResetTimer();

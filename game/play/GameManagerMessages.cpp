@@ -3,6 +3,9 @@
 #include "game/play/GameManager.h"
 
 #include "brindell/I18n/Runtime/I18n.h"
+#include "brindell/I18n/Runtime/RichTextLabelExtensions.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UIElement.h"
 #include "game/profile/PlayerStateManager.h"
 
 namespace Brindell::Zintar2::Game
@@ -45,16 +48,33 @@ void GameManager::ShowMessage(std::string _i18nKey, std::function<void()> _callb
 {
     isInGame = false;
     shownMessageKey = std::move(_i18nKey);
-    OnMessageShown.Raise(Internationalization::I18n::Tr(shownMessageKey));
+    const std::string text = Internationalization::I18n::Tr(shownMessageKey);
+    if (blackBackground != nullptr)
+        blackBackground->SetActive(true);
+    if (messageText != nullptr)
+    {
+        Internationalization::RichTextLabelExtensions::SetLocalizedText(*messageText, text);
+        messageText->Element().SetActive(true);
+    }
+    OnMessageShown.Raise(text);
     RunAfter(MESSAGE_SECONDS, true,
              [this, callback = std::move(_callback)]
              {
                  shownMessageKey.clear();
+                 HideMessagePanel();
                  OnMessageShown.Raise(std::string());
                  isInGame = true;
                  if (callback)
                      callback();
              });
+}
+
+void GameManager::HideMessagePanel()
+{
+    if (messageText != nullptr)
+        messageText->Element().SetActive(false);
+    if (blackBackground != nullptr)
+        blackBackground->SetActive(false);
 }
 
 bool GameManager::HasSeenDoubleTapExplanation() const

@@ -178,12 +178,16 @@ TEST_F(DeathAndVictory, AContinueReopensTheSameRoomWithAFreshRoomTimer)
     Die();
     const int room = manager->CurrentRoom();
     manager->OnContinueCallback();
+    // The rewind look eases in while the death plays backwards, and out once play resumes.
+    Seconds(0.4);
+    EXPECT_NEAR(manager->RewindFilterWeight(), 1.0f, 1e-4f);
     ASSERT_TRUE(ContinuedInRoom(room));
     EXPECT_EQ(manager->RunningTimerType(), Brindell::Zintar2::Game::TimerType::room);
     EXPECT_LT(manager->TimeSpent(), 0.1f);
     EXPECT_EQ(manager->Continues(), 1);
     Answer(true);
     ASSERT_TRUE(FramesUntil([&] { return manager->CurrentRoom() == room + 1; }));
+    EXPECT_EQ(manager->RewindFilterWeight(), 0.0f);
 }
 
 TEST(StarArithmetic, StarsStepsAndOneStepFollowTheFirstThreeThresholds)

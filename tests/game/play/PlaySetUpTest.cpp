@@ -1,5 +1,7 @@
 #include "tests/game/play/PlayFixture.h"
 
+#include "engine/ui/Label.h"
+#include "engine/ui/UIElement.h"
 #include "game/play/AutoPlayManager.h"
 
 using namespace ZtTest;
@@ -69,13 +71,21 @@ TEST_F(PlaySetUp, RetryStartsAFreshAttemptOnTheSameLevel)
 
 TEST_F(PlaySetUp, OnlyTheNewestMessageOfARoomStartIsShownForOneSecondWhilePlayHolds)
 {
+    Engine::UI::UIElement veil("Veil");
+    Engine::UI::UIElement label("Message");
+    manager->blackBackground = &veil;
+    manager->messageText = &label.AddComponent<Engine::UI::Label>();
     Start("c1");
+    EXPECT_FALSE(veil.ActiveSelf());
+    EXPECT_FALSE(label.ActiveSelf());
     manager->OnMessageEmittedByModifierCallback({"game.messages.harder", MessageContext::roomStart});
     manager->OnMessageEmittedByModifierCallback({"game.messages.later", MessageContext::roomEnd});
     manager->OnMessageEmittedByModifierCallback({"game.messages.faster", MessageContext::roomStart});
     bool continued = false;
     manager->ContinueAfterMessage(MessageContext::roomStart, [&] { continued = true; });
     EXPECT_EQ(manager->ShownMessageKey(), "game.messages.faster");
+    EXPECT_TRUE(veil.ActiveSelf());
+    EXPECT_TRUE(label.ActiveSelf());
     EXPECT_FALSE(manager->isInGame);
     ASSERT_EQ(manager->Messages().size(), 1u);
     EXPECT_EQ(manager->Messages()[0].i18nKey, "game.messages.later");
@@ -85,6 +95,9 @@ TEST_F(PlaySetUp, OnlyTheNewestMessageOfARoomStartIsShownForOneSecondWhilePlayHo
     EXPECT_TRUE(continued);
     EXPECT_TRUE(manager->isInGame);
     EXPECT_TRUE(manager->ShownMessageKey().empty());
+    EXPECT_FALSE(veil.ActiveSelf());
+    manager->blackBackground = nullptr;
+    manager->messageText = nullptr;
     // Nothing pending for that context: the continuation runs at once.
     bool atOnce = false;
     manager->ContinueAfterMessage(MessageContext::roomStart, [&] { atOnce = true; });
