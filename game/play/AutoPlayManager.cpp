@@ -3,10 +3,7 @@
 
 #include "engine/routines/Routines.h"
 #include "game/levels/definitions/LevelDefinition.h"
-#include "game/levels/definitions/TrackDefinition.h"
-#include "game/levels/definitions/WorldDefinition.h"
 #include "game/levels/modifiers/IStarThresholdsModifier.h"
-#include "game/levels/settings/GlobalSettingsManager.h"
 #include "game/play/GameManager.h"
 
 namespace Brindell::Zintar2::Game
@@ -38,16 +35,11 @@ void AutoPlayManager::OnLevelDefinitionUpdatedCallback(
     lastRoom = 0;
     if (!_level.HasStars())
         return;
-    const bool hasWorld = _level.GetTagValue(Collections::Tags::Tag("world")).has_value();
-    const int order = hasWorld ? _level.GlobalOrderInTrack() : -1;
-    const Definitions::WorldDefinition* world = hasWorld ? _level.World() : nullptr;
-    const Definitions::TrackDefinition* track = world != nullptr ? world->Track() : nullptr;
-    const Settings::GlobalSettings* settings = Settings::GlobalSettingsManager::Configuration();
     const int automaticContinueMaxLevel =
-        settings != nullptr ? settings->GetIntValue(Settings::RemoteParameters::AutomaticContinueMaxLevel, 0)
-                            : 0;
+        GameManager::SettingsInt(Settings::RemoteParameters::AutomaticContinueMaxLevel, 0);
     // Early classic levels continue after every death: answering wrong there would never end the level.
-    if (automaticContinueMaxLevel < order || track == nullptr || track->GameId() != "ClassicTrack")
+    if (automaticContinueMaxLevel < GameManager::GlobalOrderOf(_level) ||
+        GameManager::TrackGameIdOf(_level) != "ClassicTrack")
     {
         const std::vector<int> thresholds = _thresholds.StarThresholds();
         if (!thresholds.empty())

@@ -187,8 +187,7 @@ void GameManager::UpdateLevelDefinition(const Definitions::LevelDefinition* _lev
         App::AnalyticsHelpers::LogEvent(
             App::AnalyticsEvent::LevelStart,
             App::AnalyticsParameter(App::AnalyticsParameter::LevelName, level->GameId()));
-        const bool hasWorld = level->GetTagValue(Collections::Tags::Tag("world")).has_value();
-        const Definitions::WorldDefinition* world = hasWorld ? level->World() : nullptr;
+        const Definitions::WorldDefinition* world = WorldOf(*level);
         SaveSystem::LevelProgression progression;
         if (world != nullptr && world->orderInTrack == 1 && level->orderInWorld <= 3 &&
             SaveSystem::PlayerStateManager::HasPlayerState() &&
@@ -332,30 +331,49 @@ bool GameManager::HasSeenTutorial() const
            SaveSystem::PlayerStateManager::PlayerState()->HasSeenTutorial;
 }
 
-bool GameManager::HasWorld() const
+bool GameManager::HasWorld(const Definitions::LevelDefinition& _level)
 {
-    return levelDefinition != nullptr &&
-           levelDefinition->GetTagValue(Collections::Tags::Tag("world")).has_value();
+    return _level.GetTagValue(Collections::Tags::Tag("world")).has_value();
 }
 
-const Definitions::WorldDefinition* GameManager::World() const
+const Definitions::WorldDefinition* GameManager::WorldOf(const Definitions::LevelDefinition& _level)
 {
-    return HasWorld() ? levelDefinition->World() : nullptr;
+    return HasWorld(_level) ? _level.World() : nullptr;
 }
 
-std::string GameManager::TrackGameId() const
+std::string GameManager::TrackGameIdOf(const Definitions::LevelDefinition& _level)
 {
-    const Definitions::WorldDefinition* world = World();
+    const Definitions::WorldDefinition* world = WorldOf(_level);
     const Definitions::TrackDefinition* track = world != nullptr ? world->Track() : nullptr;
     return track != nullptr ? track->GameId() : std::string();
 }
 
-int GameManager::GlobalOrderInTrack() const
+int GameManager::GlobalOrderOf(const Definitions::LevelDefinition& _level)
 {
-    return HasWorld() ? levelDefinition->GlobalOrderInTrack() : -1;
+    return HasWorld(_level) ? _level.GlobalOrderInTrack() : -1;
 }
 
-int GameManager::SettingsInt(Settings::RemoteParameters _parameter, int _default) const
+bool GameManager::HasWorld() const
+{
+    return levelDefinition != nullptr && HasWorld(*levelDefinition);
+}
+
+const Definitions::WorldDefinition* GameManager::World() const
+{
+    return levelDefinition != nullptr ? WorldOf(*levelDefinition) : nullptr;
+}
+
+std::string GameManager::TrackGameId() const
+{
+    return levelDefinition != nullptr ? TrackGameIdOf(*levelDefinition) : std::string();
+}
+
+int GameManager::GlobalOrderInTrack() const
+{
+    return levelDefinition != nullptr ? GlobalOrderOf(*levelDefinition) : -1;
+}
+
+int GameManager::SettingsInt(Settings::RemoteParameters _parameter, int _default)
 {
     const Settings::GlobalSettings* settings = Settings::GlobalSettingsManager::Configuration();
     return settings != nullptr ? settings->GetIntValue(_parameter, _default) : _default;

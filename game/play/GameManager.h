@@ -254,6 +254,14 @@ class GameManager : public Engine::Component
         return levelModifiers;
     }
     const std::vector<Levels::Modifiers::ITimeModifier*>& TimeModifiers() const { return timeModifiers; }
+    // Where a level stands: its world (none without a "world" tag, quietly), its track's game id (empty
+    // without one) and its order in that track (-1 without a world).
+    static bool HasWorld(const Definitions::LevelDefinition& _level);
+    static const Definitions::WorldDefinition* WorldOf(const Definitions::LevelDefinition& _level);
+    static std::string TrackGameIdOf(const Definitions::LevelDefinition& _level);
+    static int GlobalOrderOf(const Definitions::LevelDefinition& _level);
+    // A tunable parameter of the settings, or the default without settings.
+    static int SettingsInt(Settings::RemoteParameters _parameter, int _default);
     // The profile's flag; without a profile (the tools) the tutorial counts as seen.
     bool HasSeenTutorial() const;
 
@@ -359,7 +367,6 @@ class GameManager : public Engine::Component
     const Definitions::WorldDefinition* World() const;
     std::string TrackGameId() const;
     int GlobalOrderInTrack() const;
-    int SettingsInt(Settings::RemoteParameters _parameter, int _default) const;
 
     // Timed routines, stopped with the object; without a live scene object they cannot run (logged).
     Engine::RoutineHandle RunAfter(float _seconds, bool _scaled, std::function<void()> _action);

@@ -80,10 +80,7 @@ void GameManager::HandleVictoryAchievements(const VictoryOutcome& _outcome,
     for (const Definitions::LevelDefinition* level : _outcome.unlockedLevels)
     {
         state.UnlockLevel(level->GameId());
-        const bool hasWorld = level->GetTagValue(Collections::Tags::Tag("world")).has_value();
-        const Definitions::WorldDefinition* world = hasWorld ? level->World() : nullptr;
-        const Definitions::TrackDefinition* track = world != nullptr ? world->Track() : nullptr;
-        unlocksChallenge = unlocksChallenge || (track != nullptr && track->GameId() == CHALLENGE_TRACK);
+        unlocksChallenge = unlocksChallenge || TrackGameIdOf(*level) == CHALLENGE_TRACK;
     }
     if (unlocksChallenge)
         AchievementsHelpers::UnlockAchievement(AchievementKey::UnlockChallengeTrack);

@@ -43,6 +43,18 @@ void ShowThen(PopupManager::Popup _popup, std::function<void(bool)> _onClosed)
     PopupManager::OncePopupClosed(std::move(_onClosed));
     PopupManager::Show(std::move(_popup));
 }
+
+// An explanation that, once read, is never shown again; then the next step.
+void ShowOnceThen(PopupManager::Popup _popup, std::string _tutorialId, std::function<void()> _next)
+{
+    ShowThen(std::move(_popup),
+             [id = std::move(_tutorialId), next = std::move(_next)](bool)
+             {
+                 if (SaveSystem::PlayerState* profile = Profile())
+                     profile->MaskTutorial(id);
+                 next();
+             });
+}
 } // namespace
 
 std::vector<const Definitions::AbstractLevelModifierDefinition*> GameManager::ModifiersWithTutorial() const
@@ -64,14 +76,9 @@ void GameManager::DisplayDoubleTapTutorial()
         DisplayConceptTutorial();
         return;
     }
-    ShowThen(Explanation(I18n::Tr("doubleTapTutorial.title"), I18n::Tr("doubleTapTutorial.description"),
-                         I18n::Tr("doubleTapTutorial.okButton")),
-             [this, id](bool)
-             {
-                 if (SaveSystem::PlayerState* profile = Profile())
-                     profile->MaskTutorial(id);
-                 DisplayConceptTutorial();
-             });
+    ShowOnceThen(Explanation(I18n::Tr("doubleTapTutorial.title"), I18n::Tr("doubleTapTutorial.description"),
+                             I18n::Tr("doubleTapTutorial.okButton")),
+                 id, [this] { DisplayConceptTutorial(); });
 }
 
 void GameManager::DisplayConceptTutorial()
@@ -82,15 +89,9 @@ void GameManager::DisplayConceptTutorial()
         DisplayTutorialForModifiedLevel();
         return;
     }
-    const std::string id = world->ConceptTutorialId();
-    ShowThen(Explanation(I18n::Tr("conceptTutorial.title"), I18n::Tr(world->ConceptTutorialI18nKey()),
-                         I18n::Tr("conceptTutorial.okButton")),
-             [this, id](bool)
-             {
-                 if (SaveSystem::PlayerState* profile = Profile())
-                     profile->MaskTutorial(id);
-                 DisplayTutorialForModifiedLevel();
-             });
+    ShowOnceThen(Explanation(I18n::Tr("conceptTutorial.title"), I18n::Tr(world->ConceptTutorialI18nKey()),
+                             I18n::Tr("conceptTutorial.okButton")),
+                 world->ConceptTutorialId(), [this] { DisplayTutorialForModifiedLevel(); });
 }
 
 void GameManager::DisplayTutorialForModifiedLevel()
