@@ -1,6 +1,7 @@
 #include "tests/game/play/PlayFixture.h"
 
 #include "game/app/AnalyticsHelpers.h"
+#include "game/levels/settings/GlobalSettingsManager.h"
 #include "game/profile/LevelProgressionImprovements.h"
 
 #include <limits>
@@ -110,4 +111,41 @@ TEST_F(PlayResults, LevelStartAndEndAreReportedToTheAnalyticsSinkOnceTheTutorial
     // The first levels of a first world also mark the post-tutorial funnel while they have no record.
     EXPECT_EQ(events,
               (std::vector<std::string>{"level_start", "tutorial_post_start_C1", "level_end", "post_score"}));
+}
+
+TEST_F(PlayResults, QuickReactionsAndEarnedStarsUnlockTheirAchievements)
+{
+    using Brindell::Zintar2::App::AchievementKey;
+    using Brindell::Zintar2::App::AchievementKeyCategory;
+    using Settings = Brindell::Zintar2::Settings::GlobalSettings;
+    Settings& settings = *Brindell::Zintar2::Settings::GlobalSettingsManager::Configuration();
+    settings.achievements = {{AchievementKey::BestReaction_100ms, "fast"},
+                             {AchievementKey::Earn_100Stars, "stars"}};
+    settings.categorizedAchievementValues = {
+        {AchievementKeyCategory::BestReactionTime, {{AchievementKey::BestReaction_100ms, 0.1f}}},
+        {AchievementKeyCategory::EarnStars, {{AchievementKey::Earn_100Stars, std::int32_t{3}}}},
+    };
+    struct Case
+    {
+        int framesBeforeEachSwipe;
+        bool fast;
+    };
+    for (const Case& c : std::vector<Case>{{6, false}, {0, true}})
+    {
+        Brindell::Zintar2::SaveSystem::PlayerStateManager::SetPlayerState(
+            std::make_unique<Brindell::Zintar2::SaveSystem::PlayerState>());
+        Profile().HasSeenTutorial = true;
+        trace.clear();
+        Start("l1");
+        for (int room = 0; room < 5; ++room)
+        {
+            ASSERT_TRUE(FramesUntil([this] { return manager->canInteract && manager->isInGame; }));
+            Frames(c.framesBeforeEachSwipe);
+            manager->OnSwipeCallback(Swipe::Up);
+        }
+        ASSERT_TRUE(FramesUntil([this] { return Contains("victory 4"); }));
+        EXPECT_EQ(Profile().IsAchievementUnlocked("fast"), c.fast) << c.framesBeforeEachSwipe;
+        // Three stars earned in all.
+        EXPECT_TRUE(Profile().IsAchievementUnlocked("stars"));
+    }
 }
