@@ -22,6 +22,8 @@
 #include "game/play/cube/GameCubeBuilder.h"
 #include "game/play/cube/StarStepCounter.h"
 
+#include <vector>
+
 namespace Zintar2Game
 {
 
@@ -151,15 +153,12 @@ void PlaySession::Start(const LevelDefinition& _level, std::optional<int> _seed)
             {
                 out << "play: game over " << _rooms << std::endl;
                 state = State::Over;
+                gameOverRooms = _rooms;
             });
-        gameManager->OnVictoryAnimationRequested.Subscribe(
-            [this](int _rooms, const auto&, const auto&)
-            {
-                out << "play: victory " << _rooms << std::endl;
-                state = State::Won;
-                cube->RefreshText("<color=#FFD54F>Level complete!</color>");
-                cube->ShowText();
-            });
+        gameManager->OnVictoryAnimationRequested.Subscribe([this](int _rooms, const auto&, const auto&)
+                                                           { ShowVictory(_rooms); });
+        // A level without stars ends without the victory animation.
+        gameManager->OnVictoryEnded.Subscribe([this](bool) { ShowVictory(gameManager->CurrentRoom() + 1); });
     }
     gameManager->overridingSeed = _seed;
     state = State::Playing;
@@ -206,6 +205,17 @@ void PlaySession::OnSwipe(SwipeDirection _direction)
 {
     if (gameManager == nullptr)
         return;
+    if (state == State::Over)
+    {
+        // As the game-over screen closes: enough rooms for the first star make it a victory.
+        const std::vector<int> thresholds = gameManager->starThresholdsModifier != nullptr
+                                                ? gameManager->starThresholdsModifier->StarThresholds()
+                                                : std::vector<int>{};
+        const bool completed = !thresholds.empty() && gameOverRooms >= thresholds.front();
+        gameManager->OnGameOverCallback(completed, gameOverRooms);
+        if (state == State::Won)
+            return;
+    }
     if (state == State::Won || state == State::Over)
     {
         state = State::Playing;
@@ -215,6 +225,16 @@ void PlaySession::OnSwipe(SwipeDirection _direction)
     }
     if (state == State::Playing)
         gameManager->OnSwipeCallback(_direction);
+}
+
+void PlaySession::ShowVictory(int _rooms)
+{
+    if (state == State::Won)
+        return;
+    out << "play: victory " << _rooms << std::endl;
+    state = State::Won;
+    cube->RefreshText("<color=#FFD54F>Level complete!</color>");
+    cube->ShowText();
 }
 
 void PlaySession::Draw(Engine::Renderer& _renderer)

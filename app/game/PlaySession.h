@@ -58,6 +58,7 @@ class PlaySession
     void Update();
     void OnSwipe(Brindell::UI::EventSystems::SwipeDirection _direction);
     void OnKey(const Engine::InputEvent& _event);
+    void ShowVictory(int _rooms);
     // Where the character is seen, in pixels from the bottom left.
     glm::vec2 PlayerOnScreen() const;
 
@@ -74,6 +75,7 @@ class PlaySession
     State state = State::Playing;
     float deathTime = 0.0f;
     bool wasGameOver = false;
+    int gameOverRooms = 0;
     Engine::SubscriptionId updateCallback = 0;
     Engine::SubscriptionId inputCallback = 0;
 };
