@@ -140,6 +140,7 @@ void GameManager::Reset()
     willHaveGold = false;
     continues = 0;
     hasSpawn = {};
+    lastVictoryResult.reset();
     CubeReset();
     ClearModifierButtons();
     // A retry may come while something of the last attempt was still pending.

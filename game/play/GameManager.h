@@ -232,7 +232,7 @@ class GameManager : public Engine::Component
     float BestReactionTimeSeconds() const { return bestReactionTimeSeconds; }
     const SaveSystem::AverageReactionTimeData& AverageReactionTime() const { return averageReactionTimeData; }
     float CurrentLevelPlayTime() const { return currentLevelPlayTime; }
-    // The result of the last victory of this play manager, pushed into the profile when there is one.
+    // The result of this attempt's victory, pushed into the profile when there is one.
     const std::optional<SaveSystem::LevelVictoryResult>& LastVictoryResult() const
     {
         return lastVictoryResult;

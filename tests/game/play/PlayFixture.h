@@ -27,7 +27,8 @@ class PlayFixture : public EngineFixture
     using Swipe = Brindell::UI::EventSystems::SwipeDirection;
     using Token = Brindell::Zintar2::Levels::Generation::Token;
 
-    PlayFixture()
+    // _content: a folder below the test fixtures, or an absolute path (the shipped content).
+    explicit PlayFixture(const std::string& _content = "play") : content(_content)
     {
         auto profile = std::make_unique<Brindell::Zintar2::SaveSystem::PlayerState>();
         profile->HasSeenTutorial = true;
@@ -113,7 +114,7 @@ class PlayFixture : public EngineFixture
         return false;
     }
 
-    LevelsContent content{"play"};
+    LevelsContent content;
     TempPreferences preferences;
     Engine::GameObject* host = nullptr;
     GameManager* manager = nullptr;
