@@ -1,0 +1,44 @@
+// The tool's "legacy" command plays a level of the older campaign from the real tables.
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+using ZtTest::RunTool;
+
+TEST(LegacyTool, PrintsEveryRoomOfAStoryLevelTheSameForOneSeed)
+{
+    const auto result = RunTool({"legacy", "--world", "0", "--level", "0", "--seed", "3"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::istringstream lines(result.out);
+    std::vector<std::string> rooms;
+    for (std::string line; std::getline(lines, line);)
+        rooms.push_back(line);
+    ASSERT_EQ(rooms.size(), 30u);
+    const char* opening[] = {"0\tup\t", "1\tdown\t", "2\tleft\t", "3\tright\t"};
+    for (int room = 0; room < 4; ++room)
+        EXPECT_EQ(rooms[static_cast<std::size_t>(room)].rfind(opening[room], 0), 0u)
+            << rooms[static_cast<std::size_t>(room)];
+    EXPECT_EQ(RunTool({"legacy", "--world", "0", "--level", "0", "--seed", "3"}).out, result.out);
+}
+
+TEST(LegacyTool, RefusesLevelsAndNumbersItCannotPlay)
+{
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"legacy", "--world", "12", "--level", "0"}, "has no world 12 level 0"},
+        {{"legacy", "--world", "0", "--level", "-1"}, "has no world 0 level -1"},
+        {{"legacy", "--seed", "x"}, "--seed"},
+        {{"legacy", "--world"}, "--world needs a value"},
+    };
+    for (const Case& c : cases)
+    {
+        const auto result = RunTool(c.arguments);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    }
+}

@@ -1,0 +1,80 @@
+// Small campaign tables of the legacy generator's shapes, whose pools hand out rooms that say where they
+// came from, so that a test reads budgets and draws off the rooms alone.
+#pragma once
+
+#include "game/legacy/GameRoomGenerator.h"
+#include "game/legacy/LegacyPools.h"
+#include "game/levels/RoomDescription.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace LegacyFixture
+{
+
+using namespace Brindell::Zintar2::Levels::Legacy;
+using namespace Brindell::Zintar2::Levels::Legacy::Generation;
+using Brindell::Maths::Randomization::SeededRandomizer;
+using Brindell::Zintar2::Levels::Generation::RoomDescription;
+using Brindell::Zintar2::Levels::Generation::Token;
+
+struct LevelShape
+{
+    int roomCount;
+    float weight;
+};
+
+// Every pool opens with one `up` room and offers single rooms made by _entries(world, level).
+using EntryMaker = std::function<std::vector<std::shared_ptr<RoomDescription>>(int _world, int _level)>;
+
+inline GameRoomGenerator::TableBuilder TableOf(std::vector<std::vector<LevelShape>> _shape,
+                                               EntryMaker _entries)
+{
+    return [_shape, _entries](SeededRandomizer& _randomizer)
+    {
+        CampaignTable table;
+        for (int world = 0; world < static_cast<int>(_shape.size()); ++world)
+        {
+            auto& levels = table.emplace_back();
+            for (int level = 0; level < static_cast<int>(_shape[world].size()); ++level)
+            {
+                SeededRandomizer child = _randomizer.CreateChild(-1);
+                auto pool = LegacyPools::NewPool(child);
+                pool->AddSequence(LegacyPools::Fixed({LegacyPools::SingleWordRoom(Token::up)}));
+                for (auto& room : _entries(world, level))
+                    pool->AddSequence(LegacyPools::Fixed({room}));
+                levels.emplace_back(_shape[world][level].roomCount, pool, _shape[world][level].weight);
+            }
+        }
+        return table;
+    };
+}
+
+inline std::vector<std::shared_ptr<RoomDescription>> OneRoomOf(Token _word)
+{
+    return {LegacyPools::SingleWordRoom(_word)};
+}
+
+// The story's shape: one level, then worlds of three, thirty rooms each.
+inline std::vector<std::vector<LevelShape>> StoryShape()
+{
+    return {{{30, 1.0f}}, {{30, 1.0f}, {30, 1.0f}, {30, 1.0f}}, {{30, 0.3f}, {30, 0.3f}, {30, 0.3f}}};
+}
+
+// The endless run's shape: one world of ten levels.
+inline std::vector<std::vector<LevelShape>> EndlessShape()
+{
+    return {{{5, 1.0f},
+             {10, 1.0f},
+             {10, 0.3f},
+             {20, 1.0f},
+             {20, 1.0f},
+             {30, 1.0f},
+             {30, 0.3f},
+             {30, 0.5f},
+             {30, 1.0f},
+             {572, 1.0f}}};
+}
+
+} // namespace LegacyFixture
