@@ -3,6 +3,8 @@
 #include "game/legacy/LevelDefinition.h"
 
 #include "game/legacy/WorldDir.h"
+#include "game/legacy/WorldNot.h"
+#include "game/legacy/WorldNothing.h"
 
 #include <algorithm>
 
@@ -24,6 +26,12 @@ const std::vector<WorldRow>& StoryRows()
 {
     static const std::vector<WorldRow> rows = {
         {{&WorldDir::level0}, {WorldDir::level0_roomCount}, {1.0f}},
+        {{&WorldNot::level0, &WorldNot::level1, &WorldNot::level2},
+         {WorldNot::level0_roomCount, WorldNot::level1_roomCount, WorldNot::level2_roomCount},
+         {1.0f, 1.0f, 1.0f}},
+        {{&WorldNothing::level0, &WorldNothing::level1, &WorldNothing::level2},
+         {WorldNothing::level0_roomCount, WorldNothing::level1_roomCount, WorldNothing::level2_roomCount},
+         {0.3f, 0.3f, 0.3f}},
     };
     return rows;
 }
