@@ -1,0 +1,78 @@
+// The engine of hidden developer menus: a derived menu fills its shortcuts; this turns them into
+// generated panels, fires them from the keyboard while active, and keeps the authorisation and
+// active state (every launch starts unauthorised and inactive).
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/devtools/DebugShortcuts/AbstractDebugShortcutList.h"
+#include "game/devtools/DebugShortcuts/Shortcut.h"
+
+#include <functional>
+#include <vector>
+
+namespace Engine
+{
+class GameObject;
+}
+
+namespace Brindell::DebugTools
+{
+
+class DebugShortcuts : public Engine::Component, public IDebugShortcutsVisibilityHandler
+{
+  public:
+    static constexpr const char* DEBUG_ACTIVATION_PREFNAME = "DEBUG_SHORTCUT_ACTIVATED";
+    // Holding these keys and pressing the last one switches the shortcut mode on desktop builds.
+    static inline const std::vector<Engine::Key> TOGGLE_CHORD = {Engine::Key::Tab, Engine::Key::F12};
+
+    ~DebugShortcuts() override;
+
+    static bool HasInstance() { return instance != nullptr; }
+    static DebugShortcuts* Instance() { return instance; }
+    static bool IsActive() { return instance != nullptr && instance->isActive; }
+    static bool IsVisualActive() { return instance != nullptr && instance->isVisualActive; }
+    static void SetVisualActive(bool _visualActive);
+    static bool AreShortcutsEnabled() { return true; }
+    static bool IsDebugPlayerPrefActivated();
+    static void InitDebug();
+
+    void ForceActivate();
+    void ForceDeactivate();
+    void RefreshDebugAuthorization();
+    void HideShortcuts() override;
+    void ShowShortcuts() override;
+    virtual void SortShortuctList();
+
+    const std::vector<Shortcut>& Shortcuts() const { return shortcuts; }
+    bool IsDebugAuthorized() const { return debugAuthorized; }
+
+    // Scene set-up, all optional: the parent of the generated panels, the panel template (makes
+    // one panel under the holder it is given) and the indicator shown while active.
+    Engine::GameObject* shortcutListsHolder = nullptr;
+    std::function<AbstractDebugShortcutList*(Engine::GameObject& _holder)> shortcutListPrefab;
+    Engine::GameObject* activationIndicator = nullptr;
+
+  protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    virtual void FillShortcutList() = 0;
+
+    std::vector<Shortcut> shortcuts;
+
+  private:
+    void Initialize();
+    void GenerateShortcutLists();
+    void ApplyState(bool _active);
+    void RefreshIndicator();
+    static bool IsChordCompleted(const std::vector<Engine::Key>& _keys);
+
+    static inline DebugShortcuts* instance = nullptr;
+    bool isActive = false;
+    bool isVisualActive = false;
+    bool debugAuthorized = false;
+    bool shouldRefreshDebugAuthorization = true;
+};
+
+} // namespace Brindell::DebugTools

@@ -1,0 +1,319 @@
+// The developer shortcut engine: panels per platform, the launch state, the keyboard, the repeat
+// rule and the sorting of commands.
+#include "tests/engine/support/EngineFixture.h"
+#include "tests/support/TestSupport.h"
+
+#include "engine/core/Log.h"
+#include "engine/device/Input.h"
+#include "engine/files/UserFolders.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
+#include "game/devtools/DebugShortcuts/DebugShortcutList.h"
+#include "game/devtools/DebugShortcuts/DebugShortcuts.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Brindell::DebugTools;
+using Brindell::Platforms::PlatformGroup;
+using Engine::Key;
+
+namespace
+{
+// A panel that takes a third of the commands, as the button panels do, and keeps what it was given.
+class ThirdsList : public AbstractDebugShortcutList
+{
+  public:
+    int GetShortcutCountPerInstance(int _total) const override
+    {
+        return static_cast<int>(std::ceil(static_cast<float>(_total) / 3.0f));
+    }
+    void InitShortcutList(IDebugShortcutsVisibilityHandler&, const std::vector<Shortcut*>& _list) override
+    {
+        given = _list;
+    }
+    std::vector<Shortcut*> given;
+};
+
+class TestMenu : public DebugShortcuts
+{
+  public:
+    std::vector<Shortcut> toFill;
+    void Sort() { SortShortuctList(); }
+
+  protected:
+    void FillShortcutList() override { shortcuts = toFill; }
+};
+
+class DeveloperShortcuts : public EngineFixture
+{
+  protected:
+    DeveloperShortcuts()
+    {
+        Engine::UserFolders::SetOverride(m_folder.Path());
+        Engine::PlayerPrefs::Reload();
+        Engine::Input::Reset();
+    }
+    ~DeveloperShortcuts() override
+    {
+        Engine::Input::Reset();
+        Engine::UserFolders::SetOverride({});
+        Engine::PlayerPrefs::Reload();
+    }
+
+    TestMenu& MakeMenu(std::vector<Shortcut> _shortcuts, Engine::GameObject* _holder = nullptr)
+    {
+        Engine::GameObject* object = Engine::GameObject::Create("Menu");
+        object->SetActive(false);
+        TestMenu* menu = object->AddComponent<TestMenu>();
+        menu->toFill = std::move(_shortcuts);
+        menu->shortcutListsHolder = _holder;
+        object->SetActive(true);
+        return *menu;
+    }
+
+    // One frame in which the given keys are held; only keys not held the frame before went down.
+    void Frame(std::vector<Key> _held)
+    {
+        for (Key key : m_held)
+            if (std::find(_held.begin(), _held.end(), key) == _held.end())
+                Engine::Input::HandleEvent(
+                    Engine::InputEvent{.type = Engine::InputEventType::KeyUp, .key = key});
+        for (Key key : _held)
+            if (std::find(m_held.begin(), m_held.end(), key) == m_held.end())
+                Engine::Input::HandleEvent(
+                    Engine::InputEvent{.type = Engine::InputEventType::KeyDown, .key = key});
+        m_held = _held;
+        Engine::Input::BeginFrame();
+        RunFrames(1);
+    }
+
+    static Shortcut Counting(std::string _name, int& _calls, std::vector<Key> _chord = {},
+                             PlatformGroup _groups = PlatformGroup::None,
+                             std::optional<std::string> _category = {})
+    {
+        return Shortcut(
+            std::move(_category), std::move(_name), [&_calls] { ++_calls; }, nullptr, nullptr, _groups, 0.0f,
+            std::move(_chord));
+    }
+
+    ZtTest::TempDir m_folder;
+    std::vector<Key> m_held;
+};
+
+const PlatformGroup EVERY_GROUP = static_cast<PlatformGroup>(1 | 2 | 4 | 8);
+} // namespace
+
+TEST_F(DeveloperShortcuts, PanelsShareTheCommandsOfThisPlatform)
+{
+    int calls = 0;
+    std::vector<Shortcut> shortcuts;
+    for (int i = 0; i < 7; ++i)
+        shortcuts.push_back(Counting("cmd" + std::to_string(i), calls, {}, EVERY_GROUP));
+    shortcuts.insert(shortcuts.begin() + 3, Counting("phone only", calls, {Key::F2}, PlatformGroup::Mobile));
+
+    struct Case
+    {
+        bool textPanels;
+        std::vector<std::size_t> sizes;
+    };
+    for (const Case& row : {Case{false, {3, 3, 1}}, Case{true, {4, 3}}})
+    {
+        Engine::GameObject* holder = Engine::GameObject::Create("Holder");
+        std::vector<AbstractDebugShortcutList*> panels;
+        Engine::GameObject* object = Engine::GameObject::Create("Menu");
+        object->SetActive(false);
+        TestMenu* menu = object->AddComponent<TestMenu>();
+        menu->toFill = shortcuts;
+        menu->shortcutListsHolder = holder;
+        menu->shortcutListPrefab = [&](Engine::GameObject& _holder) -> AbstractDebugShortcutList*
+        {
+            Engine::GameObject* panel = Engine::GameObject::Create("Panel", &_holder);
+            AbstractDebugShortcutList* list =
+                row.textPanels
+                    ? static_cast<AbstractDebugShortcutList*>(panel->AddComponent<DebugShortcutList>())
+                    : panel->AddComponent<ThirdsList>();
+            panels.push_back(list);
+            return list;
+        };
+        object->SetActive(true);
+
+        std::vector<std::size_t> sizes;
+        std::string listed;
+        for (AbstractDebugShortcutList* panel : panels)
+        {
+            if (auto* text = dynamic_cast<DebugShortcutList*>(panel))
+            {
+                sizes.push_back(
+                    static_cast<std::size_t>(std::count(text->keyText.begin(), text->keyText.end(), '\n')));
+                listed += text->actionText;
+            }
+            else
+            {
+                for (Shortcut* shortcut : static_cast<ThirdsList*>(panel)->given)
+                    listed += shortcut->name + " :\r\n";
+                sizes.push_back(static_cast<ThirdsList*>(panel)->given.size());
+            }
+        }
+        EXPECT_EQ(sizes, row.sizes);
+        EXPECT_EQ(listed.find("phone only"), std::string::npos);
+        EXPECT_FALSE(holder->IsActiveSelf()) << "the panels start hidden";
+
+        Engine::Object::DestroyImmediate(object);
+        Engine::Object::DestroyImmediate(holder);
+    }
+}
+
+TEST_F(DeveloperShortcuts, TextPanelsListEveryCommandWithItsChord)
+{
+    Shortcut withCategory(std::string("Level"), "Win", nullptr, nullptr, nullptr, EVERY_GROUP, 0.0f,
+                          {Key::Tab, Key::F5});
+    Shortcut plain(
+        std::nullopt, "Reset", [] {}, nullptr, nullptr, EVERY_GROUP);
+    Engine::GameObject* object = Engine::GameObject::Create("Panel");
+    DebugShortcutList* list = object->AddComponent<DebugShortcutList>();
+    std::vector<Shortcut*> given{&withCategory, &plain};
+    struct : IDebugShortcutsVisibilityHandler
+    {
+        void HideShortcuts() override {}
+        void ShowShortcuts() override {}
+    } handler;
+    list->InitShortcutList(handler, given);
+    EXPECT_EQ(list->actionText, "Win (Level) :\r\nReset :\r\n");
+    EXPECT_EQ(list->keyText, "[Tab + F5]\r\n[]\r\n");
+    EXPECT_EQ(plain.ToString(), "Reset :\t\t[]");
+}
+
+TEST_F(DeveloperShortcuts, EveryLaunchStartsUnauthorisedAndInactive)
+{
+    Engine::PlayerPrefs::SetInt(DebugShortcuts::DEBUG_ACTIVATION_PREFNAME, 1);
+    Engine::GameObject* indicator = Engine::GameObject::Create("Indicator");
+    TestMenu& menu = MakeMenu({});
+    menu.activationIndicator = indicator;
+    EXPECT_FALSE(DebugShortcuts::IsActive());
+    EXPECT_FALSE(menu.IsDebugAuthorized());
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(DebugShortcuts::DEBUG_ACTIVATION_PREFNAME), 0);
+
+    menu.ForceActivate();
+    EXPECT_TRUE(DebugShortcuts::IsActive());
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(DebugShortcuts::DEBUG_ACTIVATION_PREFNAME), 1);
+    EXPECT_TRUE(indicator->IsActiveSelf());
+    DebugShortcuts::SetVisualActive(false);
+    EXPECT_FALSE(indicator->IsActiveSelf());
+    DebugShortcuts::SetVisualActive(true);
+    menu.ForceDeactivate();
+    EXPECT_FALSE(indicator->IsActiveSelf());
+
+    Engine::LogCapture log;
+    Engine::GameObject* second = Engine::GameObject::Create("Second");
+    second->AddComponent<TestMenu>();
+    EXPECT_EQ(DebugShortcuts::Instance(), &menu) << "a second menu removes itself";
+}
+
+TEST_F(DeveloperShortcuts, ChordsFireOnlyWhileAuthorisedAndActive)
+{
+    int calls = 0;
+    TestMenu& menu = MakeMenu({Counting("boost", calls, {Key::Tab, Key::F2}, EVERY_GROUP),
+                               Counting("menu only", calls, {}, EVERY_GROUP)});
+    Frame({});
+    Frame({Key::Tab});
+    Frame({Key::Tab, Key::F2});
+    EXPECT_EQ(calls, 0) << "unauthorised";
+
+    Frame({});
+    Frame({Key::Tab});
+    Frame({Key::Tab, Key::F12});
+    EXPECT_FALSE(DebugShortcuts::IsActive()) << "the toggle chord does nothing while unauthorised";
+
+    menu.ForceActivate();
+    Engine::LogCapture log;
+    Frame({});
+    Frame({Key::F2});
+    EXPECT_EQ(calls, 0) << "the chord's first key is not held";
+    Frame({Key::F2, Key::Tab});
+    EXPECT_EQ(calls, 0) << "the last key must go down last";
+    Frame({});
+    Frame({Key::Tab});
+    Frame({Key::Tab, Key::F2});
+    Frame({Key::Tab, Key::F2});
+    EXPECT_EQ(calls, 1) << "one press, one call";
+    EXPECT_TRUE(log.Contains("[Cheat Mode] boost"));
+
+    Frame({Key::Tab});
+    Frame({Key::Tab, Key::F12});
+    EXPECT_FALSE(DebugShortcuts::IsActive());
+    EXPECT_TRUE(menu.IsDebugAuthorized()) << "the chord keeps the authorisation";
+    Frame({Key::Tab});
+    Frame({Key::Tab, Key::F2});
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(DeveloperShortcutRepeat, HeldAttemptsRepeatOnlyAfterTheDelay)
+{
+    struct Case
+    {
+        float delay;
+        int expectedCalls; // over 30 consecutive frames of 1/30 s, then a fresh press
+    };
+    const Case cases[] = {{0.0f, 31}, {-1.0f, 2}, {0.5f, 3}};
+    for (const Case& row : cases)
+    {
+        Engine::Time::Reset();
+        int calls = 0;
+        Shortcut shortcut(
+            std::nullopt, "held", [&] { ++calls; }, nullptr, nullptr, PlatformGroup::None, row.delay);
+        for (int frame = 0; frame < 30; ++frame)
+        {
+            Engine::Time::Advance(1.0 / 30.0);
+            shortcut.TryCallAction(glm::vec2(0.0f));
+        }
+        Engine::Time::Advance(1.0 / 30.0);
+        Engine::Time::Advance(1.0 / 30.0);
+        shortcut.TryCallAction(glm::vec2(0.0f));
+        EXPECT_EQ(calls, row.expectedCalls) << row.delay;
+    }
+    Engine::Time::Reset();
+}
+
+TEST(DeveloperShortcutRepeat, EveryCallbackFormGetsTheValue)
+{
+    std::vector<std::string> calls;
+    Shortcut shortcut(
+        std::nullopt, "all", [&] { calls.push_back("plain"); },
+        [&](float _x) { calls.push_back(std::to_string(_x)); },
+        [&](glm::vec2 _v) { calls.push_back(std::to_string(_v.y)); });
+    shortcut.TryCallAction(glm::vec2(2.0f, 3.0f));
+    EXPECT_EQ(calls, (std::vector<std::string>{"plain", "2.000000", "3.000000"}));
+}
+
+TEST_F(DeveloperShortcuts, SortingPutsCommandsWithoutCategoryUnderAnUnderscore)
+{
+    int calls = 0;
+    TestMenu& menu = MakeMenu({Counting("zeta", calls, {}, EVERY_GROUP, std::string("b")),
+                               Counting("alpha", calls, {}, EVERY_GROUP, std::string("a")),
+                               Counting("beta", calls, {}, EVERY_GROUP)});
+    menu.Sort();
+    std::vector<std::string> order;
+    for (const Shortcut& shortcut : menu.Shortcuts())
+        order.push_back(shortcut.name);
+    EXPECT_EQ(order, (std::vector<std::string>{"beta", "alpha", "zeta"}));
+}
+
+TEST(DeveloperShortcutPlatforms, GroupsAndGamepadPaths)
+{
+    const Shortcut phone(std::nullopt, "p", nullptr, nullptr, nullptr, PlatformGroup::Mobile);
+    EXPECT_TRUE(phone.IsValidForPlatformGroup(PlatformGroup::None));
+    EXPECT_TRUE(phone.IsValidForPlatformGroup(PlatformGroup::Mobile));
+    EXPECT_FALSE(phone.IsValidForPlatformGroup(PlatformGroup::Standalone));
+
+    EXPECT_EQ(DebugGamepadKeyExtensions::ExToPathPart(DebugGamepadKey::dpad__up), "dpad/up");
+    EXPECT_EQ(DebugGamepadKeyExtensions::ExToPathPart(DebugGamepadKey::buttonSouth), "buttonSouth");
+    EXPECT_TRUE(
+        DebugGamepadKeyExtensions::ExMatchesControlPath(DebugGamepadKey::dpad__up, "<Gamepad>/dpad/up"));
+    EXPECT_FALSE(DebugGamepadKeyExtensions::ExMatchesControlPath(DebugGamepadKey::dpad__up, "up"));
+
+    Engine::LogCapture log;
+    DebugShortcuts::InitDebug();
+    EXPECT_TRUE(log.Contains("Cannot Initialize Debug Shortcuts"));
+}
