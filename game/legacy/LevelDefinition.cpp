@@ -2,6 +2,7 @@
 // are not built, so every table built is a prefix of the full campaign with the same pools per seed.
 #include "game/legacy/LevelDefinition.h"
 
+#include "game/legacy/WorldColor.h"
 #include "game/legacy/WorldDir.h"
 #include "game/legacy/WorldNot.h"
 #include "game/legacy/WorldNothing.h"
@@ -32,6 +33,9 @@ const std::vector<WorldRow>& StoryRows()
         {{&WorldNothing::level0, &WorldNothing::level1, &WorldNothing::level2},
          {WorldNothing::level0_roomCount, WorldNothing::level1_roomCount, WorldNothing::level2_roomCount},
          {0.3f, 0.3f, 0.3f}},
+        {{&WorldColor::level0, &WorldColor::level1, &WorldColor::level2},
+         {WorldColor::level0_roomCount, WorldColor::level1_roomCount, WorldColor::level2_roomCount},
+         {1.0f, 1.0f, 1.0f}},
     };
     return rows;
 }

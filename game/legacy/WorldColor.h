@@ -22,6 +22,17 @@ class WorldColor
     using DoorColors = Levels::Generation::DoorColors;
     using RoomDoorFunc = Levels::Generation::RoomFromFunctions::RoomDoorFunc;
 
+    static constexpr int level0_roomCount = 30;
+    static constexpr int level1_roomCount = 30;
+    static constexpr int level2_roomCount = 30;
+    // A drawn colour c on its own, then behind one, two or three `not`.
+    static std::shared_ptr<Generation::RoomSequencePool>
+    level0(Maths::Randomization::SeededRandomizer& _randomGenerator);
+    static std::shared_ptr<Generation::RoomSequencePool>
+    level1(Maths::Randomization::SeededRandomizer& _randomGenerator);
+    static std::shared_ptr<Generation::RoomSequencePool>
+    level2(Maths::Randomization::SeededRandomizer& _randomGenerator);
+
     // Each door function keeps copies of its arguments and draws only when its room is built, on
     // children 0, 1... of the randomizer the room hands it, walking the doors up, right, down, left.
 
