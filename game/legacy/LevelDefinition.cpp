@@ -4,6 +4,7 @@
 
 #include "game/legacy/WorldColor.h"
 #include "game/legacy/WorldDir.h"
+#include "game/legacy/WorldLogic.h"
 #include "game/legacy/WorldNot.h"
 #include "game/legacy/WorldNothing.h"
 
@@ -35,6 +36,9 @@ const std::vector<WorldRow>& StoryRows()
          {0.3f, 0.3f, 0.3f}},
         {{&WorldColor::level0, &WorldColor::level1, &WorldColor::level2},
          {WorldColor::level0_roomCount, WorldColor::level1_roomCount, WorldColor::level2_roomCount},
+         {1.0f, 1.0f, 1.0f}},
+        {{&WorldLogic::level0, &WorldLogic::level1, &WorldLogic::level2},
+         {WorldLogic::level0_roomCount, WorldLogic::level1_roomCount, WorldLogic::level2_roomCount},
          {1.0f, 1.0f, 1.0f}},
     };
     return rows;

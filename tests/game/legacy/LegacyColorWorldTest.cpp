@@ -14,18 +14,6 @@ using Brindell::Zintar2::Levels::Generation::RoomSequence;
 
 namespace
 {
-using Rooms = std::vector<std::shared_ptr<const RoomDescription>>;
-
-Rooms PlayEntry(RoomSequencePool& _pool, std::size_t _entry, int _seed)
-{
-    const auto sequence = _pool.Sequences()[_entry]->GenerateRoomSequence(SeededRandomizer(_seed));
-    Rooms rooms;
-    SeededRandomizer roomRandomizer(_seed + 1000);
-    for (const auto& room : *sequence)
-        rooms.push_back(room->GetRoom(roomRandomizer.CreateChild(-1)));
-    return rooms;
-}
-
 Token ColourOf(const RoomDescription& _room)
 {
     return _room.Rule().Tokens().back();

@@ -4,6 +4,7 @@
 
 #include "game/legacy/GameRoomGenerator.h"
 #include "game/legacy/LegacyPools.h"
+#include "game/legacy/RoomSequencePool.h"
 #include "game/levels/RoomDescription.h"
 
 #include <functional>
@@ -75,6 +76,19 @@ inline std::vector<std::vector<LevelShape>> EndlessShape()
              {30, 0.5f},
              {30, 1.0f},
              {572, 1.0f}}};
+}
+
+// The rooms of one pool entry played on generators of _seed, as the generator would fetch them.
+using Rooms = std::vector<std::shared_ptr<const RoomDescription>>;
+
+inline Rooms PlayEntry(RoomSequencePool& _pool, std::size_t _entry, int _seed)
+{
+    const auto sequence = _pool.Sequences()[_entry]->GenerateRoomSequence(SeededRandomizer(_seed));
+    Rooms rooms;
+    SeededRandomizer roomRandomizer(_seed + 1000);
+    for (const auto& room : *sequence)
+        rooms.push_back(room->GetRoom(roomRandomizer.CreateChild(-1)));
+    return rooms;
 }
 
 } // namespace LegacyFixture
