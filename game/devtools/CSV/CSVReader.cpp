@@ -3,6 +3,7 @@
 #include "game/devtools/CSV/CSVReader.h"
 
 #include "engine/core/CompositeFormat.h"
+#include "engine/core/Culture.h"
 #include "engine/core/Log.h"
 #include "game/devtools/CSV/CSVFieldScanner.h"
 
@@ -18,16 +19,6 @@ constexpr int MAX_CONTINUATION_LINES = 100;
 std::string Format(std::string_view _format, std::initializer_list<Engine::FormatArg> _args)
 {
     return Engine::CompositeFormat(_format, std::span<const Engine::FormatArg>(_args.begin(), _args.size()));
-}
-
-std::string Trim(const std::string& _text)
-{
-    const char* whiteSpace = " \t\r\n\f\v";
-    const std::size_t first = _text.find_first_not_of(whiteSpace);
-    if (first == std::string::npos)
-        return {};
-    const std::size_t last = _text.find_last_not_of(whiteSpace);
-    return _text.substr(first, last - first + 1);
 }
 
 struct FieldScan
@@ -135,7 +126,7 @@ std::optional<std::string> CSVReader::ReadRawLine()
         if (further == MAX_CONTINUATION_LINES)
             Engine::Log::Error("couldn't reach the end of line : " + raw);
     }
-    return Trim(raw);
+    return Engine::Culture::Trim(raw);
 }
 
 std::vector<std::string> CSVReader::ReadLineAsList()

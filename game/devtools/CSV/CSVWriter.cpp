@@ -1,6 +1,7 @@
 // Every value is written quoted with its inner quotes doubled, so any text reads back unchanged.
 #include "game/devtools/CSV/CSVWriter.h"
 
+#include "engine/core/Culture.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -22,14 +23,6 @@ void LogOpenFailure(const std::string& _path)
     Engine::Log::Error("Cannot open the file " + _path + " for writing: " + std::strerror(errno));
 }
 
-std::string Trim(const std::string& _text)
-{
-    const char* whiteSpace = " \t\r\n\f\v";
-    const std::size_t first = _text.find_first_not_of(whiteSpace);
-    if (first == std::string::npos)
-        return {};
-    return _text.substr(first, _text.find_last_not_of(whiteSpace) - first + 1);
-}
 } // namespace
 
 CSVWriter::CSVWriter(const std::string& _path, std::optional<std::vector<std::string>> _headers,
@@ -93,7 +86,7 @@ std::string CSVWriter::JoinQuoted(const std::vector<const std::optional<std::str
         }
         line += '"';
     }
-    return Trim(line);
+    return Engine::Culture::Trim(line);
 }
 
 bool CSVWriter::WriteStringsLine(const std::vector<std::optional<std::string>>& _values)
