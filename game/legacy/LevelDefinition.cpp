@@ -3,6 +3,7 @@
 #include "game/legacy/LevelDefinition.h"
 
 #include "game/legacy/WorldColor.h"
+#include "game/legacy/WorldColorToken.h"
 #include "game/legacy/WorldDir.h"
 #include "game/legacy/WorldLogic.h"
 #include "game/legacy/WorldNot.h"
@@ -39,6 +40,10 @@ const std::vector<WorldRow>& StoryRows()
          {1.0f, 1.0f, 1.0f}},
         {{&WorldLogic::level0, &WorldLogic::level1, &WorldLogic::level2},
          {WorldLogic::level0_roomCount, WorldLogic::level1_roomCount, WorldLogic::level2_roomCount},
+         {1.0f, 1.0f, 1.0f}},
+        {{&WorldColorToken::level0, &WorldColorToken::level1, &WorldColorToken::level2},
+         {WorldColorToken::level0_roomCount, WorldColorToken::level1_roomCount,
+          WorldColorToken::level2_roomCount},
          {1.0f, 1.0f, 1.0f}},
     };
     return rows;
