@@ -5,6 +5,7 @@
 #include "game/legacy/WorldColor.h"
 #include "game/legacy/WorldColorToken.h"
 #include "game/legacy/WorldDir.h"
+#include "game/legacy/WorldImpossible.h"
 #include "game/legacy/WorldLogic.h"
 #include "game/legacy/WorldNot.h"
 #include "game/legacy/WorldNothing.h"
@@ -25,26 +26,24 @@ struct WorldRow
     std::vector<float> weights;
 };
 
+// A world of three levels, each of the same weight in the draw.
+template <class World> WorldRow ThreeLevels(float _weight)
+{
+    return {{&World::level0, &World::level1, &World::level2},
+            {World::level0_roomCount, World::level1_roomCount, World::level2_roomCount},
+            {_weight, _weight, _weight}};
+}
+
 const std::vector<WorldRow>& StoryRows()
 {
     static const std::vector<WorldRow> rows = {
         {{&WorldDir::level0}, {WorldDir::level0_roomCount}, {1.0f}},
-        {{&WorldNot::level0, &WorldNot::level1, &WorldNot::level2},
-         {WorldNot::level0_roomCount, WorldNot::level1_roomCount, WorldNot::level2_roomCount},
-         {1.0f, 1.0f, 1.0f}},
-        {{&WorldNothing::level0, &WorldNothing::level1, &WorldNothing::level2},
-         {WorldNothing::level0_roomCount, WorldNothing::level1_roomCount, WorldNothing::level2_roomCount},
-         {0.3f, 0.3f, 0.3f}},
-        {{&WorldColor::level0, &WorldColor::level1, &WorldColor::level2},
-         {WorldColor::level0_roomCount, WorldColor::level1_roomCount, WorldColor::level2_roomCount},
-         {1.0f, 1.0f, 1.0f}},
-        {{&WorldLogic::level0, &WorldLogic::level1, &WorldLogic::level2},
-         {WorldLogic::level0_roomCount, WorldLogic::level1_roomCount, WorldLogic::level2_roomCount},
-         {1.0f, 1.0f, 1.0f}},
-        {{&WorldColorToken::level0, &WorldColorToken::level1, &WorldColorToken::level2},
-         {WorldColorToken::level0_roomCount, WorldColorToken::level1_roomCount,
-          WorldColorToken::level2_roomCount},
-         {1.0f, 1.0f, 1.0f}},
+        ThreeLevels<WorldNot>(1.0f),
+        ThreeLevels<WorldNothing>(0.3f),
+        ThreeLevels<WorldColor>(1.0f),
+        ThreeLevels<WorldLogic>(1.0f),
+        ThreeLevels<WorldColorToken>(1.0f),
+        ThreeLevels<WorldImpossible>(0.3f),
     };
     return rows;
 }
