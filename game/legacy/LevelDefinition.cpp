@@ -7,6 +7,7 @@
 #include "game/legacy/WorldDir.h"
 #include "game/legacy/WorldImpossible.h"
 #include "game/legacy/WorldLogic.h"
+#include "game/legacy/WorldMissingDoor.h"
 #include "game/legacy/WorldNot.h"
 #include "game/legacy/WorldNothing.h"
 
@@ -44,6 +45,7 @@ const std::vector<WorldRow>& StoryRows()
         ThreeLevels<WorldLogic>(1.0f),
         ThreeLevels<WorldColorToken>(1.0f),
         ThreeLevels<WorldImpossible>(0.3f),
+        ThreeLevels<WorldMissingDoor>(0.5f),
     };
     return rows;
 }
