@@ -10,6 +10,7 @@
 #include "game/legacy/WorldMissingDoor.h"
 #include "game/legacy/WorldNot.h"
 #include "game/legacy/WorldNothing.h"
+#include "game/legacy/WorldThen.h"
 
 #include <algorithm>
 
@@ -46,6 +47,7 @@ const std::vector<WorldRow>& StoryRows()
         ThreeLevels<WorldColorToken>(1.0f),
         ThreeLevels<WorldImpossible>(0.3f),
         ThreeLevels<WorldMissingDoor>(0.5f),
+        ThreeLevels<WorldThen>(1.0f),
     };
     return rows;
 }
