@@ -2,12 +2,14 @@
 // came from, so that a test reads budgets and draws off the rooms alone.
 #pragma once
 
+#include "engine/core/Log.h"
 #include "game/legacy/GameRoomGenerator.h"
 #include "game/legacy/LegacyPools.h"
 #include "game/legacy/RoomSequencePool.h"
 #include "game/levels/RoomDescription.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -89,6 +91,39 @@ inline Rooms PlayEntry(RoomSequencePool& _pool, std::size_t _entry, int _seed)
     for (const auto& room : *sequence)
         rooms.push_back(room->GetRoom(roomRandomizer.CreateChild(-1)));
     return rooms;
+}
+
+using PoolBuilder = std::shared_ptr<RoomSequencePool> (*)(SeededRandomizer&);
+// Per entry, per room in order: whether no door obeys (waiting is right).
+using ImpossibleRooms = std::vector<std::vector<bool>>;
+
+// Builds the pool from _seed and plays every entry: building takes one draw, each entry builds its declared
+// rooms, exactly the listed rooms are impossible, and nothing is logged (every ink list fits its rule).
+// _eachRoom also sees every room with its place in its entry.
+inline void
+ExpectImpossibleRooms(PoolBuilder _level, const ImpossibleRooms& _impossible, int _seed,
+                      const std::function<void(const RoomDescription&, std::size_t)>& _eachRoom = {})
+{
+    SeededRandomizer randomizer(_seed);
+    auto pool = _level(randomizer);
+    EXPECT_EQ(randomizer.GenerationCount(), 1);
+    ASSERT_EQ(pool->Sequences().size(), _impossible.size());
+    Engine::LogCapture log;
+    for (std::size_t entry = 0; entry < _impossible.size(); ++entry)
+    {
+        const Rooms rooms = PlayEntry(*pool, entry, _seed);
+        ASSERT_EQ(rooms.size(), _impossible[entry].size()) << "entry " << entry;
+        ASSERT_EQ(pool->Sequences()[entry]->Length(), static_cast<int>(rooms.size()));
+        for (std::size_t room = 0; room < rooms.size(); ++room)
+        {
+            EXPECT_EQ(rooms[room]->IsImpossible(), _impossible[entry][room])
+                << "entry " << entry << " room " << room << " seed " << _seed;
+            if (_eachRoom)
+                _eachRoom(*rooms[room], room);
+        }
+    }
+    EXPECT_TRUE(log.Errors().empty()) << "seed " << _seed;
+    EXPECT_TRUE(log.Warnings().empty()) << "seed " << _seed;
 }
 
 } // namespace LegacyFixture

@@ -13,9 +13,8 @@ TEST(LegacyMissingDoorWorld, RoomsWithoutAnObeyingDoorAreExactlyTheImpossibleOne
 {
     struct Case
     {
-        std::shared_ptr<RoomSequencePool> (*level)(SeededRandomizer&);
-        // Per entry, per room: whether no door obeys.
-        std::vector<std::vector<bool>> impossible;
+        PoolBuilder level;
+        ImpossibleRooms impossible;
     };
     const std::vector<Case> cases = {
         {&WorldMissingDoor::level0, {{true}, {true}, {false}, {true}, {false}, {false}, {true}, {true}}},
@@ -25,25 +24,7 @@ TEST(LegacyMissingDoorWorld, RoomsWithoutAnObeyingDoorAreExactlyTheImpossibleOne
     };
     for (const Case& c : cases)
         for (int seed = 0; seed < 100; ++seed)
-        {
-            SeededRandomizer randomizer(seed);
-            auto pool = c.level(randomizer);
-            EXPECT_EQ(randomizer.GenerationCount(), 1);
-            ASSERT_EQ(pool->Sequences().size(), c.impossible.size());
-            Engine::LogCapture log;
-            for (std::size_t entry = 0; entry < c.impossible.size(); ++entry)
-            {
-                const Rooms rooms = PlayEntry(*pool, entry, seed);
-                ASSERT_EQ(rooms.size(), c.impossible[entry].size()) << "entry " << entry;
-                ASSERT_EQ(pool->Sequences()[entry]->Length(), static_cast<int>(rooms.size()));
-                for (std::size_t room = 0; room < rooms.size(); ++room)
-                    EXPECT_EQ(rooms[room]->IsImpossible(), c.impossible[entry][room])
-                        << "entry " << entry << " room " << room << " seed " << seed;
-            }
-            // Every ink list matches its rule word for word.
-            EXPECT_TRUE(log.Errors().empty()) << "seed " << seed;
-            EXPECT_TRUE(log.Warnings().empty()) << "seed " << seed;
-        }
+            ExpectImpossibleRooms(c.level, c.impossible, seed);
 }
 
 TEST(LegacyMissingDoorWorld, OpeningsAreTheSameRoomForEverySeed)

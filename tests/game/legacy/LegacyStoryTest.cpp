@@ -15,7 +15,6 @@ using Brindell::Zintar2::Levels::Generation::TokenExtensions;
 
 namespace
 {
-using PoolBuilder = std::shared_ptr<RoomSequencePool> (*)(SeededRandomizer&);
 
 const std::vector<std::pair<const char*, PoolBuilder>>& NegationAndWaitingPools()
 {

@@ -12,9 +12,8 @@ TEST(LegacyThenWorld, ChainsHideWhatTheyCarryOnAndOnlyTheListedRoomsAreImpossibl
 {
     struct Case
     {
-        std::shared_ptr<RoomSequencePool> (*level)(SeededRandomizer&);
-        // Per entry, per room: whether no door obeys the judged part.
-        std::vector<std::vector<bool>> impossible;
+        PoolBuilder level;
+        ImpossibleRooms impossible;
     };
     const std::vector<Case> cases = {
         {&WorldThen::level0,
@@ -26,32 +25,15 @@ TEST(LegacyThenWorld, ChainsHideWhatTheyCarryOnAndOnlyTheListedRoomsAreImpossibl
     };
     for (const Case& c : cases)
         for (int seed = 0; seed < 100; ++seed)
-        {
-            SeededRandomizer randomizer(seed);
-            auto pool = c.level(randomizer);
-            EXPECT_EQ(randomizer.GenerationCount(), 1);
-            ASSERT_EQ(pool->Sequences().size(), c.impossible.size());
-            Engine::LogCapture log;
-            for (std::size_t entry = 0; entry < c.impossible.size(); ++entry)
-            {
-                const Rooms rooms = PlayEntry(*pool, entry, seed);
-                ASSERT_EQ(rooms.size(), c.impossible[entry].size()) << "entry " << entry;
-                ASSERT_EQ(pool->Sequences()[entry]->Length(), static_cast<int>(rooms.size()));
-                for (std::size_t room = 0; room < rooms.size(); ++room)
-                {
-                    EXPECT_EQ(rooms[room]->IsImpossible(), c.impossible[entry][room])
-                        << "entry " << entry << " room " << room << " seed " << seed;
-                    EXPECT_EQ(rooms[room]->HasTransparentToken(), room > 0)
-                        << "entry " << entry << " room " << room;
-                    if (room > 0)
-                    {
-                        EXPECT_EQ(rooms[room]->TokenColors().front(), Token::transparent);
-                    }
-                }
-            }
-            EXPECT_TRUE(log.Warnings().empty()) << "seed " << seed;
-            EXPECT_TRUE(log.Errors().empty()) << "seed " << seed;
-        }
+            ExpectImpossibleRooms(c.level, c.impossible, seed,
+                                  [](const RoomDescription& _room, std::size_t _index)
+                                  {
+                                      EXPECT_EQ(_room.HasTransparentToken(), _index > 0);
+                                      if (_index > 0)
+                                      {
+                                          EXPECT_EQ(_room.TokenColors().front(), Token::transparent);
+                                      }
+                                  });
 }
 
 TEST(LegacyThenWorld, RewindGoesBackToTheRoomThatShowsTheChainsRule)
