@@ -9,6 +9,9 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/UIComponent.h"
+#include "game/frontend/LevelsManager.h"
 #include "game/levels/TokenExtensions.h"
 #include "game/levels/definitions/DatabaseIds.h"
 #include "game/levels/definitions/LevelDefinition.h"
@@ -21,6 +24,8 @@
 #include "game/play/cube/GameCube.h"
 #include "game/play/cube/GameCubeBuilder.h"
 #include "game/play/cube/StarStepCounter.h"
+#include "game/play/tutorial/TutorialBuilder.h"
+#include "game/play/tutorial/TutorialManager.h"
 
 #include <vector>
 
@@ -41,6 +46,16 @@ using Brindell::Zintar2::Levels::Generation::TokenExtensions;
 
 namespace
 {
+// A click anywhere on the playfield: what the tutorial's waiting room listens for.
+class TapListener : public Engine::UI::UIComponent, public Engine::UI::IPointerClickHandler
+{
+  public:
+    void OnPointerClick(Engine::UI::PointerEventData&) override
+    {
+        Brindell::Zintar2::Tutorial::TutorialManager::ContinueWithClick();
+    }
+};
+
 // How long the death shows before the continue it offers is taken.
 constexpr float DEATH_PAUSE_SECONDS = 1.2f;
 
@@ -99,6 +114,7 @@ PlaySession::PlaySession(Engine::Application& _application, Engine::UI::UISystem
     area.rect.Stretch();
     auto& listener = area.AddComponent<Brindell::UI::EventSystems::SwipeListener>();
     listener.OnSwipeEvent().Subscribe([this](SwipeDirection _direction) { OnSwipe(_direction); });
+    area.AddComponent<TapListener>();
     // The bar is laid out in pixels, so that flying stars start where the character is seen.
     hud = &interfaceSystem.AddCanvas("InGame", 0);
     hud->scaleWithScreenSize = false;
@@ -136,6 +152,11 @@ void PlaySession::Start(const LevelDefinition& _level, std::optional<int> _seed)
         gameManager = host->AddComponent<GameManager>();
         gameManager->SetCube(cube);
         gameManager->SetStepCounter(stepCounter);
+        Brindell::Zintar2::Tutorial::TutorialBuilder::Build(*gameManager, &hud->Root(), host);
+        // The tutorial goes on with the chosen level within the same run: each level says so as it is set up.
+        gameManager->OnLevelDefinitionUpdated.Subscribe(
+            [this](const LevelDefinition& _played, auto&)
+            { out << "play: level " << _played.Id() << std::endl; });
         gameManager->starBonusOrigin = [this] { return PlayerOnScreen(); };
         gameManager->OnRoomEntered.Subscribe([this](int _room)
                                              { out << "play: room " << _room << std::endl; });
@@ -158,11 +179,25 @@ void PlaySession::Start(const LevelDefinition& _level, std::optional<int> _seed)
         gameManager->OnVictoryAnimationRequested.Subscribe([this](int _rooms, const auto&, const auto&)
                                                            { ShowVictory(_rooms); });
         // A level without stars ends without the victory animation.
-        gameManager->OnVictoryEnded.Subscribe([this](bool) { ShowVictory(gameManager->CurrentRoom() + 1); });
+        gameManager->OnVictoryEnded.Subscribe(
+            [this](bool)
+            {
+                // The tutorial's victory leads straight into the chosen level.
+                const LevelDefinition* played = gameManager->LevelDefinition();
+                if (played != nullptr && played->Id() == GameManager::TUTORIAL_LEVEL_ID)
+                {
+                    out << "play: tutorial done" << std::endl;
+                    handingOver = true;
+                }
+                else
+                    ShowVictory(gameManager->CurrentRoom() + 1);
+            });
     }
     gameManager->overridingSeed = _seed;
     state = State::Playing;
-    out << "play: level " << _level.Id() << std::endl;
+    Brindell::Zintar2::FrontEnd::LevelsManager::SelectInItsTrack(_level);
+    if (!Brindell::Zintar2::Tutorial::TutorialManager::HasSeenTutorial())
+        Brindell::Zintar2::Tutorial::TutorialManager::StartTutorial();
     gameManager->StartLevel(&_level);
 }
 
@@ -173,7 +208,10 @@ void PlaySession::Update()
     if (gameManager->IsGameOver() != wasGameOver && (state == State::Playing || state == State::Dead))
     {
         wasGameOver = gameManager->IsGameOver();
-        if (wasGameOver)
+        // The tutorial's victory stops play until the chosen level's first room opens: no death.
+        if (handingOver)
+            handingOver = wasGameOver;
+        else if (wasGameOver)
             out << "play: death " << gameManager->CurrentRoom() << std::endl;
         else
             out << "play: continue" << std::endl;
@@ -193,6 +231,8 @@ void PlaySession::OnKey(const Engine::InputEvent& _event)
         return;
     if (_event.key == Engine::Key::Space && gameManager != nullptr && state == State::Playing)
         gameManager->OnDoubleTapCallback();
+    if (_event.key == Engine::Key::Return)
+        Brindell::Zintar2::Tutorial::TutorialManager::ContinueWithClick();
     if (const std::optional<Token> direction = LetterDirection(_event.keyCode))
     {
         SwipeDirection swipe{};

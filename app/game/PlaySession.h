@@ -75,6 +75,7 @@ class PlaySession
     State state = State::Playing;
     float deathTime = 0.0f;
     bool wasGameOver = false;
+    bool handingOver = false;
     int gameOverRooms = 0;
     Engine::SubscriptionId updateCallback = 0;
     Engine::SubscriptionId inputCallback = 0;

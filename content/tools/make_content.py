@@ -20,6 +20,7 @@ import looks  # noqa: E402
 import settings  # noqa: E402
 import tracks  # noqa: E402
 import translations_looks  # noqa: E402
+import translations_tutorial  # noqa: E402
 import translations_worlds  # noqa: E402
 import worlds  # noqa: E402
 
@@ -188,6 +189,35 @@ def other_levels(groups):
     return levels
 
 
+def tutorial_level():
+    """The level a new player starts in: a few plain rooms, no world, no stars, nothing unlocked."""
+    tutorial = translations_tutorial
+    fields = link_tags(tutorial.GAME_ID, [])
+    fields.update({
+        "orderInWorld": 0, "roomCount": tutorial.ROOM_COUNT, "difficulty": 0, "starThresholds": [],
+        "diamondsByStar": [], "startSequences": tutorial.START_SEQUENCES,
+        "randomSequences": [{"sequenceId": mix_id("directions", 0), "weight": 1.0}],
+        "randomSequencesWeight": 1.0, "levelSequencesWeight": 0.0, "unlockedAtStart": True,
+    })
+    return record("LevelDefinition", tutorial.GAME_ID, fields)
+
+
+def tutorial_labels():
+    """The tutorial's labels belong to the hand-written "Main" packs: only their keys are rewritten."""
+    texts = {translations_tutorial.label_key(room, label): row
+             for (room, label), row in translations_tutorial.LABELS.items()}
+    for index, language in enumerate(translations_tutorial.LANGUAGES):
+        path = os.path.join(RESOURCES, "LanguagePacks", "%s-Main_TranslationPack.json" % language)
+        with open(path, encoding="utf-8") as source:
+            pack = json.load(source)
+        entries = [e for e in pack["fields"]["serializedTranslations"] if e["translationId"] not in texts]
+        entries += [{"translationId": key, "translationText": row[index]} for key, row in texts.items()]
+        pack["fields"]["serializedTranslations"] = entries
+        with open(path, "w", encoding="utf-8") as out:
+            json.dump(pack, out, ensure_ascii=False, indent=1)
+            out.write("\n")
+
+
 def recurrent_levels():
     """The daily track's levels: what each date draws from, not the rooms themselves."""
     levels = []
@@ -323,6 +353,8 @@ def translation_packs():
     add("levels.world.%s.title" % tracks.DAILY_WORLD[0], translations_worlds.OTHER_WORLD_TITLES[tracks.DAILY_WORLD[0]])
     for level in tracks.RECURRENT_LEVELS:
         add("levels.level.%s.title" % level["gameId"], translations_worlds.LEVEL_TITLES[level["gameId"]])
+    add("levels.level.%s.title" % translations_tutorial.GAME_ID,
+        dict(zip(translations_tutorial.LANGUAGES, translations_tutorial.TITLE)))
     for collectible_id, kind, _, _, _ in looks.COLLECTIBLES:
         add("collections.collection.%s.%s" % (kind, collectible_id),
             dict(zip(translations_worlds.LANGUAGES, translations_looks.NAMES[collectible_id])))
@@ -350,7 +382,7 @@ def main():
     write("Definitions/Sequences.json", sequences)
     levels = classic_levels(groups)
     write("Definitions/ClassicLevels.json", levels)
-    others = other_levels(groups) + recurrent_levels()
+    others = other_levels(groups) + recurrent_levels() + [tutorial_level()]
     write("Definitions/OtherLevels.json", others)
     write("Definitions/Levels.json",
           [database("LevelDatabase", "_levels", [r["name"] for r in levels + others])])
@@ -358,6 +390,7 @@ def main():
     presentation_records()
     configuration(DATABASES + PRESENTATION_DATABASES)
     translation_packs()
+    tutorial_labels()
 
 
 if __name__ == "__main__":

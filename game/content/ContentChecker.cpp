@@ -33,6 +33,7 @@
 #include "game/levels/modifiers/AsFarAsPossibleModifier.h"
 #include "game/levels/modifiers/SurvivalModifier.h"
 #include "game/levels/settings/GlobalSettings.h"
+#include "game/play/GameManager.h"
 
 #include <string_view>
 #include <vector>
@@ -137,7 +138,12 @@ class Pass
 
     void Level(const LevelDefinition& _level)
     {
-        RequireTags(_level, {"gameId", "firebaseVariant", "world"});
+        // The first-run tutorial is played before any world and belongs to none.
+        const bool outsideWorlds = _level.Id() == Brindell::Zintar2::Game::GameManager::TUTORIAL_LEVEL_ID;
+        if (outsideWorlds)
+            RequireTags(_level, {"gameId", "firebaseVariant"});
+        else
+            RequireTags(_level, {"gameId", "firebaseVariant", "world"});
         for (const std::string& sequenceId : _level.StartSequences())
             RequireDefinition(&_level, DatabaseIds::SEQUENCES, sequenceId, "start sequence");
         for (const auto& weighted : _level.RandomSequences())
@@ -161,7 +167,13 @@ class Pass
         if (!_level.leaderboardDefinitionId.empty())
             RequireDefinition(&_level, DatabaseIds::LEADERBOARDS, _level.leaderboardDefinitionId,
                               "leaderboard");
-        if (_level.World() == nullptr)
+        if (outsideWorlds)
+        {
+            if (_level.HasStars() || !_level.unlockedLevelGameIds.empty())
+                Problem(&_level,
+                        "is played outside the worlds, so it can neither give stars nor unlock levels");
+        }
+        else if (_level.World() == nullptr)
             Problem(&_level, "belongs to no world of its variant");
         Play(_level);
     }
@@ -214,8 +226,8 @@ class Pass
                 ++drawable;
                 report.modifierClassesUsed.insert(modifier->ClassName());
                 survival = survival || dynamic_cast<const Levels::Modifiers::SurvivalModifier*>(modifier);
-                asFarAsPossible =
-                    asFarAsPossible || dynamic_cast<const Levels::Modifiers::AsFarAsPossibleModifier*>(modifier);
+                asFarAsPossible = asFarAsPossible ||
+                                  dynamic_cast<const Levels::Modifiers::AsFarAsPossibleModifier*>(modifier);
             }
             bool quantity = pool.weightedPickQuantities.size() == 1;
             for (const auto& weighted : pool.weightedPickQuantities)
@@ -254,7 +266,8 @@ class Pass
             return;
         }
         // The drawn world k lies between the two worlds' orders and is read at position k of the track.
-        const auto order = [&](const std::string& _worldId) -> int {
+        const auto order = [&](const std::string& _worldId) -> int
+        {
             for (const auto* world : track->WorldDefinitions())
                 if (world != nullptr && world->Id() == _worldId)
                     return world->orderInTrack;
@@ -276,7 +289,8 @@ class Pass
                 Problem(&_level, std::string("survival has no sections for the recurrence ") +
                                      std::string(Definitions::ExGetName(_level.recurrence)));
             else if (highest > static_cast<int>(intervals->second.size()))
-                Problem(&_level, "survival needs " + std::to_string(highest) + " sections, the recurrence has " +
+                Problem(&_level, "survival needs " + std::to_string(highest) +
+                                     " sections, the recurrence has " +
                                      std::to_string(intervals->second.size()));
             if (lowest < 1)
                 Problem(&_level, "survival drawn at the first classic world would play no section");
@@ -385,7 +399,8 @@ class Pass
         for (const auto& rank : settings->PlayerRanks())
             translationKeys.push_back({nullptr, rank.i18nKey});
         if (settings->internetProbeAddresses.empty())
-            Problem(nullptr, "the global settings list no internet probe address: the game would stay offline");
+            Problem(nullptr,
+                    "the global settings list no internet probe address: the game would stay offline");
         for (const std::string& address : settings->internetProbeAddresses)
             if (address.rfind("https://", 0) != 0)
                 Problem(nullptr, "the internet probe address " + address + " is not HTTPS");

@@ -8,7 +8,8 @@ namespace Brindell::Zintar2::FrontEnd
 
 void LevelsManager::SelectInItsTrack(const Definitions::LevelDefinition& _level)
 {
-    const Definitions::WorldDefinition* world = _level.World();
+    // A level outside every world (the first-run tutorial) has no track to select with it.
+    const Definitions::WorldDefinition* world = _level.HasWorldTag() ? _level.World() : nullptr;
     Select(world != nullptr ? world->Track() : nullptr, &_level);
 }
 

@@ -18,7 +18,9 @@
 #include "game/levels/definitions/WorldDefinition.h"
 #include "game/levels/modifiers/NormalLevelModifier.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
+#include "game/play/cube/GameCube.h"
 #include "game/play/cube/StarStepCounter.h"
+#include "game/play/tutorial/TutorialManager.h"
 #include "game/profile/PlayerStateManager.h"
 
 #include <algorithm>
@@ -189,6 +191,12 @@ void GameManager::UpdateLevelDefinition(const Definitions::LevelDefinition* _lev
             App::AnalyticsEvent::LevelStart,
             App::AnalyticsParameter(App::AnalyticsParameter::LevelName, level->GameId()));
         const Definitions::WorldDefinition* world = WorldOf(*level);
+        if (world != nullptr && world->orderInTrack == 1 && level->orderInWorld == 2 &&
+            Tutorial::TutorialManager::Phase() == Tutorial::TutorialPhase::PostTutorialLevel)
+        {
+            Tutorial::TutorialManager::EndTutorial();
+            FrontEnd::UIElementsVisibilityManager::SetVisibilityFlag(FrontEnd::UIElements::All, true);
+        }
         SaveSystem::LevelProgression progression;
         if (world != nullptr && world->orderInTrack == 1 && level->orderInWorld <= 3 &&
             SaveSystem::PlayerStateManager::HasPlayerState() &&
@@ -198,7 +206,18 @@ void GameManager::UpdateLevelDefinition(const Definitions::LevelDefinition* _lev
     }
     bestReactionTimeSeconds = std::numeric_limits<float>::max();
     averageReactionTimeData = {};
+    // A level that follows another on the same run (after the tutorial) is a fresh attempt: what the
+    // tutorial's deaths decided must not cost the player this level's gold.
+    continues = 0;
+    goldIsSet = false;
+    willHaveGold = false;
+    hasSpawn = {};
+    currentLevelPlayTime = 0.0f;
     UpdateLevelDefinition(*level);
+    // The cube's faces point at the modifiers just replaced: a level set up mid-run (after the tutorial)
+    // must not leave them reading the freed ones.
+    if (cube)
+        cube->InitializeAllRooms(tokenColorModifier, portalModifier);
     if (stepCounter)
         stepCounter->SetLevelDefinition(level);
     CreateModifierButtons();
@@ -334,7 +353,7 @@ bool GameManager::HasSeenTutorial() const
 
 bool GameManager::HasWorld(const Definitions::LevelDefinition& _level)
 {
-    return _level.GetTagValue(Collections::Tags::Tag("world")).has_value();
+    return _level.HasWorldTag();
 }
 
 const Definitions::WorldDefinition* GameManager::WorldOf(const Definitions::LevelDefinition& _level)

@@ -319,6 +319,8 @@ class GameManager : public Engine::Component
     Engine::Event<int> OnRoomEntered;
     Engine::Event<int> OnRoomExited;
     Engine::Event<> OnMovingPlayer;
+    // After the play manager has handled the end of a cube turn (the next room, or the victory).
+    Engine::Event<> OnRotationEnded;
     Engine::Event<const Definitions::ThemeDefinition&> OnThemeRequested;
     // What the result screens are asked to show: the continue offer or the end, with the rooms answered.
     Engine::Event<int> OnShowContinueRequested;

@@ -107,6 +107,7 @@ void GameManager::OnPlayerInCenter()
 void GameManager::OnCubeRotationEndCallback()
 {
     PrepareForNextRoom();
+    OnRotationEnded.Raise();
 }
 
 void GameManager::OnSwipeCallback(UI::EventSystems::SwipeDirection _direction)

@@ -8,8 +8,9 @@
 
 namespace
 {
-// The right answer of each room of a level's run, as the level tool prints it (its last column). The
-// runs below start with a fresh profile, whose first level has no built-in opening room.
+// The right answer of each room of a level's run, as the level tool prints it (its last column, first
+// of its answers). The runs below start with a fresh profile: the tutorial first, then the chosen level,
+// which goes on from it without the built-in opening room.
 std::vector<std::string> Answers(const std::string& _level, const std::string& _seed)
 {
     const auto result = ZtTest::RunTool({"level", "--id", _level, "--seed", _seed});
@@ -23,10 +24,29 @@ std::vector<std::string> Answers(const std::string& _level, const std::string& _
         if (bar == std::string::npos)
             continue;
         std::string answer = line.substr(bar + 2);
-        answer = answer.substr(0, answer.find(','));
+        answer = answer.substr(0, answer.find_first_of(", "));
         answers.push_back(answer);
     }
     return answers;
+}
+
+// The tutorial's three rooms answered right, the third after the tap it waits for; returns when the
+// chosen level's first room is open.
+double PastTheTutorial(const std::string& _seed, std::ostringstream& _script)
+{
+    const std::vector<std::string> answers = Answers("Tutorial", _seed);
+    if (answers.size() != 3)
+        return 0.0;
+    _script << "0.3 key " << answers[0] << "\n2.0 key " << answers[1] << "\n3.6 key return\n3.8 key "
+            << answers[2] << "\n";
+    return 5.5;
+}
+
+// What the run printed once the chosen level took over.
+std::string AfterTheTutorial(const std::string& _out, const std::string& _level)
+{
+    const std::size_t start = _out.find("play: level " + _level);
+    return start == std::string::npos ? std::string() : _out.substr(start);
 }
 
 ZtTest::CommandResult Play(const ZtTest::TempDir& _folder, const std::string& _script,
@@ -45,21 +65,33 @@ TEST(PlayMode, TheRightAnswersWalkALevelFromItsFirstRoomToItsVictory)
 {
     const std::vector<std::string> answers = Answers("WorldBasics-1", "1");
     ASSERT_FALSE(answers.empty());
-    std::ostringstream script;
-    double time = 0.3;
-    for (const std::string& answer : answers)
-    {
-        if (answer != "nothing")
-            script << time << " key " << answer << "\n";
-        time += 1.7;
-    }
-    script << time + 3.0 << " quit\n";
+    // The first run plays the tutorial and goes on with the level; the second, on the saved profile, starts
+    // in the level itself.
     ZtTest::TempDir folder;
-    const auto result = Play(folder, script.str(), {"--level", "WorldBasics-1", "--seed", "1"});
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.out.find("play: death"), std::string::npos) << result.out;
-    EXPECT_NE(result.out.find("play: victory " + std::to_string(answers.size())), std::string::npos)
-        << result.out;
+    for (const bool firstRun : {true, false})
+    {
+        std::ostringstream script;
+        // Once the tutorial is seen, a level opens on the built-in room left by an up swipe.
+        if (!firstRun)
+            script << "0.3 key up\n";
+        double time = firstRun ? PastTheTutorial("1", script) : 2.0;
+        ASSERT_GT(time, 0.0);
+        for (const std::string& answer : answers)
+        {
+            if (answer != "nothing")
+                script << time << " key " << answer << "\n";
+            time += 1.7;
+        }
+        script << time + 3.0 << " quit\n";
+        const auto result = Play(folder, script.str(), {"--level", "WorldBasics-1", "--seed", "1"});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out.find("play: death"), std::string::npos) << result.out;
+        EXPECT_EQ(result.out.find("play: level Tutorial") == 0, firstRun) << result.out;
+        EXPECT_EQ(result.out.find("play: tutorial done") != std::string::npos, firstRun) << result.out;
+        const std::string level = AfterTheTutorial(result.out, "WorldBasics-1");
+        EXPECT_NE(level.find("play: victory " + std::to_string(answers.size())), std::string::npos)
+            << result.out;
+    }
 }
 
 TEST(PlayMode, AWrongAnswerDiesAndTheRewindPlaysTheRoomAgain)
@@ -70,16 +102,18 @@ TEST(PlayMode, AWrongAnswerDiesAndTheRewindPlaysTheRoomAgain)
     // The rewind lasts as long as the blocks flew: the right key comes again and again until the room
     // takes it.
     std::ostringstream script;
-    script << "0.3 key " << wrong << "\n";
-    for (double time = 2.5; time < 8.0; time += 0.4)
+    const double start = PastTheTutorial("1", script);
+    script << start << " key " << wrong << "\n";
+    for (double time = start + 2.2; time < start + 7.7; time += 0.4)
         script << time << " key " << answers[0] << "\n";
-    script << "8.5 quit\n";
+    script << start + 8.2 << " quit\n";
     ZtTest::TempDir folder;
     const auto result = Play(folder, script.str(), {"--level", "WorldBasics-1", "--seed", "1"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    const std::size_t death = result.out.find("play: death 0");
-    const std::size_t rewind = result.out.find("play: continue");
-    const std::size_t passed = result.out.find("play: passed 0");
+    const std::string level = AfterTheTutorial(result.out, "WorldBasics-1");
+    const std::size_t death = level.find("play: death 0");
+    const std::size_t rewind = level.find("play: continue");
+    const std::size_t passed = level.find("play: passed 0");
     ASSERT_NE(death, std::string::npos) << result.out;
     ASSERT_NE(rewind, std::string::npos) << result.out;
     ASSERT_NE(passed, std::string::npos) << result.out;
@@ -115,16 +149,18 @@ TEST(PlayMode, ADragAcrossTheScreenAnswersLikeItsArrowKey)
     for (const Drag& drag : drags)
     {
         std::ostringstream script;
+        const double start = PastTheTutorial("1", script) + 0.2;
         for (int step = 0; step < 4; ++step)
-            script << 0.5 + step * 0.05
+            script << start + step * 0.05
                    << (step == 0   ? " press "
                        : step == 3 ? " release "
                                    : " move ")
                    << 640 + drag.dx * 60 * step << " " << 360 + drag.dy * 60 * step << "\n";
-        script << "2.5 quit\n";
+        script << start + 2.0 << " quit\n";
         ZtTest::TempDir folder;
         const auto result = Play(folder, script.str(), {"--level", "WorldBasics-1", "--seed", "1"});
-        const bool passed = result.out.find("play: passed 0") != std::string::npos;
+        const bool passed =
+            AfterTheTutorial(result.out, "WorldBasics-1").find("play: passed 0") != std::string::npos;
         EXPECT_EQ(passed, answers[0] == drag.direction) << drag.direction << "\n" << result.out;
     }
 }

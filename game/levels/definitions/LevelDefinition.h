@@ -103,6 +103,8 @@ class LevelDefinition : public ZT2GenericDefinition
     // ---- Links along worlds and tracks, and rewards ----
     // The world named by the level's "world" tag, in its variant; none (logged) without one.
     WorldDefinition* World() const;
+    // Whether the level names a world at all: the first-run tutorial lies outside every world.
+    bool HasWorldTag() const;
     // The level's position counted across its whole track; -1 without a world.
     int GlobalOrderInTrack() const;
     bool IsUnlockingNextLevelInTrack() const;

@@ -23,8 +23,11 @@ using DebugTools::Assert;
 
 namespace
 {
+// A level outside every world (the first-run tutorial) lies in no track, which is no fault.
 const TrackDefinition* TrackOf(const LevelDefinition& _level)
 {
+    if (!_level.HasWorldTag())
+        return nullptr;
     const WorldDefinition* world = _level.World();
     return world != nullptr ? world->Track() : nullptr;
 }
@@ -35,6 +38,11 @@ std::string TrackGameIdOf(const LevelDefinition& _level)
     return track != nullptr ? track->GameId() : std::string();
 }
 } // namespace
+
+bool LevelDefinition::HasWorldTag() const
+{
+    return GetTagValue(Collections::Tags::Tag("world")).has_value();
+}
 
 WorldDefinition* LevelDefinition::World() const
 {

@@ -1,0 +1,64 @@
+// The labels stand above the far edge of the top face, where the camera sees them beside the room; the
+// gameplay hand sits low on the screen, under the thumb, and the main-button hand at the bottom centre.
+#include "game/play/tutorial/TutorialBuilder.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UIElement.h"
+#include "engine/ui/WorldLabel.h"
+#include "game/play/cube/GameCubeBuilder.h"
+#include "game/play/tutorial/TutorialHand.h"
+#include "game/play/tutorial/TutorialManager.h"
+#include "game/play/tutorial/TutorialTextLabel.h"
+#include "game/play/tutorial/TutorialUIManager.h"
+#include "game/play/tutorial/TutorialWorldManager.h"
+
+namespace Brindell::Zintar2::Tutorial
+{
+
+namespace
+{
+TutorialHand* MakeHand(Engine::GameObject& _parent, Engine::UI::UIElement* _interfaceRoot, const char* _name,
+                       float _anchorY)
+{
+    TutorialHand* hand = Engine::GameObject::Create(_name, &_parent)->AddComponent<TutorialHand>();
+    if (_interfaceRoot == nullptr)
+        return hand;
+    Engine::UI::UIElement& view = _interfaceRoot->AddChild(_name);
+    view.rect.anchorMin = view.rect.anchorMax = {0.5f, _anchorY};
+    view.rect.sizeDelta = {300.0f, 80.0f};
+    auto& hint = view.AddComponent<Engine::UI::Label>();
+    hint.fontSize = 56.0f;
+    hint.alignment = Engine::TextAlignment::Center;
+    hand->view = &view;
+    hand->hint = &hint;
+    return hand;
+}
+} // namespace
+
+TutorialManager* TutorialBuilder::Build(Game::GameManager& _gameManager,
+                                        Engine::UI::UIElement* _interfaceRoot, Engine::GameObject* _parent)
+{
+    Engine::GameObject* root = Engine::GameObject::Create("Tutorial", _parent);
+    Engine::GameObject* world = Engine::GameObject::Create("TutorialWorld", root);
+    world->GetTransform().SetLocalPosition({0.0f, Game::GameCubeBuilder::TOP + 1.6f, 2.2f});
+    auto* worldManager = world->AddComponent<TutorialWorldManager>();
+    for (int i = 0; i < LABEL_COUNT; ++i)
+    {
+        Engine::GameObject* labelObject = Engine::GameObject::Create("TutorialLabel", world);
+        auto* label = labelObject->AddComponent<TutorialTextLabel>();
+        label->label = labelObject->AddComponent<Engine::UI::WorldLabel>();
+        label->label->fontSize = label->lineHeight * 0.8f;
+        label->label->maxWidth = 3.2f;
+        worldManager->textLabels.push_back(label);
+    }
+    Engine::GameObject* ui = Engine::GameObject::Create("TutorialUI", root);
+    auto* uiManager = ui->AddComponent<TutorialUIManager>();
+    uiManager->gameplayHand = MakeHand(*ui, _interfaceRoot, "GameplayHand", 0.25f);
+    uiManager->mainButtonHand = MakeHand(*ui, _interfaceRoot, "MainButtonHand", 0.08f);
+    auto* manager = root->AddComponent<TutorialManager>();
+    manager->Init(&_gameManager, worldManager, uiManager);
+    return manager;
+}
+
+} // namespace Brindell::Zintar2::Tutorial

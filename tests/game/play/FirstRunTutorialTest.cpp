@@ -1,0 +1,207 @@
+#include "tests/game/play/PlayFixture.h"
+
+#include "brindell/I18n/Runtime/I18n.h"
+#include "engine/core/Log.h"
+#include "engine/ui/WorldLabel.h"
+#include "game/frontend/UIElementsVisibilityManager.h"
+#include "game/levels/GameLanguageProvider.h"
+#include "game/levels/TokenExtensions.h"
+#include "game/levels/definitions/LevelDefinition.h"
+#include "game/play/tutorial/TutorialBuilder.h"
+#include "game/play/tutorial/TutorialHand.h"
+#include "game/play/tutorial/TutorialManager.h"
+#include "game/play/tutorial/TutorialTextLabel.h"
+#include "game/play/tutorial/TutorialUIManager.h"
+#include "game/play/tutorial/TutorialWorldManager.h"
+
+using namespace ZtTest;
+using namespace Brindell::Zintar2::Tutorial;
+using Brindell::Zintar2::Game::NextLevelTutorialVariant;
+using Brindell::Zintar2::Levels::Generation::TokenExtensions;
+
+namespace
+{
+// A fresh profile on the shipped content, with the tutorial's scene: three labels and both hands.
+class FirstRunTutorial : public PlayFixture
+{
+  protected:
+    FirstRunTutorial() : PlayFixture(ContentDir().string())
+    {
+        Brindell::Internationalization::I18n::Reset();
+        Brindell::Zintar2::Settings::GameLanguageProvider::Register();
+        Profile().HasSeenTutorial = false;
+        tutorial = TutorialBuilder::Build(*manager, nullptr);
+        worldManager = tutorial->GetGameObject().GetComponentInChildren<TutorialWorldManager>(true);
+        uiManager = tutorial->GetGameObject().GetComponentInChildren<TutorialUIManager>(true);
+    }
+    ~FirstRunTutorial() override
+    {
+        // The phase lives for the program's run; each test starts as a new run.
+        TutorialManager::EndTutorial();
+        Brindell::Zintar2::FrontEnd::UIElementsVisibilityManager::Reset();
+        Brindell::Internationalization::I18n::Reset();
+    }
+
+    bool SwipeRightAnswer()
+    {
+        if (!FramesUntil([this] { return manager->canInteract && manager->isInGame; }))
+            return false;
+        Swipe swipe{};
+        const auto solutions = manager->CurrentRoomDescription()->GetSolutionDirections();
+        if (solutions.empty())
+            return false;
+        if (!TokenExtensions::ExTryToSwipeDirection(solutions.front(), swipe))
+        {
+            // Waiting is the answer: the room's timer gives it.
+            const int room = manager->CurrentRoom();
+            return FramesUntil([&] { return manager->CurrentRoom() != room || manager->IsGameOver(); }, 900);
+        }
+        manager->OnSwipeCallback(swipe);
+        return true;
+    }
+    std::vector<std::string> ShownKeys() const
+    {
+        std::vector<std::string> keys;
+        for (const TutorialTextLabel* label : worldManager->textLabels)
+            keys.push_back(label->GetGameObject().IsActiveSelf() ? label->ShownKey() : "-");
+        return keys;
+    }
+    bool InRoom(int _room)
+    {
+        return FramesUntil(
+            [&] { return manager->CurrentRoom() == _room && Contains("entered " + std::to_string(_room)); });
+    }
+
+    TutorialManager* tutorial = nullptr;
+    TutorialWorldManager* worldManager = nullptr;
+    TutorialUIManager* uiManager = nullptr;
+};
+} // namespace
+
+TEST_F(FirstRunTutorial, AFreshProfilePlaysTheThreeGuidedRoomsThenGoesOnWithTheChosenLevel)
+{
+    Engine::LogCapture log;
+    TutorialManager::StartTutorial();
+    EXPECT_EQ(TutorialManager::Phase(), TutorialPhase::InTutorial);
+    Start("WorldBasics-1");
+    ASSERT_NE(manager->LevelDefinition(), nullptr);
+    EXPECT_EQ(manager->LevelDefinition()->Id(), "Tutorial");
+
+    // Room 1: the swipe-left hand and the first two labels; a tap changes nothing.
+    ASSERT_TRUE(InRoom(0));
+    EXPECT_STREQ(uiManager->gameplayHand->PlayingTrigger(), "SwipeLeft");
+    EXPECT_EQ(ShownKeys(),
+              (std::vector<std::string>{"tutorial.label.room1.label1", "tutorial.label.room1.label2", "-"}));
+    TutorialManager::ContinueWithClick();
+    EXPECT_TRUE(manager->canInteract);
+    EXPECT_FALSE(tutorial->WaitingForClick());
+    // A wrong answer here is forgiven: the room plays again, no game-over offer.
+    manager->OnSwipeCallback(Swipe::Right);
+    EXPECT_FALSE(uiManager->gameplayHand->IsShown());
+    ASSERT_TRUE(FramesUntil([this] { return manager->IsGameOver(); }));
+    ASSERT_TRUE(FramesUntil([this] { return !manager->IsGameOver(); }, 150));
+    EXPECT_FALSE(Contains("continue offer 0"));
+    ASSERT_TRUE(SwipeRightAnswer());
+
+    // Room 2: the hand comes back with the other gesture.
+    ASSERT_TRUE(InRoom(1));
+    EXPECT_STREQ(uiManager->gameplayHand->PlayingTrigger(), "SwipeNotLeft");
+    EXPECT_EQ(ShownKeys(),
+              (std::vector<std::string>{"tutorial.label.room2.label1", "tutorial.label.room2.label2", "-"}));
+    ASSERT_TRUE(SwipeRightAnswer());
+
+    // Room 3 waits, closed to swipes, until a tap; then its timer runs.
+    ASSERT_TRUE(InRoom(2));
+    EXPECT_TRUE(tutorial->WaitingForClick());
+    EXPECT_FALSE(manager->canInteract);
+    EXPECT_FALSE(manager->isInGame);
+    EXPECT_EQ(ShownKeys(),
+              (std::vector<std::string>{"tutorial.label.room3.label1", "tutorial.label.room3.label2",
+                                        "tutorial.label.room3.label3"}));
+    for (const TutorialTextLabel* label : worldManager->textLabels)
+        EXPECT_NE(label->label->Text(), label->ShownKey()) << "untranslated " << label->ShownKey();
+    Seconds(3.0);
+    EXPECT_FALSE(manager->IsGameOver()) << "the timer ran while the room waited";
+    TutorialManager::ContinueWithClick();
+    EXPECT_FALSE(tutorial->WaitingForClick());
+    EXPECT_TRUE(manager->canInteract && manager->isInGame);
+    EXPECT_NE(manager->RunningTimerType(), Brindell::Zintar2::Game::TimerType::none);
+    ASSERT_TRUE(SwipeRightAnswer());
+
+    // The tutorial's victory records it as seen; the chosen level's first room follows on the same run.
+    ASSERT_TRUE(FramesUntil([this] { return Contains("victory ended"); }));
+    EXPECT_TRUE(Profile().HasSeenTutorial);
+    EXPECT_TRUE(Profile().isDirty);
+    EXPECT_EQ(TutorialManager::Phase(), TutorialPhase::PostTutorialLevel);
+    ASSERT_NE(manager->LevelDefinition(), nullptr);
+    EXPECT_EQ(manager->LevelDefinition()->Id(), "WorldBasics-1");
+    ASSERT_TRUE(FramesUntil([this] { return manager->canInteract && !manager->IsGameOver(); }));
+    EXPECT_EQ(manager->CurrentRoom(), 0);
+    EXPECT_EQ(manager->Continues(), 0);
+    ASSERT_TRUE(SwipeRightAnswer());
+    ASSERT_TRUE(InRoom(1));
+    EXPECT_FALSE(uiManager->gameplayHand->IsShown());
+    // A flawless level after a forgiven slip in the tutorial still earns its gold cube.
+    const auto won = [this] { return manager->LastVictoryResult().has_value(); };
+    while (FramesUntil([&] { return won() || (manager->canInteract && manager->isInGame); }) && !won())
+        ASSERT_TRUE(SwipeRightAnswer());
+    ASSERT_TRUE(manager->LastVictoryResult().has_value());
+    EXPECT_TRUE(manager->LastVictoryResult()->gold);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+TEST_F(FirstRunTutorial, TheNextLevelHandFollowsTheTunableOnceTheTutorialIsSeen)
+{
+    struct Case
+    {
+        bool seen;
+        NextLevelTutorialVariant variant;
+        bool shown;
+        bool presses;
+    };
+    for (const Case& c : std::vector<Case>{{true, NextLevelTutorialVariant::NoAssistance, false, false},
+                                           {false, NextLevelTutorialVariant::FullAssistance, false, false},
+                                           {true, NextLevelTutorialVariant::IndicatorsOnly, true, false},
+                                           {true, NextLevelTutorialVariant::FullAssistance, true, true}})
+    {
+        Profile().HasSeenTutorial = c.seen;
+        SetParameter(Brindell::Zintar2::Settings::RemoteParameters::NextLevelAssistanceMode,
+                     static_cast<int>(c.variant));
+        int presses = 0;
+        const auto subscription = uiManager->OnMainButtonClickRequested.Subscribe([&] { ++presses; });
+        TutorialManager::ShowNextLevelAssistance();
+        Seconds(0.1);
+        EXPECT_FALSE(uiManager->mainButtonHand->IsShown()) << "before its delay";
+        Seconds(3.0);
+        const int label = static_cast<int>(c.variant);
+        // Indicators only point again and again; full assistance presses once and stops.
+        EXPECT_EQ(uiManager->mainButtonHand->IsShown(), c.shown) << label << c.seen;
+        EXPECT_EQ(uiManager->mainButtonHand->Looping(), c.shown && !c.presses) << label;
+        EXPECT_EQ(presses, c.presses ? 1 : 0) << label;
+        uiManager->OnMainButtonClickRequested.Unsubscribe(subscription);
+        TutorialManager::HideNextLevelAssistance();
+    }
+}
+
+TEST_F(FirstRunTutorial, ATallFirstLabelPushesTheOthersDown)
+{
+    struct Case
+    {
+        float first;
+        float second;
+        float expectedFirst;
+        float expectedSecond;
+    };
+    for (const Case& c : std::vector<Case>{{6.0f, 1.0f, -2.0f, -3.5f}, {1.0f, 1.0f, 7.0f, -1.5f}})
+    {
+        auto& labels = worldManager->textLabels;
+        labels[0]->SetLocalY(7.0f);
+        labels[0]->backgroundHeight = c.first;
+        labels[1]->backgroundHeight = c.second;
+        labels[2]->backgroundHeight = 0.0f;
+        worldManager->StackLabels();
+        EXPECT_FLOAT_EQ(labels[0]->LocalY(), c.expectedFirst) << c.first;
+        EXPECT_FLOAT_EQ(labels[1]->LocalY(), c.expectedSecond) << c.first;
+        EXPECT_FLOAT_EQ(labels[2]->LocalY(), c.expectedSecond - 0.5f) << c.first;
+    }
+}
