@@ -302,8 +302,9 @@ def presentation_records():
               [database(database_class, database_id, [r["name"] for r in records])] + records)
 
 
-DATABASES = ["_tag_filters_database", "_sequences", "_levels", "_level_modifiers", "_fonts_database"]
-PRESENTATION_DATABASES = ["_tracks", "_worlds", "_themes", "_collectibles", "_collections", "_leaderboards"]
+# Every database the configuration lists, in the order it loads them.
+DATABASES = ["_tag_filters_database", "_sequences", "_levels", "_level_modifiers", "_fonts_database",
+             "_tracks", "_worlds", "_themes", "_collectibles", "_collections", "_leaderboards"]
 
 
 def configuration(database_ids):
@@ -388,7 +389,7 @@ def main():
           [database("LevelDatabase", "_levels", [r["name"] for r in levels + others])])
     write("Definitions/Modifiers.json", modifier_records())
     presentation_records()
-    configuration(DATABASES + PRESENTATION_DATABASES)
+    configuration(DATABASES)
     translation_packs()
     tutorial_labels()
 
