@@ -1,0 +1,166 @@
+#include "engine/audio/AudioSystem.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "tests/support/TestSupport.h"
+
+#include <cmath>
+#include <cstring>
+#include <gtest/gtest.h>
+
+using Engine::AudioClip;
+using Engine::AudioMixer;
+using Engine::AudioSystem;
+using Engine::AudioVoiceSettings;
+
+namespace
+{
+// A clip whose every frame is the constant _level on both channels.
+std::shared_ptr<const AudioClip> Constant(int _frames, float _level = 0.5f)
+{
+    return AudioClip::FromSamples("constant",
+                                  std::vector<float>(static_cast<std::size_t>(_frames) * 2, _level));
+}
+
+// A mono 16-bit WAV file of a sine, as a content file would hold it.
+std::string SineWav(int _rate, int _frames)
+{
+    std::string data;
+    for (int i = 0; i < _frames; ++i)
+    {
+        const auto sample = static_cast<std::int16_t>(16000.0 * std::sin(i * 0.05));
+        data.append(reinterpret_cast<const char*>(&sample), 2);
+    }
+    auto u32 = [](std::uint32_t _value) { return std::string(reinterpret_cast<const char*>(&_value), 4); };
+    auto u16 = [](std::uint16_t _value) { return std::string(reinterpret_cast<const char*>(&_value), 2); };
+    return "RIFF" + u32(36 + static_cast<std::uint32_t>(data.size())) + "WAVEfmt " + u32(16) + u16(1) +
+           u16(1) + u32(static_cast<std::uint32_t>(_rate)) + u32(static_cast<std::uint32_t>(_rate * 2)) +
+           u16(2) + u16(16) + "data" + u32(static_cast<std::uint32_t>(data.size())) + data;
+}
+
+class AudioSystemTest : public testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        audio.Open({.steppedClock = true, .silent = true});
+        AudioMixer mixer;
+        sounds = mixer.AddGroup("Sounds");
+        mixer.ExposeParameter("SoundsVolume", "Sounds");
+        audio.SetMixer(mixer);
+        voice = audio.AcquireVoice();
+    }
+
+    std::vector<float> Render(int _frames)
+    {
+        std::vector<float> out(static_cast<std::size_t>(_frames) * 2);
+        audio.Render(out.data(), _frames);
+        return out;
+    }
+
+    AudioSystem audio;
+    int sounds = -1;
+    int voice = -1;
+};
+} // namespace
+
+TEST_F(AudioSystemTest, AVoicePlaysItsClipOnceAtItsVolumeAndStopsAtTheEnd)
+{
+    audio.PlayVoice(voice, {.clip = Constant(100), .volume = 0.5f, .group = sounds});
+    const std::vector<float> out = Render(150);
+    EXPECT_NEAR(out[0], 0.25f, 1e-3f);
+    EXPECT_NEAR(out[2 * 99 + 1], 0.25f, 1e-3f);
+    EXPECT_EQ(out[2 * 100], 0.0f);
+    EXPECT_FALSE(audio.IsVoicePlaying(voice));
+}
+
+TEST_F(AudioSystemTest, PitchAndLoopingChangeHowLongAVoiceLasts)
+{
+    audio.PlayVoice(voice, {.clip = Constant(100), .pitch = 2.0f});
+    Render(49);
+    EXPECT_TRUE(audio.IsVoicePlaying(voice));
+    Render(2);
+    EXPECT_FALSE(audio.IsVoicePlaying(voice));
+
+    audio.PlayVoice(voice, {.clip = Constant(100), .loop = true});
+    audio.Advance(250);
+    EXPECT_TRUE(audio.IsVoicePlaying(voice));
+    EXPECT_NEAR(audio.VoiceTime(voice), 50.0f / AudioClip::SAMPLE_RATE, 1e-7f);
+}
+
+TEST_F(AudioSystemTest, AStoppedVoiceRewindsAndFadesOutInsteadOfClicking)
+{
+    audio.PlayVoice(voice, {.clip = Constant(10000, 0.8f)});
+    Render(500);
+    audio.StopVoice(voice);
+    EXPECT_FALSE(audio.IsVoicePlaying(voice));
+    EXPECT_EQ(audio.VoiceTime(voice), 0.0f);
+    const std::vector<float> out = Render(AudioSystem::FADE_OUT_FRAMES + 10);
+    float largestStep = std::abs(out[0] - 0.8f);
+    for (std::size_t i = 2; i < out.size(); i += 2)
+        largestStep = std::max(largestStep, std::abs(out[i] - out[i - 2]));
+    EXPECT_LT(largestStep, 0.01f);
+    EXPECT_EQ(out[2 * AudioSystem::FADE_OUT_FRAMES], 0.0f);
+}
+
+TEST_F(AudioSystemTest, AMutedGroupIsSilentWhileItsVoicesPlayOnInPlace)
+{
+    audio.SetFloat("SoundsVolume", AudioMixer::MUTE_DECIBELS);
+    audio.PlayVoice(voice, {.clip = Constant(1000), .group = sounds});
+    Render(1);
+    const std::vector<float> muted = Render(300);
+    EXPECT_TRUE(std::all_of(muted.begin() + 2, muted.end(), [](float _sample) { return _sample == 0.0f; }));
+    audio.ClearFloat("SoundsVolume");
+    const std::vector<float> heard = Render(300);
+    EXPECT_NEAR(heard.back(), 0.5f, 0.01f);
+    EXPECT_NEAR(audio.VoiceTime(voice), 601.0f / AudioClip::SAMPLE_RATE, 1e-7f);
+}
+
+TEST_F(AudioSystemTest, ASteppedClockMovesTheMixByWholeFramesWithoutDrift)
+{
+    const std::int64_t before = audio.MixedFrames();
+    for (int frame = 0; frame < 90; ++frame)
+        audio.Step(1.0 / 60.0 + (frame % 2 == 0 ? 0.0001 : -0.0001));
+    EXPECT_EQ(audio.MixedFrames() - before, 72000);
+}
+
+TEST_F(AudioSystemTest, TheFixedVoicesRunOutWithoutGrowing)
+{
+    std::vector<int> taken;
+    for (int i = 1; i < AudioSystem::MAX_VOICES; ++i)
+        taken.push_back(audio.AcquireVoice());
+    Engine::LogCapture log;
+    EXPECT_EQ(audio.AcquireVoice(), -1);
+    EXPECT_EQ(log.Errors().size(), 1u);
+    audio.ReleaseVoice(taken.back());
+    EXPECT_EQ(audio.AcquireVoice(), taken.back());
+}
+
+TEST(AudioSystemClips, AClipIsDecodedAtTheMixRateAndAMissingOneIsLoggedOnceAndSilent)
+{
+    const ZtTest::TempDir content;
+    ZtTest::WriteFile(content.Path() / "resources" / "Audio" / "Beep.wav", SineWav(24000, 12000));
+    ZtTest::WriteFile(content.Path() / "resources" / "Audio" / "Broken.wav", "RIFF nonsense");
+    const std::filesystem::path previous = Engine::Resources::ContentDirectory();
+    Engine::Resources::SetContentDirectory(content.Path());
+    {
+        AudioSystem audio;
+        audio.Open({.steppedClock = true, .silent = true});
+        ASSERT_TRUE(audio.CanDecode());
+        const auto beep = audio.LoadClip("Audio/Beep");
+        ASSERT_NE(beep, nullptr);
+        EXPECT_NEAR(beep->Length(), 0.5f, 0.01f);
+        EXPECT_EQ(audio.LoadClip("Audio/Beep"), beep);
+
+        Engine::LogCapture log;
+        EXPECT_EQ(audio.LoadClip("Audio/Nothing"), nullptr);
+        EXPECT_EQ(audio.LoadClip("Audio/Nothing"), nullptr);
+        EXPECT_EQ(audio.LoadClip("Audio/Broken"), nullptr);
+        ASSERT_EQ(log.Warnings().size(), 2u);
+        EXPECT_NE(log.Warnings()[0].find("Audio/Nothing"), std::string::npos);
+        EXPECT_NE(log.Warnings()[1].find("Audio/Broken cannot be decoded"), std::string::npos);
+        std::string problem;
+        EXPECT_FALSE(audio.CheckClip("Audio/Broken", problem));
+        EXPECT_TRUE(audio.CheckClip("Audio/Beep", problem));
+    }
+    Engine::Resources::SetContentDirectory(previous);
+}
