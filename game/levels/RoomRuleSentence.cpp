@@ -1,6 +1,7 @@
 // The sentence a room shows: the translated words of its rule laid out on lines, each plain, hidden
 // or drawn in a colour. Japanese, Korean, Turkish and the right-to-left languages write the words of
-// each part the other way round; Finnish sets nested negations off with quote marks.
+// each line the other way round (a right-to-left line is turned back when laid out, so words laid one a
+// line keep their order); Finnish sets nested negations off with quote marks.
 #include "game/levels/RoomDescription.h"
 #include "game/levels/RoomRule.h"
 #include "game/levels/TokenExtensions.h"
@@ -95,8 +96,16 @@ std::string RoomRule::HandleSentencePart(std::string _sentence,
     std::vector<Token> inks(static_cast<std::size_t>(std::max(_endIndex - _startIndex, 0)), Token::white);
     for (int i = _startIndex; i < _endIndex; ++i)
         inks[static_cast<std::size_t>(i - _startIndex)] = InkAt(_tokensColors, i);
-    const std::vector<Token> words = ReorderTokensByLang(tokens, _startIndex, _endIndex);
-    const std::vector<Token> orderedInks = ReorderTokensByLang(inks, 0, static_cast<int>(inks.size()));
+    std::vector<Token> words = ReorderTokensByLang(tokens, _startIndex, _endIndex);
+    std::vector<Token> orderedInks = ReorderTokensByLang(inks, 0, static_cast<int>(inks.size()));
+    // A right-to-left line is reversed once more when it is laid out, which puts its words back in
+    // reading order; lines are not, so words laid one a line must keep their order top to bottom.
+    if (_charBetweenTokens.find('\n') != std::string_view::npos &&
+        Internationalization::LanguageExtensions::ExIsRightToLeft(I18n::CurrentLanguage()))
+    {
+        std::reverse(words.begin(), words.end());
+        std::reverse(orderedInks.begin(), orderedInks.end());
+    }
     const int negations = NegationCount(tokens, _startIndex, _endIndex);
     const bool finnish = I18n::CurrentLanguage() == Language::FI;
     int seen = 0;

@@ -3,14 +3,22 @@
 #include "tests/support/TestSupport.h"
 
 #include "brindell/I18n/Runtime/I18n.h"
+#include "brindell/I18n/Runtime/RichTextLabelExtensions.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Color.h"
+#include "engine/text/FontChain.h"
+#include "engine/text/RichText.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/WorldLabel.h"
 #include "game/levels/GameLanguageProvider.h"
 #include "game/levels/RoomDescription.h"
 #include "game/levels/TokenExtensions.h"
 #include "game/levels/modifiers/ITokenColorModifier.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
 
 using namespace Brindell::Zintar2::Levels::Generation;
 using Brindell::Internationalization::I18n;
@@ -101,7 +109,7 @@ TEST_F(RuleSentences, EnglishLayoutFollowsTheOperatorAndTheInks)
         EXPECT_EQ(Sentence(Language::EN, row.rule, row.inks), row.expected);
 }
 
-TEST_F(RuleSentences, ReversedLanguagesWriteEachPartBackwardsAndKeepEachWordsInk)
+TEST_F(RuleSentences, ReversedLanguagesWriteEachLineBackwardsAndKeepEachWordsInk)
 {
     for (const Language language : {Language::JA, Language::KO, Language::TR, Language::AR, Language::FA})
     {
@@ -109,10 +117,79 @@ TEST_F(RuleSentences, ReversedLanguagesWriteEachPartBackwardsAndKeepEachWordsInk
         EXPECT_EQ(sentence, "<color=#FF0000FF>" + W(T::up) + "</color> " + W(T::not_) + "\n" + W(T::and_) +
                                 "\n" + W(T::red))
             << static_cast<int>(language);
-        EXPECT_EQ(Sentence(language, {T::not_, T::up}, {w, w}), W(T::up) + "\n" + W(T::not_));
+    }
+    for (const Language language : {Language::JA, Language::KO, Language::TR})
+    {
+        const std::string plain = Sentence(language, {T::not_, T::up}, {w, w});
+        EXPECT_EQ(plain, W(T::up) + "\n" + W(T::not_));
     }
     EXPECT_EQ(Sentence(Language::JA, {T::not_, T::up, T::and_, T::red}, {w, w, w, w}), "上 以外\nかつ\n赤");
     EXPECT_EQ(Sentence(Language::FR, {T::not_, T::up}, {w, w}), "pas\nhaut");
+}
+
+// What a right-to-left reader sees: the lines of the cube's label top to bottom, each read from its right
+// end. A word's translation comes shaped in display order, so its reading order is that reversed.
+TEST_F(RuleSentences, RightToLeftRulesReadInOrderOnTheLaidOutLines)
+{
+    using Brindell::Internationalization::RichTextLabelExtensions;
+    const auto read = [](Token _token) { return RichTextLabelExtensions::ReverseArabicString(W(_token)); };
+    struct Row
+    {
+        std::vector<Token> rule;
+        std::vector<std::vector<Token>> lines; // the words of each line in reading order
+    };
+    const Row rows[] = {
+        {{T::not_, T::left}, {{T::not_}, {T::left}}},
+        {{T::not_, T::not_, T::up}, {{T::not_}, {T::not_}, {T::up}}},
+        {{T::not_, T::up, T::or_, T::red}, {{T::not_, T::up}, {T::or_}, {T::red}}},
+        {{T::up, T::then, T::not_, T::down}, {{T::up}, {T::then}, {T::not_, T::down}}},
+    };
+    for (const auto& [language, tag] : {std::pair{Language::AR, "ar"}, std::pair{Language::FA, "fa"}})
+        for (const Row& row : rows)
+        {
+            const std::string sentence = Sentence(language, row.rule, std::vector<Token>(row.rule.size(), w));
+            Engine::UI::WorldLabel label; // what the cube's instruction label is given
+            RichTextLabelExtensions::SetLocalizedText(label, sentence);
+            ASSERT_TRUE(label.isRightToLeftText);
+            const std::string& shown = label.Text();
+            Engine::TextLayoutSettings settings;
+            settings.rightToLeft = true;
+            const Engine::TextLayoutResult layout = Engine::TextLayout::Build(
+                Engine::RichText::Parse(shown, Engine::Color::White()), Engine::FontChain::ForLanguage(tag),
+                settings);
+            ASSERT_EQ(layout.lines.size(), row.lines.size()) << tag << ": " << sentence;
+            // Each laid-out line holds one line of the text, and its first character is drawn rightmost.
+            std::map<int, std::pair<const Engine::PlacedGlyph*, const Engine::PlacedGlyph*>> ends;
+            for (const Engine::PlacedGlyph& glyph : layout.glyphs)
+            {
+                auto& [first, last] = ends[glyph.line];
+                if (first == nullptr || glyph.logicalIndex < first->logicalIndex)
+                    first = &glyph;
+                if (last == nullptr || glyph.logicalIndex > last->logicalIndex)
+                    last = &glyph;
+            }
+            for (std::size_t line = 0; line < row.lines.size(); ++line)
+            {
+                std::string expected;
+                for (const Token word : row.lines[line])
+                    expected += (expected.empty() ? "" : " ") + read(word);
+                std::size_t start = 0;
+                for (std::size_t skipped = 0; skipped < line; ++skipped)
+                    start = shown.find('\n', start) + 1;
+                EXPECT_EQ(shown.substr(start, shown.find('\n', start) - start), expected)
+                    << tag << ": line " << line << " of " << sentence;
+                const auto& [first, last] = ends[static_cast<int>(line)];
+                ASSERT_NE(first, nullptr);
+                if (first != last)
+                {
+                    EXPECT_GT(first->x, last->x) << tag << ": line " << line;
+                }
+                if (line > 0)
+                {
+                    EXPECT_GT(layout.lines[line].baseline, layout.lines[line - 1].baseline);
+                }
+            }
+        }
 }
 
 TEST_F(RuleSentences, FinnishSetsNestedNegationsOffWithQuoteMarks)
