@@ -13,11 +13,14 @@ THEME_COLOR_FIELDS = [
     "subsectionIndicatorColor", "subsectionBackgroundColor", "subsectionIconColor", "subsectionTextColor",
     "starColor", "landscapeTransparentButtonColor"]
 
-# Theme id -> base hue in degrees. Every track, world and collection names one.
+# Theme id -> base hue in degrees. Every track, world and collection names one. The menus fall back on
+# "ClassicTrackTheme"; the world of rules that follow one another wears "WorldFollowingTheme", under which
+# the continue panel's dark emphasis takes the theme's own colour.
+THEME_OF_WORLD = {"WorldThen": "WorldFollowingTheme"}
 THEME_HUES = {
-    "ThemeClassic": 205, "ThemeChallenge": 12, "ThemeDaily": 45, "ThemeExtra": 280,
+    "ClassicTrackTheme": 205, "ThemeChallenge": 12, "ThemeDaily": 45, "ThemeExtra": 280,
     "ThemeWorldBasics": 200, "ThemeWorldNot": 225, "ThemeWorldColors": 330, "ThemeWorldNothing": 190,
-    "ThemeWorldImpossible": 260, "ThemeWorldInk": 300, "ThemeWorldLogic": 150, "ThemeWorldThen": 120,
+    "ThemeWorldImpossible": 260, "ThemeWorldInk": 300, "ThemeWorldLogic": 150, "WorldFollowingTheme": 120,
     "ThemeWorldLiar": 0, "ThemeWorldMissing": 30, "ThemeWorldAxis": 175, "ThemeWorldRainbow": 55,
     "ThemeWorldRush": 18, "ThemeWorldTwists": 345, "ThemeWorldExtra": 275, "ThemeWorldDaily": 45,
     "ThemeCharacters": 210, "ThemeBackgrounds": 140, "ThemeCubes": 35,

@@ -242,7 +242,7 @@ def recurrent_levels():
     return levels
 
 
-TRACKS = [("ClassicTrack", 0, "ThemeClassic"), ("ChallengeTrack", 1, "ThemeChallenge"),
+TRACKS = [("ClassicTrack", 0, "ClassicTrackTheme"), ("ChallengeTrack", 1, "ThemeChallenge"),
           ("ExtraTrack", 2, "ThemeExtra"), ("DailyTrack", 3, "ThemeDaily")]
 
 
@@ -270,7 +270,7 @@ def presentation_records():
     for world_id, track_id, order, lesson in world_rows():
         fields = link_tags(world_id, ["track=" + track_id, "type=world"])
         fields.update({"orderInTrack": order, "levelsSpacing": [2, 0, 0], "hasConceptTutorial": lesson,
-                       "ThemeId": "Theme" + world_id})
+                       "ThemeId": looks.THEME_OF_WORLD.get(world_id, "Theme" + world_id)})
         world_records.append(record("WorldDefinition", world_id, fields))
     theme_records = [record("ThemeDefinition", theme_id, looks.theme_fields(hue))
                      for theme_id, hue in looks.THEME_HUES.items()]

@@ -11,6 +11,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "game/content/LevelRun.h"
+#include "game/content/ProviderConcepts.h"
 #include "game/levels/GameLanguageProvider.h"
 #include "game/levels/RoomSequenceProviders.h"
 #include "game/levels/definitions/AbstractLevelModifierDefinition.h"
@@ -35,6 +36,10 @@
 #include "game/levels/settings/GlobalSettings.h"
 #include "game/play/GameManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -196,6 +201,18 @@ class Pass
             Problem(&_level, _label + "no sequence of one room in the mix: a run may be unable to finish");
         for (const std::string& error : capture.Errors())
             Problem(&_level, _label + "mix: " + error);
+        // Rooms made for tests and store pictures would puzzle a player: no run may reach them.
+        std::vector<std::string> reachable(_level.StartSequences().begin(), _level.StartSequences().end());
+        for (const auto& entry : mix)
+            if (entry.weight > 0.0f)
+                reachable.push_back(entry.sequenceId);
+        for (const std::string& sequenceId : reachable)
+            if (const auto* sequence =
+                    GameConfig::GetDefinitionFromId<SequenceDefinition>(DatabaseIds::SEQUENCES, sequenceId))
+                for (const std::string& providerId : sequence->providerIds)
+                    if (ProviderConcepts::IsShowcase(providerId))
+                        Problem(&_level, _label + "draws the test or showcase rooms " + providerId + " (through " +
+                                             sequenceId + ")");
     }
 
     // A daily or weekly level: what it draws from must hold for every date, and the level of the date
@@ -243,6 +260,7 @@ class Pass
                 Problem(&_level, where + "has no quantity to draw");
         }
         Worlds(_level, survival, asFarAsPossible);
+        Chances(_level);
 
         Engine::LogCapture capture;
         const std::unique_ptr<RecurrentLevelDefinition> generated = _level.InstantiateForDate(date);
@@ -252,6 +270,79 @@ class Pass
         ++report.datedLevelCount;
         Mix(*generated, label);
         Play(*generated, label);
+    }
+
+    // What the dates of ten years draw must match what the level's author asked for, year by year: the
+    // difficulty and how many twists each pool gives. A year drifting away from the authored chances shows
+    // draws that depend on the date's number rather than on chance.
+    void Chances(const RecurrentLevelDefinition& _level)
+    {
+        constexpr int YEARS = 10;
+        // A year of draws may stray this many standard deviations (and a little more) from its chance.
+        constexpr double SPREAD = 3.5;
+        constexpr double MARGIN = 0.02;
+        const bool weekly = _level.recurrence == Definitions::LevelRecurrence::weekly;
+        // Pools that share a twist cannot be told apart in the drawn list: their counts are not judged.
+        std::set<std::string> seen;
+        bool disjoint = true;
+        for (const auto& pool : _level.modifierPools)
+            for (const auto& weighted : pool.modifiers)
+                disjoint = seen.insert(weighted.modifierId).second && disjoint;
+
+        Engine::LogCapture capture; // a date's own faults are the business of the dated run
+        for (int year = date.year; year < date.year + YEARS; ++year)
+        {
+            int draws = 0;
+            std::map<int, int> difficulties;
+            std::vector<std::map<int, int>> quantities(_level.modifierPools.size());
+            for (Engine::DateTime day{year, 1, 1}; day.year == year; day = day.AddDays(1))
+            {
+                if (weekly && day.DayOfWeek() != 1)
+                    continue;
+                const auto generated = _level.InstantiateForDate(day);
+                ++draws;
+                ++difficulties[static_cast<int>(generated->difficulty)];
+                for (std::size_t i = 0; i < _level.modifierPools.size(); ++i)
+                {
+                    int count = 0;
+                    for (const auto& weighted : _level.modifierPools[i].modifiers)
+                        count += static_cast<int>(std::count(generated->modifiers.begin(),
+                                                             generated->modifiers.end(), weighted.modifierId));
+                    ++quantities[i][count];
+                }
+            }
+            const auto judge = [&](const std::string& _what, double _chance, int _count)
+            {
+                const double share = static_cast<double>(_count) / draws;
+                const double allowed = SPREAD * std::sqrt(_chance * (1.0 - _chance) / draws) + MARGIN;
+                if (std::fabs(share - _chance) > allowed)
+                    Problem(&_level, std::to_string(year) + ": " + _what + " in " +
+                                         std::to_string(static_cast<int>(std::lround(share * 100))) + " % of " +
+                                         std::to_string(draws) + " draws, authored " +
+                                         std::to_string(static_cast<int>(std::lround(_chance * 100))) + " %");
+            };
+            float total = 0.0f;
+            for (const auto& weighted : _level.difficulties)
+                total += std::max(weighted.weight, 0.0f);
+            for (const auto& weighted : _level.difficulties)
+                if (total > 0.0f)
+                    judge("difficulty " + std::to_string(static_cast<int>(weighted.difficulty)),
+                          std::max(weighted.weight, 0.0f) / total, difficulties[static_cast<int>(weighted.difficulty)]);
+            for (std::size_t i = 0; disjoint && i < _level.modifierPools.size(); ++i)
+            {
+                const auto& options = _level.modifierPools[i].weightedPickQuantities;
+                if (options.size() < 2)
+                    continue;
+                float sum = 0.0f;
+                for (const auto& option : options)
+                    sum += std::max(option.weight, 0.0f);
+                for (const auto& option : options)
+                    if (sum > 0.0f)
+                        judge("modifier pool " + std::to_string(i) + " gives " +
+                                  std::to_string(option.pickQuantity) + " twists",
+                              std::max(option.weight, 0.0f) / sum, quantities[i][option.pickQuantity]);
+            }
+        }
     }
 
     // The classic worlds a generated level borrows from: both in the reference classic track, in order,
@@ -336,6 +427,9 @@ class Pass
             if (!found)
                 Problem(nullptr, std::string("no track ") + gameId);
         }
+        // The menus' fallback theme, and the theme the continue panel recolours its emphasis under.
+        for (const char* themeId : {"ClassicTrackTheme", "WorldFollowingTheme"})
+            RequireDefinition(nullptr, DatabaseIds::THEMES, themeId, "theme");
         for (const auto& [id, track] : *tracks)
         {
             if (track == nullptr)

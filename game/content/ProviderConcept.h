@@ -20,6 +20,8 @@ enum class ProviderConcept
     RainbowDoors = 11,
     // One rule over several rooms: a twist of the challenge levels, never taught by a world.
     OneRule = 12,
+    // Rooms made for tests and store pictures: never drawn in play.
+    Showcase = 13,
 };
 
 } // namespace Brindell::Zintar2::Content

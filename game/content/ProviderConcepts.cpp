@@ -20,7 +20,7 @@ using Levels::Generation::Token;
 
 constexpr std::array<std::string_view, ProviderConcepts::COUNT> NAMES = {
     "directions", "not",  "colors",       "nothing",   "impossible",   "misleadingInk", "andOr",
-    "then",       "lies", "missingDoors", "axisWords", "rainbowDoors", "oneRule"};
+    "then",       "lies", "missingDoors", "axisWords", "rainbowDoors", "oneRule",       "showcase"};
 
 // The devices that no rule word shows (an impossible room looks like a plain nothing room, a lie or an ink
 // may be drawn away on some seeds): they belong to the provider's family as a whole.
@@ -101,6 +101,8 @@ ProviderConcept RoomConcept(const Levels::Generation::RoomDescription& _room)
 ProviderConcept Classify(std::string_view _providerId,
                          Levels::Generation::RoomSequenceProviderDelegate _provider)
 {
+    if (ProviderConcepts::IsShowcase(_providerId))
+        return ProviderConcept::Showcase;
     ProviderConcept needed = FamilyConcept(_providerId).value_or(ProviderConcept::Directions);
     constexpr int SEEDS = 8;
     for (std::int32_t seed = 0; seed < SEEDS; ++seed)
@@ -130,6 +132,11 @@ std::optional<ProviderConcept> ProviderConcepts::Of(std::string_view _providerId
     const ProviderConcept needed = Classify(_providerId, provider);
     cache.emplace(std::string(_providerId), needed);
     return needed;
+}
+
+bool ProviderConcepts::IsShowcase(std::string_view _providerId)
+{
+    return _providerId == "OmniRule.Test" || _providerId.rfind("ScreenshotsSequences.", 0) == 0;
 }
 
 std::string_view ProviderConcepts::Name(ProviderConcept _concept)

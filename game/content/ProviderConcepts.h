@@ -15,12 +15,14 @@ class ProviderConcepts
   public:
     ProviderConcepts() = delete;
 
-    static constexpr int COUNT = 13;
+    static constexpr int COUNT = 14;
 
     // The concept of a registered provider, found by building its rooms for a few seeds; none for an id
     // the registry does not know.
     static std::optional<ProviderConcept> Of(std::string_view _providerId);
-    // The concept's name as content writes it ("directions", "not", ... "oneRule"); none when unknown.
+    // The test and showcase providers, which no level may draw.
+    static bool IsShowcase(std::string_view _providerId);
+    // The concept's name as content writes it ("directions", "not", ... "showcase"); none when unknown.
     static std::string_view Name(ProviderConcept _concept);
     static std::optional<ProviderConcept> FromName(std::string_view _name);
 };

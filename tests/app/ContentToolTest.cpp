@@ -25,6 +25,7 @@ TEST(ContentTool, ReportsEachBrokenReferenceWithItsRecordAndFails)
         "nowhere: unknown provider Directions.Nowhere\n",
         "Triple-1: no sequence of one room in the mix: a run may be unable to finish\n",
         "Absent-1: start sequence absent is not in _sequences\n",
+        "Triple-1: draws the test or showcase rooms ScreenshotsSequences.ScreenshotConcept (through showcase)\n",
         "Absent-1: modifier NoSuchTwist is not in _level_modifiers\n",
         "Good-1: unlocks the unknown level Ghost-1\n",
         "Untagged-1: missing the tag gameId\n",
@@ -34,7 +35,7 @@ TEST(ContentTool, ReportsEachBrokenReferenceWithItsRecordAndFails)
     for (const std::string& line : expectedLines)
         EXPECT_NE(result.out.find(line), std::string::npos) << line << "\nin\n" << result.out;
     EXPECT_EQ(result.out.find("Good-1: no "), std::string::npos) << result.out;
-    EXPECT_NE(result.out.find("_levels 4, _sequences 3"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("_levels 4, _sequences 4"), std::string::npos) << result.out;
 }
 
 // Daily and weekly levels are checked for what every date can draw, and the given date's are generated.
