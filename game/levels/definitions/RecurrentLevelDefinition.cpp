@@ -83,6 +83,21 @@ std::int32_t RecurrentLevelDefinition::SeedFor(const Engine::DateTime& _generati
     return recurrence == LevelRecurrence::weekly ? base * 10 : base;
 }
 
+std::int32_t RecurrentLevelDefinition::GeneratorSeedFor(const Engine::DateTime& _generationDate) const
+{
+    // The generator's samples are affine in its seed, and the dates of one year are close numbers: seeded
+    // with the date itself, every week of a year drew nearly the same twists. The date number is mixed
+    // (the finaliser of MurmurHash3) so that neighbouring dates draw independently of each other.
+    auto mixed = static_cast<std::uint32_t>(SeedFor(_generationDate));
+    mixed ^= mixed >> 16;
+    mixed *= 0x85EBCA6Bu;
+    mixed ^= mixed >> 13;
+    mixed *= 0xC2B2AE35u;
+    mixed ^= mixed >> 16;
+    // Never negative: -1 would mean a seed from the clock.
+    return static_cast<std::int32_t>(mixed & 0x7FFFFFFFu);
+}
+
 std::unique_ptr<LevelDefinition> RecurrentLevelDefinition::InstantiateForGameplay() const
 {
     const std::optional<Engine::DateTime>& serverDate = App::ServerTimeUpdater::ServerDateTime();
@@ -108,7 +123,7 @@ RecurrentLevelDefinition::InstantiateForDate(const Engine::DateTime& _serverDate
 
     const Engine::DateTime date = GenerationDateFor(_serverDate);
     clone->generationDate = date;
-    Randomizer randomizer(SeedFor(date), 0);
+    Randomizer randomizer(GeneratorSeedFor(date), 0);
 
     Difficulty difficulty{};
     const bool picked = randomizer.TryWeightedPickFrom(difficulties, difficulty);

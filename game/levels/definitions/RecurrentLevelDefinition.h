@@ -99,6 +99,8 @@ class RecurrentLevelDefinition : public LevelDefinition
     Engine::DateTime GenerationDateFor(const Engine::DateTime& _date) const;
     // year * 10000 + month * 100 + day of the generation date, times 10 for a weekly level.
     std::int32_t SeedFor(const Engine::DateTime& _generationDate) const;
+    // The seed of the generation's randomizer: the date number above, mixed.
+    std::int32_t GeneratorSeedFor(const Engine::DateTime& _generationDate) const;
 
     // On a generated copy: the borrowed world's first level has not been played yet.
     bool ShouldDisplayUnknownPatternWarning() const;
