@@ -19,6 +19,7 @@
 
 #include "engine/assets/Asset.h"
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -143,7 +144,14 @@ class AssetFields
         {
             if (!_node.is_number())
                 return ExpectationFailed(_node, _path, "a number");
-            _value = static_cast<T>(_node.get<double>());
+            const double number = _node.get<double>();
+            // Converting a double beyond the range of T would be undefined.
+            if (!(std::fabs(number) <= static_cast<double>(std::numeric_limits<T>::max())))
+            {
+                Error(_path, "the number " + _node.dump() + " is out of range");
+                return false;
+            }
+            _value = static_cast<T>(number);
             return true;
         }
         else if constexpr (std::is_same_v<T, std::string>)

@@ -4,6 +4,7 @@
 #include "engine/assets/AssetFields.h"
 #include "engine/assets/AssetTypeRegistry.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -141,16 +142,14 @@ void AssetStore::IndexJsonFile(const std::filesystem::path& _file, const std::st
         Log::Error(fileName + ": could not be read");
         return;
     }
-    auto document = std::make_unique<nlohmann::json>();
-    try
+    std::string error;
+    std::optional<nlohmann::json> parsed = JsonReader::Parse(text, fileName, error);
+    if (!parsed)
     {
-        *document = nlohmann::json::parse(text);
-    }
-    catch (const nlohmann::json::parse_error& parseError)
-    {
-        Log::Error(fileName + ": malformed JSON, none of its assets load: " + parseError.what());
+        Log::Error(error + "; malformed JSON, none of the assets of this file load");
         return;
     }
+    auto document = std::make_unique<nlohmann::json>(std::move(*parsed));
 
     const bool single = document->is_object();
     if (!single && !document->is_array())

@@ -1,8 +1,10 @@
 #include "engine/core/CompositeFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 namespace Engine
@@ -87,13 +89,23 @@ std::string GroupThousands(const std::string& _fixed)
     return (negative ? "-" : "") + grouped + fraction;
 }
 
-int DecimalsOf(std::string_view _format, int _default)
+// The digit count after the format letter, or nothing when there is none or it does not read.
+std::optional<int> DigitsOf(std::string_view _format)
 {
     if (_format.size() <= 1)
-        return _default;
-    int decimals = 0;
-    auto [ptr, ec] = std::from_chars(_format.data() + 1, _format.data() + _format.size(), decimals);
-    return (ec == std::errc() && ptr == _format.data() + _format.size()) ? decimals : _default;
+        return std::nullopt;
+    int digits = 0;
+    auto [ptr, ec] = std::from_chars(_format.data() + 1, _format.data() + _format.size(), digits);
+    if (ec == std::errc::result_out_of_range && ptr == _format.data() + _format.size())
+        return std::numeric_limits<int>::max();
+    if (ec != std::errc() || ptr != _format.data() + _format.size())
+        return std::nullopt;
+    return digits;
+}
+
+int DecimalsOf(std::string_view _format, int _default)
+{
+    return std::clamp(DigitsOf(_format).value_or(_default), 0, MAX_FORMAT_DIGITS);
 }
 
 } // namespace
@@ -186,7 +198,8 @@ std::optional<std::string> TryCompositeFormat(std::string_view _format, std::spa
             while (!alignText.empty() && alignText.front() == ' ')
                 alignText.remove_prefix(1);
             auto [ptr, ec] = std::from_chars(alignText.data(), alignText.data() + alignText.size(), alignment);
-            if (ec != std::errc() || ptr != alignText.data() + alignText.size())
+            if (ec != std::errc() || ptr != alignText.data() + alignText.size() ||
+                alignment < -MAX_FORMAT_ALIGNMENT || alignment > MAX_FORMAT_ALIGNMENT)
                 return std::nullopt;
             inside = inside.substr(0, comma);
         }
@@ -195,6 +208,8 @@ std::optional<std::string> TryCompositeFormat(std::string_view _format, std::spa
         std::size_t index = 0;
         auto [ptr, ec] = std::from_chars(inside.data(), inside.data() + inside.size(), index);
         if (inside.empty() || ec != std::errc() || ptr != inside.data() + inside.size() || index >= _args.size())
+            return std::nullopt;
+        if (DigitsOf(formatPart).value_or(0) > MAX_FORMAT_DIGITS)
             return std::nullopt;
         std::string text = _args[index].ToText(formatPart);
         const std::size_t width = static_cast<std::size_t>(std::abs(alignment));

@@ -61,7 +61,8 @@ class FormatArg
 
     bool IsAbsent() const { return std::holds_alternative<std::monostate>(m_value); }
 
-    // Default text of the value; _format is the part after ':' in a placeholder ("F2", "D3", "N0").
+    // Default text of the value; _format is the part after ':' in a placeholder ("F2", "D3", "N0"). A digit
+    // count beyond MAX_FORMAT_DIGITS counts as MAX_FORMAT_DIGITS.
     std::string ToText(std::string_view _format = {}) const;
 
   private:
@@ -69,8 +70,13 @@ class FormatArg
     char m_char = 0;
 };
 
+// The widest alignment and the most digits or decimals a placeholder may ask for ("{0,-256}",
+// "{0:D99}", "{0:F99}"): enough for any text, and far from what would exhaust memory.
+constexpr int MAX_FORMAT_ALIGNMENT = 256;
+constexpr int MAX_FORMAT_DIGITS = 99;
+
 // Formats _format with _args; std::nullopt when the format is not valid (an unpaired brace,
-// a placeholder index beyond the arguments given).
+// a placeholder index beyond the arguments given, an alignment or a digit count beyond the bounds).
 std::optional<std::string> TryCompositeFormat(std::string_view _format, std::span<const FormatArg> _args);
 
 // As TryCompositeFormat, but an invalid format yields the raw text.

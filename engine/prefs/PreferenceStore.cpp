@@ -1,6 +1,7 @@
 // The preferences file: loading with salvage of broken files, and its JSON form.
 #include "engine/prefs/PreferenceStore.h"
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/files/AtomicFile.h"
 
@@ -28,7 +29,11 @@ bool FloatFromJson(const nlohmann::json& _node, float& _value)
 {
     if (_node.is_number())
     {
-        _value = static_cast<float>(_node.get<double>());
+        // A double beyond the float range has no float value; converting it would be undefined.
+        const double number = _node.get<double>();
+        if (!(std::fabs(number) <= std::numeric_limits<float>::max()))
+            return false;
+        _value = static_cast<float>(number);
         return true;
     }
     if (!_node.is_string())
@@ -81,8 +86,15 @@ bool PreferenceStore::MoveBrokenFileAside()
 
 bool PreferenceStore::ReadValues(const std::string& _bytes)
 {
-    const nlohmann::json document = nlohmann::json::parse(_bytes, nullptr, false);
-    if (document.is_discarded() || !document.is_object())
+    std::string error;
+    const std::optional<nlohmann::json> parsed = JsonReader::Parse(_bytes, m_file.string(), error);
+    if (!parsed)
+    {
+        Log::Error("preferences: " + error);
+        return false;
+    }
+    const nlohmann::json& document = *parsed;
+    if (!document.is_object())
         return false;
     const auto format = document.find("format");
     const auto version = document.find("version");

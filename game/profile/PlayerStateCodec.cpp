@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -213,7 +214,11 @@ float ReadFloat(const Json& _value)
 {
     if (!_value.is_number_float())
         throw DecodeError("not a float");
-    return static_cast<float>(_value.get<double>());
+    // Every stored float came from a float: a finite double beyond the float range is damage.
+    const double number = _value.get<double>();
+    if (std::isfinite(number) && std::fabs(number) > std::numeric_limits<float>::max())
+        throw DecodeError("a float out of range");
+    return static_cast<float>(number);
 }
 
 std::string ReadString(const Json& _value)

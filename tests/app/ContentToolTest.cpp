@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using ZtTest::RunTool;
@@ -74,4 +76,24 @@ TEST(ContentTool, RefusesABadSeedCountAndAMissingMode)
         EXPECT_EQ(result.exitCode, 1) << arguments.back();
         EXPECT_FALSE(result.err.empty()) << arguments.back();
     }
+}
+
+// A number no double can hold stops the reading of its file, never the program: the file and the line
+// are named and the check goes on with the rest.
+TEST(ContentTool, ANumberBeyondEveryDoubleIsReportedWithItsFileAndLineAndNothingAborts)
+{
+    ZtTest::TempDir folder;
+    std::filesystem::copy(ZtTest::ContentDir(), folder.Path(), std::filesystem::copy_options::recursive);
+    const std::filesystem::path pack = folder.Path() / "resources/LanguagePacks/FR-Main_TranslationPack.json";
+    std::string text = ZtTest::ReadFile(pack);
+    const std::size_t language = text.find("\"masterLanguage\": ");
+    ASSERT_NE(language, std::string::npos);
+    text.replace(language, std::string_view("\"masterLanguage\": 1").size(), "\"masterLanguage\": 22e52222");
+    ZtTest::WriteFile(pack, text);
+    const std::string line = std::to_string(1 + std::count(text.begin(), text.begin() + language, '\n'));
+
+    const auto result = RunTool({"content", "--check", "--seeds", "1", "--content", folder.Path().string()});
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_NE(result.err.find("FR-Main_TranslationPack.json:" + line + ":"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("number overflow"), std::string::npos) << result.err;
 }

@@ -3,6 +3,7 @@
 
 #include "brindell/Collections/Runtime/Tags/TagFilter/TagFilterParser.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -43,14 +44,21 @@ LogRConfig LogRConfig::LoadFromStreamingAssets()
         Engine::Log::Error("Cannot read the logger configuration " + path.string() + "; the defaults stay");
         return LoadFromString(std::nullopt);
     }
-    return LoadFromString(text.str());
+    return LoadFromString(text.str(), path.string());
 }
 
-LogRConfig LogRConfig::LoadFromString(const std::optional<std::string>& _data)
+LogRConfig LogRConfig::LoadFromString(const std::optional<std::string>& _data, std::string_view _source)
 {
     if (!_data)
         return LogRConfig();
-    const nlohmann::json json = nlohmann::json::parse(*_data, nullptr, false);
+    std::string error;
+    const std::optional<nlohmann::json> parsed = Engine::JsonReader::Parse(*_data, _source, error);
+    if (!parsed)
+    {
+        Engine::Log::Error("The logger configuration is not readable: " + error + "; the defaults stay");
+        return LogRConfig();
+    }
+    const nlohmann::json& json = *parsed;
     if (!json.is_object())
     {
         Engine::Log::Error("The logger configuration is not a JSON object; the defaults stay");

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Brindell::DebugTools
 {
@@ -34,7 +35,8 @@ class LogRConfig
     // A missing file gives the defaults silently; an unreadable one is logged and gives the defaults.
     static LogRConfig LoadFromStreamingAssets();
     // No text gives the defaults; text that is not a JSON object is logged and gives the defaults.
-    static LogRConfig LoadFromString(const std::optional<std::string>& _data);
+    static LogRConfig LoadFromString(const std::optional<std::string>& _data,
+                                     std::string_view _source = "the logger configuration");
 
     // Null when the configuration has no filter.
     Collections::Tags::TagFilter* Filter() const { return filter.get(); }

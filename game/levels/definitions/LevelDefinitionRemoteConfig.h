@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Brindell::Zintar2::Definitions
@@ -24,7 +25,7 @@ struct LevelDefinitionRemoteConfig
             return false;
         if (const auto count = _json.find("roomCount"); count != _json.end())
         {
-            if (!count->is_number_integer())
+            if (!IsInt32(*count))
                 return false;
             _config.roomCount = count->get<std::int32_t>();
         }
@@ -36,13 +37,21 @@ struct LevelDefinitionRemoteConfig
             std::vector<std::int32_t> values;
             for (const nlohmann::json& value : *thresholds)
             {
-                if (!value.is_number_integer())
+                if (!IsInt32(value))
                     return false;
                 values.push_back(value.get<std::int32_t>());
             }
             _config.starThresholds = std::move(values);
         }
         return true;
+    }
+
+  private:
+    static bool IsInt32(const nlohmann::json& _value)
+    {
+        return _value.is_number_integer() &&
+               (_value.is_number_unsigned() ? std::in_range<std::int32_t>(_value.get<std::uint64_t>())
+                                            : std::in_range<std::int32_t>(_value.get<std::int64_t>()));
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace Brindell::Zintar2::Settings
 {
@@ -61,11 +62,18 @@ template <class T> bool ReadField(const nlohmann::json& _json, T& _field)
     {
         if (!_json.is_number())
             return false;
-        _field = _json.get<float>();
+        // A double beyond the float range has no float value.
+        const double number = _json.get<double>();
+        if (!(std::fabs(number) <= std::numeric_limits<float>::max()))
+            return false;
+        _field = static_cast<float>(number);
     }
     else
     {
         if (!_json.is_number_integer())
+            return false;
+        if (_json.is_number_unsigned() ? !std::in_range<T>(_json.get<std::uint64_t>())
+                                       : !std::in_range<T>(_json.get<std::int64_t>()))
             return false;
         _field = _json.get<T>();
     }
@@ -333,7 +341,8 @@ void GlobalSettings::SetOverrideGroup(const std::optional<std::string>& _group) 
     {
         if (group.name == *_group)
         {
-            Engine::PlayerPrefs::SetString(PREFNAME_OVERRIDE_VALUES, group.ToJson().dump());
+            Engine::PlayerPrefs::SetString(PREFNAME_OVERRIDE_VALUES,
+                                           Engine::JsonReader::Dump(group.ToJson()));
             return;
         }
     }

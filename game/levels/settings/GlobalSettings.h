@@ -8,6 +8,8 @@
 #include "brindell/Collections/Runtime/Definitions/GameConfig.h"
 #include "brindell/Collections/Runtime/SerializableUnion.h"
 #include "brindell/Maths/Runtime/Random/SeededRandomizer.h"
+#include "engine/core/JsonReader.h"
+#include "engine/core/Log.h"
 #include "engine/render/Color.h"
 #include "engine/render/Material.h"
 #include "game/app/AchievementKey.h"
@@ -15,11 +17,13 @@
 #include "game/levels/settings/ColorName.h"
 #include "game/levels/settings/DailyRewardDraw.h"
 #include "game/levels/settings/RemoteParameters.h"
+#include "game/levels/settings/RemoteParametersExtensions.h"
 #include "game/profile/PlayerRank.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -107,14 +111,19 @@ class GlobalSettings : public Collections::Definitions::Configuration
     T GetJSONValue(RemoteParameters _parameter, std::optional<std::string> _defaultValue) const
     {
         const std::optional<std::string> json = GetStringValue(_parameter, std::move(_defaultValue));
-        if (!json)
+        if (!json || json->empty())
             return T{};
         T value{};
-        if (TryReadJson(*json, value))
+        std::string error;
+        if (TryReadJson(*json, value, error))
             return value;
         value = T{};
-        if (TryReadJson(UnquoteJson(*json), value))
+        std::string unquotedError;
+        if (TryReadJson(UnquoteJson(*json), value, unquotedError))
             return value;
+        Engine::Log::Error("GlobalSettings: the parameter " +
+                           std::string(RemoteParametersExtensions::ExToString(_parameter).value_or("?")) +
+                           " is not readable JSON: " + error + "; its default stays");
         return T{};
     }
     std::string GetValueFromList(RemoteParameters _parameter) const;
@@ -313,10 +322,28 @@ class GlobalSettings : public Collections::Definitions::Configuration
     const std::string* GetSettingParameterValue(RemoteParameters _parameter) const;
     std::optional<OverrideGroup> GetOverrideValues() const;
     std::optional<OverrideGroupsContainer> ReadOverrideGroups() const;
+    // False, with the place and the reason in _error, for text that is not JSON or not a T.
+    template <class T> static bool TryReadJson(const std::string& _text, T& _value, std::string& _error)
+    {
+        const std::optional<nlohmann::json> json = Engine::JsonReader::Parse(_text, "text", _error);
+        if (!json)
+            return false;
+        try
+        {
+            if (T::FromJson(*json, _value))
+                return true;
+            _error = "text: not the expected record";
+        }
+        catch (const std::exception& _exception)
+        {
+            _error = std::string("text: ") + _exception.what();
+        }
+        return false;
+    }
     template <class T> static bool TryReadJson(const std::string& _text, T& _value)
     {
-        const nlohmann::json json = nlohmann::json::parse(_text, nullptr, false);
-        return !json.is_discarded() && T::FromJson(json, _value);
+        std::string error;
+        return TryReadJson(_text, _value, error);
     }
 };
 

@@ -149,7 +149,8 @@ TEST_F(AssetStoreTest, MalformedFileIsReportedAndTheGoodFileBesideItStillLoads)
     LogCapture log;
     AssetStore fresh(ZtTest::FixturesDir() / "assets");
     EXPECT_EQ(fresh.Load("Items/broken"), nullptr);
-    EXPECT_TRUE(log.Contains("broken.json: malformed JSON"));
+    EXPECT_TRUE(log.Contains("broken.json:1:")) << "the place of the fault";
+    EXPECT_TRUE(log.Contains("malformed JSON"));
     auto* shield = fresh.Load<TestItem>("Items/shield");
     ASSERT_NE(shield, nullptr);
     EXPECT_EQ(shield->label, "Shield");
@@ -312,4 +313,22 @@ TEST(Resources, TheGameWideStoreReadsTheFolderItIsGiven)
     EXPECT_EQ(pack->Text(), "hi");
     EXPECT_EQ(Resources::LoadAll<TextAsset>("LanguagePacks").size(), 1u);
     Resources::SetContentDirectory(Resources::DefaultContentDirectory());
+}
+
+TEST_F(AssetStoreTest, ANumberBeyondTheFieldsRangeIsReportedAndTheFieldKeepsItsDefault)
+{
+    ZtTest::TempDir folder;
+    ZtTest::WriteFile(
+        folder.Path() / "resources/Huge.json",
+        R"({ "class": "TestItem", "fields": { "weight": 1e300, "count": 3e9, "label": "kept" } })");
+    LogCapture log;
+    AssetStore store(folder.Path());
+    auto* item = store.Load<TestItem>("Huge");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->weight, 0.0f);
+    EXPECT_EQ(item->count, 0);
+    EXPECT_EQ(item->label, "kept");
+    EXPECT_TRUE(log.Contains("field 'weight': the number 1e+300 is out of range"))
+        << testing::PrintToString(log.Errors());
+    EXPECT_TRUE(log.Contains("field 'count'")) << testing::PrintToString(log.Errors());
 }

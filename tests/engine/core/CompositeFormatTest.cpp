@@ -47,6 +47,22 @@ TEST(CompositeFormat, InvalidFormatsAreRefusedAndFallBackToTheRawText)
     }
 }
 
+TEST(CompositeFormat, WidthsAndDigitCountsAreBoundedSoNoPlaceholderCanExhaustMemory)
+{
+    const std::array<FormatArg, 1> seven{7};
+    for (const char* tooWide : {"{0:D1999999999}", "{0:D99999999999999999999}", "{0:F100}", "{0:N4000000000}",
+                                "{0,257}", "{0,-257}", "{0,-2147483648}", "{0,99999999999}"})
+    {
+        EXPECT_FALSE(TryCompositeFormat(tooWide, seven).has_value()) << tooWide;
+        EXPECT_EQ(CompositeFormat(tooWide, seven), tooWide);
+    }
+    EXPECT_EQ(TryCompositeFormat("{0:D99}", seven)->size(), 99u);
+    EXPECT_EQ(TryCompositeFormat("{0,-256}", seven)->size(), 256u);
+    EXPECT_EQ(TryCompositeFormat("{0:F99}", seven)->size(), 101u);
+    // Called directly, a value's text stays bounded too.
+    EXPECT_EQ(FormatArg(7).ToText("D1999999999").size(), 99u);
+}
+
 TEST(CompositeFormat, FloatTextsRoundTrip)
 {
     EXPECT_EQ(Engine::FormatFloat(1e10f), "1E+10");

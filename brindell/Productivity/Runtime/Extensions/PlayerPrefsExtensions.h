@@ -8,9 +8,12 @@
 #include "brindell/Productivity/Runtime/TypeNames.h"
 #include "engine/assets/AssetFields.h"
 #include "engine/core/CompositeFormat.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -83,18 +86,31 @@ struct PlayerPrefsExtensions
         Engine::AssetFields writer(object, "", context);
         T copy = _value;
         copy.Transfer(writer);
-        return object.dump();
+        return Engine::JsonReader::Dump(object);
     }
     template <class T> static bool FromJson(std::string_view _text, T& _value)
     {
-        const nlohmann::json parsed = nlohmann::json::parse(_text, nullptr, false);
-        if (parsed.is_discarded() || !parsed.is_object())
+        std::string error;
+        const std::optional<nlohmann::json> parsed =
+            Engine::JsonReader::Parse(_text, "stored preferences", error);
+        if (!parsed)
+            Engine::Log::Error(error);
+        if (!parsed || !parsed->is_object())
             return false;
         Engine::AssetRecordContext context;
         context.file = "stored preferences";
         T read = _value;
-        Engine::AssetFields reader(parsed, "", context);
-        read.Transfer(reader);
+        Engine::AssetFields reader(*parsed, "", context);
+        // A hand-written reader may use the JSON library directly, which throws on a wrong type.
+        try
+        {
+            read.Transfer(reader);
+        }
+        catch (const std::exception& _exception)
+        {
+            Engine::Log::Error(std::string("stored preferences: ") + _exception.what());
+            return false;
+        }
         if (context.errorCount > 0)
             return false;
         _value = std::move(read);
