@@ -63,13 +63,17 @@ AudioSystem* AudioSystem::Current()
 
 bool AudioSystem::OpenDevice(const char* _driver, std::string& _error)
 {
-    const int initialised = _driver != nullptr ? SDL_AudioInit(_driver) : SDL_InitSubSystem(SDL_INIT_AUDIO);
+    // A driver named here wins over SDL_AUDIODRIVER for this opening only.
+    if (_driver != nullptr)
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, _driver, SDL_HINT_OVERRIDE);
+    const int initialised = SDL_InitSubSystem(SDL_INIT_AUDIO);
+    if (_driver != nullptr)
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (initialised != 0)
     {
         _error = SDL_GetError();
         return false;
     }
-    m_subsystemInit = _driver == nullptr;
     Mix_Init(MIX_INIT_OGG);
     // Asked for exactly: SDL converts for the device, so the mix and the clips are always this format.
     if (Mix_OpenAudioDevice(AudioClip::SAMPLE_RATE, AUDIO_F32SYS, AudioClip::CHANNELS, DEVICE_BUFFER_FRAMES,
@@ -77,11 +81,7 @@ bool AudioSystem::OpenDevice(const char* _driver, std::string& _error)
     {
         _error = SDL_GetError();
         Mix_Quit();
-        if (m_subsystemInit)
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        else
-            SDL_AudioQuit();
-        m_subsystemInit = false;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     const char* name = SDL_GetCurrentAudioDriver();
@@ -151,11 +151,7 @@ void AudioSystem::CloseDevice()
     Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
     Mix_Quit();
-    if (m_subsystemInit)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    else
-        SDL_AudioQuit();
-    m_subsystemInit = false;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     m_decoderOpen = false;
     m_driver.clear();
 }

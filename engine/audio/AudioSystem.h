@@ -147,7 +147,6 @@ class AudioSystem
     std::int64_t m_mixedFrames = 0;
 
     bool m_decoderOpen = false;
-    bool m_subsystemInit = false;
     bool m_heard = false;
     bool m_stepped = false;
     std::string m_driver;

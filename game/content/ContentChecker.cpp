@@ -10,6 +10,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "game/content/AssetChecks.h"
 #include "game/content/LevelRun.h"
 #include "game/content/ProviderConcepts.h"
 #include "game/levels/GameLanguageProvider.h"
@@ -602,6 +603,7 @@ ContentReport ContentChecker::Run(const std::optional<std::filesystem::path>& _c
     pass.Levels();
     pass.Modifiers();
     pass.Translations();
+    AssetChecks::Run(report);
     return report;
 }
 

@@ -1,0 +1,27 @@
+#include "game/content/AssetChecks.h"
+
+#include "game/content/AudioContentCheck.h"
+
+namespace Brindell::Zintar2::Content
+{
+namespace
+{
+struct AssetCheck
+{
+    const char* what;
+    void (*run)(ContentReport&);
+};
+
+// One row a kind of asset.
+constexpr AssetCheck ASSET_CHECKS[] = {
+    {"sounds and music", &AudioContentCheck::Run},
+};
+} // namespace
+
+void AssetChecks::Run(ContentReport& _report)
+{
+    for (const AssetCheck& check : ASSET_CHECKS)
+        check.run(_report);
+}
+
+} // namespace Brindell::Zintar2::Content
