@@ -22,6 +22,13 @@ namespace
 using Internationalization::I18n;
 using Internationalization::Language;
 
+// Japanese, Chinese and Thai write the words of a phrase without spaces between them.
+bool WritesWithoutSpaces(Language _language)
+{
+    return _language == Language::JA || _language == Language::ZH || _language == Language::ZHT ||
+           _language == Language::TH;
+}
+
 bool IsReversedLanguage(Language _language)
 {
     return _language == Language::JA || _language == Language::KO || _language == Language::TR ||
@@ -128,7 +135,9 @@ std::string RoomRule::HandleSentencePart(std::string _sentence,
             _sentence += TokenExtensions::ExI18nValue(words[j]);
         else if (ink != Token::transparent)
             _sentence += ColoredWord(TokenExtensions::ExI18nValue(words[j]), ink, _tokenColorModifier);
-        _sentence += _charBetweenTokens;
+        _sentence += _charBetweenTokens == " " && WritesWithoutSpaces(I18n::CurrentLanguage())
+                         ? std::string_view()
+                         : _charBetweenTokens;
     }
     TrimTrailingWhiteSpace(_sentence);
     if (finnish && negations == 2)

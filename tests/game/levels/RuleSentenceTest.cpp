@@ -114,7 +114,8 @@ TEST_F(RuleSentences, ReversedLanguagesWriteEachLineBackwardsAndKeepEachWordsInk
     for (const Language language : {Language::JA, Language::KO, Language::TR, Language::AR, Language::FA})
     {
         const std::string sentence = Sentence(language, {T::not_, T::up, T::and_, T::red}, {w, T::red, w, w});
-        EXPECT_EQ(sentence, "<color=#FF0000FF>" + W(T::up) + "</color> " + W(T::not_) + "\n" + W(T::and_) +
+        const std::string space = language == Language::JA ? "" : " ";
+        EXPECT_EQ(sentence, "<color=#FF0000FF>" + W(T::up) + "</color>" + space + W(T::not_) + "\n" + W(T::and_) +
                                 "\n" + W(T::red))
             << static_cast<int>(language);
     }
@@ -123,8 +124,8 @@ TEST_F(RuleSentences, ReversedLanguagesWriteEachLineBackwardsAndKeepEachWordsInk
         const std::string plain = Sentence(language, {T::not_, T::up}, {w, w});
         EXPECT_EQ(plain, W(T::up) + "\n" + W(T::not_));
     }
-    EXPECT_EQ(Sentence(Language::JA, {T::not_, T::up, T::and_, T::red}, {w, w, w, w}), "上 以外\nかつ\n赤");
-    EXPECT_EQ(Sentence(Language::FR, {T::not_, T::up}, {w, w}), "pas\nhaut");
+    EXPECT_EQ(Sentence(Language::JA, {T::not_, T::up, T::and_, T::red}, {w, w, w, w}), "上以外\nかつ\n赤");
+    EXPECT_EQ(Sentence(Language::FR, {T::not_, T::up}, {w, w}), "pas\nen haut");
 }
 
 // What a right-to-left reader sees: the lines of the cube's label top to bottom, each read from its right
@@ -192,6 +193,17 @@ TEST_F(RuleSentences, RightToLeftRulesReadInOrderOnTheLaidOutLines)
         }
 }
 
+// Japanese, Chinese and Thai write no space between the words of a line; Korean does.
+TEST_F(RuleSentences, LanguagesWithoutSpacesJoinTheWordsOfALine)
+{
+    for (const Language language : {Language::JA, Language::ZH, Language::ZHT, Language::TH, Language::KO})
+    {
+        const std::string sentence = Sentence(language, {T::not_, T::red, T::or_, T::left}, {w, w, w, w});
+        const std::string firstLine = sentence.substr(0, sentence.find('\n'));
+        EXPECT_EQ(firstLine.find(' ') != std::string::npos, language == Language::KO) << firstLine;
+    }
+}
+
 TEST_F(RuleSentences, FinnishSetsNestedNegationsOffWithQuoteMarks)
 {
     struct Row
@@ -217,7 +229,7 @@ TEST(RuleSentenceTool, PrintsTheSentenceOfARule)
     EXPECT_EQ(english.out, "not up\nand\nred\n");
     const auto japanese = ZtTest::RunTool(
         {"sentence", "--lang", "JA", "--rule", "not up and red", "--ink", "white,white,white,transparent"});
-    EXPECT_EQ(japanese.out, "上 以外\nかつ\n");
+    EXPECT_EQ(japanese.out, "上以外\nかつ\n");
     EXPECT_EQ(ZtTest::RunTool({"sentence", "--lang", "EN", "--rule", "up sideways"}).exitCode, 1);
     EXPECT_EQ(ZtTest::RunTool({"sentence", "--lang", "EN", "--rule", "up", "--ink", "white,white"}).exitCode,
               1);
