@@ -247,11 +247,12 @@ TRACKS = [("ClassicTrack", 0, "ClassicTrackTheme"), ("ChallengeTrack", 1, "Theme
 
 
 def world_rows():
-    """Every world with its track, order and whether a concept lesson opens it."""
-    rows = [(world_id, "ClassicTrack", order, True) for order, (world_id, _) in enumerate(worlds.CLASSIC_WORLDS)]
+    """Every world with its track, order and the concept its opening lesson teaches (none: no lesson)."""
+    rows = [(world_id, "ClassicTrack", order, concept)
+            for order, (world_id, concept) in enumerate(worlds.CLASSIC_WORLDS)]
     orders = {}
     for world_id, track_id, _ in tracks.OTHER_WORLDS + [tracks.DAILY_WORLD + (None,)]:
-        rows.append((world_id, track_id, orders.get(track_id, 0), False))
+        rows.append((world_id, track_id, orders.get(track_id, 0), None))
         orders[track_id] = orders.get(track_id, 0) + 1
     return rows
 
@@ -267,9 +268,11 @@ def presentation_records():
                                               {"difficulty": 2, "time": 35.0}]})
         track_records.append(record("TrackDefinition", track_id, fields))
     world_records = []
-    for world_id, track_id, order, lesson in world_rows():
-        fields = link_tags(world_id, ["track=" + track_id, "type=world"])
-        fields.update({"orderInTrack": order, "levelsSpacing": [2, 0, 0], "hasConceptTutorial": lesson,
+    for world_id, track_id, order, concept in world_rows():
+        # A classic world names the concept its lesson teaches, so that the check can hold the lesson's
+        # words to the cube's.
+        fields = link_tags(world_id, ["track=" + track_id, "type=world"] + (["concept=" + concept] if concept else []))
+        fields.update({"orderInTrack": order, "levelsSpacing": [2, 0, 0], "hasConceptTutorial": concept is not None,
                        "ThemeId": looks.THEME_OF_WORLD.get(world_id, "Theme" + world_id)})
         world_records.append(record("WorldDefinition", world_id, fields))
     theme_records = [record("ThemeDefinition", theme_id, looks.theme_fields(hue))

@@ -15,6 +15,7 @@
 #include "game/content/ProviderConcepts.h"
 #include "game/levels/GameLanguageProvider.h"
 #include "game/levels/RoomSequenceProviders.h"
+#include "game/levels/TokenExtensions.h"
 #include "game/levels/definitions/AbstractLevelModifierDefinition.h"
 #include "game/levels/definitions/CollectibleDatabase.h"
 #include "game/levels/definitions/CollectibleDefinition.h"
@@ -36,6 +37,9 @@
 #include "game/levels/modifiers/SurvivalModifier.h"
 #include "game/levels/settings/GlobalSettings.h"
 #include "game/play/GameManager.h"
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <cmath>
@@ -519,6 +523,80 @@ class Pass
         }
     }
 
+    // A lesson's bold words are the words the player will meet on the cube, written exactly as the cube
+    // writes them, and a lesson teaches every word of its world's concept.
+    void Lessons(I18nNs::Language _language, const std::vector<const I18nNs::TranslationPack*>& _packs)
+    {
+        const auto raw = [&](const std::string& _key) -> std::optional<std::string>
+        {
+            const I18nNs::Translation* entry = nullptr;
+            for (const auto* pack : _packs)
+                if (pack->TryGetRawTranslation(_key, entry) && !entry->Text().empty())
+                    return entry->Text();
+            return std::nullopt;
+        };
+        const std::string locale = I18nNs::LanguageExtensions::ExGetIsoCode(_language);
+        const auto folded = [&](const std::string& _text)
+        {
+            std::string lower;
+            icu::UnicodeString::fromUTF8(_text).toLower(icu::Locale(locale.c_str())).toUTF8String(lower);
+            return lower;
+        };
+        std::map<std::string, Levels::Generation::Token> cubeWords;
+        for (const Levels::Generation::Token token : Levels::Generation::TokenExtensions::AllTokens())
+            if (const auto word = raw(Levels::Generation::TokenExtensions::ExI18nKey(token)))
+                cubeWords.emplace(folded(*word), token);
+        const auto* worlds = GameConfig::GetDatabase<Definitions::WorldDatabase>(DatabaseIds::WORLDS);
+        if (worlds == nullptr)
+            return;
+        const std::string languageName = I18nNs::LanguageExtensions::ExToString(_language);
+        for (const auto& [id, world] : *worlds)
+        {
+            if (world == nullptr || !world->HasConceptTutorial())
+                continue;
+            const auto lesson = raw(world->ConceptTutorialI18nKey());
+            if (!lesson)
+                continue; // reported with the other missing keys
+            std::set<Levels::Generation::Token> taught;
+            for (std::size_t open = lesson->find("<b>"); open != std::string::npos;
+                 open = lesson->find("<b>", open + 3))
+            {
+                const std::size_t close = lesson->find("</b>", open);
+                if (close == std::string::npos)
+                    break;
+                const std::string word = lesson->substr(open + 3, close - open - 3);
+                const auto found = cubeWords.find(folded(word));
+                if (found == cubeWords.end())
+                    Problem(world, languageName + " lesson teaches \"" + word + "\", which no rule on the cube writes");
+                else
+                    taught.insert(found->second);
+            }
+            const auto worldConcept = world->GetTagValue("concept");
+            for (const Levels::Generation::Token token : ConceptWords(worldConcept.value_or("")))
+                if (taught.count(token) == 0)
+                    Problem(world, languageName + " lesson does not teach the cube's word \"" +
+                                       raw(Levels::Generation::TokenExtensions::ExI18nKey(token)).value_or("?") +
+                                       "\" in bold");
+        }
+    }
+
+    // The rule words that a world teaching this concept introduces.
+    static std::vector<Levels::Generation::Token> ConceptWords(const std::string& _concept)
+    {
+        using Levels::Generation::Token;
+        if (_concept == "not")
+            return {Token::not_};
+        if (_concept == "nothing")
+            return {Token::nothing};
+        if (_concept == "andOr")
+            return {Token::and_, Token::or_};
+        if (_concept == "then")
+            return {Token::then};
+        if (_concept == "axisWords")
+            return {Token::horizontal, Token::vertical};
+        return {};
+    }
+
     void Translations()
     {
         Settings::GameLanguageProvider provider;
@@ -533,6 +611,7 @@ class Pass
                     if (const auto* pack = I18nNs::I18n::GetPack(language, descriptor))
                         packs.push_back(pack);
             }
+            Lessons(language, packs);
             for (const auto& [definition, key] : translationKeys)
             {
                 bool found = false;

@@ -16,14 +16,6 @@ const std::vector<std::string>& GameTranslationKeys::ModifierIds()
     return ids;
 }
 
-const std::vector<std::string>& GameTranslationKeys::ConceptTutorialIds()
-{
-    static const std::vector<std::string> ids{"Not",         "Colors",  "Logic",   "Nothing",
-                                              "Impossible",  "Then",    "Liar",    "Geometrist",
-                                              "MissingDoor", "Rainbow", "OmniRule"};
-    return ids;
-}
-
 const std::vector<std::string>& GameTranslationKeys::TrackIds()
 {
     static const std::vector<std::string> ids{"ClassicTrack", "ChallengeTrack", "ExtraTrack", "DailyTrack"};
@@ -56,8 +48,6 @@ std::vector<std::string> GameTranslationKeys::CodeKeys()
         keys.push_back(description);
         keys.push_back(description + ".short");
     }
-    for (const std::string& id : ConceptTutorialIds())
-        keys.push_back("tutorial.concept." + id + ".description");
     for (const std::string& id : TrackIds())
         keys.push_back("levels.track." + id);
     for (const std::string& key : PluralKeys())

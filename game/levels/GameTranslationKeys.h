@@ -13,8 +13,7 @@ class GameTranslationKeys
   public:
     // The modifiers the game ships, by definition id (their keys are "game.level." + id + ...).
     static const std::vector<std::string>& ModifierIds();
-    // The concepts the worlds introduce, by world game id.
-    static const std::vector<std::string>& ConceptTutorialIds();
+    // The tracks, by game id.
     static const std::vector<std::string>& TrackIds();
     // Keys read with a count: each stands for its three forms.
     static const std::vector<std::string>& PluralKeys();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 using ZtTest::RunTool;
 
@@ -96,4 +98,32 @@ TEST(ContentTool, ANumberBeyondEveryDoubleIsReportedWithItsFileAndLineAndNothing
     EXPECT_EQ(result.exitCode, 1) << result.err;
     EXPECT_NE(result.err.find("FR-Main_TranslationPack.json:" + line + ":"), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("number overflow"), std::string::npos) << result.err;
+}
+
+// A lesson teaches the word the cube shows: a bold word the cube never writes, or a taught word left out,
+// is reported with the world and the language.
+TEST(ContentTool, HoldsEveryLessonsBoldWordsToTheWordsOnTheCube)
+{
+    const ZtTest::TempDir copy;
+    std::filesystem::copy(ZtTest::ContentDir(), copy.Path(), std::filesystem::copy_options::recursive);
+    const auto edit = [&](const char* _pack, const std::string& _from, const std::string& _to)
+    {
+        const std::filesystem::path path = copy.Path() / "resources" / "LanguagePacks" / _pack;
+        std::ifstream in(path);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::size_t at = text.find(_from);
+        ASSERT_NE(at, std::string::npos) << _from;
+        text.replace(at, _from.size(), _to);
+        std::ofstream(path) << text;
+    };
+    edit("JA-Content_TranslationPack.json", "<b>以外</b>", "<b>ではない</b>");
+    edit("EN-Content_TranslationPack.json", "<b>Then</b>", "Then");
+    const auto result = RunTool({"content", "--check", "--seeds", "0", "--content", copy.Path().string()});
+    EXPECT_EQ(result.exitCode, 1);
+    for (const std::string& line : {
+             std::string("WorldNot: JA lesson teaches \"ではない\", which no rule on the cube writes\n"),
+             std::string("WorldNot: JA lesson does not teach the cube's word \"以外\" in bold\n"),
+             std::string("WorldThen: EN lesson does not teach the cube's word \"then\" in bold\n")})
+        EXPECT_NE(result.out.find(line), std::string::npos) << line << "\nin\n" << result.out;
+    EXPECT_NE(result.out.find("content: 3 problems;"), std::string::npos) << result.out;
 }

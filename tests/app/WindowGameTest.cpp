@@ -73,10 +73,10 @@ TEST(RenderTextTool, RefusesMissingArgumentsAndReportsGlyphsWithoutAFont)
 TEST(RenderTextTool, DrawsTheTranslationOfAKey)
 {
     ZtTest::TempDir folder;
-    const auto result = ZtTest::RunTool({"render-text", "--lang", "fr", "--key", "token.right", "--out",
+    const auto result = ZtTest::RunTool({"render-text", "--lang", "fr", "--key", "token.red", "--out",
                                          (folder.Path() / "fr.png").string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_NE(result.out.find("6 glyphs"), std::string::npos) << "\"droite\": " << result.out;
+    EXPECT_NE(result.out.find("5 glyphs"), std::string::npos) << "\"rouge\": " << result.out;
     EXPECT_EQ(
         ZtTest::RunTool({"render-text", "--lang", "xx", "--key", "token.right", "--out", "x.png"}).exitCode,
         1);
