@@ -14,7 +14,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/FrameLoop.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UISystem.h"
+#include "game/app/GameSprites.h"
 #include "game/levels/GameLanguageProvider.h"
 #include "game/levels/definitions/GameContentTypes.h"
 #include "game/levels/settings/GlobalSettings.h"
@@ -104,6 +106,10 @@ int main(int argc, char** argv)
                                  });
 
     std::unique_ptr<Engine::Renderer> renderer = Engine::Renderer::Create(application.GetBackend());
+    // Pictures at the window's density, and the glyphs that every label may show inline.
+    Engine::UI::SpriteLibrary::SetPixelScale(static_cast<float>(application.GetBackend().Screen().height) /
+                                             720.0f);
+    Brindell::Zintar2::App::GameSprites::InstallRichTextSprites();
     // Made after the renderer so that the scenes' objects are destroyed while it still exists.
     Engine::FrameLoop frameLoop(application);
     // The profile, once the scenes exist: loaded or started, then saved every 10 s, on leaving and on quit.

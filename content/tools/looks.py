@@ -75,6 +75,12 @@ COLLECTIBLES = [
     ("CubeNeon", "Cube", 3, 70, False),
 ]
 
+# The sprite on each track's and collection's tab (drawn by make_sprites.py).
+TRACK_ICONS = {"ClassicTrack": "track_classic", "ChallengeTrack": "track_challenge", "ExtraTrack": "track_extra",
+               "DailyTrack": "track_daily"}
+COLLECTION_ICONS = {"Characters": "collection_characters", "Backgrounds": "collection_backgrounds",
+                    "Cubes": "collection_cubes"}
+
 COLLECTIBLE_TYPES = {"Character": 0, "Background": 1, "Cube": 2}
 
 # Collections: id, type, index, theme.

@@ -141,6 +141,7 @@ def modifier_records():
     records = []
     for modifier_id, class_name, parameters, *parts in tracks.MODIFIERS:
         fields = {"parameters": dictionary(parameters)} if parameters else {}
+        fields["sprite"] = "twist_" + modifier_id
         if parts:
             fields["combinedModifiers"] = parts[0]
         records.append(record(class_name, modifier_id, fields))
@@ -262,7 +263,7 @@ def presentation_records():
     track_records = []
     for track_id, index, theme in TRACKS:
         fields = link_tags(track_id, ["type=track"])
-        fields.update({"index": index, "worldsSpacing": [12, 0, 0], "ThemeId": theme,
+        fields.update({"index": index, "icon": looks.TRACK_ICONS[track_id], "worldsSpacing": [12, 0, 0], "ThemeId": theme,
                        # The time-attack levels of a track: seconds for the whole level, by difficulty.
                        "timeByDifficulties": [{"difficulty": 0, "time": 45.0}, {"difficulty": 1, "time": 40.0},
                                               {"difficulty": 2, "time": 35.0}]})
@@ -287,7 +288,8 @@ def presentation_records():
     collection_records = []
     for collection_id, kind, index, theme in looks.COLLECTIONS:
         fields = link_tags(collection_id, ["type=collection"])
-        fields.update({"collectibleType": looks.COLLECTIBLE_TYPES[kind], "index": index, "ThemeId": theme,
+        fields.update({"collectibleType": looks.COLLECTIBLE_TYPES[kind], "index": index,
+                       "icon": looks.COLLECTION_ICONS[collection_id], "ThemeId": theme,
                        "collectibleSpacing": [1.5, 0, 0]})
         collection_records.append(record("CollectionDefinition", collection_id, fields))
     leaderboard_records = [record("LeaderboardDefinition", board_id,
@@ -325,6 +327,7 @@ def configuration(database_ids):
         "playerRanks": [{"i18nKey": "ranks.%s.title" % rank, "icon": icon, "starsForNextRank": stars,
                          "rewards": {"diamond": diamonds}}
                         for rank, icon, stars, diamonds in settings.PLAYER_RANKS],
+        "sprites": [{"spriteId": sprite_id, "sprite": sprite} for sprite_id, sprite in settings.SPRITES],
     }
     write("Configuration.json", [record("GlobalSettings", "Configuration", fields),
                                  database("DefinitionDatabase", "Definitions", database_ids),

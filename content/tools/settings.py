@@ -30,6 +30,12 @@ RANK_TITLES = {
     "Legend": ["Legend", "Légende", "Legende", "Легенда", "传奇", "Leyenda", "伝説", "Legenda", "전설", "Efsane", "اسطوره", "Leggenda", "Lenda", "傳奇", "Lagenda", "الأسطورة", "ตำนาน", "Legende", "Legenda", "Legend", "Legende", "Legende", "Легенда"],
 }
 
+# The sprite table: id, sprite name (drawn by make_sprites.py). Popups show the first six; the rich-text
+# glyphs are listed too, so that their tags can be made from the table.
+SPRITES = [("twist", "twist"), ("extraUnlock", "extraUnlock"), ("challengeUnlock", "challengeUnlock"),
+           ("locked", "locked"), ("warning", "warning"), ("noConnection", "noConnection"),
+           ("TwistIcon", "TwistIcon"), ("InfiniteIcon", "InfiniteIcon"), ("star", "star"), ("diamond", "diamond")]
+
 # The reachability probe: HTTPS site roots tried in order (a public time service, a social network, a code
 # host's programming interface); the first answer's "date" header is the server date.
 INTERNET_PROBE_ADDRESSES = ["https://www.timeanddate.com/", "https://www.facebook.com/", "https://api.github.com/"]

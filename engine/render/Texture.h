@@ -38,6 +38,10 @@ class Texture
     std::uint64_t Version() const { return m_version; }
 
     bool linearFilter = true;
+    // Smaller copies for drawing it below its size (pictures drawn at many sizes); made on upload.
+    bool mipmaps = false;
+    // Repeats past its edges instead of stretching them (tiled patterns).
+    bool repeat = false;
     std::string name;
 
     // Set when the texture is the colour of a render target; the renderer then never uploads it.

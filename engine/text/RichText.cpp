@@ -196,7 +196,10 @@ StyledText RichText::Parse(std::string_view _utf8, const Color& _baseColor, bool
                     if (known)
                     {
                         TextStyle style = current();
-                        style.sprite = std::string(Trim(rest.substr(equals + 1)));
+                        // The first value names it: <sprite=1>, <sprite name="star" tint=1>.
+                        std::string_view value = Trim(rest.substr(equals + 1));
+                        value = value.substr(0, value.find_first_of(" \"'"));
+                        style.sprite = std::string(value);
                         known = !style.sprite.empty();
                         if (known)
                             append(SPRITE_CHARACTER, style);

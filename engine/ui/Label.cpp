@@ -8,6 +8,24 @@
 
 namespace Engine::UI
 {
+namespace
+{
+std::shared_ptr<SpriteAsset>& SharedSprites()
+{
+    static std::shared_ptr<SpriteAsset> sprites;
+    return sprites;
+}
+} // namespace
+
+void Label::SetDefaultSpriteAsset(std::shared_ptr<SpriteAsset> _sprites)
+{
+    SharedSprites() = std::move(_sprites);
+}
+
+const std::shared_ptr<SpriteAsset>& Label::DefaultSpriteAsset()
+{
+    return SharedSprites();
+}
 
 const TextLayoutResult& Label::Layout(float _scaleFactor)
 {
@@ -23,7 +41,7 @@ const TextLayoutResult& Label::Layout(float _scaleFactor)
     key.alignment = alignment;
     key.lineSpacing = lineSpacing;
     key.language = languageTag;
-    key.sprites = spriteAsset.get();
+    key.sprites = Sprites();
     key.color = color;
     if (m_key && *m_key == key)
         return m_layout;
@@ -37,9 +55,8 @@ const TextLayoutResult& Label::Layout(float _scaleFactor)
     settings.direction = direction;
     settings.rightToLeft = isRightToLeftText;
     settings.languageTag = languageTag;
-    if (spriteAsset != nullptr)
+    if (const SpriteAsset* sprites = Sprites())
     {
-        const SpriteAsset* sprites = spriteAsset.get();
         settings.spriteAspect = [sprites](const std::string& _name)
         {
             const Sprite* sprite = sprites->Find(_name);
@@ -123,7 +140,8 @@ void Label::Paint(UiDrawList& _list, const PaintContext& _context)
         }
         case GlyphKind::Sprite:
         {
-            const Sprite* sprite = spriteAsset != nullptr ? spriteAsset->Find(style.sprite) : nullptr;
+            const SpriteAsset* sprites = Sprites();
+            const Sprite* sprite = sprites != nullptr ? sprites->Find(style.sprite) : nullptr;
             if (sprite == nullptr)
                 break;
             Color white{1.0f, 1.0f, 1.0f, tint.a};

@@ -40,7 +40,10 @@ class Label : public Graphic
     bool wordWrap = true;
     float lineSpacing = 0.0f; // hundredths of the font size
     std::string languageTag = "en";
+    // The inline pictures; a label without its own draws those of DefaultSpriteAsset.
     std::shared_ptr<SpriteAsset> spriteAsset;
+    static void SetDefaultSpriteAsset(std::shared_ptr<SpriteAsset> _sprites);
+    static const std::shared_ptr<SpriteAsset>& DefaultSpriteAsset();
 
     // The layout in screen pixels for a canvas scale; recomputed only when something changed.
     const TextLayoutResult& Layout(float _scaleFactor);
@@ -50,6 +53,11 @@ class Label : public Graphic
     void Paint(UiDrawList& _list, const PaintContext& _context) override;
 
   private:
+    const SpriteAsset* Sprites() const
+    {
+        return spriteAsset != nullptr ? spriteAsset.get() : DefaultSpriteAsset().get();
+    }
+
     struct Key
     {
         std::string text;

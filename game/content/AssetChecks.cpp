@@ -1,6 +1,7 @@
 #include "game/content/AssetChecks.h"
 
 #include "game/content/AudioContentCheck.h"
+#include "game/content/LookAssetsCheck.h"
 
 namespace Brindell::Zintar2::Content
 {
@@ -15,6 +16,7 @@ struct AssetCheck
 // One row a kind of asset.
 constexpr AssetCheck ASSET_CHECKS[] = {
     {"sounds and music", &AudioContentCheck::Run},
+    {"sprites, models and shaders", &LookAssetsCheck::Run},
 };
 } // namespace
 

@@ -23,7 +23,10 @@ void ContentReport::Print(std::ostream& _out) const
     _out << "; providers used " << providersUsed.size() << "/" << providerCount << "; modifier classes used "
          << modifierClassesUsed.size() << "/" << modifierClassCount << "; classic worlds "
          << classicWorldCount << "; dated levels " << datedLevelCount << " for " << generationDate
-         << "; runs generated " << generatedRuns << "\n";
+         << "; runs generated " << generatedRuns;
+    for (const auto& [kind, count] : assetsByKind)
+        _out << "; " << kind << " " << count;
+    _out << "\n";
 }
 
 } // namespace Brindell::Zintar2::Content

@@ -26,6 +26,8 @@ struct ContentReport
     // The daily and weekly levels generated for generationDate ("YYYY-MM-DD").
     int datedLevelCount = 0;
     std::string generationDate;
+    // Files checked beside the records, by kind ("sprites", "sounds" ...).
+    std::map<std::string, int> assetsByKind;
 
     bool Passed() const { return problems.empty(); }
     // One line a problem ("file: definition: message"), then the summary line.

@@ -14,9 +14,8 @@ TEST(ContentTool, TheShippedContentPassesEveryCheck)
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     const std::string summary = result.out.substr(result.out.rfind("content: "));
     EXPECT_EQ(summary.rfind("content: 0 problems;", 0), 0u) << summary;
-    for (const char* count :
-         {"providers used 188/188", "modifier classes used 12/12", "classic worlds 12", "_tracks 4,",
-          "dated levels 2 for "})
+    for (const char* count : {"providers used 188/188", "modifier classes used 12/12", "classic worlds 12",
+                              "_tracks 4,", "dated levels 2 for "})
         EXPECT_NE(summary.find(count), std::string::npos) << count << " in " << summary;
 }
 
@@ -35,6 +34,14 @@ TEST(ContentTool, ReportsEachBrokenReferenceWithItsRecordAndFails)
         "Untagged-1: missing the tag gameId\n",
         "Untagged-1: no FR translation for levels.level.Untagged-1.title\n",
         "content: Directions.Left: provider used by no sequence definition\n",
+        // Pictures: one named by the settings that is not drawn, one that cannot be read, one without 2x.
+        "sprites: the settings' sprite twist names the sprite no_such_sprite: no_such_sprite.png is missing; "
+        "no_such_sprite@2x.png is missing\n",
+        "sprites: the game's code names the sprite liar_mark: liar_mark.png cannot be read; liar_mark@2x.png "
+        "is "
+        "missing\n",
+        "sprites: the game's code names the sprite star: star@2x.png is missing\n",
+        "sprites: the settings' sprite table has no warning\n",
     };
     for (const std::string& line : expectedLines)
         EXPECT_NE(result.out.find(line), std::string::npos) << line << "\nin\n" << result.out;

@@ -39,6 +39,11 @@ TEST(RichTextParsing, TagsBecomeStylesAndBrokenTagsStayText)
     EXPECT_EQ(text.StyleAt(5).sprite, "gem");
     EXPECT_EQ(text.StyleAt(6).color, Color::White());
 
+    // The sprite's first value names it, whatever follows.
+    for (const auto& [tag, name] : {std::pair{"<sprite name=\"TwistIcon\" tint=1>", "TwistIcon"},
+                                    std::pair{"<sprite index=3 tint=0>", "3"}, std::pair{"<sprite=1>", "1"}})
+        EXPECT_EQ(RichText::Parse(tag, Color::White()).StyleAt(0).sprite, name) << tag;
+
     // A size change leaves no trace in the text.
     EXPECT_EQ(RichText::Parse("07 <size=80%>/ 30</size>", Color::White()).text, U"07 / 30");
 

@@ -1,0 +1,304 @@
+#include "engine/ui/SpriteLibrary.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/render/Image.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+
+namespace Engine::UI
+{
+namespace
+{
+struct Manifest
+{
+    glm::vec2 size{0.0f};
+    glm::vec4 border{0.0f};
+};
+
+struct State
+{
+    std::filesystem::path folder;
+    bool manifestRead = false;
+    std::map<std::string, Manifest, std::less<>> manifest;
+    std::map<std::string, Sprite, std::less<>> loaded;
+    // Names with no readable picture, and those of them already logged.
+    std::set<std::string, std::less<>> missing;
+    std::set<std::string, std::less<>> reported;
+    float pixelScale = 1.0f;
+};
+
+State& Shared()
+{
+    static State state;
+    // A new content folder means new pictures.
+    const std::filesystem::path folder = Resources::ContentDirectory() / "sprites";
+    if (state.folder != folder)
+    {
+        state.folder = folder;
+        state.manifestRead = false;
+        state.manifest.clear();
+        state.loaded.clear();
+        state.missing.clear();
+        state.reported.clear();
+    }
+    return state;
+}
+
+void ReadManifest(State& _state)
+{
+    if (_state.manifestRead)
+        return;
+    _state.manifestRead = true;
+    std::ifstream file(_state.folder / "sprites.json");
+    if (!file)
+        return;
+    const nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
+    if (!json.is_object())
+    {
+        Log::Error("Sprites: " + (_state.folder / "sprites.json").string() + " is not a JSON object");
+        return;
+    }
+    for (const auto& [name, entry] : json.items())
+    {
+        Manifest value;
+        if (entry.contains("size") && entry["size"].is_array() && entry["size"].size() == 2 &&
+            entry["size"][0].is_number() && entry["size"][1].is_number())
+            value.size = {entry["size"][0].get<float>(), entry["size"][1].get<float>()};
+        if (entry.contains("border") && entry["border"].is_array() && entry["border"].size() == 4)
+            for (int i = 0; i < 4; ++i)
+                if (entry["border"][i].is_number())
+                    value.border[i] = entry["border"][i].get<float>();
+        _state.manifest.emplace(name, value);
+    }
+}
+
+// Filtering blends a border pixel with its transparent neighbours; giving those the colour of the
+// nearest drawn pixel keeps scaled edges from turning dark.
+void BleedIntoTransparent(Image& _image)
+{
+    const int width = _image.Width();
+    const int height = _image.Height();
+    std::vector<std::uint8_t>& pixels = _image.Pixels();
+    std::vector<bool> known(static_cast<std::size_t>(width) * height);
+    for (std::size_t i = 0; i < known.size(); ++i)
+        known[i] = pixels[i * 4 + 3] > 0;
+    for (int pass = 0; pass < 4; ++pass)
+    {
+        std::vector<bool> next = known;
+        bool changed = false;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+            {
+                const std::size_t at = static_cast<std::size_t>(y) * width + x;
+                if (known[at])
+                    continue;
+                int sum[3] = {0, 0, 0};
+                int count = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                    {
+                        const int nx = x + dx;
+                        const int ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= width || ny >= height)
+                            continue;
+                        const std::size_t other = static_cast<std::size_t>(ny) * width + nx;
+                        if (!known[other])
+                            continue;
+                        for (int c = 0; c < 3; ++c)
+                            sum[c] += pixels[other * 4 + c];
+                        ++count;
+                    }
+                if (count == 0)
+                    continue;
+                for (int c = 0; c < 3; ++c)
+                    pixels[at * 4 + c] = static_cast<std::uint8_t>(sum[c] / count);
+                next[at] = true;
+                changed = true;
+            }
+        known = std::move(next);
+        if (!changed)
+            break;
+    }
+}
+
+// Textures keep their bottom row first, so that v grows upwards as on the screen.
+void FlipRows(Image& _image)
+{
+    const std::size_t row = static_cast<std::size_t>(_image.Width()) * 4;
+    std::vector<std::uint8_t>& pixels = _image.Pixels();
+    for (int top = 0, bottom = _image.Height() - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(pixels.begin() + top * row, pixels.begin() + (top + 1) * row,
+                         pixels.begin() + bottom * row);
+}
+
+std::filesystem::path PicturePath(const State& _state, std::string_view _name, bool _double)
+{
+    return _state.folder / (std::string(_name) + (_double ? "@2x.png" : ".png"));
+}
+
+bool ValidName(std::string_view _name)
+{
+    // A name is a file name, never a path.
+    return !_name.empty() && _name.find('/') == std::string_view::npos &&
+           _name.find('\\') == std::string_view::npos && _name != "." && _name != "..";
+}
+
+bool Load(State& _state, std::string_view _name, Sprite& _sprite)
+{
+    if (!ValidName(_name))
+        return false;
+    ReadManifest(_state);
+    const bool wantDouble = _state.pixelScale >= 1.5f;
+    Image image;
+    bool isDouble = false;
+    // A missing 2x picture falls back to the 1x one quietly (the checker reports it); a file that is
+    // there but cannot be decoded is logged by the image loader.
+    if (wantDouble && std::filesystem::exists(PicturePath(_state, _name, true)) &&
+        Image::LoadPng(PicturePath(_state, _name, true).string(), image))
+        isDouble = true;
+    else if (!std::filesystem::exists(PicturePath(_state, _name, false)) ||
+             !Image::LoadPng(PicturePath(_state, _name, false).string(), image))
+        return false;
+    BleedIntoTransparent(image);
+    FlipRows(image);
+    auto texture = Texture::FromImage(image);
+    texture->name = std::string(_name);
+    texture->mipmaps = true;
+    _sprite = Sprite{};
+    _sprite.name = std::string(_name);
+    _sprite.texture = std::move(texture);
+    const auto manifest = _state.manifest.find(_name);
+    // The drawn size is the manifest's; without one, the picture's own (halved for a 2x picture).
+    float scale = isDouble ? 2.0f : 1.0f;
+    if (manifest != _state.manifest.end() && manifest->second.size.x > 0.0f)
+        scale = static_cast<float>(image.Width()) / manifest->second.size.x;
+    _sprite.pixelsPerUnit = scale;
+    if (manifest != _state.manifest.end())
+        _sprite.border = manifest->second.border * scale;
+    return true;
+}
+} // namespace
+
+const Sprite& SpriteLibrary::Get(std::string_view _name)
+{
+    State& state = Shared();
+    if (const auto found = state.loaded.find(_name); found != state.loaded.end())
+        return found->second;
+    if (!Has(_name))
+    {
+        if (state.reported.insert(std::string(_name)).second)
+            Log::Error("Sprites: no picture \"" + std::string(_name) + "\" in " + state.folder.string() +
+                       "; a placeholder is drawn");
+        return Placeholder();
+    }
+    return state.loaded.find(_name)->second;
+}
+
+bool SpriteLibrary::Has(std::string_view _name)
+{
+    State& state = Shared();
+    if (state.loaded.contains(_name))
+        return true;
+    if (state.missing.contains(_name))
+        return false;
+    Sprite sprite;
+    if (!Load(state, _name, sprite))
+    {
+        state.missing.insert(std::string(_name));
+        return false;
+    }
+    state.loaded.emplace(std::string(_name), std::move(sprite));
+    return true;
+}
+
+std::string SpriteLibrary::Check(std::string_view _name)
+{
+    State& state = Shared();
+    if (!ValidName(_name))
+        return "\"" + std::string(_name) + "\" is not a sprite name";
+    std::string problems;
+    LogCapture quiet;
+    for (const bool isDouble : {false, true})
+    {
+        const std::filesystem::path path = PicturePath(state, _name, isDouble);
+        Image image;
+        if (!std::filesystem::exists(path))
+            problems += (problems.empty() ? "" : "; ") + path.filename().string() + " is missing";
+        else if (!Image::LoadPng(path.string(), image))
+            problems += (problems.empty() ? "" : "; ") + path.filename().string() + " cannot be read";
+    }
+    return problems;
+}
+
+std::vector<std::string> SpriteLibrary::Names()
+{
+    State& state = Shared();
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(state.folder, error))
+    {
+        const std::string file = entry.path().filename().string();
+        if (entry.path().extension() == ".png" && file.find("@2x") == std::string::npos)
+            names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const Sprite& SpriteLibrary::Placeholder()
+{
+    static const Sprite placeholder = []
+    {
+        constexpr int SIZE = 16;
+        Image image(SIZE, SIZE);
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x)
+            {
+                const bool light = ((x / 4) + (y / 4)) % 2 == 0;
+                image.Set(x, y, light ? 255 : 60, light ? 0 : 0, light ? 200 : 60, 255);
+            }
+        Sprite sprite;
+        sprite.name = "placeholder";
+        sprite.texture = Texture::FromImage(image);
+        sprite.texture->name = "placeholder";
+        sprite.texture->linearFilter = false;
+        return sprite;
+    }();
+    return placeholder;
+}
+
+void SpriteLibrary::SetPixelScale(float _scale)
+{
+    State& state = Shared();
+    const bool wasDouble = state.pixelScale >= 1.5f;
+    state.pixelScale = _scale;
+    if (wasDouble != (_scale >= 1.5f))
+        state.loaded.clear();
+}
+
+float SpriteLibrary::PixelScale()
+{
+    return Shared().pixelScale;
+}
+
+std::filesystem::path SpriteLibrary::Folder()
+{
+    return Shared().folder;
+}
+
+void SpriteLibrary::Clear()
+{
+    State& state = Shared();
+    state.loaded.clear();
+    state.missing.clear();
+    state.reported.clear();
+    state.manifest.clear();
+    state.manifestRead = false;
+}
+
+} // namespace Engine::UI
