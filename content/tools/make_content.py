@@ -17,6 +17,7 @@ RESOURCES = os.path.join(HERE, "..", "resources")
 sys.path.insert(0, HERE)
 
 import looks  # noqa: E402
+import services  # noqa: E402
 import settings  # noqa: E402
 import tracks  # noqa: E402
 import translations_looks  # noqa: E402
@@ -329,6 +330,7 @@ def configuration(database_ids):
                         for rank, icon, stars, diamonds in settings.PLAYER_RANKS],
         "sprites": [{"spriteId": sprite_id, "sprite": sprite} for sprite_id, sprite in settings.SPRITES],
     }
+    fields.update(services.settings_fields())
     write("Configuration.json", [record("GlobalSettings", "Configuration", fields),
                                  database("DefinitionDatabase", "Definitions", database_ids),
                                  database("TagFilterDatabase", "_tag_filters_database", [])])

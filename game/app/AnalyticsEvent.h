@@ -17,6 +17,8 @@ class AnalyticsEvent
     static constexpr std::string_view TutorialBegin = "tutorial_begin";
     static constexpr std::string_view TutorialComplete = "tutorial_complete";
     static constexpr std::string_view EarnVirtualCurrency = "earn_virtual_currency";
+    static constexpr std::string_view AdImpression = "ad_impression";
+    static constexpr std::string_view RewardedOutcome = "rewarded_outcome";
 };
 
 } // namespace Brindell::Zintar2::App

@@ -19,6 +19,8 @@ class AnalyticsParameter
     static constexpr std::string_view Score = "score";
     static constexpr std::string_view VirtualCurrencyName = "virtual_currency_name";
     static constexpr std::string_view Value = "value";
+    static constexpr std::string_view AdFormat = "ad_format";
+    static constexpr std::string_view Placement = "placement";
 
     AnalyticsParameter(std::string_view _name, std::string_view _text)
         : name(_name), value(std::string(_text))

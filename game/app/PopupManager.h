@@ -41,6 +41,13 @@ class PopupManager
     }
     // What the popup's buttons call.
     static void Close(bool _firstButton);
+    // The third button leaves the popup open and only says it was pressed.
+    static void ClickThirdButton() { OnThirdButtonClicked().Raise(); }
+    static Engine::Event<>& OnThirdButtonClicked()
+    {
+        static Engine::Event<> event;
+        return event;
+    }
     static Engine::Event<const Popup&>& OnShown()
     {
         static Engine::Event<const Popup&> event;

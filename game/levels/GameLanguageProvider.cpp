@@ -17,7 +17,9 @@ GameLanguageProvider::LanguagePackDefinitions() const
     // The game's own texts, then the authored content's titles and lessons, kept apart so that each
     // can be rewritten without touching the other.
     return {Internationalization::LanguagePackDescriptor{std::nullopt, false, "Main"},
-            Internationalization::LanguagePackDescriptor{std::nullopt, false, "Content"}};
+            Internationalization::LanguagePackDescriptor{std::nullopt, false, "Content"},
+            // The settings screen and the phone services.
+            Internationalization::LanguagePackDescriptor{std::nullopt, false, "Services"}};
 }
 
 void GameLanguageProvider::Register()

@@ -290,11 +290,16 @@ void GlobalSettings::Transfer(Engine::AssetFields& _fields)
     _fields.Field("achievementValues", achievementValues);
     _fields.Field("categorizedAchievementValues", categorizedAchievementValues);
     _fields.Field("testDevices", testDevices);
+    _fields.Field("adDescriptions", adDescriptions);
     _fields.Field("adShowTimeout", adShowTimeout);
     _fields.Field("dailyRewardSets", dailyRewardSets);
     _fields.Field("playerRanks", playerRanks);
     _fields.Field("sprites", sprites);
     _fields.Field("internetProbeAddresses", internetProbeAddresses);
+    _fields.Field("regionCheckEeaHost", regionCheckEeaHost);
+    _fields.Field("regionCheckGeolocationHost", regionCheckGeolocationHost);
+    _fields.Field("productWebsite", productWebsite);
+    _fields.Field("contactAddress", contactAddress);
 }
 
 std::optional<GlobalSettings::OverrideGroup> GlobalSettings::GetOverrideValues() const

@@ -13,6 +13,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/Material.h"
 #include "game/app/AchievementKey.h"
+#include "game/app/ads/AdDescription.h"
 #include "game/levels/Token.h"
 #include "game/levels/settings/ColorName.h"
 #include "game/levels/settings/DailyRewardDraw.h"
@@ -273,12 +274,20 @@ class GlobalSettings : public Collections::Definitions::Configuration
     std::vector<AchievementValue> achievementValues;
     std::vector<CategorizedAchievementValues> categorizedAchievementValues;
     std::vector<TestDevice> testDevices;
+    // The advertisement slots, one a format; read when the advertising service is ready.
+    std::vector<App::AdDescription> adDescriptions;
     float adShowTimeout = 3.0f;
     std::vector<DailyRewardSet> dailyRewardSets;
     std::vector<SaveSystem::PlayerRank> playerRanks;
     std::vector<SpriteId> sprites;
     // The reachability probe's addresses, tried in order; see InternetChecker.
     std::vector<std::string> internetProbeAddresses;
+    // The privacy region check's two services (https hosts; RegionRestrictionChecker adds the paths), the
+    // product's web site (its privacy policy is under "/privacy-policy") and the address feedback goes to.
+    std::string regionCheckEeaHost;
+    std::string regionCheckGeolocationHost;
+    std::string productWebsite;
+    std::string contactAddress;
 
     // Once per program start, before the first scene: the frame rate, and the probe addresses of the
     // loaded settings (none when the configuration cannot be loaded, which is logged by the loader).

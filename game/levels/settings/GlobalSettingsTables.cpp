@@ -1,5 +1,6 @@
 // The settings' tables: achievements, daily gifts, ranks and sprites, the settings' own randomizer and
 // the start-up initialisation.
+#include "brindell/I18n/Runtime/RegionRestrictionChecker.h"
 #include "brindell/Productivity/Runtime/InternetChecker.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -31,6 +32,8 @@ void GlobalSettings::GlobalInitialize()
                 "GlobalSettings.GlobalInitialize: the settings list no internet probe address; "
                 "the game will count itself offline");
         Productivity::InternetChecker::SetDomainNames(settings->internetProbeAddresses);
+        Internationalization::RegionRestrictionChecker::SetHosts(settings->regionCheckEeaHost,
+                                                                 settings->regionCheckGeolocationHost);
     }
 }
 
