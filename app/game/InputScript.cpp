@@ -14,8 +14,8 @@ constexpr double KEY_HOLD_SECONDS = 0.05;
 const std::map<std::string, Engine::Key>& KeyNames()
 {
     static const std::map<std::string, Engine::Key> names = {
-        {"up", Engine::Key::Up},         {"down", Engine::Key::Down},     {"left", Engine::Key::Left},
-        {"right", Engine::Key::Right},   {"space", Engine::Key::Space},   {"escape", Engine::Key::Escape},
+        {"up", Engine::Key::Up},         {"down", Engine::Key::Down},   {"left", Engine::Key::Left},
+        {"right", Engine::Key::Right},   {"space", Engine::Key::Space}, {"escape", Engine::Key::Escape},
         {"return", Engine::Key::Return},
     };
     return names;
@@ -83,6 +83,23 @@ std::optional<std::vector<Engine::InputEvent>> ParseInputScript(const std::strin
         {
             event.type = Engine::InputEventType::Quit;
         }
+        else if (what == "focus")
+        {
+            std::string state;
+            words >> state;
+            if (state != "on" && state != "off")
+            {
+                _error = "line " + std::to_string(lineNumber) + ": focus needs on or off";
+                return std::nullopt;
+            }
+            event.type = Engine::InputEventType::FocusChanged;
+            event.focused = state == "on";
+        }
+        else if (what == "minimise" || what == "restore")
+        {
+            event.type = Engine::InputEventType::PauseChanged;
+            event.paused = what == "minimise";
+        }
         else
         {
             _error = "line " + std::to_string(lineNumber) + ": unknown event: " + what;
@@ -97,7 +114,8 @@ std::optional<std::vector<Engine::InputEvent>> ParseInputScript(const std::strin
         events.push_back(event);
     }
     std::stable_sort(events.begin(), events.end(),
-                     [](const Engine::InputEvent& _a, const Engine::InputEvent& _b) { return _a.time < _b.time; });
+                     [](const Engine::InputEvent& _a, const Engine::InputEvent& _b)
+                     { return _a.time < _b.time; });
     return events;
 }
 

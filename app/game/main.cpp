@@ -1,7 +1,6 @@
 // zintar2: the game.
 #include "InputScript.h"
 #include "LaunchOptions.h"
-#include "PlaySession.h"
 
 #include "brindell/UI/Runtime/EventSystems/AdvancedStandaloneInputModule.h"
 #include "engine/assets/Resources.h"
@@ -12,11 +11,15 @@
 #include "engine/core/Time.h"
 #include "engine/files/UserFolders.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UISystem.h"
 #include "game/app/GameSprites.h"
+#include "game/app/BootScene.h"
+#include "game/app/GameScene.h"
+#include "game/app/RootManager.h"
 #include "game/levels/GameLanguageProvider.h"
 #include "game/levels/definitions/GameContentTypes.h"
 #include "game/levels/settings/GlobalSettings.h"
@@ -72,6 +75,13 @@ int main(int argc, char** argv)
     Brindell::Zintar2::Settings::GlobalSettings::GlobalInitialize();
     Brindell::Zintar2::Settings::GameLanguageProvider::Register();
 
+    // A level that is not there is refused before any window opens.
+    if (Brindell::Zintar2::App::GameScene::FindLevel(options->levelId, error) == nullptr)
+    {
+        std::cerr << "zintar2: " << error << "\n";
+        return 1;
+    }
+
     std::unique_ptr<Engine::Backend> backend;
     if (options->headless)
         backend = std::make_unique<Engine::HeadlessBackend>();
@@ -89,19 +99,21 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // Scripted events reach the game at the start of the first frame at or after their time, through
-    // the same path as the backend's own.
+    // Scripted events reach the game at the start of the first frame at or after their time, counted
+    // from the moment the first screen shows, through the same path as the backend's own.
     std::size_t nextScripted = 0;
     application.AddFrameCallback(Engine::FrameStage::Input,
                                  [&]
                                  {
+                                     const auto* root = Brindell::Zintar2::App::RootManager::Instance();
+                                     if (root != nullptr && !root->FirstScreenTime())
+                                         return;
+                                     const double start = root != nullptr ? *root->FirstScreenTime() : 0.0;
                                      while (nextScripted < scripted.size() &&
-                                            scripted[nextScripted].time <= Engine::Time::unscaledTime + 1e-9)
+                                            scripted[nextScripted].time <=
+                                                Engine::Time::unscaledTime - start + 1e-9)
                                      {
-                                         const Engine::InputEvent event = scripted[nextScripted++];
-                                         if (event.type == Engine::InputEventType::Quit)
-                                             application.Quit();
-                                         application.OnInputEvent.Raise(event);
+                                         application.HandleInput(scripted[nextScripted++]);
                                      }
                                  });
 
@@ -110,33 +122,28 @@ int main(int argc, char** argv)
     Engine::UI::SpriteLibrary::SetPixelScale(static_cast<float>(application.GetBackend().Screen().height) /
                                              720.0f);
     Brindell::Zintar2::App::GameSprites::InstallRichTextSprites();
+    // What each frame draws: the scenes add their passes, the interface goes over them.
+    Engine::RenderPipeline pipeline;
     // Made after the renderer so that the scenes' objects are destroyed while it still exists.
     Engine::FrameLoop frameLoop(application);
-    // The profile, once the scenes exist: loaded or started, then saved every 10 s, on leaving and on quit.
-    Brindell::Zintar2::SaveSystem::PlayerStateManager::Init();
     // The interface over the scenes: canvases, pointer and keyboard input, gestures.
     Engine::UI::UISystem interfaceSystem(application);
     interfaceSystem.Events().AddInputModule<Brindell::UI::EventSystems::AdvancedStandaloneInputModule>();
+    pipeline.AddOverlayPass(0, [&](Engine::Renderer& _renderer) { interfaceSystem.Paint(_renderer); });
 
-    // The level on the cube: the one asked for, or the first classic level.
-    const Brindell::Zintar2::Definitions::LevelDefinition* level =
-        Zintar2Game::PlaySession::FindLevel(options->levelId, error);
-    if (level == nullptr)
-    {
-        std::cerr << "zintar2: " << error << "\n";
-        return 1;
-    }
-    Zintar2Game::PlaySession play(application, interfaceSystem, std::cout);
-    play.Start(*level, options->seed);
+    // The boot scene opens on the loading screen and loads the game scene behind it.
+    Engine::SceneManager& scenes = frameLoop.GetScenes();
+    Brindell::Zintar2::App::BootScene::Register(scenes);
+    Brindell::Zintar2::App::GameScene::Register(scenes, {options->levelId, options->seed, &std::cout});
+    scenes.LoadSceneAdditive(Brindell::Zintar2::App::BootScene::NAME);
+    // The profile, once the boot scene exists: loaded or started, then saved every 10 s and on quit.
+    Brindell::Zintar2::SaveSystem::PlayerStateManager::Init();
 
     application.AddFrameCallback(Engine::FrameStage::Render,
                                  [&]
                                  {
                                      const Engine::ScreenInfo screen = application.GetBackend().Screen();
-                                     renderer->BeginFrame(screen.width, screen.height);
-                                     renderer->SetCamera(play.GetCamera());
-                                     play.Draw(*renderer);
-                                     interfaceSystem.Paint(*renderer);
+                                     pipeline.Render(*renderer, screen.width, screen.height);
                                  });
     frameLoop.GetScenes().OnFixedStep.Subscribe([&] { interfaceSystem.RunFixedStep(); });
     bool screenshotFailed = false;

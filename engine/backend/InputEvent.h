@@ -17,6 +17,8 @@ enum class InputEventType
     KeyUp,
     WindowResized,
     FocusChanged,
+    // The window was minimised or hidden (paused) or shown again; on a phone, sent to the background.
+    PauseChanged,
     Quit,
 };
 
@@ -44,18 +46,19 @@ enum class Key
 struct InputEvent
 {
     InputEventType type = InputEventType::PointerMove;
-    int pointerId = 0;      // -1, -2, -3: mouse buttons left, right, middle; 0 and up: fingers
-    float x = 0.0f;         // pixels from the left of the window
-    float y = 0.0f;         // pixels from the bottom of the window
+    int pointerId = 0; // -1, -2, -3: mouse buttons left, right, middle; 0 and up: fingers
+    float x = 0.0f;    // pixels from the left of the window
+    float y = 0.0f;    // pixels from the bottom of the window
     float scrollX = 0.0f;
     float scrollY = 0.0f;
     Key key = Key::Other;
     int keyCode = 0;
     bool repeat = false;
     bool focused = true;
-    int width = 0;          // WindowResized
+    bool paused = false; // PauseChanged
+    int width = 0;       // WindowResized
     int height = 0;
-    double time = 0.0;      // backend clock, seconds
+    double time = 0.0; // backend clock, seconds
 };
 
 } // namespace Engine

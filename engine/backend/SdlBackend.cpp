@@ -225,9 +225,39 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& _events)
                 event.type = InputEventType::FocusChanged;
                 event.focused = sdl.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
             }
+            else if (sdl.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                     sdl.window.event == SDL_WINDOWEVENT_HIDDEN)
+            {
+                if (m_minimised)
+                    continue;
+                m_minimised = true;
+                event.type = InputEventType::PauseChanged;
+                event.paused = true;
+            }
+            else if (sdl.window.event == SDL_WINDOWEVENT_RESTORED ||
+                     sdl.window.event == SDL_WINDOWEVENT_SHOWN ||
+                     sdl.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+            {
+                if (!m_minimised)
+                    continue;
+                m_minimised = false;
+                event.type = InputEventType::PauseChanged;
+                event.paused = false;
+            }
             else
                 continue;
             break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+        {
+            const bool background = sdl.type == SDL_APP_WILLENTERBACKGROUND;
+            if (background == m_minimised)
+                continue;
+            m_minimised = background;
+            event.type = InputEventType::PauseChanged;
+            event.paused = background;
+            break;
+        }
         case SDL_MOUSEMOTION:
             if (sdl.motion.which == SDL_TOUCH_MOUSEID)
                 continue; // the finger events already carry it

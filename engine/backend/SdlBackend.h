@@ -49,6 +49,8 @@ class SdlBackend : public Backend
     void* m_context = nullptr;
     bool m_ownsSdl = false;
     bool m_fullscreen = false;
+    // Minimised or in the background: told once each way.
+    bool m_minimised = false;
     int m_pixelWidth = 0;
     int m_pixelHeight = 0;
     int m_windowWidth = 0;

@@ -29,7 +29,10 @@ Application::~Application()
         g_current = nullptr;
 }
 
-Application* Application::Current() { return g_current; }
+Application* Application::Current()
+{
+    return g_current;
+}
 
 bool Application::Start(const BackendSettings& _settings)
 {
@@ -62,12 +65,31 @@ void Application::RemoveFrameCallback(SubscriptionId _id)
     m_stageOfCallback.erase(found);
 }
 
+void Application::HandleInput(const InputEvent& _event)
+{
+    if (_event.type == InputEventType::Quit)
+        m_quitRequested = true;
+    if (_event.type == InputEventType::FocusChanged)
+        OnFocusChanged.Raise(_event.focused);
+    if (_event.type == InputEventType::PauseChanged)
+        OnPauseChanged.Raise(_event.paused);
+    OnInputEvent.Raise(_event);
+}
+
 bool Application::RunFrame()
 {
     if (!m_started && !Start())
         return false;
     if (m_quitRequested)
+    {
+        // A quit asked for between frames is still told, once.
+        if (!m_quitRaised)
+        {
+            m_quitRaised = true;
+            OnQuitting.Raise();
+        }
         return false;
+    }
 
     const double frameStart = m_backend->NowSeconds();
     Time::Advance(frameStart - m_lastFrameStart);
@@ -76,13 +98,7 @@ bool Application::RunFrame()
     m_events.clear();
     m_backend->PollEvents(m_events);
     for (const InputEvent& event : m_events)
-    {
-        if (event.type == InputEventType::Quit)
-            m_quitRequested = true;
-        if (event.type == InputEventType::FocusChanged)
-            OnFocusChanged.Raise(event.focused);
-        OnInputEvent.Raise(event);
-    }
+        HandleInput(event);
 
     MainThreadQueue::Drain();
 

@@ -58,8 +58,14 @@ class Application
     SubscriptionId AddFrameCallback(FrameStage _stage, std::function<void()> _callback);
     void RemoveFrameCallback(SubscriptionId _id);
 
+    // What the application does with each event the backend delivers (a quit, a focus or pause change,
+    // then the input listeners); scripted input goes through it too.
+    void HandleInput(const InputEvent& _event);
+
     Event<const InputEvent&> OnInputEvent;
     Event<bool> OnFocusChanged;
+    // True when the application goes to the background (the window is minimised), false when it is back.
+    Event<bool> OnPauseChanged;
     Event<> OnQuitting;
 
   private:

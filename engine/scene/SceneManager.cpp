@@ -74,7 +74,8 @@ Scene& SceneManager::AddScene(std::string _name, int _buildIndex, bool _holdsPre
     return *m_scenes.back();
 }
 
-void SceneManager::RegisterScene(std::string _name, SceneBuilder _builder)
+void SceneManager::RegisterScene(std::string _name, SceneBuilder _builder,
+                                 std::vector<SceneLoadStep> _preparation)
 {
     if (FindBuildIndex(_name) >= 0)
     {
@@ -82,13 +83,13 @@ void SceneManager::RegisterScene(std::string _name, SceneBuilder _builder)
                      "\" is already registered; kept the first");
         return;
     }
-    m_builders.emplace_back(std::move(_name), std::move(_builder));
+    m_builders.push_back(RegisteredScene{std::move(_name), std::move(_builder), std::move(_preparation)});
 }
 
 int SceneManager::FindBuildIndex(std::string_view _name) const
 {
     for (std::size_t i = 0; i < m_builders.size(); ++i)
-        if (m_builders[i].first == _name)
+        if (m_builders[i].name == _name)
             return static_cast<int>(i);
     return -1;
 }
@@ -108,8 +109,9 @@ Scene* SceneManager::BuildScene(int _buildIndex)
                    std::to_string(_buildIndex));
         return nullptr;
     }
-    const auto& [name, builder] = m_builders[static_cast<std::size_t>(_buildIndex)];
-    Scene& scene = AddScene(name, _buildIndex, false);
+    const RegisteredScene& registered = m_builders[static_cast<std::size_t>(_buildIndex)];
+    const SceneBuilder& builder = registered.builder;
+    Scene& scene = AddScene(registered.name, _buildIndex, false);
     Scene* outer = m_buildingScene;
     m_buildingScene = &scene;
     if (builder)
@@ -127,12 +129,42 @@ Scene* SceneManager::LoadSceneAdditive(std::string_view _name)
         Log::Error("SceneManager.LoadScene: there is no scene named \"" + std::string(_name) + "\"");
         return nullptr;
     }
-    return BuildScene(buildIndex);
+    return LoadSceneAdditive(buildIndex);
 }
 
 Scene* SceneManager::LoadSceneAdditive(int _buildIndex)
 {
+    if (_buildIndex >= 0 && _buildIndex < static_cast<int>(m_builders.size()))
+        for (const SceneLoadStep& step : m_builders[static_cast<std::size_t>(_buildIndex)].preparation)
+            if (step.run)
+                step.run();
     return BuildScene(_buildIndex);
+}
+
+bool SceneManager::AdvanceLoad(PendingLoad& _load)
+{
+    SceneLoadOperation& operation = *_load.operation;
+    const bool known = _load.buildIndex >= 0 && _load.buildIndex < static_cast<int>(m_builders.size());
+    const std::vector<SceneLoadStep>* steps =
+        known ? &m_builders[static_cast<std::size_t>(_load.buildIndex)].preparation : nullptr;
+    if (steps != nullptr && operation.m_nextStep < steps->size())
+    {
+        const SceneLoadStep& step = (*steps)[operation.m_nextStep++];
+        if (step.run)
+            step.run();
+        float total = 0.0f;
+        float done = 0.0f;
+        for (std::size_t i = 0; i < steps->size(); ++i)
+        {
+            total += std::max(0.0f, (*steps)[i].weight);
+            if (i < operation.m_nextStep)
+                done += std::max(0.0f, (*steps)[i].weight);
+        }
+        operation.m_progress = SceneLoadOperation::PREPARED_PROGRESS * (total > 0.0f ? done / total : 1.0f);
+        return false;
+    }
+    operation.Complete(BuildScene(_load.buildIndex));
+    return true;
 }
 
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAdditiveAsync(std::string_view _name)
@@ -631,10 +663,15 @@ void SceneManager::RunUpdate()
     CompactRegistry();
     if (!m_pendingLoads.empty())
     {
+        // Loads asked for by what runs here wait for the next frame.
         std::vector<PendingLoad> loads = std::move(m_pendingLoads);
         m_pendingLoads.clear();
+        std::vector<PendingLoad> unfinished;
         for (PendingLoad& load : loads)
-            load.operation->Complete(BuildScene(load.buildIndex));
+            if (!AdvanceLoad(load))
+                unfinished.push_back(std::move(load));
+        m_pendingLoads.insert(m_pendingLoads.begin(), std::make_move_iterator(unfinished.begin()),
+                              std::make_move_iterator(unfinished.end()));
     }
     ++m_iterating;
     // Components that appear during this stage are past the count and wait for the next frame.

@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/ObjectRef.h"
+#include "engine/scene/SceneLoadOperation.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -42,15 +43,19 @@ class SceneManager
 
     // Scenes.
     using SceneBuilder = std::function<void(Scene&)>;
-    // A scene that can be loaded by name or by build index (the order of registration, from 0).
-    void RegisterScene(std::string _name, SceneBuilder _builder);
+    // A scene that can be loaded by name or by build index (the order of registration, from 0). Its
+    // preparation steps run before the builder: all at once for a plain load, one a frame for an
+    // asynchronous one.
+    void RegisterScene(std::string _name, SceneBuilder _builder,
+                       std::vector<SceneLoadStep> _preparation = {});
     // An empty scene made in code and loaded beside the others.
     Scene& CreateScene(std::string _name);
     // Builds a registered scene beside the loaded ones; objects it creates go into it. Null, logged, when
     // unknown.
     Scene* LoadSceneAdditive(std::string_view _name);
     Scene* LoadSceneAdditive(int _buildIndex);
-    // As LoadSceneAdditive, at the start of the next frame's updates.
+    // As LoadSceneAdditive, at the start of the next frame's updates, or over one frame for each
+    // preparation step and one more for the build.
     std::shared_ptr<SceneLoadOperation> LoadSceneAdditiveAsync(std::string_view _name);
     std::shared_ptr<SceneLoadOperation> LoadSceneAdditiveAsync(int _buildIndex);
     // Loads a scene, makes it active, and unloads every other loaded scene at the end of the frame.
@@ -147,7 +152,15 @@ class SceneManager
     Scene* m_persistentScene = nullptr;
     Scene* m_prefabScene = nullptr;
     Scene* m_buildingScene = nullptr;
-    std::vector<std::pair<std::string, SceneBuilder>> m_builders;
+    struct RegisteredScene
+    {
+        std::string name;
+        SceneBuilder builder;
+        std::vector<SceneLoadStep> preparation;
+    };
+    // The next step of a pending load; true once the load is complete.
+    bool AdvanceLoad(PendingLoad& _load);
+    std::vector<RegisteredScene> m_builders;
     std::vector<PendingLoad> m_pendingLoads;
     std::vector<PendingDestroy> m_pendingDestroy;
 

@@ -44,11 +44,17 @@ std::shared_ptr<const std::vector<unsigned char>> FontLibrary::FileData(const st
     auto found = m_files.find(_path);
     if (found != m_files.end())
         return found->second;
-    std::ifstream stream(_path, std::ios::binary);
+    std::ifstream stream(_path, std::ios::binary | std::ios::ate);
     if (!stream)
         return nullptr;
-    auto data = std::make_shared<std::vector<unsigned char>>((std::istreambuf_iterator<char>(stream)),
-                                                             std::istreambuf_iterator<char>());
+    // In one read: the CJK collection alone is tens of megabytes, and the first frame waits for it.
+    const std::streamoff size = stream.tellg();
+    if (size < 0)
+        return nullptr;
+    auto data = std::make_shared<std::vector<unsigned char>>(static_cast<std::size_t>(size));
+    stream.seekg(0);
+    if (!stream.read(reinterpret_cast<char*>(data->data()), size))
+        return nullptr;
     m_files[_path] = data;
     return data;
 }

@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -30,6 +33,31 @@ TEST(WindowGame, ScreenshotOfTheLastFrameIsAPngOfTheWindowSize)
     ASSERT_TRUE(Engine::Image::LoadPng(path, image));
     EXPECT_EQ(image.Width(), 320);
     EXPECT_EQ(image.Height(), 200);
+}
+
+TEST(WindowGame, TheWindowOpensOnTheLoadingScreenAndFadesIntoTheFirstScreen)
+{
+    // The loading screen's bar: gold where it has filled, on the plain dark backdrop.
+    const auto barIsSeen = [](const Engine::Image& _image)
+    {
+        const int y = _image.Height() / 2 + 40;
+        const std::uint8_t* pixel =
+            _image.Pixels().data() +
+            (static_cast<std::size_t>(y) * _image.Width() + _image.Width() * 3 / 8) * 4;
+        return pixel[0] > 230 && pixel[1] > 190 && pixel[1] < 235 && pixel[2] < 120;
+    };
+    ZtTest::TempDir folder;
+    for (const auto& [frames, loading] :
+         std::vector<std::pair<std::string, bool>>{{"1", true}, {"30", false}})
+    {
+        const auto path = (folder.Path() / ("frame" + frames + ".png")).string();
+        const auto result =
+            ZtTest::RunGame({"--frames", frames, "--data-dir", folder.Path().string(), "--screenshot", path});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        Engine::Image image;
+        ASSERT_TRUE(Engine::Image::LoadPng(path, image));
+        EXPECT_EQ(barIsSeen(image), loading) << "frame " << frames;
+    }
 }
 
 TEST(WindowGame, HeadlessScreenshotIsRefusedRatherThanFaked)

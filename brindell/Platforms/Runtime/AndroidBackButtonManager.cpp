@@ -14,6 +14,12 @@ namespace Brindell::Platforms
 {
 namespace
 {
+// Android's back button arrives as the Escape key; on a desktop the Escape key is the back button.
+bool HasBackKey()
+{
+    return PlatformOverride::IsAndroid() || PlatformOverride::IsStandalone();
+}
+
 std::vector<IAndroidBackButtonConsumer*>& Stack()
 {
     static std::vector<IAndroidBackButtonConsumer*> stack;
@@ -104,13 +110,13 @@ const std::vector<IAndroidBackButtonConsumer*>& AndroidBackButtonManager::Regist
 
 void AndroidBackButtonManager::EnsureInitialization()
 {
-    if (!Live() && PlatformOverride::IsAndroid())
+    if (!Live() && HasBackKey())
         Live().reset(new AndroidBackButtonManager());
 }
 
 void AndroidBackButtonManager::Update(bool _backKeyWentDown)
 {
-    if (Stack().empty() || !PlatformOverride::IsAndroid() || !_backKeyWentDown)
+    if (Stack().empty() || !HasBackKey() || !_backKeyWentDown)
         return;
     m_consumersBuffer.assign(Stack().rbegin(), Stack().rend());
     try

@@ -1,5 +1,6 @@
 // The stack of shown screens that answer the back button: each press is offered to the most
-// recently registered consumer first, down the stack, until one takes it.
+// recently registered consumer first, down the stack, until one takes it. On Android the back button
+// arrives as the Escape key; on a desktop the Escape key is the back button.
 #pragma once
 
 #include "brindell/Platforms/Runtime/IAndroidBackButtonConsumer.h"
@@ -22,7 +23,7 @@ class AndroidBackButtonManager
     static void UnregisterConsumer(IAndroidBackButtonConsumer* _consumer);
     static void SendAppToBackground();
 
-    // The live manager, or null (none exists off Android).
+    // The live manager, or null (none exists where there is no back key: iOS, consoles).
     static AndroidBackButtonManager* Instance();
     // Destroys the live manager; the stack and its consumers stay.
     static void DestroyInstance();

@@ -148,9 +148,9 @@ TEST_F(BackButtonStack, ADestroyedManagerIsRecreatedWithTheSameStack)
     EXPECT_EQ(journal, "BA");
 }
 
-TEST(BackButtonOffAndroid, ConsumersAreRecordedButNoManagerExists)
+TEST(BackButtonWithoutABackKey, ConsumersAreRecordedButNoManagerExists)
 {
-    PretendDevice device(Platform::Linux);
+    PretendDevice device(Platform::iOS);
     std::string journal;
     Screen a("A", journal, true);
     AndroidBackButtonManager::DestroyInstance();
@@ -160,6 +160,22 @@ TEST(BackButtonOffAndroid, ConsumersAreRecordedButNoManagerExists)
     AndroidBackButtonManager::SendAppToBackground();
     EXPECT_EQ(device.tasksMovedToBack, 0);
     AndroidBackButtonManager::UnregisterConsumer(&a);
+}
+
+TEST(BackButtonOnADesktop, EscapeIsTheBackButtonButNothingGoesToTheBackground)
+{
+    PretendDevice device(Platform::Linux);
+    std::string journal;
+    Screen a("A", journal, true);
+    AndroidBackButtonManager::DestroyInstance();
+    AndroidBackButtonManager::RegisterConsumer(&a);
+    ASSERT_NE(AndroidBackButtonManager::Instance(), nullptr);
+    AndroidBackButtonManager::Instance()->Update(true);
+    EXPECT_EQ(journal, "A");
+    AndroidBackButtonManager::SendAppToBackground();
+    EXPECT_EQ(device.tasksMovedToBack, 0);
+    AndroidBackButtonManager::UnregisterConsumer(&a);
+    AndroidBackButtonManager::DestroyInstance();
 }
 
 TEST(BackButtonOnAndroid, SendingToTheBackgroundMovesTheTask)

@@ -10,6 +10,9 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include <string>
+#include <vector>
+
 using namespace Engine;
 
 namespace
@@ -89,6 +92,33 @@ TEST_F(SceneLayer, AsyncLoadCompletesInTheNextFrameAndTheLastSceneCannotBeUnload
     EXPECT_EQ(&Scenes().GetActiveScene(), operation->GetScene());
     EXPECT_FALSE(Scenes().UnloadScene(*operation->GetScene()));
     EXPECT_TRUE(log.Contains("last loaded scene"));
+}
+
+TEST_F(SceneLayer, APreparedSceneRunsOneStepAFrameAndItsProgressFollowsTheWeights)
+{
+    std::vector<std::string> ran;
+    Scenes().RegisterScene("Boot", nullptr);
+    Scenes().RegisterScene("Game", [&](Scene&) { ran.push_back("build"); },
+                           {{"content", 3.0f, [&] { ran.push_back("content"); }},
+                            {"fonts", 1.0f, [&] { ran.push_back("fonts"); }}});
+    auto operation = Scenes().LoadSceneAdditiveAsync("Game");
+    std::vector<float> progress;
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        RunFrames(1);
+        progress.push_back(operation->Progress());
+    }
+    EXPECT_EQ(ran, (std::vector<std::string>{"content", "fonts", "build"}));
+    ASSERT_EQ(progress.size(), 3u);
+    EXPECT_FLOAT_EQ(progress[0], 0.9f * 0.75f);
+    EXPECT_FLOAT_EQ(progress[1], 0.9f);
+    EXPECT_FLOAT_EQ(progress[2], 1.0f);
+    EXPECT_TRUE(operation->IsDone());
+
+    // A plain load runs every step at once.
+    ran.clear();
+    Scenes().LoadSceneAdditive("Game");
+    EXPECT_EQ(ran, (std::vector<std::string>{"content", "fonts", "build"}));
 }
 
 TEST_F(SceneLayer, FindSkipsInactiveObjectsAndFollowsPaths)

@@ -1,16 +1,19 @@
 // A level on the cube, run by the play manager: this session builds the playfield and its star bar,
 // feeds the manager the player's swipes and double taps, takes the continue a death offers after a
 // short pause, and plays again after the end.
-#include "PlaySession.h"
+#include "game/app/PlaySession.h"
 
 #include "brindell/Collections/Runtime/Definitions/GameConfig.h"
 #include "brindell/UI/Runtime/EventSystems/SwipeListener.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UIComponent.h"
+#include "engine/ui/UISystem.h"
 #include "game/frontend/LevelsManager.h"
 #include "game/levels/TokenExtensions.h"
 #include "game/levels/definitions/DatabaseIds.h"
@@ -29,7 +32,7 @@
 
 #include <vector>
 
-namespace Zintar2Game
+namespace Brindell::Zintar2::App
 {
 
 using Brindell::Collections::Definitions::GameConfig;
@@ -104,32 +107,48 @@ const LevelDefinition* PlaySession::FindLevel(const std::string& _levelId, std::
     return nullptr;
 }
 
-PlaySession::PlaySession(Engine::Application& _application, Engine::UI::UISystem& _interface,
-                         std::ostream& _out)
-    : application(_application), out(_out), interfaceSystem(_interface),
-      camera(GameCubeBuilder::DefaultCamera())
+void PlaySession::Init(std::ostream& _out)
 {
-    surface = &interfaceSystem.AddCanvas("PlaySurface", -10);
+    out = &_out;
+    camera = GameCubeBuilder::DefaultCamera();
+    Engine::UI::UISystem* interfaceSystem = Engine::UI::UISystem::Current();
+    Engine::Application* application = Engine::Application::Current();
+    if (interfaceSystem == nullptr || application == nullptr)
+    {
+        Engine::Log::Error("PlaySession.Init: there is no running interface to play on");
+        return;
+    }
+    surface = &interfaceSystem->AddCanvas("PlaySurface", -10);
     Engine::UI::UIElement& area = surface->Root().AddChild("SwipeArea");
     area.rect.Stretch();
     auto& listener = area.AddComponent<Brindell::UI::EventSystems::SwipeListener>();
     listener.OnSwipeEvent().Subscribe([this](SwipeDirection _direction) { OnSwipe(_direction); });
     area.AddComponent<TapListener>();
     // The bar is laid out in pixels, so that flying stars start where the character is seen.
-    hud = &interfaceSystem.AddCanvas("InGame", 0);
+    hud = &interfaceSystem->AddCanvas("InGame", 0);
     hud->scaleWithScreenSize = false;
     hud->constantScaleFactor = 1.0f;
-    updateCallback = application.AddFrameCallback(Engine::FrameStage::Update, [this] { Update(); });
     inputCallback =
-        application.OnInputEvent.Subscribe([this](const Engine::InputEvent& _event) { OnKey(_event); });
+        application->OnInputEvent.Subscribe([this](const Engine::InputEvent& _event) { OnKey(_event); });
+    if (Engine::RenderPipeline* pipeline = Engine::RenderPipeline::Current())
+        worldPass = pipeline->AddWorldPass(0, [this](Engine::Renderer& _renderer) { Draw(_renderer); });
 }
 
-PlaySession::~PlaySession()
+void PlaySession::OnDestroy()
 {
-    application.RemoveFrameCallback(updateCallback);
-    application.OnInputEvent.Unsubscribe(inputCallback);
-    interfaceSystem.RemoveCanvas(*surface);
-    interfaceSystem.RemoveCanvas(*hud);
+    if (Engine::Application* application = Engine::Application::Current())
+        application->OnInputEvent.Unsubscribe(inputCallback);
+    if (Engine::RenderPipeline* pipeline = Engine::RenderPipeline::Current())
+        pipeline->RemovePass(worldPass);
+    if (Engine::UI::UISystem* interfaceSystem = Engine::UI::UISystem::Current())
+    {
+        if (surface != nullptr)
+            interfaceSystem->RemoveCanvas(*surface);
+        if (hud != nullptr)
+            interfaceSystem->RemoveCanvas(*hud);
+    }
+    surface = nullptr;
+    hud = nullptr;
 }
 
 glm::vec2 PlaySession::PlayerOnScreen() const
@@ -142,9 +161,9 @@ glm::vec2 PlaySession::PlayerOnScreen() const
     return glm::vec2(camera.WorldToScreenPoint(mirrored, screen.x, screen.y));
 }
 
-void PlaySession::Start(const LevelDefinition& _level, std::optional<int> _seed)
+void PlaySession::Play(const LevelDefinition& _level, std::optional<int> _seed)
 {
-    if (gameManager == nullptr)
+    if (gameManager == nullptr && hud != nullptr)
     {
         cube = GameCubeBuilder::Build();
         Engine::GameObject* host = Engine::GameObject::Create("GameManager");
@@ -156,12 +175,12 @@ void PlaySession::Start(const LevelDefinition& _level, std::optional<int> _seed)
         // The tutorial goes on with the chosen level within the same run: each level says so as it is set up.
         gameManager->OnLevelDefinitionUpdated.Subscribe(
             [this](const LevelDefinition& _played, auto&)
-            { out << "play: level " << _played.Id() << std::endl; });
+            { *out << "play: level " << _played.Id() << std::endl; });
         gameManager->starBonusOrigin = [this] { return PlayerOnScreen(); };
         gameManager->OnRoomEntered.Subscribe([this](int _room)
-                                             { out << "play: room " << _room << std::endl; });
+                                             { *out << "play: room " << _room << std::endl; });
         gameManager->OnRoomExited.Subscribe([this](int _room)
-                                            { out << "play: passed " << _room << std::endl; });
+                                            { *out << "play: passed " << _room << std::endl; });
         // The continue offer is taken after a pause (early levels continue by themselves).
         gameManager->OnShowContinueRequested.Subscribe(
             [this](int)
@@ -172,7 +191,7 @@ void PlaySession::Start(const LevelDefinition& _level, std::optional<int> _seed)
         gameManager->OnShowGameOverRequested.Subscribe(
             [this](int _rooms)
             {
-                out << "play: game over " << _rooms << std::endl;
+                *out << "play: game over " << _rooms << std::endl;
                 state = State::Over;
                 gameOverRooms = _rooms;
             });
@@ -186,13 +205,15 @@ void PlaySession::Start(const LevelDefinition& _level, std::optional<int> _seed)
                 const LevelDefinition* played = gameManager->LevelDefinition();
                 if (played != nullptr && played->Id() == GameManager::TUTORIAL_LEVEL_ID)
                 {
-                    out << "play: tutorial done" << std::endl;
+                    *out << "play: tutorial done" << std::endl;
                     handingOver = true;
                 }
                 else
                     ShowVictory(gameManager->CurrentRoom() + 1);
             });
     }
+    if (gameManager == nullptr)
+        return;
     gameManager->overridingSeed = _seed;
     state = State::Playing;
     Brindell::Zintar2::FrontEnd::LevelsManager::SelectInItsTrack(_level);
@@ -212,9 +233,9 @@ void PlaySession::Update()
         if (handingOver)
             handingOver = wasGameOver;
         else if (wasGameOver)
-            out << "play: death " << gameManager->CurrentRoom() << std::endl;
+            *out << "play: death " << gameManager->CurrentRoom() << std::endl;
         else
-            out << "play: continue" << std::endl;
+            *out << "play: continue" << std::endl;
     }
     if (state != State::Dead)
         return;
@@ -259,7 +280,7 @@ void PlaySession::OnSwipe(SwipeDirection _direction)
     if (state == State::Won || state == State::Over)
     {
         state = State::Playing;
-        out << "play: again" << std::endl;
+        *out << "play: again" << std::endl;
         gameManager->Retry();
         return;
     }
@@ -271,7 +292,7 @@ void PlaySession::ShowVictory(int _rooms)
 {
     if (state == State::Won)
         return;
-    out << "play: victory " << _rooms << std::endl;
+    *out << "play: victory " << _rooms << std::endl;
     state = State::Won;
     cube->RefreshText("<color=#FFD54F>Level complete!</color>");
     cube->ShowText();
@@ -279,6 +300,7 @@ void PlaySession::ShowVictory(int _rooms)
 
 void PlaySession::Draw(Engine::Renderer& _renderer)
 {
+    _renderer.SetCamera(camera);
     Engine::DirectionalLight light;
     light.direction = {0.3f, -1.0f, 0.4f};
     _renderer.SetLight(light);
@@ -289,4 +311,4 @@ void PlaySession::Draw(Engine::Renderer& _renderer)
     labels.Paint(_renderer, camera, *scenes, Engine::SceneRenderer::MirrorX());
 }
 
-} // namespace Zintar2Game
+} // namespace Brindell::Zintar2::App

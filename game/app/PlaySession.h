@@ -1,13 +1,17 @@
 // One level played on the playfield cube in the game's window (or headless): the cube, the star bar,
 // the play manager that runs the level on them, the swipes of the touch surface and the keys, and the
 // drawing of the scene. It says what happens on its output stream so that unattended runs can be checked.
+// It lives on an object of the game scene, and goes with it.
 #pragma once
 
 #include "brindell/UI/Runtime/EventSystems/SwipeDirection.h"
-#include "engine/core/Application.h"
+#include "engine/backend/InputEvent.h"
+#include "engine/core/Event.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/UISystem.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/WorldLabelPainter.h"
 
 #include <optional>
@@ -25,26 +29,29 @@ class GameManager;
 class StarStepCounter;
 } // namespace Brindell::Zintar2::Game
 
-namespace Zintar2Game
+namespace Brindell::Zintar2::App
 {
 
-class PlaySession
+class PlaySession : public Engine::Component
 {
   public:
-    PlaySession(Engine::Application& _application, Engine::UI::UISystem& _interface, std::ostream& _out);
-    ~PlaySession();
-    PlaySession(const PlaySession&) = delete;
-    PlaySession& operator=(const PlaySession&) = delete;
+    // The play surface and the star bar go on the running interface, the drawing of the cube into the
+    // current render pipeline; what happens is told on _out.
+    void Init(std::ostream& _out);
 
     // The level of that id, or the first level of the classic track without one; null, with _error set,
     // when there is none.
     static const Brindell::Zintar2::Definitions::LevelDefinition* FindLevel(const std::string& _levelId,
                                                                             std::string& _error);
 
-    void Start(const Brindell::Zintar2::Definitions::LevelDefinition& _level, std::optional<int> _seed);
+    void Play(const Brindell::Zintar2::Definitions::LevelDefinition& _level, std::optional<int> _seed);
     // The scene through the playfield's camera, its labels over it.
     void Draw(Engine::Renderer& _renderer);
     const Engine::Camera& GetCamera() const { return camera; }
+
+  protected:
+    void Update() override;
+    void OnDestroy() override;
 
   private:
     enum class State
@@ -55,16 +62,13 @@ class PlaySession
         Won,
     };
 
-    void Update();
     void OnSwipe(Brindell::UI::EventSystems::SwipeDirection _direction);
     void OnKey(const Engine::InputEvent& _event);
     void ShowVictory(int _rooms);
     // Where the character is seen, in pixels from the bottom left.
     glm::vec2 PlayerOnScreen() const;
 
-    Engine::Application& application;
-    std::ostream& out;
-    Engine::UI::UISystem& interfaceSystem;
+    std::ostream* out = nullptr;
     Engine::UI::Canvas* surface = nullptr;
     Engine::UI::Canvas* hud = nullptr;
     Engine::UI::WorldLabelPainter labels;
@@ -77,8 +81,8 @@ class PlaySession
     bool wasGameOver = false;
     bool handingOver = false;
     int gameOverRooms = 0;
-    Engine::SubscriptionId updateCallback = 0;
     Engine::SubscriptionId inputCallback = 0;
+    Engine::RenderPipeline::PassId worldPass = 0;
 };
 
-} // namespace Zintar2Game
+} // namespace Brindell::Zintar2::App

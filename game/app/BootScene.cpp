@@ -1,0 +1,98 @@
+// The loading screen is drawn by our own widgets: a plain backdrop, the game's name, a bar that fills
+// with the game scene's load and a blinking label.
+#include "game/app/BootScene.h"
+
+#include "brindell/I18n/Runtime/I18n.h"
+#include "brindell/I18n/Runtime/RichTextLabelExtensions.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UISystem.h"
+#include "game/app/LoadingCamera.h"
+#include "game/app/RootManager.h"
+
+namespace Brindell::Zintar2::App
+{
+namespace
+{
+struct LoadingScreen
+{
+    Engine::UI::CanvasGroup* loader = nullptr;
+    Engine::UI::Image* progressBar = nullptr;
+    Engine::UI::Label* loadingText = nullptr;
+};
+
+LoadingScreen BuildLoadingScreen(Engine::UI::UISystem& _interface)
+{
+    LoadingScreen screen;
+    Engine::UI::Canvas& canvas = _interface.AddCanvas("Loading", BootScene::LOADING_SORTING_ORDER);
+    Engine::UI::UIElement& root = canvas.Root().AddChild("Loader");
+    root.rect.Stretch();
+    screen.loader = &root.AddComponent<Engine::UI::CanvasGroup>();
+    auto& backdrop = root.AddComponent<Engine::UI::Image>();
+    backdrop.color = BootScene::BACKGROUND_COLOR;
+
+    Engine::UI::UIElement& title = root.AddChild("Title");
+    title.rect.anchorMin = title.rect.anchorMax = {0.5f, 0.5f};
+    title.rect.anchoredPosition = {0.0f, 160.0f};
+    title.rect.sizeDelta = {1000.0f, 200.0f};
+    auto& titleLabel = title.AddComponent<Engine::UI::Label>();
+    titleLabel.SetText("<b>ZINTAR 2</b>");
+    titleLabel.fontSize = 150.0f;
+    titleLabel.alignment = Engine::TextAlignment::Center;
+    titleLabel.verticalAlignment = Engine::UI::VerticalAlignment::Middle;
+    titleLabel.wordWrap = false;
+
+    Engine::UI::UIElement& track = root.AddChild("ProgressTrack");
+    track.rect.anchorMin = track.rect.anchorMax = {0.5f, 0.5f};
+    track.rect.anchoredPosition = {0.0f, -60.0f};
+    track.rect.sizeDelta = {640.0f, 22.0f};
+    track.AddComponent<Engine::UI::Image>().color = BootScene::BAR_TRACK_COLOR;
+    Engine::UI::UIElement& fill = track.AddChild("ProgressBar");
+    fill.rect.Stretch();
+    screen.progressBar = &fill.AddComponent<Engine::UI::Image>();
+    screen.progressBar->color = BootScene::BAR_FILL_COLOR;
+
+    Engine::UI::UIElement& text = root.AddChild("LoadingText");
+    text.rect.anchorMin = text.rect.anchorMax = {0.5f, 0.5f};
+    text.rect.anchoredPosition = {0.0f, -150.0f};
+    text.rect.sizeDelta = {900.0f, 90.0f};
+    screen.loadingText = &text.AddComponent<Engine::UI::Label>();
+    screen.loadingText->fontSize = 48.0f;
+    screen.loadingText->alignment = Engine::TextAlignment::Center;
+    screen.loadingText->verticalAlignment = Engine::UI::VerticalAlignment::Middle;
+    screen.loadingText->color = Engine::Color{0.85f, 0.86f, 0.9f, 1.0f};
+    Internationalization::RichTextLabelExtensions::SetLocalizedText(
+        *screen.loadingText, Internationalization::I18n::Tr("loading.label"));
+    return screen;
+}
+} // namespace
+
+void BootScene::Register(Engine::SceneManager& _scenes)
+{
+    _scenes.RegisterScene(std::string(NAME), &BootScene::Build);
+}
+
+void BootScene::Build(Engine::Scene&)
+{
+    // The root manager comes first, so that each frame it drains the job queue before the other objects
+    // update; it wakes once its loading screen is given to it.
+    Engine::GameObject* rootObject = Engine::GameObject::Create("RootManager");
+    rootObject->SetActive(false);
+    auto* root = rootObject->AddComponent<RootManager>();
+    Engine::GameObject* camera = Engine::GameObject::Create("LoadingCamera");
+    camera->AddComponent<LoadingCamera>()->camera.backgroundColor = BACKGROUND_COLOR;
+    root->loadingCamera = camera;
+    if (Engine::UI::UISystem* interfaceSystem = Engine::UI::UISystem::Current())
+    {
+        const LoadingScreen screen = BuildLoadingScreen(*interfaceSystem);
+        root->loader = screen.loader;
+        root->progressBar = screen.progressBar;
+        root->loadingText = screen.loadingText;
+    }
+    rootObject->SetActive(true);
+}
+
+} // namespace Brindell::Zintar2::App

@@ -1,0 +1,51 @@
+#include "game/app/GameScene.h"
+
+#include "brindell/Collections/Runtime/Definitions/GameConfig.h"
+#include "brindell/I18n/Runtime/I18n.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "game/app/PlaySession.h"
+#include "game/levels/definitions/LevelDefinition.h"
+
+#include <iostream>
+
+namespace Brindell::Zintar2::App
+{
+
+const Definitions::LevelDefinition* GameScene::FindLevel(const std::string& _levelId, std::string& _error)
+{
+    return PlaySession::FindLevel(_levelId, _error);
+}
+
+void GameScene::Register(Engine::SceneManager& _scenes, Options _options)
+{
+    _scenes.RegisterScene(
+        std::string(NAME), [options = std::move(_options)](Engine::Scene& _scene) { Build(_scene, options); },
+        Preparation());
+}
+
+std::vector<Engine::SceneLoadStep> GameScene::Preparation()
+{
+    // What the first screen would otherwise read on its first frame.
+    return {
+        {"content", 2.0f, [] { Collections::Definitions::GameConfig::ProdDefinitions(); }},
+        {"translations", 1.0f, [] { Internationalization::I18n::Tr("game.firstRoom.text"); }},
+    };
+}
+
+void GameScene::Build(Engine::Scene&, const Options& _options)
+{
+    std::string error;
+    const Definitions::LevelDefinition* level = FindLevel(_options.levelId, error);
+    if (level == nullptr)
+    {
+        Engine::Log::Error("GameScene.Build: " + error);
+        return;
+    }
+    auto* session = Engine::GameObject::Create("PlaySession")->AddComponent<PlaySession>();
+    session->Init(_options.out != nullptr ? *_options.out : std::cout);
+    session->Play(*level, _options.seed);
+}
+
+} // namespace Brindell::Zintar2::App

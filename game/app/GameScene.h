@@ -1,0 +1,56 @@
+// The game scene, scene 1 of the build, loaded behind the loading screen: this is the one place where
+// its content is made. Today it holds the play session of the chosen level; the main menu takes its
+// place, with play reached from it.
+#pragma once
+
+#include "engine/scene/SceneLoadOperation.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine
+{
+class Scene;
+class SceneManager;
+} // namespace Engine
+namespace Brindell::Zintar2::Definitions
+{
+class LevelDefinition;
+}
+
+namespace Brindell::Zintar2::App
+{
+
+class GameScene
+{
+  public:
+    GameScene() = delete;
+
+    static constexpr std::string_view NAME = "Game";
+
+    // What the command line asks of the game scene.
+    struct Options
+    {
+        // Empty: the first level of the classic track.
+        std::string levelId;
+        std::optional<int> seed;
+        // Where the scene tells what happens in it ("play: room 3"), for unattended runs.
+        std::ostream* out = nullptr;
+    };
+
+    // The level of that id, or the first level of the classic track without one; null, with _error set,
+    // when there is none.
+    static const Definitions::LevelDefinition* FindLevel(const std::string& _levelId, std::string& _error);
+
+    // Registers the scene with its preparation steps; it must come right after the boot scene.
+    static void Register(Engine::SceneManager& _scenes, Options _options);
+    // The work done before the scene is built, one step a frame behind the loading screen.
+    static std::vector<Engine::SceneLoadStep> Preparation();
+    // Makes the scene's objects.
+    static void Build(Engine::Scene& _scene, const Options& _options);
+};
+
+} // namespace Brindell::Zintar2::App
