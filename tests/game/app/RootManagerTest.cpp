@@ -125,6 +125,7 @@ TEST_F(RootManagerBoot, AFailingJobIsLoggedAndTheOthersAndTheQuitSaveStillHappen
 TEST_F(RootManagerBoot, PauseMutesAndStopsTimeAndItsEndBringsBackTheStoredChoicesAndTheOldScale)
 {
     RootManager& root = Boot();
+    RunFrames(1);
     Engine::PlayerPrefs::SetInt(Brindell::Zintar2::App::SettingsManager::MUTED_MUSIC_PREF, 1);
     Engine::Time::timeScale = 0.5f;
     root.Pause(true);
