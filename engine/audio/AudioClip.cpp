@@ -1,10 +1,12 @@
 #include "engine/audio/AudioClip.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+#define STB_VORBIS_HEADER_ONLY
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <stb/stb_vorbis.h>
 
 namespace Engine
 {
@@ -30,46 +32,72 @@ std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string _name, const
 std::shared_ptr<const AudioClip> AudioClip::Decode(std::string _name, std::string_view _bytes,
                                                    std::string& _error)
 {
-    int frequency = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) == 0)
+    // Decoded here rather than by the mixer library, which needs its device open and may lock it: a clip
+    // loads the same with or without a device, and never holds up the one that plays.
+    std::vector<Uint8> pcm;
+    SDL_AudioSpec spec{};
+    if (_bytes.starts_with("OggS"))
     {
-        _error = "the audio device is not open";
+        int channels = 0;
+        int rate = 0;
+        short* decoded = nullptr;
+        const int frames =
+            stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(_bytes.data()),
+                                     static_cast<int>(_bytes.size()), &channels, &rate, &decoded);
+        if (frames < 0 || decoded == nullptr || channels < 1)
+        {
+            std::free(decoded);
+            _error = "not a readable Ogg Vorbis file";
+            return nullptr;
+        }
+        const auto* begin = reinterpret_cast<const Uint8*>(decoded);
+        pcm.assign(begin, begin + static_cast<std::size_t>(frames) * channels * sizeof(short));
+        std::free(decoded);
+        spec.format = AUDIO_S16SYS;
+        spec.channels = static_cast<Uint8>(channels);
+        spec.freq = rate;
+    }
+    else if (_bytes.starts_with("RIFF"))
+    {
+        SDL_RWops* source = SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size()));
+        Uint8* buffer = nullptr;
+        Uint32 length = 0;
+        if (source == nullptr || SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length) == nullptr)
+        {
+            _error = SDL_GetError();
+            return nullptr;
+        }
+        pcm.assign(buffer, buffer + length);
+        SDL_FreeWAV(buffer);
+    }
+    else
+    {
+        _error = "neither a WAV nor an Ogg Vorbis file";
         return nullptr;
     }
-    SDL_RWops* source = SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size()));
-    Mix_Chunk* chunk = source != nullptr ? Mix_LoadWAV_RW(source, 1) : nullptr;
-    if (chunk == nullptr)
-    {
-        _error = SDL_GetError();
-        return nullptr;
-    }
-    // SDL_mixer hands the samples over in the device's format: bring them to ours.
+
     SDL_AudioCVT convert;
-    const int built = SDL_BuildAudioCVT(&convert, format, static_cast<Uint8>(channels), frequency,
-                                        AUDIO_S16SYS, CHANNELS, SAMPLE_RATE);
+    const int built = SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                                        CHANNELS, SAMPLE_RATE);
     if (built < 0)
     {
         _error = SDL_GetError();
-        Mix_FreeChunk(chunk);
         return nullptr;
     }
-    std::vector<Uint8> buffer(static_cast<std::size_t>(chunk->alen) * std::max(1, convert.len_mult));
-    std::memcpy(buffer.data(), chunk->abuf, chunk->alen);
-    convert.buf = buffer.data();
-    convert.len = static_cast<int>(chunk->alen);
-    Mix_FreeChunk(chunk);
+    const std::size_t length = pcm.size();
+    pcm.resize(length * static_cast<std::size_t>(std::max(1, convert.len_mult)));
+    convert.buf = pcm.data();
+    convert.len = static_cast<int>(length);
     if (built == 1 && SDL_ConvertAudio(&convert) != 0)
     {
         _error = SDL_GetError();
         return nullptr;
     }
-    const int length = built == 1 ? convert.len_cvt : convert.len;
+    const std::size_t converted = built == 1 ? static_cast<std::size_t>(convert.len_cvt) : length;
     auto clip = std::make_shared<AudioClip>();
     clip->m_name = std::move(_name);
-    clip->m_samples.resize(static_cast<std::size_t>(length) / sizeof(std::int16_t) / CHANNELS * CHANNELS);
-    std::memcpy(clip->m_samples.data(), buffer.data(), clip->m_samples.size() * sizeof(std::int16_t));
+    clip->m_samples.resize(converted / sizeof(std::int16_t) / CHANNELS * CHANNELS);
+    std::memcpy(clip->m_samples.data(), pcm.data(), clip->m_samples.size() * sizeof(std::int16_t));
     return clip;
 }
 

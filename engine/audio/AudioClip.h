@@ -19,8 +19,8 @@ class AudioClip
 
     // A clip of interleaved stereo samples in [-1, 1] at SAMPLE_RATE.
     static std::shared_ptr<const AudioClip> FromSamples(std::string _name, const std::vector<float>& _stereo);
-    // Decodes a whole file held in memory; needs the audio device (real or silent) open. Null, with
-    // _error set, when SDL_mixer cannot read it.
+    // Decodes a whole WAV or Ogg Vorbis file held in memory, with or without a device. Null, with _error
+    // set, when it cannot be read.
     static std::shared_ptr<const AudioClip> Decode(std::string _name, std::string_view _bytes,
                                                    std::string& _error);
 

@@ -61,32 +61,24 @@ AudioSystem* AudioSystem::Current()
     return current;
 }
 
-bool AudioSystem::OpenDevice(const char* _driver, std::string& _error)
+bool AudioSystem::OpenDevice(std::string& _error)
 {
-    // A driver named here wins over SDL_AUDIODRIVER for this opening only.
-    if (_driver != nullptr)
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, _driver, SDL_HINT_OVERRIDE);
-    const int initialised = SDL_InitSubSystem(SDL_INIT_AUDIO);
-    if (_driver != nullptr)
-        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    if (initialised != 0)
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     {
         _error = SDL_GetError();
         return false;
     }
-    Mix_Init(MIX_INIT_OGG);
-    // Asked for exactly: SDL converts for the device, so the mix and the clips are always this format.
+    // Asked for exactly: SDL converts for the device, so the mix is always this format.
     if (Mix_OpenAudioDevice(AudioClip::SAMPLE_RATE, AUDIO_F32SYS, AudioClip::CHANNELS, DEVICE_BUFFER_FRAMES,
                             nullptr, 0) != 0)
     {
         _error = SDL_GetError();
-        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     const char* name = SDL_GetCurrentAudioDriver();
     m_driver = name != nullptr ? name : "";
-    m_decoderOpen = true;
+    m_deviceOpen = true;
     return true;
 }
 
@@ -94,44 +86,67 @@ bool AudioSystem::Open(const AudioSystemOptions& _options)
 {
     Close();
     m_stepped = _options.steppedClock;
-    const char* requested = std::getenv("SDL_AUDIODRIVER");
-    // Under a stepped clock only the file writer can follow the game; a headless run never reaches for the
-    // sound card unless told to.
-    const bool wantsDevice = !_options.silent && (!m_stepped || SameText(requested, "disk"));
-    std::string error;
-    if (wantsDevice && OpenDevice(nullptr, error))
+    if (_options.silent)
+        return false;
+    if (m_stepped)
     {
-        m_heard = true;
-        if (m_stepped)
-        {
-            std::lock_guard capture(m_captureLock);
-            m_capture.assign(CAPTURE_CAPACITY, 0.0f);
-            m_captureRead = m_captureSize = 0;
-            m_capturing = true;
-            m_closing = false;
-        }
-        Mix_HookMusic(&AudioSystem::DeviceCallback, this);
-        Log::Info("audio: playing through " + m_driver + (m_stepped ? " in step with the game" : ""));
-        return true;
+        // Under a stepped clock only the file writer can follow the game; a headless run never reaches for
+        // the sound card unless told to. The writer is opened at the first frame, so that its file holds the
+        // game's frames from the first one on.
+        m_captureWanted = SameText(std::getenv("SDL_AUDIODRIVER"), "disk");
+        return m_captureWanted;
     }
-    if (wantsDevice)
+    std::string error;
+    if (!OpenDevice(error))
+    {
         Log::Warning("audio: no sound device could be opened (" + error + "); the game runs without sound");
-    // The silent driver still lets SDL_mixer decode the clips; the mix then follows the frame clock.
-    m_stepped = true;
-    std::string silentError;
-    if (!OpenDevice("dummy", silentError))
-        Log::Warning("audio: not even a silent device opened (" + silentError + "); every clip is silence");
-    return false;
+        // Unheard, the mix follows the frame clock.
+        m_stepped = true;
+        return false;
+    }
+    m_heard = true;
+    Mix_HookMusic(&AudioSystem::DeviceCallback, this);
+    Log::Info("audio: playing through " + m_driver);
+    return true;
+}
+
+void AudioSystem::StartCapture()
+{
+    m_captureWanted = false;
+    {
+        std::lock_guard capture(m_captureLock);
+        m_capture.assign(CAPTURE_CAPACITY, 0.0f);
+        m_captureRead = m_captureSize = 0;
+        m_capturing = true;
+        m_closing = false;
+    }
+    std::string error;
+    if (!OpenDevice(error))
+    {
+        Log::Warning("audio: the disk writer could not be opened (" + error +
+                     "); the game runs without sound");
+        std::lock_guard capture(m_captureLock);
+        m_capturing = false;
+        return;
+    }
+    m_heard = true;
+    Mix_HookMusic(&AudioSystem::DeviceCallback, this);
+    Log::Info("audio: writing the mix through " + m_driver + " in step with the game");
 }
 
 void AudioSystem::Close()
 {
     if (m_capturing)
     {
-        // What the game rendered last reaches the file before the device goes.
+        // What the game rendered last reaches the file (its last block filled out with silence) before the
+        // device goes.
         std::unique_lock capture(m_captureLock);
-        m_captureChanged.wait_for(capture, CAPTURE_PATIENCE, [this] { return m_captureSize == 0; });
         m_closing = true;
+        m_captureChanged.notify_all();
+        m_captureChanged.wait_for(capture, CAPTURE_PATIENCE, [this] { return m_captureSize == 0; });
+        // The writer may stop now: it waits in its callback until then, so that it does not fill the file
+        // with silence while the device closes.
+        m_released = true;
         m_captureChanged.notify_all();
     }
     CloseDevice();
@@ -139,20 +154,22 @@ void AudioSystem::Close()
         std::lock_guard capture(m_captureLock);
         m_capturing = false;
         m_closing = false;
+        m_released = false;
         m_captureSize = m_captureRead = 0;
     }
+    m_captureWanted = false;
     m_heard = false;
 }
 
 void AudioSystem::CloseDevice()
 {
-    if (!m_decoderOpen)
+    if (!m_deviceOpen)
         return;
-    Mix_HookMusic(nullptr, nullptr);
+    // Closed before the hook is taken away, so that the device never plays anything else.
     Mix_CloseAudio();
-    Mix_Quit();
+    Mix_HookMusic(nullptr, nullptr);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    m_decoderOpen = false;
+    m_deviceOpen = false;
     m_driver.clear();
 }
 
@@ -190,6 +207,8 @@ void AudioSystem::Step(double _seconds)
     m_stepRemainder -= static_cast<double>(frames);
     if (frames <= 0)
         return;
+    if (m_captureWanted)
+        StartCapture();
     if (!m_capturing)
     {
         Advance(frames);
@@ -239,10 +258,8 @@ std::shared_ptr<const AudioClip> AudioSystem::LoadClip(std::string_view _resourc
     }
     if (clip == nullptr)
     {
-        // Without any device no clip decodes: that was said once already when the device failed.
-        if (m_decoderOpen || file == nullptr)
-            Log::Warning("audio: the clip " + std::string(_resourcePath) + " " + problem +
-                         "; it plays as silence");
+        Log::Warning("audio: the clip " + std::string(_resourcePath) + " " + problem +
+                     "; it plays as silence");
         m_missingClips.emplace(_resourcePath);
         return nullptr;
     }

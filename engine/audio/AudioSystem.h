@@ -6,7 +6,8 @@
 // seconds, and only SDL's file-writing "disk" driver receives what it renders, sample-exact and in step
 // with the game; any other device stays silent then, since it would pace a headless run to real time.
 // Without any device (no sound card), or when opened silent, the mix is moved on by the frame clock and
-// heard by no one: voices still end, music still moves on, and nothing fails. The reason is logged once.
+// heard by no one: voices still end, music still moves on, clips still load, and nothing fails. The
+// reason is logged once.
 // Voices and the mixer are changed from the main thread only; the device thread only renders.
 #pragma once
 
@@ -64,8 +65,6 @@ class AudioSystem
     bool IsHeard() const { return m_heard; }
     // Whether the mix follows the game's clock (Step) rather than the device's.
     bool IsStepped() const { return m_stepped; }
-    // Whether clips can be decoded (a device, real or silent, is open).
-    bool CanDecode() const { return m_decoderOpen; }
     // The SDL driver in use ("pulseaudio", "disk", "dummy"), empty when none is open.
     const std::string& DriverName() const { return m_driver; }
 
@@ -130,7 +129,8 @@ class AudioSystem
 
     static void DeviceCallback(void* _self, std::uint8_t* _stream, int _length);
     void FillFromCapture(float* _stereo, int _frames);
-    bool OpenDevice(const char* _driver, std::string& _error);
+    bool OpenDevice(std::string& _error);
+    void StartCapture();
     void CloseDevice();
     void CutVoice(Voice& _voice);
     void RenderLocked(float* _stereo, int _frames);
@@ -146,7 +146,8 @@ class AudioSystem
     std::array<float, 64> m_groupGains{};
     std::int64_t m_mixedFrames = 0;
 
-    bool m_decoderOpen = false;
+    bool m_deviceOpen = false;
+    bool m_captureWanted = false;
     bool m_heard = false;
     bool m_stepped = false;
     std::string m_driver;
@@ -161,6 +162,7 @@ class AudioSystem
     std::size_t m_captureSize = 0;
     bool m_capturing = false;
     bool m_closing = false;
+    bool m_released = false;
 
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> m_clips;
     std::set<std::string, std::less<>> m_missingClips;

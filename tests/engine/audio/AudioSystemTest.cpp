@@ -145,7 +145,6 @@ TEST(AudioSystemClips, AClipIsDecodedAtTheMixRateAndAMissingOneIsLoggedOnceAndSi
     {
         AudioSystem audio;
         audio.Open({.steppedClock = true, .silent = true});
-        ASSERT_TRUE(audio.CanDecode());
         const auto beep = audio.LoadClip("Audio/Beep");
         ASSERT_NE(beep, nullptr);
         EXPECT_NEAR(beep->Length(), 0.5f, 0.01f);
