@@ -4,6 +4,7 @@
 
 #include "brindell/UI/Runtime/EventSystems/AdvancedStandaloneInputModule.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Application.h"
@@ -16,6 +17,8 @@
 #include "engine/runtime/FrameLoop.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UISystem.h"
+#include "game/app/AudioBuilder.h"
+#include "game/app/AudioConfiguration.h"
 #include "game/app/GameSprites.h"
 #include "game/app/BootScene.h"
 #include "game/app/GameScene.h"
@@ -124,8 +127,15 @@ int main(int argc, char** argv)
     Brindell::Zintar2::App::GameSprites::InstallRichTextSprites();
     // What each frame draws: the scenes add their passes, the interface goes over them.
     Engine::RenderPipeline pipeline;
+    // The sound device, made before the scenes so that it outlives their voices; a headless run mixes in
+    // step with its stepped clock.
+    Engine::AudioSystem audio(&application);
+    audio.Open({.steppedClock = options->headless});
     // Made after the renderer so that the scenes' objects are destroyed while it still exists.
     Engine::FrameLoop frameLoop(application);
+    // The sound, kept across scene loads; the game starts in play.
+    Brindell::Zintar2::App::AudioBuilder::Build(Brindell::Zintar2::App::AudioConfiguration::Load(),
+                                                Brindell::Zintar2::App::Ambiance::Game);
     // The interface over the scenes: canvases, pointer and keyboard input, gestures.
     Engine::UI::UISystem interfaceSystem(application);
     interfaceSystem.Events().AddInputModule<Brindell::UI::EventSystems::AdvancedStandaloneInputModule>();

@@ -29,7 +29,8 @@ std::shared_ptr<const Engine::AudioClip> ClipAt(const std::string& _path)
 }
 } // namespace
 
-Engine::GameObject* AudioBuilder::Build(const AudioConfiguration* _configuration, bool _withMusic)
+Engine::GameObject* AudioBuilder::Build(const AudioConfiguration* _configuration, Ambiance _ambiance,
+                                        bool _withMusic)
 {
     Engine::GameObject* root = Engine::GameObject::Create("Audio");
     if (root == nullptr)
@@ -37,6 +38,7 @@ Engine::GameObject* AudioBuilder::Build(const AudioConfiguration* _configuration
     auto* manager = root->AddComponent<AudioManager>();
     auto* effects = root->AddComponent<SoundEffectManager>();
     manager->soundEffectManager = effects;
+    manager->startAmbiance = _ambiance;
     if (_configuration == nullptr)
     {
         Engine::Log::Error(std::string("AudioBuilder.Build: no audio configuration at ") +

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/scene/GameObject.h"
+#include "game/app/Ambiance.h"
 
 namespace Brindell::Zintar2::App
 {
@@ -16,8 +17,9 @@ class AudioBuilder
     AudioBuilder() = delete;
 
     // The "Audio" object; without a configuration (logged) it still holds a manager that plays nothing.
-    // Music only plays with _withMusic.
-    static Engine::GameObject* Build(const AudioConfiguration* _configuration, bool _withMusic = true);
+    // The mixer starts in _ambiance; music only plays with _withMusic.
+    static Engine::GameObject* Build(const AudioConfiguration* _configuration,
+                                     Ambiance _ambiance = Ambiance::Menu, bool _withMusic = true);
 };
 
 } // namespace Brindell::Zintar2::App

@@ -25,6 +25,7 @@ void AudioManager::Start()
     if (Engine::AudioSystem* system = Engine::AudioSystem::Current();
         system != nullptr && mainAudioMixer != nullptr)
         system->SetMixer(mainAudioMixer->Build());
+    SetAmbiance(startAmbiance, 0.0f);
     MuteSounds(true);
     MuteMusic(true);
     // The settings screen applies the stored choices again at its own start; until it is there they are

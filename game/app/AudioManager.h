@@ -34,6 +34,8 @@ class AudioManager : public Engine::Component
     // The authored mixer, built into the audio system when the instance starts.
     const Engine::AudioMixerDefinition* mainAudioMixer = nullptr;
     SoundEffectManager* soundEffectManager = nullptr;
+    // Where the mixer is at the start, at once.
+    Ambiance startAmbiance = Ambiance::Menu;
 
     static bool HasInstance() { return instance != nullptr; }
     static AudioManager* Instance() { return instance; }

@@ -14,6 +14,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UIComponent.h"
 #include "engine/ui/UISystem.h"
+#include "game/app/AudioManager.h"
 #include "game/frontend/LevelsManager.h"
 #include "game/levels/TokenExtensions.h"
 #include "game/levels/definitions/DatabaseIds.h"
@@ -294,6 +295,8 @@ void PlaySession::ShowVictory(int _rooms)
         return;
     *out << "play: victory " << _rooms << std::endl;
     state = State::Won;
+    // Until the victory screen plays its own sounds.
+    Brindell::Zintar2::App::AudioManager::PlaySound(Brindell::Zintar2::App::Sound::StarExplosion);
     cube->RefreshText("<color=#FFD54F>Level complete!</color>");
     cube->ShowText();
 }
