@@ -310,7 +310,8 @@ def presentation_records():
 
 # Every database the configuration lists, in the order it loads them.
 DATABASES = ["_tag_filters_database", "_sequences", "_levels", "_level_modifiers", "_fonts_database",
-             "_tracks", "_worlds", "_themes", "_collectibles", "_collections", "_leaderboards"]
+             "_tracks", "_worlds", "_themes", "_collectibles", "_collections", "_leaderboards", "_achievements",
+             "_notifications"]
 
 
 def configuration(database_ids):
@@ -397,6 +398,7 @@ def main():
           [database("LevelDatabase", "_levels", [r["name"] for r in levels + others])])
     write("Definitions/Modifiers.json", modifier_records())
     presentation_records()
+    services.write_records(write, record, database)
     configuration(DATABASES)
     translation_packs()
     tutorial_labels()

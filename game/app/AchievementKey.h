@@ -2,6 +2,8 @@
 // Stored by value.
 #pragma once
 
+#include "brindell/Productivity/Runtime/Extensions/EnumNameTable.h"
+
 #include <cstdint>
 
 namespace Brindell::Zintar2::App
@@ -50,3 +52,37 @@ enum class AchievementKeyCategory : std::int32_t
 };
 
 } // namespace Brindell::Zintar2::App
+
+// The keys' names, for messages and the content's tables.
+ZT_ENUM_NAMES(Brindell::Zintar2::App::AchievementKey,
+              {Brindell::Zintar2::App::AchievementKey::Diamonds_500, "Diamonds_500"},
+              {Brindell::Zintar2::App::AchievementKey::AThousandDeaths, "AThousandDeaths"},
+              {Brindell::Zintar2::App::AchievementKey::AllWorldBasics, "AllWorldBasics"},
+              {Brindell::Zintar2::App::AchievementKey::AllWorldColorblind, "AllWorldColorblind"},
+              {Brindell::Zintar2::App::AchievementKey::AllWorldColorist, "AllWorldColorist"},
+              {Brindell::Zintar2::App::AchievementKey::AllWorldEmpty, "AllWorldEmpty"},
+              {Brindell::Zintar2::App::AchievementKey::AllWorldExtra1, "AllWorldExtra1"},
+              {Brindell::Zintar2::App::AchievementKey::AllWorldExtra2, "AllWorldExtra2"},
+              {Brindell::Zintar2::App::AchievementKey::AllWorldExtra3, "AllWorldExtra3"},
+              {Brindell::Zintar2::App::AchievementKey::AllWorldExtra4, "AllWorldExtra4"},
+              {Brindell::Zintar2::App::AchievementKey::AllWorldExtra5, "AllWorldExtra5"},
+              {Brindell::Zintar2::App::AchievementKey::AllWorldFollowing, "AllWorldFollowing"},
+              {Brindell::Zintar2::App::AchievementKey::AllWorldGeometrist, "AllWorldGeometrist"},
+              {Brindell::Zintar2::App::AchievementKey::AllWorldImpossible, "AllWorldImpossible"},
+              {Brindell::Zintar2::App::AchievementKey::AllWorldLiar, "AllWorldLiar"},
+              {Brindell::Zintar2::App::AchievementKey::AllWorldLogical, "AllWorldLogical"},
+              {Brindell::Zintar2::App::AchievementKey::AllWorldMissingDoor, "AllWorldMissingDoor"},
+              {Brindell::Zintar2::App::AchievementKey::AllWorldRainbow, "AllWorldRainbow"},
+              {Brindell::Zintar2::App::AchievementKey::BestReaction_50ms, "BestReaction_50ms"},
+              {Brindell::Zintar2::App::AchievementKey::BestReaction_100ms, "BestReaction_100ms"},
+              {Brindell::Zintar2::App::AchievementKey::Challenge_8Levels_1Star, "Challenge_8Levels_1Star"},
+              {Brindell::Zintar2::App::AchievementKey::Credits, "Credits"},
+              {Brindell::Zintar2::App::AchievementKey::Daily_3Consecutives, "Daily_3Consecutives"},
+              {Brindell::Zintar2::App::AchievementKey::Daily_7Consecutives, "Daily_7Consecutives"},
+              {Brindell::Zintar2::App::AchievementKey::Earn_100Stars, "Earn_100Stars"},
+              {Brindell::Zintar2::App::AchievementKey::Earn_200Stars, "Earn_200Stars"},
+              {Brindell::Zintar2::App::AchievementKey::Earn_400Stars, "Earn_400Stars"},
+              {Brindell::Zintar2::App::AchievementKey::FirstLevel, "FirstLevel"},
+              {Brindell::Zintar2::App::AchievementKey::UltimateSurvivor_3Stars, "UltimateSurvivor_3Stars"},
+              {Brindell::Zintar2::App::AchievementKey::Unlock_10Characters, "Unlock_10Characters"},
+              {Brindell::Zintar2::App::AchievementKey::UnlockChallengeTrack, "UnlockChallengeTrack"});

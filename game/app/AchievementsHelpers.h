@@ -1,11 +1,10 @@
-// Unlocking achievements: each one is recorded in the profile under its store id and handed on to the
-// games service in one batch. A key the settings give no store id only logs.
+// Unlocking the game's achievements: each key is turned into its achievement id by the settings, recorded
+// in the player's profile and handed to the games service. A key the settings do not know is logged and
+// nothing is recorded (for a batch: nothing of the batch at all).
 #pragma once
 
-#include "engine/core/Event.h"
 #include "game/app/AchievementKey.h"
 
-#include <string>
 #include <vector>
 
 namespace Brindell::Zintar2::App
@@ -16,15 +15,10 @@ class AchievementsHelpers
   public:
     AchievementsHelpers() = delete;
 
-    static void UnlockAchievement(AchievementKey _key) { UnlockAchievements({_key}); }
+    static void UnlockAchievement(AchievementKey _key);
     static void UnlockAchievements(const std::vector<AchievementKey>& _keys);
-
-    // The store ids of each batch, for the games service.
-    static Engine::Event<const std::vector<std::string>&>& OnAchievementsUnlocked()
-    {
-        static Engine::Event<const std::vector<std::string>&> event;
-        return event;
-    }
+    // Hands every id already in the profile to the games service again (once at start-up).
+    static void ResendUnlockedAchievements();
 };
 
 } // namespace Brindell::Zintar2::App

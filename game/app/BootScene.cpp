@@ -3,6 +3,7 @@
 #include "game/app/BootScene.h"
 
 #include "brindell/I18n/Runtime/I18n.h"
+#include "brindell/I18n/Runtime/RegionRestrictionChecker.h"
 #include "brindell/I18n/Runtime/RichTextLabelExtensions.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/app/LoadingCamera.h"
 #include "game/app/RootManager.h"
+#include "game/app/ads/AdLoadingCanvas.h"
 
 namespace Brindell::Zintar2::App
 {
@@ -91,7 +93,12 @@ void BootScene::Build(Engine::Scene&)
         root->loader = screen.loader;
         root->progressBar = screen.progressBar;
         root->loadingText = screen.loadingText;
+        // The wait screen of full-screen ads, over everything but the loading screen.
+        Engine::UI::Canvas& adCanvas = interfaceSystem->AddCanvas("AdLoading", LOADING_SORTING_ORDER - 1);
+        AdLoadingCanvas::Build(adCanvas.Root());
     }
+    // The privacy region check runs on this object when the consent flow asks for it.
+    rootObject->AddComponent<Internationalization::RegionRestrictionChecker>();
     rootObject->SetActive(true);
 }
 

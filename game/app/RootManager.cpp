@@ -2,6 +2,7 @@
 #include "game/app/RootManager.h"
 
 #include "brindell/Platforms/Runtime/PlatformOverride.h"
+#include "brindell/Social/Runtime-GooglePlayGames/GooglePlayGamesAchievementHandler.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -14,9 +15,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UISystem.h"
+#include "game/app/AchievementsHelpers.h"
 #include "game/app/AudioManager.h"
 #include "game/app/GamePause.h"
 #include "game/app/RatingManager.h"
+#include "game/app/notifications/LocalNotificationsManager.h"
 #include "game/profile/PlayerStateManager.h"
 
 namespace Brindell::Zintar2::App
@@ -63,6 +66,8 @@ void RootManager::Awake()
     if (singleInstance != nullptr && singleInstance != this)
         Engine::Log::Warning("Can't have multiple instances of RootManager");
     singleInstance = this;
+    LocalNotificationsManager::Init();
+    Social::GooglePlayGamesAchievementHandler::Init();
     if (progressBar != nullptr)
         progressBar->fillAmount = 0.0f;
     loading = true;
@@ -94,6 +99,8 @@ void RootManager::Awake()
 void RootManager::Start()
 {
     RatingManager::nextTrigger = RatingTrigger::Launch;
+    // The games service hears again of every achievement already in the profile.
+    AchievementsHelpers::ResendUnlockedAchievements();
 }
 
 void RootManager::Update()

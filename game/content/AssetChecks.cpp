@@ -2,6 +2,7 @@
 
 #include "game/content/AudioContentCheck.h"
 #include "game/content/LookAssetsCheck.h"
+#include "game/content/ServicesContentCheck.h"
 
 namespace Brindell::Zintar2::Content
 {
@@ -17,6 +18,7 @@ struct AssetCheck
 constexpr AssetCheck ASSET_CHECKS[] = {
     {"sounds and music", &AudioContentCheck::Run},
     {"sprites, models and shaders", &LookAssetsCheck::Run},
+    {"phone services", &ServicesContentCheck::Run},
 };
 } // namespace
 

@@ -3,7 +3,9 @@
 
 #include "brindell/Collections/Runtime/Definitions/DefinitionTypes.h"
 #include "brindell/I18n/Runtime/Fonts/FontManager.h"
+#include "brindell/Social/Runtime/SocialContentTypes.h"
 #include "engine/assets/AssetTypeRegistry.h"
+#include "game/app/ServicesContentTypes.h"
 #include "game/levels/definitions/CollectibleDatabase.h"
 #include "game/levels/definitions/CollectionDatabase.h"
 #include "game/levels/definitions/LeaderboardDatabase.h"
@@ -38,6 +40,8 @@ void GameContentTypes::RegisterAll()
     registered = true;
     Collections::Definitions::DefinitionTypes::RegisterBuiltins();
     Internationalization::FontManager::RegisterAssetTypes();
+    Social::SocialContentTypes::Register();
+    App::ServicesContentTypes::Register();
     Engine::AssetTypeRegistry::Register<Settings::GlobalSettings>("GlobalSettings");
     Engine::AssetTypeRegistry::Register<LevelDefinition>("LevelDefinition");
     Engine::AssetTypeRegistry::Register<RecurrentLevelDefinition>("RecurrentLevelDefinition");
