@@ -10,7 +10,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/content/AssetChecks.h"
+#include "game/content/FairPlay.h"
 #include "game/content/LevelRun.h"
 #include "game/content/ProviderConcepts.h"
 #include "game/levels/GameLanguageProvider.h"
@@ -186,6 +188,33 @@ class Pass
         else if (_level.World() == nullptr)
             Problem(&_level, "belongs to no world of its variant");
         Play(_level);
+        if (!outsideWorlds)
+            Fairness(_level);
+    }
+
+    // A player who reads a room in well under a second earns the first star of every level: played on
+    // the cube by the auto-player answering each room that long after it appears.
+    void Fairness(const LevelDefinition& _level, const std::string& _label = "")
+    {
+        if (!_level.HasStars() || _level.StarThresholds().empty())
+            return;
+        if (!fairPlay)
+            fairPlay = std::make_unique<FairPlay>();
+        const int seeds = std::min(seedCount, FAIR_SEEDS);
+        for (int seed = 0; seed < seeds; ++seed)
+        {
+            Engine::LogCapture capture;
+            const FairPlay::Result result = fairPlay->PlayToFirstStar(_level, seed);
+            ++report.fairRuns;
+            if (result.roomsPassed < result.firstStar)
+            {
+                Problem(&_level, _label + "seed " + std::to_string(seed) + ": a player answering every room " +
+                                     std::to_string(static_cast<int>(FairPlay::READING_TIME * 1000)) +
+                                     " ms after it appears passes " + std::to_string(result.roomsPassed) +
+                                     " rooms, the first star needs " + std::to_string(result.firstStar));
+                return;
+            }
+        }
     }
 
     // The mix a level draws from: something to draw, and rooms of one so that a run can always finish.
@@ -275,6 +304,7 @@ class Pass
         ++report.datedLevelCount;
         Mix(*generated, label);
         Play(*generated, label);
+        Fairness(*generated, label);
     }
 
     // What the dates of ten years draw must match what the level's author asked for, year by year: the
@@ -657,6 +687,9 @@ class Pass
 
   private:
     ContentReport& report;
+    // Seeds of the levels played on the cube: each costs real frames, so a few suffice.
+    static constexpr int FAIR_SEEDS = 3;
+    std::unique_ptr<FairPlay> fairPlay;
     std::set<std::string> unlockedGameIds;
     std::vector<std::pair<const GenericDefinition*, std::string>> translationKeys;
 };

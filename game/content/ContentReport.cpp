@@ -23,7 +23,7 @@ void ContentReport::Print(std::ostream& _out) const
     _out << "; providers used " << providersUsed.size() << "/" << providerCount << "; modifier classes used "
          << modifierClassesUsed.size() << "/" << modifierClassCount << "; classic worlds "
          << classicWorldCount << "; dated levels " << datedLevelCount << " for " << generationDate
-         << "; runs generated " << generatedRuns;
+         << "; runs generated " << generatedRuns << "; played on the cube " << fairRuns;
     for (const auto& [kind, count] : assetsByKind)
         _out << "; " << kind << " " << count;
     _out << "\n";

@@ -23,6 +23,7 @@ struct ContentReport
     int modifierClassCount = 0;
     int classicWorldCount = 0;
     int generatedRuns = 0;
+    int fairRuns = 0; // levels played on the cube by the auto-player
     // The daily and weekly levels generated for generationDate ("YYYY-MM-DD").
     int datedLevelCount = 0;
     std::string generationDate;

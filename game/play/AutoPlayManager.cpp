@@ -1,6 +1,7 @@
 // The auto-player answers through the play manager's own swipe, so it plays exactly as a player would.
 #include "game/play/AutoPlayManager.h"
 
+#include "engine/core/Time.h"
 #include "engine/routines/Routines.h"
 #include "game/levels/definitions/LevelDefinition.h"
 #include "game/levels/modifiers/IStarThresholdsModifier.h"
@@ -17,6 +18,9 @@ void AutoPlayManager::Awake()
         { OnLevelDefinitionUpdatedCallback(_level, _thresholds); });
     roomSubscription =
         gameManager.OnRoomEntered.Subscribe([this](int _room) { OnRoomEnteredCallback(_room); });
+    // A room appears as soon as it is drawn on the cube, before the character reaches its centre.
+    appearanceSubscription =
+        gameManager.OnEnteringRoom.Subscribe([this](int) { roomAppearedAt = Engine::Time::time; });
     gameManager.autoPlayOn = debugShortcutEnabled;
 }
 
@@ -24,6 +28,7 @@ void AutoPlayManager::OnDestroy()
 {
     gameManager.OnLevelDefinitionUpdated.Unsubscribe(levelSubscription);
     gameManager.OnRoomEntered.Unsubscribe(roomSubscription);
+    gameManager.OnEnteringRoom.Unsubscribe(appearanceSubscription);
 }
 
 void AutoPlayManager::OnLevelDefinitionUpdatedCallback(
@@ -57,7 +62,16 @@ void AutoPlayManager::OnRoomEnteredCallback(int _room)
 Engine::Routine AutoPlayManager::AnswerWhenOpen(int _room)
 {
     co_await Engine::EndOfFrame();
+    const int shown = gameManager.CurrentRoom();
     co_await Engine::WaitUntil([this] { return gameManager.canInteract; });
+    if (reactionDelay > 0.0f)
+    {
+        co_await Engine::WaitUntil([this]
+                                   { return Engine::Time::time - roomAppearedAt >= reactionDelay; });
+        // A room left meanwhile (its timer ran out) is no longer this answer's to give.
+        if (gameManager.CurrentRoom() != shown || !gameManager.canInteract)
+            co_return;
+    }
     gameManager.AutoSwipe(lastRoom == 0 || _room < lastRoom);
 }
 

@@ -46,6 +46,10 @@ class AutoPlayManager : public Engine::Component
     // The room from which it answers wrong; 0: never.
     int LastRoom() const { return lastRoom; }
 
+    // Seconds between a room's appearance and the answer, as a player who needs that long to read it;
+    // 0 answers as soon as the room can be played.
+    float reactionDelay = 0.0f;
+
     void OnLevelDefinitionUpdatedCallback(const Definitions::LevelDefinition& _level,
                                           Levels::Modifiers::IStarThresholdsModifier& _thresholds);
     void OnRoomEnteredCallback(int _room);
@@ -59,7 +63,9 @@ class AutoPlayManager : public Engine::Component
 
     GameManager& gameManager;
     int lastRoom = 0;
+    double roomAppearedAt = 0.0;
     Engine::SubscriptionId levelSubscription = 0;
+    Engine::SubscriptionId appearanceSubscription = 0;
     Engine::SubscriptionId roomSubscription = 0;
 };
 
