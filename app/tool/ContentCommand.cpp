@@ -1,10 +1,16 @@
 // "content": checks the whole content (--check), or lists the providers with what the content needs to
-// know of them (--providers), for the scripts that write sequence definitions.
+// know of them (--providers: id, difficulty, length, concept, share of waits, share showing the concept),
+// for the scripts that write sequence definitions.
 #include "ToolCommand.h"
 
 #include "engine/assets/Resources.h"
 #include "game/content/ContentChecker.h"
+#include "game/content/CurveRooms.h"
 #include "game/content/ProviderConcepts.h"
+#include "game/levels/RoomDescription.h"
+#include "game/levels/RoomSequence.h"
+
+#include <cstdio>
 #include "game/levels/RoomSequenceProviders.h"
 #include "game/sequences/SequenceCatalogue.h"
 
@@ -14,6 +20,32 @@ namespace
 {
 using namespace Brindell::Zintar2;
 
+// Of the rooms a provider builds over many seeds: the share that are waits, and the share that show its
+// own concept. The curve's designer weighs sequences by them.
+std::pair<double, double> WaitsAndShows(std::string_view _id, std::string_view _conceptName)
+{
+    constexpr int SEEDS = 40;
+    int rooms = 0;
+    int waits = 0;
+    int shows = 0;
+    const auto provider = Levels::Generation::RoomSequenceProviders::TryGetProvider(_id);
+    for (std::int32_t seed = 0; seed < SEEDS; ++seed)
+    {
+        const auto sequence = provider()->GenerateRoomSequence(Brindell::Maths::Randomization::SeededRandomizer(seed));
+        std::int32_t roomSeed = seed * 7;
+        for (const auto& roomGenerator : *sequence)
+        {
+            const auto room = roomGenerator->GetRoom(Brindell::Maths::Randomization::SeededRandomizer(++roomSeed));
+            if (room == nullptr)
+                continue;
+            ++rooms;
+            waits += room->IsImpossible() ? 1 : 0;
+            shows += Content::CurveRooms::Shows(*room, std::string(_conceptName)) ? 1 : 0;
+        }
+    }
+    return {rooms > 0 ? static_cast<double>(waits) / rooms : 0.0, rooms > 0 ? static_cast<double>(shows) / rooms : 0.0};
+}
+
 int Providers(std::ostream& _out)
 {
     for (const std::string_view id : Levels::Generation::RoomSequenceProviders::Providers())
@@ -21,9 +53,12 @@ int Providers(std::ostream& _out)
         const auto* recipe = Levels::Generation::Sequences::SequenceCatalogue::Find(id);
         const auto generator = Levels::Generation::RoomSequenceProviders::TryGetProvider(id)();
         const auto needed = Content::ProviderConcepts::Of(id);
+        const std::string_view conceptName = needed ? Content::ProviderConcepts::Name(*needed) : "?";
+        const auto [waits, shows] = WaitsAndShows(id, conceptName);
+        char shares[32];
+        std::snprintf(shares, sizeof shares, "\t%.2f\t%.2f", waits, shows);
         _out << id << "\t" << (recipe != nullptr ? static_cast<int>(recipe->difficulty) : 1) << "\t"
-             << generator->Length() << "\t" << (needed ? Content::ProviderConcepts::Name(*needed) : "?")
-             << "\n";
+             << generator->Length() << "\t" << conceptName << shares << "\n";
     }
     return 0;
 }

@@ -3,7 +3,8 @@
 
     content/tools/make_content.py [--tool build/bin/zintar2-tool]
 
-With --tool, the provider table (providers.tsv: id, difficulty, length, concept) is refreshed from the
+With --tool, the provider table (providers.tsv: id, difficulty, length, concept, share of its rooms that
+are waits, share that show its concept) is refreshed from the
 game's own catalogue first. The records it writes are plain JSON that a designer may also edit by hand;
 rerunning the script overwrites them."""
 import argparse
@@ -16,6 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 RESOURCES = os.path.join(HERE, "..", "resources")
 sys.path.insert(0, HERE)
 
+import curve  # noqa: E402
 import looks  # noqa: E402
 import services  # noqa: E402
 import settings  # noqa: E402
@@ -38,9 +40,9 @@ def read_providers(tool):
     with open(table, encoding="utf-8") as rows:
         for row in rows:
             if row.strip():
-                provider_id, difficulty, length, concept = row.rstrip("\n").split("\t")
+                provider_id, difficulty, length, concept, waits, shows = row.rstrip("\n").split("\t")
                 providers.append({"id": provider_id, "difficulty": int(difficulty), "length": int(length),
-                                  "concept": concept})
+                                  "concept": concept, "waits": float(waits), "shows": float(shows)})
     return providers
 
 
@@ -93,29 +95,97 @@ def link_tags(game_id, extra):
     return {"tags": ["gameId=" + game_id, "firebaseVariant=reference"] + extra + ["status=ok"]}
 
 
-def classic_levels(groups):
+def palettes(providers):
+    """The sequences of each concept by difficulty, each a provider with its designed weight; a concept
+    without sequences of a difficulty lends its nearest one."""
+    table = {}
+    for concept in worlds.CONCEPTS:
+        own = [p for p in providers if p["concept"] == concept]
+        for difficulty in range(3):
+            for distance in range(3):
+                chosen = [p for p in own if abs(p["difficulty"] - difficulty) == distance]
+                if chosen:
+                    break
+            table[(concept, difficulty)] = [dict(p, weight=curve.SEQUENCE_WEIGHTS.get(p["id"], 1.0)) for p in chosen]
+    return table
+
+
+def spread(rooms, palette, tiers, share, damping):
+    """Adds the rooms of one concept to a level: share of its rooms, spread over the concept's difficulties
+    by tiers, each sequence by its designed weight; damping lowers the sequences whose rooms are waits."""
+    for difficulty, tier in enumerate(tiers):
+        entries = palette[difficulty]
+        weights = [p["weight"] * (1.0 - damping * p["waits"]) for p in entries]
+        # Damped sequences give their rooms up to the rest of the level, not to their neighbours.
+        total = sum(p["weight"] for p in entries)
+        if tier <= 0 or total <= 0:
+            continue
+        for p, weight in zip(entries, weights):
+            rooms[p["id"]] = rooms.get(p["id"], (0.0, p))
+            rooms[p["id"]] = (rooms[p["id"]][0] + share * tier * weight / total, p)
+
+
+def level_rooms(table, concept, taught, share, tiers, damping):
+    """The level's rooms by sequence, as shares: its own concept first, as designed, then the review of
+    older ones, whose waits damping lowers."""
+    rooms = {}
+    # The impossible world's own rooms are its waits: they are never drawn less.
+    spread(rooms, {d: table[(concept, d)] for d in range(3)}, tiers, share if taught else 1.0,
+           0.0 if concept in curve.CONCEPT_SHARE_AS_DESIGNED else damping)
+    review = {}
+    for age, old in enumerate(reversed(taught)):
+        review[old] = (curve.REVIEW_WEIGHTS["directions"] if old == "directions" else
+                       curve.REVIEW_WEIGHTS["previous" if age == 0 else "older"]) * curve.REVIEW_FACTORS.get(old, 1.0)
+    total = sum(review.values())
+    for old, weight in review.items():
+        spread(rooms, {d: table[(old, d)] for d in range(3)}, tiers, (1.0 - share) * weight / total, damping)
+    whole = sum(room_share for room_share, _ in rooms.values()) or 1.0
+    return {key: (room_share / whole, p) for key, (room_share, p) in rooms.items()}
+
+
+def balanced_rooms(table, concept, taught, share, tiers, early):
+    """The designed level, with the sequences made of waits drawn less until waits stay within the curve's
+    bound, and the concept's share raised where too few of its rooms show it."""
+    target = curve.TARGET_EARLY_CONCEPT_SHARE if early else curve.TARGET_CONCEPT_SHARE
+    for step in range(11):
+        damping = step / 10.0
+        designed = share
+        for _ in range(20):
+            rooms = level_rooms(table, concept, taught, designed, tiers, damping)
+            shows = sum(r * p["shows"] for r, p in rooms.values() if p["concept"] == concept)
+            if not taught or concept in curve.CONCEPT_SHARE_AS_DESIGNED or shows >= target or \
+                    designed >= curve.MAX_CONCEPT_SHARE:
+                break
+            designed = min(curve.MAX_CONCEPT_SHARE, designed + 0.05)
+        waits = sum(r * p["waits"] for r, p in rooms.values())
+        if waits <= curve.TARGET_WAIT_SHARE:
+            break
+    return rooms
+
+
+def classic_levels(providers, groups):
+    table = palettes(providers)
     levels = []
-    game_ids = [(w, n) for w, _ in worlds.CLASSIC_WORLDS for n in range(1, worlds.LEVELS_PER_WORLD + 1)]
+    game_ids = [(w, n) for w, _ in worlds.CLASSIC_WORLDS for n in range(1, len(curve.CURVE[w]) + 1)]
     for world_index, (world_id, concept) in enumerate(worlds.CLASSIC_WORLDS):
-        taught = [c for _, c in worlds.CLASSIC_WORLDS[:world_index + 1]]
-        for level_number in range(1, worlds.LEVELS_PER_WORLD + 1):
+        taught = [c for _, c in worlds.CLASSIC_WORLDS[:world_index]]
+        for level_number, row in enumerate(curve.CURVE[world_id], start=1):
+            room_count, thresholds, difficulty_name, share, tiers = row
             game_id = "%s-%d" % (world_id, level_number)
-            room_count, thresholds, difficulty = worlds.classic_level(world_index, level_number)
-            mix = []
-            for age, taught_concept in enumerate(reversed(taught)):
-                # The new concept leads; the one before it still comes back often, older ones now and then.
-                weight = 3.0 if age == 0 else (1.5 if age == 1 else 1.0)
-                for group_difficulty in range(3):
-                    group = mix_id(taught_concept, group_difficulty)
-                    if group in groups:
-                        mix.append({"sequenceId": group, "weight": weight})
+            rooms = balanced_rooms(table, concept, taught, share, tiers, level_number <= 3)
+            # A sequence of several rooms is drawn less often, so that the draws give these shares of rooms.
+            mix = [{"sequenceId": sequence_id, "weight": round(room_share / max(p["length"], 1), 6)}
+                   for sequence_id, (room_share, p) in rooms.items() if room_share > 0]
             start = [mix_id(concept, 0)] * 2 if level_number == 1 and mix_id(concept, 0) in groups else []
             position = game_ids.index((world_id, level_number))
             unlocks = ["%s-%d" % game_ids[position + 1]] if position + 1 < len(game_ids) else []
             fields = link_tags(game_id, ["world=" + world_id, "track=ClassicTrack"])
             fields.update({
-                "orderInWorld": level_number, "roomCount": room_count, "difficulty": difficulty,
-                "starThresholds": thresholds, "startSequences": start, "randomSequences": mix,
+                "orderInWorld": level_number, "roomCount": room_count,
+                "difficulty": DIFFICULTY_NAMES.index(difficulty_name), "starThresholds": list(thresholds),
+                "startSequences": start, "randomSequences": mix,
+                # The curve sets every sequence's weight itself.
+                "overrideWeigthsByDifficulty": True, "overridenWeightsByDifficulty": [1.0, 1.0, 1.0],
                 "randomSequencesWeight": 1.0, "levelSequencesWeight": 0.0,
                 "unlockedAtStart": position == 0, "unlockedLevelGameIds": unlocks,
             })
@@ -349,7 +419,7 @@ def translation_packs():
         titles = translations_worlds.WORLD_TITLES[world_id]
         add("levels.world.%s.title" % world_id, titles)
         add("tutorial.concept.%s.description" % world_id, translations_worlds.CONCEPT_LESSONS[world_id])
-        for level_number in range(1, worlds.LEVELS_PER_WORLD + 1):
+        for level_number in range(1, len(curve.CURVE[world_id]) + 1):
             add("levels.level.%s-%d.title" % (world_id, level_number),
                 {language: "%s %d" % (title, level_number) for language, title in titles.items()})
     for world_id, _, rows in tracks.OTHER_WORLDS:
@@ -390,7 +460,7 @@ def main():
     providers = read_providers(args.tool)
     sequences, groups = sequence_records(providers)
     write("Definitions/Sequences.json", sequences)
-    levels = classic_levels(groups)
+    levels = classic_levels(providers, groups)
     write("Definitions/ClassicLevels.json", levels)
     others = other_levels(groups) + recurrent_levels() + [tutorial_level()]
     write("Definitions/OtherLevels.json", others)

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/content/AssetChecks.h"
+#include "game/content/CurveRooms.h"
 #include "game/content/FairPlay.h"
 #include "game/content/LevelRun.h"
 #include "game/content/ProviderConcepts.h"
@@ -423,6 +424,102 @@ class Pass
         }
     }
 
+    // The classic track's curve, world by world, as the rooms of many runs show it.
+    void Curve()
+    {
+        const Definitions::TrackDefinition* track = RecurrentLevelDefinition::ClassicReferenceTrack();
+        if (track == nullptr || curve.empty())
+            return;
+        const LevelDefinition* previousWorldLast = nullptr;
+        for (const auto* world : track->WorldDefinitions())
+        {
+            if (world == nullptr || world->LevelDefinitions().empty())
+                continue;
+            const std::string worldConcept = world->GetTagValue("concept").value_or("");
+            if (worldConcept.empty())
+                Problem(world, "a classic world names no concept");
+            const auto& levels = world->LevelDefinitions();
+            if (previousWorldLast != nullptr && levels.front()->RoomCount() >= previousWorldLast->RoomCount())
+                Problem(levels.front(), "a world's first level must be shorter than the last level before it (" +
+                                            std::to_string(levels.front()->RoomCount()) + " rooms, " +
+                                            previousWorldLast->Id() + " has " +
+                                            std::to_string(previousWorldLast->RoomCount()) + ")");
+            previousWorldLast = levels.back();
+            // A concept whose rooms are all waits (an impossible room has no door to take) can fill no more
+            // of a level than waits may.
+            const bool waitingConcept = worldConcept == "impossible";
+            // The rules the world writes for each concept, over all its levels.
+            std::map<std::string, std::set<std::string>> vocabulary;
+            for (const LevelDefinition* level : levels)
+                if (const auto found = curve.find(level); found != curve.end())
+                    for (const auto& [rule, ruleConcept] : found->second.ruleConcept)
+                        vocabulary[ruleConcept].insert(rule);
+            std::vector<double> difficulties;
+            for (std::size_t index = 0; index < levels.size(); ++index)
+            {
+                const LevelDefinition& level = *levels[index];
+                const auto found = curve.find(&level);
+                if (found == curve.end() || found->second.rooms == 0)
+                    continue;
+                const CurveRooms& rooms = found->second;
+                const auto percent = [](double _share)
+                { return std::to_string(static_cast<int>(std::lround(_share * 100))) + " %"; };
+                const double needed =
+                    waitingConcept ? MIN_WAITING_CONCEPT_SHARE : (index < 3 ? MIN_EARLY_CONCEPT_SHARE : MIN_CONCEPT_SHARE);
+                if (rooms.ConceptShare() < needed)
+                    Problem(&level, "its world's concept (" + worldConcept + ") is in " + percent(rooms.ConceptShare()) +
+                                        " of its rooms, at least " + percent(needed) + " wanted");
+                if (rooms.WaitShare() > MAX_WAIT_SHARE)
+                    Problem(&level, "waits are " + percent(rooms.WaitShare()) + " of its rooms, at most " +
+                                        percent(MAX_WAIT_SHARE) + " wanted");
+                const auto [rule, share] = rooms.CommonestRule();
+                // A concept written in fewer rules than it has rooms to fill (the four directions, the four
+                // rules of nothing) shares them fairly: no rule above one and a half times its fair part of
+                // the rooms of its concept, among the rules the whole world writes for that concept.
+                const std::string ruleConcept = rooms.ruleConcept.at(rule);
+                const double fair = rooms.ConceptRoomsShare(ruleConcept) /
+                                    static_cast<double>(std::max<std::size_t>(vocabulary[ruleConcept].size(), 1));
+                const double ruleCap = std::max(MAX_RULE_SHARE, 1.5 * fair);
+                if (share > ruleCap)
+                    Problem(&level, "the rule \"" + rule + "\" is " + percent(share) + " of its rooms, at most " +
+                                        percent(ruleCap) + " wanted");
+                const std::vector<int> stars = level.StarThresholds();
+                if (stars.size() != 3 || stars[0] <= 0 || stars[0] >= stars[1] || stars[1] >= stars[2] ||
+                    stars[2] > level.RoomCount())
+                    Problem(&level, "needs three rising star thresholds within its room count");
+                difficulties.push_back(rooms.MeanDifficulty() + level.RoomCount() / ROOMS_PER_DIFFICULTY_STEP);
+            }
+            Rise(*world, difficulties);
+        }
+    }
+
+    // Within a world, levels grow harder, with easier levels to breathe between the steps.
+    void Rise(const Definitions::WorldDefinition& _world, const std::vector<double>& _difficulties)
+    {
+        if (_difficulties.size() < 6)
+            return;
+        const std::size_t third = _difficulties.size() / 3;
+        const auto mean = [&](std::size_t _from)
+        {
+            double sum = 0.0;
+            for (std::size_t i = _from; i < _from + third; ++i)
+                sum += _difficulties[i];
+            return sum / static_cast<double>(third);
+        };
+        if (!(mean(0) < mean(third) && mean(third) < mean(_difficulties.size() - third)))
+            Problem(&_world, "its levels do not grow harder from its first third to its last");
+        int breathers = 0;
+        for (std::size_t i = 1; i < _difficulties.size(); ++i)
+        {
+            breathers += _difficulties[i] < _difficulties[i - 1] ? 1 : 0;
+            if (std::fabs(_difficulties[i] - _difficulties[i - 1]) < 0.01)
+                Problem(&_world, "levels " + std::to_string(i) + " and " + std::to_string(i + 1) +
+                                     " are equally hard: a flat step");
+        }
+        if (breathers == 0)
+            Problem(&_world, "no easier level to breathe between its steps");
+    }
+
     void Modifiers()
     {
         report.modifierClassCount = static_cast<int>(std::size(MODIFIER_CLASSES));
@@ -539,10 +636,33 @@ class Pass
 
     void Play(const LevelDefinition& _level, const std::string& _label = "")
     {
+        // The classic levels' rooms are counted for the curve.
+        LevelRun::RoomVisitor visitor;
+        auto opening = std::make_shared<bool>(true);
+        const Definitions::WorldDefinition* world =
+            _label.empty() && _level.GetTagValue("world") ? _level.World() : nullptr;
+        const auto worldConcept = world != nullptr ? world->GetTagValue("concept") : std::nullopt;
+        if (worldConcept && world->Track() != nullptr && world->Track()->GameId() == "ClassicTrack")
+        {
+            CurveRooms& counted = curve[&_level];
+            // The opening rooms are the same lesson in every run: they count for the concept and the waits,
+            // not for the variety of the rules drawn.
+            visitor = [&counted, &_level, opening, taught = *worldConcept](
+                          const Levels::Generation::RoomDescription& _room, const std::string& _sequenceId, float)
+            {
+                const auto& start = _level.StartSequences();
+                *opening = *opening && std::find(start.begin(), start.end(), _sequenceId) != start.end();
+                const auto* sequence =
+                    GameConfig::GetDefinitionFromId<SequenceDefinition>(DatabaseIds::SEQUENCES, _sequenceId);
+                counted.Add(_room, taught, sequence != nullptr ? static_cast<int>(sequence->GetDifficulty()) : 0,
+                            !*opening);
+            };
+        }
         for (int seed = 0; seed < seedCount; ++seed)
         {
             Engine::LogCapture capture;
-            LevelRun::Play(_level, seed, ContentChecker::MAX_ROOMS_PER_RUN);
+            *opening = true;
+            LevelRun::Play(_level, seed, ContentChecker::MAX_ROOMS_PER_RUN, visitor);
             ++report.generatedRuns;
             if (!capture.Errors().empty())
             {
@@ -689,6 +809,15 @@ class Pass
     ContentReport& report;
     // Seeds of the levels played on the cube: each costs real frames, so a few suffice.
     static constexpr int FAIR_SEEDS = 3;
+    // The classic curve.
+    static constexpr double MIN_EARLY_CONCEPT_SHARE = 0.5; // a world's first three levels
+    static constexpr double MIN_CONCEPT_SHARE = 1.0 / 3.0;
+    static constexpr double MIN_WAITING_CONCEPT_SHARE = 0.1;
+    static constexpr double MAX_WAIT_SHARE = 0.25;
+    static constexpr double MAX_RULE_SHARE = 0.10;
+    // Ten more rooms weigh as much as one step of sequence difficulty.
+    static constexpr double ROOMS_PER_DIFFICULTY_STEP = 10.0;
+    std::map<const LevelDefinition*, CurveRooms> curve;
     std::unique_ptr<FairPlay> fairPlay;
     std::set<std::string> unlockedGameIds;
     std::vector<std::pair<const GenericDefinition*, std::string>> translationKeys;
@@ -713,6 +842,7 @@ ContentReport ContentChecker::Run(const std::optional<std::filesystem::path>& _c
     pass.Settings();
     pass.Presentation();
     pass.Levels();
+    pass.Curve();
     pass.Modifiers();
     pass.Translations();
     AssetChecks::Run(report);

@@ -1,12 +1,14 @@
 #include "game/content/LevelRun.h"
 
 #include "game/frontend/LevelsManager.h"
+#include "game/levels/GameRoomGenerator.h"
 #include "game/play/GameManager.h"
 
 namespace Brindell::Zintar2::Content
 {
 
-LevelRun LevelRun::Play(const Definitions::LevelDefinition& _level, int _seed, int _maxRooms)
+LevelRun LevelRun::Play(const Definitions::LevelDefinition& _level, int _seed, int _maxRooms,
+                        const RoomVisitor& _visitor)
 {
     FrontEnd::LevelsManager::SelectInItsTrack(_level);
     Game::GameManager gameManager;
@@ -18,6 +20,9 @@ LevelRun LevelRun::Play(const Definitions::LevelDefinition& _level, int _seed, i
     {
         total += gameManager.playTime;
         ++run.rooms;
+        if (_visitor && gameManager.CurrentRoomDescription() != nullptr && gameManager.RoomGenerator() != nullptr)
+            _visitor(*gameManager.CurrentRoomDescription(), gameManager.RoomGenerator()->CurrentSequenceId(),
+                     gameManager.playTime);
     }
     run.meanRoomTime = run.rooms > 0 ? total / static_cast<float>(run.rooms) : 0.0f;
     return run;

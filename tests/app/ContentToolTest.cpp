@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <nlohmann/json.hpp>
 
 using ZtTest::RunTool;
 
@@ -133,4 +134,35 @@ TEST(ContentTool, HoldsEveryLessonsBoldWordsToTheWordsOnTheCube)
              std::string("WorldThen: EN lesson does not teach the cube's word \"then\" in bold\n")})
         EXPECT_NE(result.out.find(line), std::string::npos) << line << "\nin\n" << result.out;
     EXPECT_NE(result.out.find("content: 3 problems;"), std::string::npos) << result.out;
+}
+
+// The classic curve is held to what its rooms show: a level made of one rule, a level of waits and a world
+// that opens longer than the one before it are each refused with the level and the figure.
+TEST(ContentTool, HoldsTheClassicCurveToTheRoomsItsLevelsGenerate)
+{
+    const ZtTest::TempDir copy;
+    std::filesystem::copy(ZtTest::ContentDir(), copy.Path(), std::filesystem::copy_options::recursive);
+    const std::filesystem::path file = copy.Path() / "resources" / "Definitions" / "ClassicLevels.json";
+    nlohmann::json records = nlohmann::json::parse(ZtTest::ReadFile(file));
+    for (nlohmann::json& record : records)
+    {
+        nlohmann::json& fields = record["fields"];
+        const auto only = [&](const char* _sequence)
+        { fields["randomSequences"] = nlohmann::json::array({{{"sequenceId", _sequence}, {"weight", 1.0}}}); };
+        if (record["name"] == "WorldNot-2")
+            only("Directions.NotUp");
+        else if (record["name"] == "WorldNothing-5")
+            only("Nothing.Nothing_");
+        else if (record["name"] == "WorldColors-1")
+            fields["roomCount"] = 40;
+    }
+    ZtTest::WriteFile(file, records.dump());
+    const auto result = RunTool({"content", "--check", "--seeds", "10", "--content", copy.Path().string()});
+    EXPECT_EQ(result.exitCode, 1);
+    for (const std::string& line :
+         {std::string("WorldNot-2: the rule \"not up\" is 100 % of its rooms, at most "),
+          std::string("WorldNothing-5: waits are 100 % of its rooms, at most 25 % wanted\n"),
+          std::string("WorldColors-1: a world's first level must be shorter than the last level before it (40 "
+                      "rooms, WorldNot-9 has ")})
+        EXPECT_NE(result.out.find(line), std::string::npos) << line << "\nin\n" << result.out;
 }

@@ -110,28 +110,30 @@ TEST_F(ShippedContent, ClassicWorldsDrawNoProviderOfAConceptTaughtLater)
     }
 }
 
-TEST_F(ShippedContent, ClassicRunsGrowLongerAndStarsHarderAlongTheTrack)
+// A world grows longer with shorter levels to breathe in between; the next world starts below where the
+// last one ended, yet above where it started.
+TEST_F(ShippedContent, ClassicRunsGrowLongerWithBreathersAndStarsRiseWithinEachLevel)
 {
     const std::vector<const LevelDefinition*> chain = UnlockChain();
-    ASSERT_FALSE(chain.empty());
-    for (std::size_t index = 1; index < chain.size(); ++index)
+    ASSERT_EQ(chain.size() % 9, 0u);
+    for (std::size_t start = 0; start < chain.size(); start += 9)
     {
-        const LevelDefinition& before = *chain[index - 1];
-        const LevelDefinition& after = *chain[index];
-        // Inside a world every level is longer than the one before; a new world starts a little easier
-        // than the end of the last one, but longer than that world's start.
-        if (index % 9 != 0)
+        int breathers = 0;
+        for (std::size_t index = start + 1; index < start + 9; ++index)
+            breathers += chain[index]->RoomCount() < chain[index - 1]->RoomCount() ? 1 : 0;
+        EXPECT_GT(breathers, 0) << chain[start]->Id();
+        EXPECT_GT(chain[start + 8]->RoomCount(), chain[start]->RoomCount()) << chain[start]->Id();
+        if (start > 0)
         {
-            EXPECT_GT(after.RoomCount(), before.RoomCount()) << after.Id();
+            EXPECT_LT(chain[start]->RoomCount(), chain[start - 1]->RoomCount()) << chain[start]->Id();
+            EXPECT_GT(chain[start]->RoomCount(), chain[start - 9]->RoomCount()) << chain[start]->Id();
         }
-        else
-        {
-            EXPECT_GT(after.RoomCount(), chain[index - 9]->RoomCount()) << after.Id();
-        }
-        const std::vector<int> stars = after.StarThresholds();
-        ASSERT_EQ(stars.size(), 3u) << after.Id();
-        EXPECT_TRUE(stars[0] < stars[1] && stars[1] <= stars[2] && stars[2] <= after.RoomCount())
-            << after.Id();
+    }
+    for (const LevelDefinition* level : chain)
+    {
+        const std::vector<int> stars = level->StarThresholds();
+        ASSERT_EQ(stars.size(), 3u) << level->Id();
+        EXPECT_TRUE(stars[0] < stars[1] && stars[1] < stars[2] && stars[2] <= level->RoomCount()) << level->Id();
     }
     EXPECT_GT(chain.back()->RoomCount(), 2 * chain.front()->RoomCount());
 }
