@@ -355,6 +355,9 @@ def presentation_records():
     for collectible_id, kind, index, price, owned in looks.COLLECTIBLES:
         fields = link_tags(collectible_id, ["type=" + kind])
         fields.update({"index": index, "diamondsPrice": price, "unlockedAtStart": owned})
+        if kind == "Character":
+            # The game's figures stand on their own origin.
+            fields["inGameOffsetPosition"] = [0.0, 0.0, 0.0]
         collectible_records.append(record(collectible_classes[kind], collectible_id, fields))
     collection_records = []
     for collection_id, kind, index, theme in looks.COLLECTIONS:

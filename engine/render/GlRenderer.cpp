@@ -2,8 +2,14 @@
 
 #include "engine/core/Log.h"
 
+#include "engine/render/ShaderLibrary.h"
 #include <epoxy/gl.h>
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <set>
+#include <vector>
 
 namespace Engine
 {
@@ -45,6 +51,7 @@ uniform vec4 _Color;
 uniform vec4 _EmissionColor;
 uniform float _RainbowFactor;
 uniform float _Progress;
+uniform float _Alpha;
 uniform int uLit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -66,7 +73,7 @@ void main()
         float diffuse = max(dot(normalize(vNormal), -normalize(uLightDirection)), 0.0);
         lit = base.rgb * (uAmbient + uLightColor * diffuse);
     }
-    outColor = vec4(lit + _EmissionColor.rgb, base.a);
+    outColor = vec4(lit + _EmissionColor.rgb, base.a * _Alpha);
 }
 )";
 
@@ -199,9 +206,118 @@ class GlFrameBuffer : public GlResource
     GLuint depth = 0;
 };
 
-void SetVector(GLuint _program, const char* _name, const glm::vec4& _value)
+// A property of the material whose value has not been sent yet.
+constexpr float UNSENT = 3.4e38f;
+} // namespace
+
+// A linked shader with its uniforms, read once; the values last sent, so that unchanged ones are skipped.
+struct GlRenderer::Program
 {
-    glUniform4fv(glGetUniformLocation(_program, _name), 1, glm::value_ptr(_value));
+    struct Uniform
+    {
+        std::string name;
+        GLint location = -1;
+        GLenum type = 0;
+        int unit = -1;
+        glm::vec4 sent{UNSENT};
+        GLuint sentTexture = ~0u;
+    };
+
+    GLuint id = 0;
+    std::vector<Uniform> properties;
+    GLint model = -1;
+    GLint viewProjection = -1;
+    GLint cameraPosition = -1;
+    GLint lightDirection = -1;
+    GLint lightColor = -1;
+    GLint ambient = -1;
+    GLint time = -1;
+    GLint targetSize = -1;
+    GLint lit = -1;
+    GLint alphaOnly = -1;
+    std::uint64_t viewVersion = 0;
+    int sentLit = -1;
+    float sentTime = UNSENT;
+    glm::vec2 sentTarget{-1.0f};
+    glm::vec3 sentLight[3] = {glm::vec3(UNSENT), glm::vec3(UNSENT), glm::vec3(UNSENT)};
+
+    ~Program()
+    {
+        if (id != 0 && GlRenderer::ContextAlive())
+            glDeleteProgram(id);
+    }
+
+    // Reads every active uniform: the engine's own ("u...") and the material's ("_...").
+    void Introspect()
+    {
+        glUseProgram(id);
+        GLint count = 0;
+        glGetProgramiv(id, GL_ACTIVE_UNIFORMS, &count);
+        int nextUnit = 0;
+        for (GLint i = 0; i < count; ++i)
+        {
+            char name[128] = {};
+            GLint size = 0;
+            GLenum type = 0;
+            glGetActiveUniform(id, static_cast<GLuint>(i), sizeof(name), nullptr, &size, &type, name);
+            const GLint location = glGetUniformLocation(id, name);
+            const std::string uniform(name);
+            if (uniform == "uModel")
+                model = location;
+            else if (uniform == "uViewProjection")
+                viewProjection = location;
+            else if (uniform == "uCameraPosition")
+                cameraPosition = location;
+            else if (uniform == "uLightDirection")
+                lightDirection = location;
+            else if (uniform == "uLightColor")
+                lightColor = location;
+            else if (uniform == "uAmbient")
+                ambient = location;
+            else if (uniform == "uTime")
+                time = location;
+            else if (uniform == "uTargetSize")
+                targetSize = location;
+            else if (uniform == "uLit")
+                lit = location;
+            else if (uniform == "uAlphaOnly")
+                alphaOnly = location;
+            else if (!uniform.empty() && uniform[0] == '_' && size == 1)
+            {
+                Uniform property;
+                property.name = uniform;
+                property.location = location;
+                property.type = type;
+                if (type == GL_SAMPLER_2D)
+                {
+                    property.unit = nextUnit++;
+                    glUniform1i(location, property.unit);
+                }
+                properties.push_back(std::move(property));
+            }
+        }
+    }
+};
+
+namespace
+{
+std::unique_ptr<GlRenderer::Program> BuildProgram(const char* _vertex, const char* _fragment)
+{
+    const unsigned id = Link(_vertex, _fragment);
+    if (id == 0)
+        return nullptr;
+    auto program = std::make_unique<GlRenderer::Program>();
+    program->id = id;
+    program->Introspect();
+    return program;
+}
+
+// The value a material gives when it names nothing: colours white, the rest zero.
+glm::vec4 DefaultFor(const std::string& _name)
+{
+    return _name == "_BaseColor" || _name == "_Color" || _name == "_Alpha" || _name == "_Progress"
+               ? glm::vec4(1.0f)
+               : glm::vec4(0.0f);
 }
 } // namespace
 
@@ -213,16 +329,17 @@ GlRenderer::GlRenderer()
 
 GlRenderer::~GlRenderer()
 {
-    if (m_meshProgram != 0)
-        glDeleteProgram(m_meshProgram);
-    if (m_uiProgram != 0)
-        glDeleteProgram(m_uiProgram);
+    m_customPrograms.clear();
+    m_meshProgram.reset();
+    m_uiProgram.reset();
     if (m_uiVao != 0)
     {
         glDeleteBuffers(1, &m_uiVbo);
         glDeleteBuffers(1, &m_uiEbo);
         glDeleteVertexArrays(1, &m_uiVao);
     }
+    if (m_emptyVao != 0)
+        glDeleteVertexArrays(1, &m_emptyVao);
     --g_liveRenderers;
 }
 
@@ -248,9 +365,9 @@ void GlRenderer::Refresh(GpuSlot& _slot)
 
 bool GlRenderer::Initialise()
 {
-    m_meshProgram = Link(MESH_VERTEX, MESH_FRAGMENT);
-    m_uiProgram = Link(UI_VERTEX, UI_FRAGMENT);
-    if (m_meshProgram == 0 || m_uiProgram == 0)
+    m_meshProgram = BuildProgram(MESH_VERTEX, MESH_FRAGMENT);
+    m_uiProgram = BuildProgram(UI_VERTEX, UI_FRAGMENT);
+    if (m_meshProgram == nullptr || m_uiProgram == nullptr)
         return false;
     glGenVertexArrays(1, &m_uiVao);
     glGenBuffers(1, &m_uiVbo);
@@ -267,21 +384,31 @@ bool GlRenderer::Initialise()
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
                           reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glGenVertexArrays(1, &m_emptyVao);
     glBindVertexArray(0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    InvalidateState();
     return true;
+}
+
+void GlRenderer::InvalidateState()
+{
+    m_state = State{};
 }
 
 void GlRenderer::BeginFrame(int _width, int _height)
 {
     Renderer::BeginFrame(_width, _height);
+    // Something outside the renderer (a screenshot, the window system) may have touched the context.
+    InvalidateState();
     SetTarget(nullptr);
 }
 
 void GlRenderer::SetTarget(RenderTexture* _target)
 {
     Renderer::SetTarget(_target);
+    ++m_viewVersion;
     if (_target == nullptr)
     {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -313,6 +440,7 @@ void GlRenderer::SetTarget(RenderTexture* _target)
 void GlRenderer::SetCamera(const Camera& _camera)
 {
     Renderer::SetCamera(_camera);
+    ++m_viewVersion;
     GLbitfield clear = 0;
     if (_camera.clearColor)
     {
@@ -322,26 +450,108 @@ void GlRenderer::SetCamera(const Camera& _camera)
     }
     if (_camera.clearDepth)
     {
-        glDepthMask(GL_TRUE);
+        SetDepth(m_state.depthTest == 1, true);
         clear |= GL_DEPTH_BUFFER_BIT;
     }
     if (clear != 0)
         glClear(clear);
 }
 
+void GlRenderer::SetBlend(bool _enabled, BlendMode _mode)
+{
+    if (m_state.blend != (_enabled ? 1 : 0))
+    {
+        if (_enabled)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        m_state.blend = _enabled ? 1 : 0;
+    }
+    if (!_enabled || m_state.blendMode == static_cast<int>(_mode))
+        return;
+    // The target's alpha gathers coverage the same way for both, so that read-back stays opaque.
+    if (_mode == BlendMode::Additive)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    m_state.blendMode = static_cast<int>(_mode);
+}
+
+void GlRenderer::SetDepth(bool _test, bool _write)
+{
+    if (m_state.depthTest != (_test ? 1 : 0))
+    {
+        if (_test)
+            glEnable(GL_DEPTH_TEST);
+        else
+            glDisable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        m_state.depthTest = _test ? 1 : 0;
+    }
+    if (m_state.depthWrite != (_write ? 1 : 0))
+    {
+        glDepthMask(_write ? GL_TRUE : GL_FALSE);
+        m_state.depthWrite = _write ? 1 : 0;
+    }
+}
+
+void GlRenderer::SetCull(bool _enabled)
+{
+    if (m_state.cull != (_enabled ? 1 : 0))
+    {
+        if (_enabled)
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
+        m_state.cull = _enabled ? 1 : 0;
+    }
+    if (_enabled && m_state.frontFaceMirrored != (m_frontFaceMirrored ? 1 : 0))
+    {
+        glFrontFace(m_frontFaceMirrored ? GL_CW : GL_CCW);
+        m_state.frontFaceMirrored = m_frontFaceMirrored ? 1 : 0;
+    }
+}
+
+void GlRenderer::BindVertexArray(unsigned _vao)
+{
+    if (m_state.vao == _vao)
+        return;
+    glBindVertexArray(_vao);
+    m_state.vao = _vao;
+}
+
+void GlRenderer::UseProgram(Program& _program)
+{
+    if (m_state.program == _program.id)
+        return;
+    glUseProgram(_program.id);
+    m_state.program = _program.id;
+}
+
 unsigned GlRenderer::BindTexture(const std::shared_ptr<Texture>& _texture, int _unit)
 {
     const std::shared_ptr<Texture>& texture = _texture != nullptr ? _texture : Texture::White();
-    glActiveTexture(GL_TEXTURE0 + _unit);
     Refresh(texture->gpu);
-    if (texture->gpu.resource == nullptr)
+    const bool fresh = texture->gpu.resource == nullptr;
+    if (fresh)
     {
         texture->gpu.resource = std::make_unique<GlTexture>();
         texture->gpu.version = 0;
     }
     auto* gl = static_cast<GlTexture*>(texture->gpu.resource.get());
+    const bool stale = texture->gpu.version != texture->Version();
+    const bool knownUnit = _unit >= 0 && _unit < 8;
+    if (!stale && knownUnit && m_state.textures[_unit] == gl->id)
+        return gl->id;
+    if (m_state.activeUnit != _unit)
+    {
+        glActiveTexture(GL_TEXTURE0 + _unit);
+        m_state.activeUnit = _unit;
+    }
     glBindTexture(GL_TEXTURE_2D, gl->id);
-    if (texture->gpu.version != texture->Version())
+    if (knownUnit)
+        m_state.textures[_unit] = gl->id;
+    if (stale)
     {
         const bool alpha = texture->Format() == TextureFormat::Alpha8;
         const void* pixels = texture->isRenderTarget ? nullptr : texture->Pixels().data();
@@ -363,19 +573,115 @@ unsigned GlRenderer::BindTexture(const std::shared_ptr<Texture>& _texture, int _
     return gl->id;
 }
 
-void GlRenderer::DrawMesh(const Mesh& _mesh, const Material& _material, const glm::mat4& _model,
-                          const MaterialPropertyBlock* _block)
+GlRenderer::Program& GlRenderer::ProgramFor(const Material& _material, Pass _pass)
 {
-    Renderer::DrawMesh(_mesh, _material, _model, _block);
-    if (_mesh.Indices().empty())
-        return;
+    if (_material.Shader() != ShaderKind::Custom)
+        return *m_meshProgram;
+    const std::string key = _material.ShaderName() + (_pass == Pass::FullScreen ? "|full" : "|mesh");
+    auto found = m_customPrograms.find(key);
+    if (found == m_customPrograms.end())
+    {
+        std::string problem;
+        const auto source = ShaderLibrary::Load(_material.ShaderName(),
+                                                _pass == Pass::FullScreen ? ShaderLibrary::FULL_SCREEN_VERTEX
+                                                                          : ShaderLibrary::MESH_VERTEX,
+                                                problem);
+        std::unique_ptr<Program> program;
+        if (source)
+            program = BuildProgram(source->vertex.c_str(), source->fragment.c_str());
+        if (program == nullptr)
+            Log::Error("Renderer: the shader " + _material.ShaderName() + " of the material " +
+                       _material.Name() + " cannot be used (" + (source ? "see above" : problem) +
+                       "); the built-in one draws it");
+        found = m_customPrograms.emplace(key, std::move(program)).first;
+        // Linking changed the program in use.
+        m_state.program = ~0u;
+    }
+    return found->second != nullptr ? *found->second : *m_meshProgram;
+}
+
+void GlRenderer::ApplyMaterial(Program& _program, const Material& _material,
+                               const MaterialPropertyBlock* _block)
+{
+    for (Program::Uniform& uniform : _program.properties)
+    {
+        if (uniform.type == GL_SAMPLER_2D)
+        {
+            const unsigned id = BindTexture(_material.ResolveTexture(_block, uniform.name), uniform.unit);
+            uniform.sentTexture = id;
+            continue;
+        }
+        glm::vec4 value;
+        if (uniform.type == GL_FLOAT || uniform.type == GL_INT || uniform.type == GL_BOOL)
+            value = glm::vec4(_material.ResolveFloat(_block, uniform.name, DefaultFor(uniform.name).x));
+        else
+            value = _material.ResolveVector(_block, uniform.name, DefaultFor(uniform.name));
+        if (value == uniform.sent)
+            continue;
+        uniform.sent = value;
+        switch (uniform.type)
+        {
+        case GL_FLOAT:
+            glUniform1f(uniform.location, value.x);
+            break;
+        case GL_INT:
+        case GL_BOOL:
+            glUniform1i(uniform.location, static_cast<GLint>(value.x));
+            break;
+        case GL_FLOAT_VEC2:
+            glUniform2f(uniform.location, value.x, value.y);
+            break;
+        case GL_FLOAT_VEC3:
+            glUniform3f(uniform.location, value.x, value.y, value.z);
+            break;
+        case GL_FLOAT_VEC4:
+            glUniform4fv(uniform.location, 1, glm::value_ptr(value));
+            break;
+        default:
+            break;
+        }
+    }
+    const glm::vec2 target(static_cast<float>(TargetWidth()), static_cast<float>(TargetHeight()));
+    if (_program.targetSize >= 0 && target != _program.sentTarget)
+    {
+        glUniform2f(_program.targetSize, target.x, target.y);
+        _program.sentTarget = target;
+    }
+    const float time = ShaderTime();
+    if (_program.time >= 0 && time != _program.sentTime)
+    {
+        glUniform1f(_program.time, time);
+        _program.sentTime = time;
+    }
+    const int lit = _material.Shader() == ShaderKind::Unlit ? 0 : 1;
+    if (_program.lit >= 0 && lit != _program.sentLit)
+    {
+        glUniform1i(_program.lit, lit);
+        _program.sentLit = lit;
+    }
+    const glm::vec3 light[3] = {
+        m_light.direction, glm::vec3(m_light.color.r, m_light.color.g, m_light.color.b) * m_light.intensity,
+        glm::vec3(m_light.ambient.r, m_light.ambient.g, m_light.ambient.b)};
+    const GLint lightLocations[3] = {_program.lightDirection, _program.lightColor, _program.ambient};
+    for (int i = 0; i < 3; ++i)
+        if (lightLocations[i] >= 0 && light[i] != _program.sentLight[i])
+        {
+            glUniform3fv(lightLocations[i], 1, glm::value_ptr(light[i]));
+            _program.sentLight[i] = light[i];
+        }
+}
+
+void GlRenderer::UploadMesh(const Mesh& _mesh)
+{
     Refresh(_mesh.gpu);
     if (_mesh.gpu.resource == nullptr)
     {
         _mesh.gpu.resource = std::make_unique<GlMesh>();
         _mesh.gpu.version = 0;
         auto* gl = static_cast<GlMesh*>(_mesh.gpu.resource.get());
+        // A new array may reuse the name of one deleted since: bind it whatever the cache says.
         glBindVertexArray(gl->vao);
+        m_state.vao = gl->vao;
         glBindBuffer(GL_ARRAY_BUFFER, gl->vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl->ebo);
         glEnableVertexAttribArray(0);
@@ -392,60 +698,93 @@ void GlRenderer::DrawMesh(const Mesh& _mesh, const Material& _material, const gl
                               reinterpret_cast<void*>(offsetof(Vertex, color)));
     }
     auto* gl = static_cast<GlMesh*>(_mesh.gpu.resource.get());
-    glBindVertexArray(gl->vao);
+    BindVertexArray(gl->vao);
     if (_mesh.gpu.version != _mesh.Version())
     {
+        const GLenum usage = _mesh.dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
         glBindBuffer(GL_ARRAY_BUFFER, gl->vbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_mesh.Vertices().size() * sizeof(Vertex)),
-                     _mesh.Vertices().data(), GL_STATIC_DRAW);
+                     _mesh.Vertices().data(), usage);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                      static_cast<GLsizeiptr>(_mesh.Indices().size() * sizeof(std::uint32_t)),
-                     _mesh.Indices().data(), GL_STATIC_DRAW);
+                     _mesh.Indices().data(), usage);
         _mesh.gpu.version = _mesh.Version();
     }
+}
 
-    glUseProgram(m_meshProgram);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    if (_material.doubleSided)
-        glDisable(GL_CULL_FACE);
-    else
-        glEnable(GL_CULL_FACE);
-    glFrontFace(m_frontFaceMirrored ? GL_CW : GL_CCW);
-    if (_material.transparent)
+void GlRenderer::DrawMesh(const Mesh& _mesh, const Material& _material, const glm::mat4& _model,
+                          const MaterialPropertyBlock* _block)
+{
+    Renderer::DrawMesh(_mesh, _material, _model, _block);
+    if (_mesh.Indices().empty())
+        return;
+    Program& program = ProgramFor(_material, Pass::Mesh);
+    UploadMesh(_mesh);
+    UseProgram(program);
+    SetDepth(_material.depthTest, !_material.transparent);
+    SetCull(!_material.doubleSided);
+    SetBlend(_material.transparent, _material.blend);
+    if (program.viewVersion != m_viewVersion)
     {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
+        const float aspect = TargetHeight() > 0
+                                 ? static_cast<float>(TargetWidth()) / static_cast<float>(TargetHeight())
+                                 : 1.0f;
+        const glm::mat4 viewProjection = m_camera.ProjectionMatrix(aspect) * m_camera.ViewMatrix();
+        if (program.viewProjection >= 0)
+            glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        if (program.cameraPosition >= 0)
+            glUniform3fv(program.cameraPosition, 1, glm::value_ptr(m_camera.position));
+        program.viewVersion = m_viewVersion;
     }
-    else
-    {
-        glDisable(GL_BLEND);
-        glDepthMask(GL_TRUE);
-    }
-    const float aspect = TargetHeight() > 0 ? static_cast<float>(TargetWidth()) / TargetHeight() : 1.0f;
-    const glm::mat4 viewProjection = m_camera.ProjectionMatrix(aspect) * m_camera.ViewMatrix();
-    glUniformMatrix4fv(glGetUniformLocation(m_meshProgram, "uModel"), 1, GL_FALSE, glm::value_ptr(_model));
-    glUniformMatrix4fv(glGetUniformLocation(m_meshProgram, "uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(viewProjection));
-    glUniform1i(glGetUniformLocation(m_meshProgram, "uLit"), _material.Shader() == ShaderKind::Lit ? 1 : 0);
-    const glm::vec3 light = glm::vec3(m_light.color.r, m_light.color.g, m_light.color.b) * m_light.intensity;
-    glUniform3fv(glGetUniformLocation(m_meshProgram, "uLightDirection"), 1,
-                 glm::value_ptr(m_light.direction));
-    glUniform3fv(glGetUniformLocation(m_meshProgram, "uLightColor"), 1, glm::value_ptr(light));
-    const glm::vec3 ambient{m_light.ambient.r, m_light.ambient.g, m_light.ambient.b};
-    glUniform3fv(glGetUniformLocation(m_meshProgram, "uAmbient"), 1, glm::value_ptr(ambient));
-    for (const char* name : {"_BaseColor", "_Color", "_EmissionColor"})
-        SetVector(m_meshProgram, name,
-                  _material.ResolveVector(_block, name, glm::vec4(name[1] == 'E' ? 0.0f : 1.0f)));
-    glUniform1f(glGetUniformLocation(m_meshProgram, "_RainbowFactor"),
-                _material.ResolveFloat(_block, "_RainbowFactor", 0.0f));
-    glUniform1f(glGetUniformLocation(m_meshProgram, "_Progress"),
-                _material.ResolveFloat(_block, "_Progress", 1.0f));
-    BindTexture(_material.ResolveTexture(_block, "_MainTex"), 0);
-    glUniform1i(glGetUniformLocation(m_meshProgram, "_MainTex"), 0);
+    if (program.model >= 0)
+        glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(_model));
+    ApplyMaterial(program, _material, _block);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_mesh.Indices().size()), GL_UNSIGNED_INT, nullptr);
-    glBindVertexArray(0);
+}
+
+void GlRenderer::DrawScreenMesh(const Mesh& _mesh, const Material& _material,
+                                const MaterialPropertyBlock* _block)
+{
+    Renderer::DrawScreenMesh(_mesh, _material, _block);
+    if (_mesh.Indices().empty())
+        return;
+    Program& program = ProgramFor(_material, Pass::Mesh);
+    UploadMesh(_mesh);
+    UseProgram(program);
+    SetDepth(false, false);
+    SetCull(false);
+    SetBlend(_material.transparent, _material.blend);
+    // Pixels to the target; the next camera-space draw sets its own view again.
+    const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(TargetWidth()), 0.0f,
+                                        static_cast<float>(TargetHeight()), -1.0f, 1.0f);
+    if (program.viewProjection >= 0)
+        glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(pixels));
+    program.viewVersion = 0;
+    if (program.model >= 0)
+        glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(glm::mat4(1.0f)));
+    ApplyMaterial(program, _material, _block);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_mesh.Indices().size()), GL_UNSIGNED_INT, nullptr);
+}
+
+void GlRenderer::DrawFullScreen(const Material& _material, const MaterialPropertyBlock* _block)
+{
+    Renderer::DrawFullScreen(_material, _block);
+    if (_material.Shader() != ShaderKind::Custom)
+    {
+        Log::Error("Renderer: " + _material.Name() + " has no shader for a pass over the whole target");
+        return;
+    }
+    Program& program = ProgramFor(_material, Pass::FullScreen);
+    if (&program == m_meshProgram.get())
+        return;
+    UseProgram(program);
+    BindVertexArray(m_emptyVao);
+    SetDepth(false, false);
+    SetCull(false);
+    SetBlend(_material.transparent, _material.blend);
+    ApplyMaterial(program, _material, _block);
+    // One triangle past the corners covers the target; the vertex stage places it from its index.
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void GlRenderer::DrawUi(const UiDrawList& _list)
@@ -453,31 +792,39 @@ void GlRenderer::DrawUi(const UiDrawList& _list)
     Renderer::DrawUi(_list);
     if (_list.Indices().empty())
         return;
-    glUseProgram(m_uiProgram);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUniform2f(glGetUniformLocation(m_uiProgram, "uTargetSize"), static_cast<float>(TargetWidth()),
-                static_cast<float>(TargetHeight()));
-    glUniform1i(glGetUniformLocation(m_uiProgram, "uTexture"), 0);
-    glBindVertexArray(m_uiVao);
+    Program& program = *m_uiProgram;
+    UseProgram(program);
+    SetDepth(false, false);
+    SetCull(false);
+    SetBlend(true, BlendMode::Alpha);
+    const glm::vec2 target(static_cast<float>(TargetWidth()), static_cast<float>(TargetHeight()));
+    if (target != program.sentTarget)
+    {
+        glUniform2f(program.targetSize, target.x, target.y);
+        program.sentTarget = target;
+    }
+    BindVertexArray(m_uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, m_uiVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_list.Vertices().size() * sizeof(UiVertex)),
                  _list.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(_list.Indices().size() * sizeof(std::uint32_t)),
                  _list.Indices().data(), GL_STREAM_DRAW);
-    const GLint alphaOnly = glGetUniformLocation(m_uiProgram, "uAlphaOnly");
+    int sentAlphaOnly = -1;
     for (const UiDrawCommand& command : _list.Commands())
     {
         BindTexture(command.texture, 0);
-        glUniform1i(alphaOnly, command.texture && command.texture->Format() == TextureFormat::Alpha8 ? 1 : 0);
+        const int wantAlphaOnly =
+            command.texture && command.texture->Format() == TextureFormat::Alpha8 ? 1 : 0;
+        if (wantAlphaOnly != sentAlphaOnly)
+        {
+            glUniform1i(program.alphaOnly, wantAlphaOnly);
+            sentAlphaOnly = wantAlphaOnly;
+        }
         glDrawElements(
             GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
             reinterpret_cast<void*>(static_cast<std::uintptr_t>(command.firstIndex) * sizeof(std::uint32_t)));
     }
-    glBindVertexArray(0);
 }
 
 void GlRenderer::EndFrame()

@@ -1,8 +1,14 @@
-// The OpenGL 3.3 core renderer: a lit and an unlit mesh shader, the canvas shader, render
-// textures as frame buffers, and read-back for screenshots. Needs a current context.
+// The OpenGL 3.3 core renderer: the built-in lit and unlit mesh shaders, the content's shaders by name,
+// the canvas shader, passes over the whole target, render textures as frame buffers, and read-back for
+// screenshots. Needs a current context. GL state is set only when it changes, and each shader's uniform
+// locations are read once, when it is linked.
 #pragma once
 
 #include "engine/render/Renderer.h"
+
+#include <map>
+#include <memory>
+#include <string>
 
 namespace Engine
 {
@@ -13,7 +19,7 @@ class GlRenderer : public Renderer
     GlRenderer();
     ~GlRenderer() override;
 
-    // Compiles the shaders; false, with a logged reason, when the context cannot run them.
+    // Compiles the built-in shaders; false, with a logged reason, when the context cannot run them.
     bool Initialise();
     // Whether some renderer still holds the context, so that resources may delete their buffers.
     static bool ContextAlive();
@@ -27,19 +33,60 @@ class GlRenderer : public Renderer
     void SetCamera(const Camera& _camera) override;
     void DrawMesh(const Mesh& _mesh, const Material& _material, const glm::mat4& _model,
                   const MaterialPropertyBlock* _block = nullptr) override;
+    void DrawFullScreen(const Material& _material, const MaterialPropertyBlock* _block = nullptr) override;
+    void DrawScreenMesh(const Mesh& _mesh, const Material& _material,
+                        const MaterialPropertyBlock* _block = nullptr) override;
     void DrawUi(const UiDrawList& _list) override;
     void EndFrame() override;
     bool ReadPixels(Image& _image) override;
     bool IsNull() const override { return false; }
 
-  private:
-    unsigned BindTexture(const std::shared_ptr<Texture>& _texture, int _unit);
+    struct Program;
 
-    unsigned m_meshProgram = 0;
-    unsigned m_uiProgram = 0;
+  private:
+    enum class Pass
+    {
+        Mesh,
+        FullScreen,
+    };
+
+    unsigned BindTexture(const std::shared_ptr<Texture>& _texture, int _unit);
+    // The program that draws a material in a pass: its content shader, or the built-in mesh shader
+    // (also when the content's shader cannot be built, which is logged once).
+    Program& ProgramFor(const Material& _material, Pass _pass);
+    void UseProgram(Program& _program);
+    void ApplyMaterial(Program& _program, const Material& _material, const MaterialPropertyBlock* _block);
+    void SetBlend(bool _enabled, BlendMode _mode);
+    void SetDepth(bool _test, bool _write);
+    void SetCull(bool _enabled);
+    void BindVertexArray(unsigned _vao);
+    void UploadMesh(const Mesh& _mesh);
+    void InvalidateState();
+
+    std::unique_ptr<Program> m_meshProgram;
+    std::unique_ptr<Program> m_uiProgram;
+    std::map<std::string, std::unique_ptr<Program>> m_customPrograms;
     unsigned m_uiVao = 0;
     unsigned m_uiVbo = 0;
     unsigned m_uiEbo = 0;
+    unsigned m_emptyVao = 0;
+    // Bumped at every camera or target change, so that programs know their view is stale.
+    std::uint64_t m_viewVersion = 1;
+
+    // What the context has now; ~0 (or -1) means not known.
+    struct State
+    {
+        unsigned program = ~0u;
+        unsigned vao = ~0u;
+        int blend = -1;
+        int blendMode = -1;
+        int depthTest = -1;
+        int depthWrite = -1;
+        int cull = -1;
+        int frontFaceMirrored = -1;
+        int activeUnit = -1;
+        unsigned textures[8] = {~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u};
+    } m_state;
 };
 
 } // namespace Engine

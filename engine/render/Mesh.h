@@ -24,6 +24,8 @@ class Mesh
 {
   public:
     std::string name;
+    // Rebuilt often (particles, ribbons): kept where the graphics card expects changes.
+    bool dynamic = false;
 
     const std::vector<Vertex>& Vertices() const { return m_vertices; }
     const std::vector<std::uint32_t>& Indices() const { return m_indices; }

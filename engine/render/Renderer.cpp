@@ -2,7 +2,10 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/GlRenderer.h"
+
+#include <algorithm>
 
 namespace Engine
 {
@@ -24,6 +27,7 @@ void Renderer::BeginFrame(int _width, int _height)
     m_width = _width;
     m_height = _height;
     m_target = nullptr;
+    m_postProcessing = false;
 }
 
 void Renderer::SetTarget(RenderTexture* _target)
@@ -51,6 +55,53 @@ void Renderer::DrawLine(const LineRenderer& _line, const Material& _material)
     DrawMesh(mesh, _material, glm::mat4(1.0f));
     if (m_records.size() > before)
         m_records.back().kind = DrawKind::Line;
+}
+
+void Renderer::DrawFullScreen(const Material& _material, const MaterialPropertyBlock*)
+{
+    m_records.push_back(DrawRecord{DrawKind::FullScreen, "FullScreen", _material.Name(), 1});
+}
+
+void Renderer::DrawScreenMesh(const Mesh& _mesh, const Material& _material, const MaterialPropertyBlock*)
+{
+    m_records.push_back(
+        DrawRecord{DrawKind::Screen, _mesh.name, _material.Name(), _mesh.Indices().size() / 3});
+}
+
+void Renderer::BeginPostProcess()
+{
+    if (m_postProcessing)
+        return;
+    m_postProcessing = true;
+    if (IsNull())
+        return;
+    if (m_postTarget == nullptr || m_postTarget->Width() != m_width || m_postTarget->Height() != m_height)
+        m_postTarget = std::make_unique<RenderTexture>(std::max(m_width, 1), std::max(m_height, 1));
+    SetTarget(m_postTarget.get());
+}
+
+void Renderer::EndPostProcess(const Material& _material, const MaterialPropertyBlock* _block)
+{
+    if (!m_postProcessing)
+        return;
+    m_postProcessing = false;
+    if (IsNull())
+    {
+        DrawFullScreen(_material, _block);
+        return;
+    }
+    SetTarget(nullptr);
+    if (_block != nullptr)
+        m_postBlock = *_block;
+    else
+        m_postBlock.Clear();
+    m_postBlock.SetTexture("_MainTex", m_postTarget->ColorTexture());
+    DrawFullScreen(_material, &m_postBlock);
+}
+
+float Renderer::ShaderTime()
+{
+    return static_cast<float>(Time::unscaledTime);
 }
 
 void Renderer::DrawUi(const UiDrawList& _list)

@@ -26,13 +26,15 @@ enum class DrawKind
     Mesh,
     Line,
     Ui,
+    FullScreen, // a pass over the whole target: a backdrop, or a post-process
+    Screen,     // a mesh in target pixels: particles over a backdrop
 };
 
 // One thing drawn this frame, as tests and the benchmark see it.
 struct DrawRecord
 {
     DrawKind kind = DrawKind::Mesh;
-    std::string name;     // the mesh's name, or "Canvas"
+    std::string name;     // the mesh's name, "Canvas", or "FullScreen"
     std::string material; // the material's name, or the texture's for the canvas
     std::size_t triangles = 0;
 };
@@ -59,8 +61,21 @@ class Renderer
     virtual void DrawMesh(const Mesh& _mesh, const Material& _material, const glm::mat4& _model,
                           const MaterialPropertyBlock* _block = nullptr);
     void DrawLine(const LineRenderer& _line, const Material& _material);
+    // The material over the whole target, without depth (a backdrop, a post-process pass).
+    virtual void DrawFullScreen(const Material& _material, const MaterialPropertyBlock* _block = nullptr);
+    // A mesh whose positions are target pixels (x from the left, y from the bottom), without depth.
+    virtual void DrawScreenMesh(const Mesh& _mesh, const Material& _material,
+                                const MaterialPropertyBlock* _block = nullptr);
     // The canvas over whatever is in the target, in target pixels.
     virtual void DrawUi(const UiDrawList& _list);
+
+    // Everything drawn until EndPostProcess goes to an off-screen picture the size of the window; then
+    // that picture is drawn through the material (as its "_MainTex") onto the window. The null renderer
+    // records the pass. Nothing is redirected while no post-process is asked for: frames without one
+    // cost nothing extra.
+    void BeginPostProcess();
+    void EndPostProcess(const Material& _material, const MaterialPropertyBlock* _block = nullptr);
+    bool InPostProcess() const { return m_postProcessing; }
     virtual void EndFrame() {}
     // The current target's pixels (rows from the top); false when the renderer holds none.
     virtual bool ReadPixels(Image& _image);
@@ -73,6 +88,9 @@ class Renderer
     int TargetHeight() const;
 
   protected:
+    // Seconds for shaders that move by themselves ("uTime"): the unscaled game clock.
+    static float ShaderTime();
+
     std::vector<DrawRecord> m_records;
     DirectionalLight m_light;
     Camera m_camera;
@@ -80,6 +98,11 @@ class Renderer
     bool m_frontFaceMirrored = false;
     int m_width = 0;
     int m_height = 0;
+
+  private:
+    std::unique_ptr<RenderTexture> m_postTarget;
+    MaterialPropertyBlock m_postBlock;
+    bool m_postProcessing = false;
 };
 
 } // namespace Engine

@@ -1,7 +1,9 @@
 #include "engine/render/SceneRenderer.h"
 
+#include "engine/render/FullScreenRenderer.h"
 #include "engine/render/LineRendererComponent.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
@@ -16,9 +18,44 @@ glm::mat4 SceneRenderer::MirrorX()
     return glm::scale(glm::mat4(1.0f), glm::vec3(-1.0f, 1.0f, 1.0f));
 }
 
+namespace
+{
+// The passes over the whole target and the screen-space particles of one side of the scene, in order.
+void DrawScreenLayers(Renderer& _renderer, const SceneManager& _scenes, bool _behind)
+{
+    struct Layer
+    {
+        int order;
+        const FullScreenRenderer* fullScreen;
+        const ParticleSystem* particles;
+    };
+    std::vector<Layer> layers;
+    for (const FullScreenRenderer* pass : _scenes.FindObjectsOfType<FullScreenRenderer>())
+        if (pass->GetSharedMaterial() != nullptr && (pass->sortingOrder < 0) == _behind)
+            layers.push_back({pass->sortingOrder, pass, nullptr});
+    for (const ParticleSystem* system : _scenes.FindObjectsOfType<ParticleSystem>())
+        if (system->space == ParticleSystem::Space::Screen && system->GetSharedMaterial() != nullptr &&
+            (system->sortingOrder < 0) == _behind)
+            layers.push_back({system->sortingOrder, nullptr, system});
+    std::stable_sort(layers.begin(), layers.end(),
+                     [](const Layer& _a, const Layer& _b) { return _a.order < _b.order; });
+    for (const Layer& layer : layers)
+    {
+        if (layer.fullScreen != nullptr)
+            _renderer.DrawFullScreen(*layer.fullScreen->GetSharedMaterial(),
+                                     &layer.fullScreen->PropertyBlock());
+        else if (layer.particles->AliveCount() > 0)
+            _renderer.DrawScreenMesh(
+                layer.particles->BuildScreenMesh(_renderer.TargetWidth(), _renderer.TargetHeight()),
+                *layer.particles->GetSharedMaterial(), &layer.particles->PropertyBlock());
+    }
+}
+} // namespace
+
 void SceneRenderer::Draw(Renderer& _renderer, const Camera& _camera, const SceneManager& _scenes,
                          const glm::mat4& _presentation)
 {
+    DrawScreenLayers(_renderer, _scenes, true);
     _renderer.SetFrontFaceMirrored(glm::determinant(_presentation) < 0.0f);
     struct Item
     {
@@ -51,10 +88,20 @@ void SceneRenderer::Draw(Renderer& _renderer, const Camera& _camera, const Scene
             point = glm::vec3(_presentation * glm::vec4(point, 1.0f));
         _renderer.DrawLine(world, *line->GetSharedMaterial());
     }
+    const glm::vec3 cameraRight = _camera.rotation * glm::vec3(1.0f, 0.0f, 0.0f);
+    const glm::vec3 cameraUp = _camera.rotation * glm::vec3(0.0f, 1.0f, 0.0f);
+    for (const ParticleSystem* system : _scenes.FindObjectsOfType<ParticleSystem>())
+        if (system->space == ParticleSystem::Space::World && system->GetSharedMaterial() != nullptr &&
+            system->AliveCount() > 0)
+            _renderer.DrawMesh(
+                system->BuildWorldMesh(_presentation * system->GetTransform().GetLocalToWorldMatrix(),
+                                       cameraRight, cameraUp),
+                *system->GetSharedMaterial(), glm::mat4(1.0f), &system->PropertyBlock());
     for (const Item& item : transparent)
         _renderer.DrawMesh(*item.renderer->mesh, *item.renderer->GetSharedMaterial(), item.model,
                            &item.renderer->PropertyBlock());
     _renderer.SetFrontFaceMirrored(false);
+    DrawScreenLayers(_renderer, _scenes, false);
 }
 
 } // namespace Engine

@@ -15,10 +15,13 @@
 #include "engine/ui/UIComponent.h"
 #include "engine/ui/UISystem.h"
 #include "game/app/AudioManager.h"
+#include "game/app/BackgroundManager.h"
+#include "game/app/RewindFilter.h"
 #include "game/frontend/LevelsManager.h"
 #include "game/levels/TokenExtensions.h"
 #include "game/levels/definitions/DatabaseIds.h"
 #include "game/levels/definitions/LevelDefinition.h"
+#include "game/levels/definitions/ThemeDefinition.h"
 #include "game/levels/definitions/TrackDatabase.h"
 #include "game/levels/definitions/TrackDefinition.h"
 #include "game/levels/definitions/WorldDefinition.h"
@@ -166,6 +169,7 @@ void PlaySession::Play(const LevelDefinition& _level, std::optional<int> _seed)
 {
     if (gameManager == nullptr && hud != nullptr)
     {
+        background = BackgroundManager::Build();
         cube = GameCubeBuilder::Build();
         Engine::GameObject* host = Engine::GameObject::Create("GameManager");
         stepCounter = StarStepCounter::Build(*host, hud->Root());
@@ -176,7 +180,18 @@ void PlaySession::Play(const LevelDefinition& _level, std::optional<int> _seed)
         // The tutorial goes on with the chosen level within the same run: each level says so as it is set up.
         gameManager->OnLevelDefinitionUpdated.Subscribe(
             [this](const LevelDefinition& _played, auto&)
-            { *out << "play: level " << _played.Id() << std::endl; });
+            {
+                *out << "play: level " << _played.Id() << std::endl;
+                // The backdrop takes the world's colours at the play angle.
+                const auto* world = _played.GetTagValue("world") ? _played.World() : nullptr;
+                const auto* theme = world != nullptr ? world->Theme() : nullptr;
+                if (background != nullptr && theme != nullptr)
+                {
+                    background->ChangeGradient(theme->BackgroundGradient(), background->TRANSISITON_DURATION,
+                                               true);
+                    background->ChangeParticleColor(theme->ParticleColor(), background->TRANSISITON_DURATION);
+                }
+            });
         gameManager->starBonusOrigin = [this] { return PlayerOnScreen(); };
         gameManager->OnRoomEntered.Subscribe([this](int _room)
                                              { *out << "play: room " << _room << std::endl; });
@@ -310,8 +325,13 @@ void PlaySession::Draw(Engine::Renderer& _renderer)
     Engine::SceneManager* scenes = Engine::SceneManager::Current();
     if (scenes == nullptr)
         return;
+    // While a death plays backwards the scene is drawn through the rewind look.
+    const float rewind = gameManager != nullptr ? gameManager->RewindFilterWeight() : 0.0f;
+    const bool filtered = RewindFilter::Begin(_renderer, camera, rewind);
     Engine::SceneRenderer::Draw(_renderer, camera, *scenes, Engine::SceneRenderer::MirrorX());
     labels.Paint(_renderer, camera, *scenes, Engine::SceneRenderer::MirrorX());
+    if (filtered)
+        RewindFilter::End(_renderer, rewind);
 }
 
 } // namespace Brindell::Zintar2::App

@@ -32,6 +32,8 @@ class StarStepCounter;
 namespace Brindell::Zintar2::App
 {
 
+class BackgroundManager;
+
 class PlaySession : public Engine::Component
 {
   public:
@@ -76,6 +78,7 @@ class PlaySession : public Engine::Component
     Brindell::Zintar2::Game::GameManager* gameManager = nullptr;
     Brindell::Zintar2::Game::GameCube* cube = nullptr;
     Brindell::Zintar2::Game::StarStepCounter* stepCounter = nullptr;
+    BackgroundManager* background = nullptr;
     State state = State::Playing;
     float deathTime = 0.0f;
     bool wasGameOver = false;

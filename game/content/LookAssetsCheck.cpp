@@ -1,7 +1,10 @@
 #include "game/content/LookAssetsCheck.h"
 
 #include "brindell/Collections/Runtime/Definitions/GameConfig.h"
+#include "engine/render/ModelLibrary.h"
+#include "engine/render/ShaderLibrary.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "game/app/GameMaterials.h"
 #include "game/app/GameSprites.h"
 #include "game/levels/definitions/AbstractLevelModifierDefinition.h"
 #include "game/levels/definitions/CollectionDatabase.h"
@@ -11,6 +14,7 @@
 #include "game/levels/definitions/TrackDatabase.h"
 #include "game/levels/definitions/TrackDefinition.h"
 #include "game/levels/settings/GlobalSettings.h"
+#include "game/play/cube/CharacterBuilder.h"
 
 #include <set>
 #include <string>
@@ -97,6 +101,43 @@ void LookAssetsCheck::Run(ContentReport& _report)
         if (!sprites.checked.contains(name))
             sprites.Need(nullptr, "the sprite folder", name);
     _report.assetsByKind["sprites"] = static_cast<int>(sprites.checked.size());
+
+    // Models: the ones the code builds from, and every file of the folder.
+    std::set<std::string> models;
+    const auto needModel = [&](const std::string& _where, const std::string& _name)
+    {
+        const std::string problem = Engine::ModelLibrary::Check(_name);
+        if (!problem.empty())
+            _report.problems.push_back({"models", "", _where + " names the model " + _name + ": " + problem});
+        models.insert(_name);
+    };
+    needModel("the game's code", std::string(Character::CharacterBuilder::MODEL));
+    for (const std::string& name : Engine::ModelLibrary::Names())
+        if (!models.contains(name))
+            needModel("the model folder", name);
+    _report.assetsByKind["models"] = static_cast<int>(models.size());
+
+    // Shaders: both stages there and written for GLSL 3.30 core (compiling them needs a window; the
+    // window tests do it).
+    std::set<std::string> shaders;
+    const auto needShader = [&](const std::string& _where, const std::string& _name)
+    {
+        std::string problem;
+        for (const std::string_view vertex :
+             {Engine::ShaderLibrary::MESH_VERTEX, Engine::ShaderLibrary::FULL_SCREEN_VERTEX})
+            if (!Engine::ShaderLibrary::Load(_name, vertex, problem))
+                break;
+        if (!problem.empty())
+            _report.problems.push_back(
+                {"shaders", "", _where + " names the shader " + _name + ": " + problem});
+        shaders.insert(_name);
+    };
+    for (const std::string_view name : App::GameMaterials::ShaderNames())
+        needShader("the game's code", std::string(name));
+    for (const std::string& name : Engine::ShaderLibrary::Names())
+        if (!shaders.contains(name))
+            needShader("the shader folder", name);
+    _report.assetsByKind["shaders"] = static_cast<int>(shaders.size());
 }
 
 } // namespace Brindell::Zintar2::Content

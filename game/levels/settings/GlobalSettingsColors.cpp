@@ -2,6 +2,7 @@
 // named interface colours.
 #include "game/levels/settings/GlobalSettings.h"
 
+#include "game/app/GameMaterials.h"
 #include "game/levels/definitions/ContentFields.h"
 
 namespace Brindell::Zintar2::Settings
@@ -35,14 +36,17 @@ Engine::Color GlobalSettings::GetColorFor(ColorName _colorName) const
     return Engine::Color::White();
 }
 
+// Materials the asset does not set are the game's own.
 const Engine::Material* GlobalSettings::GetPortalMaterial(bool _useColorblind) const
 {
-    return (_useColorblind ? colorblindPortalMaterial : portalMaterial).get();
+    const auto& material = _useColorblind ? colorblindPortalMaterial : portalMaterial;
+    return material != nullptr ? material.get() : App::GameMaterials::Portal(_useColorblind).get();
 }
 
 const Engine::Material* GlobalSettings::GetHaloMaterial(bool _useColorblind) const
 {
-    return (_useColorblind ? colorblindHaloMaterial : haloMaterial).get();
+    const auto& material = _useColorblind ? colorblindHaloMaterial : haloMaterial;
+    return material != nullptr ? material.get() : App::GameMaterials::Halo(_useColorblind).get();
 }
 
 } // namespace Brindell::Zintar2::Settings

@@ -5,56 +5,68 @@
 #include "engine/render/LineRendererComponent.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshShapes.h"
+#include "game/app/GameMaterials.h"
+#include "game/levels/definitions/CollectibleDefinition.h"
+#include "game/play/cube/CharacterBuilder.h"
 #include "game/play/cube/QuaternionsUtils.h"
+#include "game/profile/PlayerState.h"
+#include "game/profile/PlayerStateManager.h"
 
 #include <array>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Brindell::Zintar2::Game
 {
 
+using App::GameMaterials;
+using Definitions::CollectibleType;
 using Levels::Generation::Token;
 using Utils::QuaternionsUtils;
 
 namespace
 {
+// The arrow that points down onto a right door: a shaft and a head, seen from above.
+std::vector<glm::vec2> ArrowOutline()
+{
+    // Counter-clockwise seen from +Y, in (x, z): the head points to -Z.
+    std::vector<glm::vec2> outline = {{-0.09f, 0.5f}, {0.09f, 0.5f},   {0.09f, 0.02f}, {0.26f, 0.02f},
+                                      {0.0f, -0.5f},  {-0.26f, 0.02f}, {-0.09f, 0.02f}};
+    return {outline.rbegin(), outline.rend()};
+}
+
 struct SharedLook
 {
-    std::shared_ptr<const Engine::Mesh> cube = std::make_shared<Engine::Mesh>(Engine::Mesh::Cube(1.0f));
+    std::shared_ptr<const Engine::Mesh> body = Shape(
+        Engine::MeshShapes::RoundedBox(glm::vec3(GameCubeBuilder::CUBE_SIDE / 2.0f), 0.16f, 12, "CubeBody"));
+    std::shared_ptr<const Engine::Mesh> door =
+        Shape(Engine::MeshShapes::RoundedBox({0.31f, 0.045f, 0.105f}, 0.04f, 6, "Door"));
     std::shared_ptr<const Engine::Mesh> quad = std::make_shared<Engine::Mesh>(Engine::Mesh::Quad(1.0f, 1.0f));
-    std::shared_ptr<Engine::Material> body = Lit("CubeBody", {0.16f, 0.17f, 0.22f, 1.0f});
-    std::shared_ptr<Engine::Material> door = Transparent(Lit("Portal", Engine::Color::White()));
-    std::shared_ptr<Engine::Material> halo = Unlit("Halo", {1.0f, 1.0f, 1.0f, 0.45f}, true);
-    std::shared_ptr<Engine::Material> arrow = Unlit("SolutionArrow", Engine::Color::White(), true);
-    std::shared_ptr<Engine::Material> character = Lit("Character", {1.0f, 0.78f, 0.25f, 1.0f});
-    std::shared_ptr<Engine::Material> timer = Unlit("TimerFrame", {1.0f, 1.0f, 1.0f, 0.9f}, true);
-    std::shared_ptr<Engine::Material> liar = Unlit("LiarMark", {0.9f, 0.1f, 0.2f, 1.0f}, true);
+    std::shared_ptr<const Engine::Mesh> arrow =
+        Shape(Engine::MeshShapes::Extrude(ArrowOutline(), 0.16f, 0.0f, "Arrow"));
+    std::shared_ptr<const Engine::Mesh> block =
+        Shape(Engine::MeshShapes::RoundedBox(glm::vec3(0.5f), 0.14f, 4, "Block"));
+    std::shared_ptr<const Engine::Mesh> marker =
+        Shape(Engine::MeshShapes::RoundedBox(glm::vec3(0.5f), 0.2f, 4, "TimerEnd"));
 
-    static std::shared_ptr<Engine::Material> Lit(const char* _name, const Engine::Color& _color)
+    static std::shared_ptr<const Engine::Mesh> Shape(Engine::Mesh _mesh)
     {
-        auto material = std::make_shared<Engine::Material>(Engine::ShaderKind::Lit, _name);
-        material->SetColor("_BaseColor", _color);
-        return material;
-    }
-    // A missing door leaves nothing behind: its colour's alpha is 0.
-    static std::shared_ptr<Engine::Material> Transparent(std::shared_ptr<Engine::Material> _material)
-    {
-        _material->transparent = true;
-        return _material;
-    }
-    static std::shared_ptr<Engine::Material> Unlit(const char* _name, const Engine::Color& _color,
-                                                   bool _transparent)
-    {
-        auto material = std::make_shared<Engine::Material>(Engine::ShaderKind::Unlit, _name);
-        material->SetColor("_BaseColor", _color);
-        material->transparent = _transparent;
-        material->doubleSided = true;
-        return material;
+        return std::make_shared<Engine::Mesh>(std::move(_mesh));
     }
 };
+
+// The id of the player's chosen collectible of that type; empty before a profile exists.
+std::string SelectedId(CollectibleType _type)
+{
+    auto* state = SaveSystem::PlayerStateManager::PlayerState();
+    const auto* selected =
+        state != nullptr ? state->GetSelectedCollectible<Definitions::CollectibleDefinition>(_type) : nullptr;
+    return selected != nullptr ? selected->Id() : std::string();
+}
 
 const SharedLook& Look()
 {
@@ -72,7 +84,7 @@ Engine::GameObject* Child(Engine::GameObject& _parent, const char* _name, const 
 }
 
 Engine::MeshRenderer* Draw(Engine::GameObject& _object, const std::shared_ptr<const Engine::Mesh>& _mesh,
-                           const std::shared_ptr<Engine::Material>& _material, const glm::vec3& _scale)
+                           const std::shared_ptr<const Engine::Material>& _material, const glm::vec3& _scale)
 {
     _object.GetTransform().SetLocalScale(_scale);
     auto* renderer = _object.AddComponent<Engine::MeshRenderer>();
@@ -90,6 +102,8 @@ Engine::UI::WorldLabel* Label(Engine::GameObject& _parent, const char* _name, co
     return label;
 }
 
+constexpr float CHARACTER_SCALE = 1.35f;
+
 // Lying flat on the face: the quad's +Z normal turned to +Y.
 const glm::quat kFlat = glm::angleAxis(glm::radians(-90.0f), glm::vec3(1.0f, 0.0f, 0.0f));
 
@@ -102,12 +116,14 @@ Portal* BuildDoor(Engine::GameObject& _face, Token _direction, float _distance)
     Engine::GameObject* door = Child(_face, "Portal", outward * _distance + glm::vec3(0.0f, 0.02f, 0.0f));
     auto* portal = door->AddComponent<Portal>();
     portal->direction = _direction;
+    // Left and right doors are the same door turned a quarter.
     const bool alongX = _direction == Token::up || _direction == Token::down;
-    const glm::vec3 baseScale = alongX ? glm::vec3(0.62f, 0.08f, 0.22f) : glm::vec3(0.22f, 0.08f, 0.62f);
-    portal->baseRenderer = Draw(*Child(*door, "Base", glm::vec3(0.0f)), Look().cube, Look().door, baseScale);
-    portal->haloRenderer =
-        Draw(*Child(*door, "Halo", glm::vec3(0.0f, 0.045f, 0.0f), kFlat), Look().quad, Look().halo,
-             alongX ? glm::vec3(0.85f, 0.4f, 1.0f) : glm::vec3(0.4f, 0.85f, 1.0f));
+    const glm::quat turn = alongX ? glm::quat(1.0f, 0.0f, 0.0f, 0.0f)
+                                  : glm::angleAxis(glm::radians(90.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    portal->baseRenderer = Draw(*Child(*door, "Base", glm::vec3(0.0f, 0.03f, 0.0f), turn), Look().door,
+                                GameMaterials::Portal(false), glm::vec3(1.0f));
+    portal->haloRenderer = Draw(*Child(*door, "Halo", glm::vec3(0.0f, 0.012f, 0.0f), turn * kFlat),
+                                Look().quad, GameMaterials::Halo(false), glm::vec3(1.05f, 0.42f, 1.0f));
     Engine::GameObject* holder = Child(*door, "ArrowHolder", glm::vec3(0.0f), kFlat);
     Engine::GameObject* arrowObject = Child(*holder, "Arrow", glm::vec3(0.0f));
     auto* arrow = arrowObject->AddComponent<BouncingArrow>();
@@ -116,8 +132,10 @@ Portal* BuildDoor(Engine::GameObject& _face, Token _direction, float _distance)
     arrow->upOffset = 0.08f;
     arrow->hiddenColor = {1.0f, 1.0f, 1.0f, 0.0f};
     arrow->shownColor = {1.0f, 1.0f, 1.0f, 1.0f};
-    arrow->meshRenderer = Draw(*Child(*arrowObject, "Mesh", glm::vec3(0.0f)), Look().cube, Look().arrow,
-                               glm::vec3(0.1f, 0.1f, 0.22f));
+    // The arrow stands upright in the holder's frame (its -Z is the world's down) and points down onto the
+    // door; it spins about the vertical.
+    arrow->meshRenderer = Draw(*Child(*arrowObject, "Mesh", glm::vec3(0.0f)), Look().arrow,
+                               GameMaterials::Arrow(), glm::vec3(0.42f));
     portal->arrow = arrow;
     arrow->Reset();
     return portal;
@@ -154,7 +172,8 @@ GameCube* GameCubeBuilder::Build(Engine::GameObject* _parent)
     Engine::GameObject* cube = Child(*root, "Cube", glm::vec3(0.0f));
     gameCube->cubeController = cube->AddComponent<CubeController>();
     cube->GetTransform().SetRotation(QuaternionsUtils::Rotation(QuaternionsUtils::INITIAL_ORIENTATION_INDEX));
-    Draw(*Child(*cube, "Body", glm::vec3(0.0f)), Look().cube, Look().body, glm::vec3(CUBE_SIDE));
+    Draw(*Child(*cube, "Body", glm::vec3(0.0f)), Look().body,
+         GameMaterials::Cube(SelectedId(CollectibleType::Cube)), glm::vec3(1.0f));
     // The floor the death blocks bounce on.
     cube->AddComponent<Engine::Rigidbody>(glm::vec3(TOP), 0.0f);
     const std::array<glm::vec3, 6> ownAxes = {glm::vec3(0, 0, 1), glm::vec3(0, 1, 0),  glm::vec3(0, -1, 0),
@@ -164,20 +183,27 @@ GameCube* GameCubeBuilder::Build(Engine::GameObject* _parent)
 
     Engine::GameObject* player = Child(*root, "Player", glm::vec3(0.0f, TOP, 0.0f));
     gameCube->player = &player->GetTransform();
-    Engine::GameObject* model = Child(*player, "Character", glm::vec3(0.0f));
-    model->AddComponent<Engine::Animator>();
-    auto* character = model->AddComponent<Character::MainCharacterController>();
-    character->character = Draw(*Child(*model, "Body", glm::vec3(0.0f, 0.2f, 0.0f)), Look().cube,
-                                Look().character, glm::vec3(0.26f, 0.4f, 0.26f));
-    Draw(*Child(*model, "Nose", glm::vec3(0.0f, 0.3f, 0.15f)), Look().cube, Look().character,
-         glm::vec3(0.08f));
-    gameCube->mainCharacter = character;
+    gameCube->mainCharacter =
+        Character::CharacterBuilder::Build(SelectedId(CollectibleType::Character), *player);
+    // The figure is drawn small; the holder sizes it for the face.
+    player->GetTransform().SetLocalScale(glm::vec3(CHARACTER_SCALE));
+    gameCube->selectedCharacter = []
+    {
+        auto* state = SaveSystem::PlayerStateManager::PlayerState();
+        return state != nullptr ? state->GetSelectedCollectible<Definitions::CollectibleCharacterDefinition>(
+                                      CollectibleType::Character)
+                                : nullptr;
+    };
+    // Our figure stands on its own origin, on the face.
+    gameCube->characterModelFactory =
+        [](const Definitions::CollectibleCharacterDefinition& _definition, Engine::Transform& _holder)
+    { return Character::CharacterBuilder::Build(_definition.Id(), _holder.GetGameObject()); };
 
     gameCube->instructionText = Label(*root, "InstructionText", glm::vec3(0.0f, TOP + 0.6f, 1.75f), 0.3f);
     gameCube->instructionText->maxWidth = 4.4f;
     gameCube->instructionText->SetAlpha(0.0f);
     Engine::GameObject* liar = Child(*root, "LiarMark", glm::vec3(0.0f, TOP + 0.6f, 1.8f));
-    gameCube->liarSprite = Draw(*liar, Look().quad, Look().liar, glm::vec3(3.6f, 0.8f, 1.0f));
+    gameCube->liarSprite = Draw(*liar, Look().quad, GameMaterials::LiarMark(), glm::vec3(3.8f, 0.95f, 1.0f));
     // Hidden until a lie room fades it in; its own colour carries the alpha.
     Engine::MaterialPropertyBlock liarValues;
     liarValues.SetColor("_Color", {1.0f, 1.0f, 1.0f, 0.0f});
@@ -196,7 +222,7 @@ GameCube* GameCubeBuilder::Build(Engine::GameObject* _parent)
                                             glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
     auto* line = timerObject->AddComponent<Engine::LineRendererComponent>();
     line->line.width = 0.06f;
-    line->SetSharedMaterial(Look().timer);
+    line->SetSharedMaterial(GameMaterials::TimerFrame());
     auto* timer = timerObject->AddComponent<RoundedSquare>();
     timer->startX = 0.5f;
     timer->endX = 0.5f;
@@ -204,14 +230,15 @@ GameCube* GameCubeBuilder::Build(Engine::GameObject* _parent)
     timer->SetFillAmount(0.0f);
     gameCube->timer = timer;
     Engine::GameObject* timerEnd = Child(*timerObject, "TimerEnd", timer->GetCurrentPoint(1.0f));
-    Draw(*timerEnd, Look().cube, Look().timer, glm::vec3(0.12f));
+    Draw(*timerEnd, Look().marker, GameMaterials::TimerFrame(), glm::vec3(0.13f));
     gameCube->timerEnd = &timerEnd->GetTransform();
 
     Engine::GameObject* blocks = Child(*root, "Blocks", glm::vec3(0.0f));
     auto* generator = blocks->AddComponent<Character::BlockGenerator>();
     Engine::GameObject* blockTemplate = Child(*blocks, "BlockTemplate", glm::vec3(0.0f));
     blockTemplate->SetActive(false);
-    Draw(*blockTemplate, Look().cube, Look().character, glm::vec3(0.09f));
+    Draw(*blockTemplate, Look().block, GameMaterials::Character(SelectedId(CollectibleType::Character)),
+         glm::vec3(0.09f));
     blockTemplate->AddComponent<Engine::Rigidbody>(glm::vec3(0.045f), 8.0f);
     generator->blockTemplate = blockTemplate->AddComponent<Character::Block>();
     gameCube->blockGenerator = generator;

@@ -47,4 +47,12 @@ TEST(RuleColors, PortalMaterialsFollowTheColourBlindSwitch)
     EXPECT_EQ(settings.GetPortalMaterial(true)->Name(), "portalCb");
     EXPECT_EQ(settings.GetHaloMaterial(false)->Name(), "halo");
     EXPECT_EQ(settings.GetHaloMaterial(true)->Name(), "haloCb");
+
+    // Without authored materials the game's own are used, still apart for colour-blind play.
+    GlobalSettings plain;
+    EXPECT_EQ(plain.GetPortalMaterial(false)->Name(), "Portal");
+    EXPECT_EQ(plain.GetPortalMaterial(true)->Name(), "PortalColorblind");
+    EXPECT_EQ(plain.GetHaloMaterial(false)->Name(), "Halo");
+    EXPECT_EQ(plain.GetHaloMaterial(true)->Name(), "HaloColorblind");
+    EXPECT_GT(plain.GetPortalMaterial(true)->GetFloat("_Stripes"), 0.0f);
 }

@@ -1,0 +1,34 @@
+#include "game/app/RewindFilter.h"
+
+#include <algorithm>
+
+namespace Brindell::Zintar2::App
+{
+
+const Engine::Material& RewindFilter::Material()
+{
+    static const Engine::Material material("Rewind", "RewindFilter");
+    return material;
+}
+
+bool RewindFilter::Begin(Engine::Renderer& _renderer, const Engine::Camera& _camera, float _weight)
+{
+    if (_weight < MINIMUM_WEIGHT)
+        return false;
+    _renderer.BeginPostProcess();
+    // The off-screen picture starts as the window did.
+    Engine::Camera clearing = _camera;
+    clearing.clearColor = true;
+    clearing.clearDepth = true;
+    _renderer.SetCamera(clearing);
+    return true;
+}
+
+void RewindFilter::End(Engine::Renderer& _renderer, float _weight)
+{
+    Engine::MaterialPropertyBlock values;
+    values.SetFloat("_Weight", std::clamp(_weight, 0.0f, 1.0f));
+    _renderer.EndPostProcess(Material(), &values);
+}
+
+} // namespace Brindell::Zintar2::App

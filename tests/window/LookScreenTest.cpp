@@ -1,0 +1,175 @@
+// The game's looks on screen: every shader of the content builds, the backdrop is a gradient along its
+// angle with its particles over it, and the rewind look turns the scene cold and grey.
+#include "tests/support/TestSupport.h"
+#include "tests/window/WindowFixture.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/render/MeshShapes.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/ShaderLibrary.h"
+#include "engine/runtime/FrameLoop.h"
+#include "game/app/BackgroundManager.h"
+#include "game/app/GameMaterials.h"
+#include "game/app/RewindFilter.h"
+
+#include <memory>
+
+using namespace Engine;
+using Brindell::Zintar2::App::BackgroundManager;
+
+namespace
+{
+struct Rgb
+{
+    int r, g, b;
+    int Sum() const { return r + g + b; }
+};
+
+Rgb At(const Image& _image, int _x, int _yFromTop)
+{
+    const std::uint32_t rgba = _image.At(_x, _yFromTop);
+    return {static_cast<int>(rgba >> 24), static_cast<int>((rgba >> 16) & 0xFF),
+            static_cast<int>((rgba >> 8) & 0xFF)};
+}
+
+// The mean colour of a square of pixels around a point.
+Rgb Mean(const Image& _image, int _x, int _y, int _half = 6)
+{
+    long r = 0, g = 0, b = 0, n = 0;
+    for (int y = _y - _half; y <= _y + _half; ++y)
+        for (int x = _x - _half; x <= _x + _half; ++x)
+        {
+            const Rgb pixel = At(_image, x, y);
+            r += pixel.r;
+            g += pixel.g;
+            b += pixel.b;
+            ++n;
+        }
+    return {static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)};
+}
+
+class LookScreen : public WindowFixture
+{
+  protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        if (IsSkipped())
+            return;
+        Resources::SetContentDirectory(ZtTest::ContentDir());
+        loop = std::make_unique<FrameLoop>(*m_application);
+    }
+    void TearDown() override
+    {
+        loop.reset();
+        Resources::SetContentDirectory(Resources::DefaultContentDirectory());
+        WindowFixture::TearDown();
+    }
+
+    std::unique_ptr<FrameLoop> loop;
+};
+} // namespace
+
+TEST_F(LookScreen, EveryShaderOfTheContentBuilds)
+{
+    const Mesh cube = MeshShapes::RoundedBox(glm::vec3(0.5f), 0.1f, 4);
+    Camera camera;
+    camera.LookAt(glm::vec3(0.0f));
+    for (const std::string& name : ShaderLibrary::Names())
+    {
+        LogCapture log;
+        const Material material(name, "Test" + name);
+        renderer->BeginFrame(Width(), Height());
+        renderer->SetCamera(camera);
+        // Each pass the shader may be drawn in.
+        renderer->DrawMesh(cube, material, glm::mat4(1.0f));
+        renderer->DrawFullScreen(material);
+        EXPECT_TRUE(log.Errors().empty())
+            << name << ": " << (log.Errors().empty() ? "" : log.Errors().front());
+    }
+    EXPECT_GE(ShaderLibrary::Names().size(), Brindell::Zintar2::App::GameMaterials::ShaderNames().size());
+}
+
+TEST_F(LookScreen, TheBackdropIsAGradientAlongItsAngleWithParticlesOverIt)
+{
+    BackgroundManager* backdrop = BackgroundManager::Build();
+    m_application->RunFrames(1);
+    Brindell::Zintar2::Definitions::ColorGradient gradient;
+    // Dark red at the start, light blue at the end, at the play angle (towards the upper left).
+    gradient.colorKeys = {{0.0f, {0.5f, 0.05f, 0.05f, 1.0f}}, {1.0f, {0.6f, 0.8f, 1.0f, 1.0f}}};
+    backdrop->ChangeGradient(gradient, 0.0f, true);
+    backdrop->ChangeParticleColor({1.0f, 1.0f, 1.0f, 0.0f}, 0.0f);
+    renderer->BeginFrame(Width(), Height());
+    Camera camera;
+    camera.clearColor = false;
+    renderer->SetCamera(camera);
+    SceneRenderer::Draw(*renderer, camera, loop->GetScenes());
+    Image image;
+    ASSERT_TRUE(renderer->ReadPixels(image));
+    const Rgb lowerRight = Mean(image, Width() - 10, Height() - 10);
+    const Rgb middle = Mean(image, Width() / 2, Height() / 2);
+    const Rgb upperLeft = Mean(image, 10, 10);
+    EXPECT_GT(lowerRight.r, lowerRight.b) << "the start colour lies at the lower right";
+    EXPECT_GT(upperLeft.b, upperLeft.r) << "the end colour lies at the upper left";
+    // It blends on the way: the middle lies between the two ends.
+    EXPECT_GT(middle.b, lowerRight.b);
+    EXPECT_LT(middle.b, upperLeft.b);
+    // Along the diagonal the blue only grows.
+    int previous = -1;
+    for (int step = 0; step <= 10; ++step)
+    {
+        const int x = Width() - 10 - (Width() - 20) * step / 10;
+        const int y = Height() - 10 - (Height() - 20) * step / 10;
+        const int blue = Mean(image, x, y, 2).b;
+        EXPECT_GE(blue, previous - 2) << "step " << step;
+        previous = blue;
+    }
+
+    // With their tint visible the particles light up part of the screen.
+    backdrop->ChangeParticleColor({1.0f, 1.0f, 1.0f, 1.0f}, 0.0f);
+    renderer->BeginFrame(Width(), Height());
+    renderer->SetCamera(camera);
+    SceneRenderer::Draw(*renderer, camera, loop->GetScenes());
+    Image withParticles;
+    ASSERT_TRUE(renderer->ReadPixels(withParticles));
+    int brighter = 0;
+    for (int y = 0; y < Height(); y += 2)
+        for (int x = 0; x < Width(); x += 2)
+            brighter += At(withParticles, x, y).Sum() > At(image, x, y).Sum() + 30 ? 1 : 0;
+    EXPECT_GT(brighter, 20);
+}
+
+TEST_F(LookScreen, TheRewindTurnsTheSceneColdAndGreyAndWeightZeroLeavesItAlone)
+{
+    const Mesh cube = MeshShapes::RoundedBox(glm::vec3(0.6f), 0.1f, 4);
+    Material warm(ShaderKind::Lit, "Warm");
+    warm.SetColor("_BaseColor", {1.0f, 0.55f, 0.1f, 1.0f});
+    Camera camera;
+    camera.position = {1.5f, 1.2f, 2.0f};
+    camera.LookAt(glm::vec3(0.0f));
+    camera.backgroundColor = {0.9f, 0.3f, 0.2f, 1.0f};
+    const auto frame = [&](float _weight)
+    {
+        renderer->BeginFrame(Width(), Height());
+        renderer->SetCamera(camera);
+        const bool filtered = Brindell::Zintar2::App::RewindFilter::Begin(*renderer, camera, _weight);
+        renderer->DrawMesh(cube, warm, glm::mat4(1.0f));
+        if (filtered)
+            Brindell::Zintar2::App::RewindFilter::End(*renderer, _weight);
+        Image image;
+        EXPECT_TRUE(renderer->ReadPixels(image));
+        return image;
+    };
+    const Image plain = frame(0.0f);
+    const Image rewound = frame(1.0f);
+    EXPECT_EQ(frame(0.0f).Pixels(), plain.Pixels());
+    const Rgb before = Mean(plain, Width() / 2, Height() / 2, 20);
+    const Rgb after = Mean(rewound, Width() / 2, Height() / 2, 20);
+    EXPECT_GT(before.r, before.b);
+    EXPECT_GT(after.b, after.r) << "the rewind look is blue";
+    const Rgb backgroundBefore = Mean(plain, 20, 20);
+    const Rgb backgroundAfter = Mean(rewound, 20, 20);
+    EXPECT_GT(backgroundAfter.b, backgroundAfter.r);
+    EXPECT_LT(backgroundAfter.r, backgroundBefore.r);
+}
