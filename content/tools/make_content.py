@@ -179,6 +179,7 @@ def classic_levels(providers, groups):
             start = [mix_id(concept, 0)] * 2 if level_number == 1 and mix_id(concept, 0) in groups else []
             position = game_ids.index((world_id, level_number))
             unlocks = ["%s-%d" % game_ids[position + 1]] if position + 1 < len(game_ids) else []
+            unlocks += [level for level, unlocker in tracks.UNLOCKED_BY.items() if unlocker == game_id]
             fields = link_tags(game_id, ["world=" + world_id, "track=ClassicTrack"])
             fields.update({
                 "orderInWorld": level_number, "roomCount": room_count,
@@ -253,7 +254,8 @@ def other_levels(groups):
                 "hardeningLevelData": [{"roomCount": rooms, "levelDefinitionId": level_id}
                                        for rooms, level_id in tracks.HARDENING_SECTIONS]
                 if {"hardening", "survival"} & set(modifiers) else [],
-                "unlockedAtStart": level_number == 1,
+                # Locked at start: the classic level of tracks.UNLOCKED_BY opens the world's first level.
+                "unlockedAtStart": False,
                 "unlockedLevelGameIds": game_ids[level_number:level_number + 1],
                 "leaderboardDefinitionId": tracks.LEVEL_LEADERBOARDS.get(game_id, ""),
             })
@@ -302,7 +304,7 @@ def recurrent_levels():
             "difficulty": level["difficulties"][0][0], "starThresholds": [20, 40, 60],
             "randomSequencesWeight": 0.0, "levelSequencesWeight": 1.0,
             "levelSequences": [{"levelId": level["fallback"], "weight": 1.0}],
-            "unlockedAtStart": True, "leaderboardDefinitionId": level["leaderboard"],
+            "unlockedAtStart": False, "leaderboardDefinitionId": level["leaderboard"],
             "recurrence": level["recurrence"],
             "modifierPools": [{"weightedPickQuantities": [{"pickQuantity": q, "Weight": w} for q, w in quantities],
                                "modifiers": [{"modifierId": m, "Weight": w} for m, w in modifiers]}

@@ -54,6 +54,19 @@ OTHER_WORLDS = [
     ]),
 ]
 
+# The tracks beyond the classic one are locked at start. Each opens when the player wins the classic level
+# named here: the challenge once three worlds have taught colours (with the "challenge unlocked"
+# achievement), its twisted world once and/or are known, the extra track at the end of the classic track,
+# the daily level once not is known and the weekly level after the impossible world. Inside a world each
+# level opens the next.
+UNLOCKED_BY = {
+    "WorldRush-1": "WorldColors-9",
+    "WorldTwists-1": "WorldLogic-9",
+    "WorldExtra-1": "WorldRainbow-9",
+    "Daily1": "WorldNot-9",
+    "Weekly1": "WorldImpossible-9",
+}
+
 # Game ids of levels whose ids are not "<world>-<number>", and the leaderboards levels report to.
 LEVEL_GAME_IDS = {}
 LEVEL_LEADERBOARDS = {"Daily1": "LeaderboardDaily", "Weekly1": "LeaderboardWeekly",

@@ -193,6 +193,53 @@ class Pass
             Fairness(_level);
     }
 
+    // Only the classic track's first level (and the first-run tutorial) is open at start; every other level
+    // opens through a chain of unlocks from it, and each world beyond the classic track names the level
+    // that opens it.
+    void Unlocks()
+    {
+        // Levels without tracks (a test's few levels) have nothing to unlock along.
+        const auto* database = GameConfig::GetDatabase<Definitions::LevelDatabase>(DatabaseIds::LEVELS);
+        if (database == nullptr ||
+            GameConfig::GetDatabase<Definitions::TrackDatabase>(DatabaseIds::TRACKS) == nullptr)
+            return;
+        std::map<std::string, const LevelDefinition*> byGameId;
+        std::vector<const LevelDefinition*> open;
+        for (const auto& [id, level] : *database)
+        {
+            if (level == nullptr)
+                continue;
+            byGameId[level->GameId()] = level;
+            if (!level->unlockedAtStart)
+                continue;
+            const bool tutorial = level->Id() == Brindell::Zintar2::Game::GameManager::TUTORIAL_LEVEL_ID;
+            if (!tutorial && !(level->GetTagValue("track") == std::optional<std::string>("ClassicTrack") &&
+                               level->GlobalOrderInTrack() == 1))
+                Problem(level, "is open at start: only the classic track's first level is");
+            open.push_back(level);
+        }
+        std::set<const LevelDefinition*> reached(open.begin(), open.end());
+        while (!open.empty())
+        {
+            const LevelDefinition* level = open.back();
+            open.pop_back();
+            for (const std::string& gameId : level->unlockedLevelGameIds)
+                if (const auto found = byGameId.find(gameId);
+                    found != byGameId.end() && reached.insert(found->second).second)
+                    open.push_back(found->second);
+        }
+        for (const auto& [gameId, level] : byGameId)
+            if (reached.count(level) == 0)
+                Problem(level, "no chain of unlocks from the first level opens it");
+        if (const auto* worlds = GameConfig::GetDatabase<Definitions::WorldDatabase>(DatabaseIds::WORLDS))
+            for (const auto& [id, world] : *worlds)
+                if (world != nullptr && world->Track() != nullptr &&
+                    world->Track()->GameId() != "ClassicTrack" && !world->LevelDefinitions().empty() &&
+                    world->UnlockingLevel() == nullptr)
+                    Problem(world,
+                            "no level opens its first level: its locked separator would have nothing to say");
+    }
+
     // A player who reads a room in well under a second earns the first star of every level: played on
     // the cube by the auto-player answering each room that long after it appears.
     void Fairness(const LevelDefinition& _level, const std::string& _label = "")
@@ -209,7 +256,8 @@ class Pass
             ++report.fairRuns;
             if (result.roomsPassed < result.firstStar)
             {
-                Problem(&_level, _label + "seed " + std::to_string(seed) + ": a player answering every room " +
+                Problem(&_level, _label + "seed " + std::to_string(seed) +
+                                     ": a player answering every room " +
                                      std::to_string(static_cast<int>(FairPlay::READING_TIME * 1000)) +
                                      " ms after it appears passes " + std::to_string(result.roomsPassed) +
                                      " rooms, the first star needs " + std::to_string(result.firstStar));
@@ -246,8 +294,8 @@ class Pass
                     GameConfig::GetDefinitionFromId<SequenceDefinition>(DatabaseIds::SEQUENCES, sequenceId))
                 for (const std::string& providerId : sequence->providerIds)
                     if (ProviderConcepts::IsShowcase(providerId))
-                        Problem(&_level, _label + "draws the test or showcase rooms " + providerId + " (through " +
-                                             sequenceId + ")");
+                        Problem(&_level, _label + "draws the test or showcase rooms " + providerId +
+                                             " (through " + sequenceId + ")");
     }
 
     // A daily or weekly level: what it draws from must hold for every date, and the level of the date
@@ -342,8 +390,8 @@ class Pass
                 {
                     int count = 0;
                     for (const auto& weighted : _level.modifierPools[i].modifiers)
-                        count += static_cast<int>(std::count(generated->modifiers.begin(),
-                                                             generated->modifiers.end(), weighted.modifierId));
+                        count += static_cast<int>(std::count(
+                            generated->modifiers.begin(), generated->modifiers.end(), weighted.modifierId));
                     ++quantities[i][count];
                 }
             }
@@ -353,8 +401,8 @@ class Pass
                 const double allowed = SPREAD * std::sqrt(_chance * (1.0 - _chance) / draws) + MARGIN;
                 if (std::fabs(share - _chance) > allowed)
                     Problem(&_level, std::to_string(year) + ": " + _what + " in " +
-                                         std::to_string(static_cast<int>(std::lround(share * 100))) + " % of " +
-                                         std::to_string(draws) + " draws, authored " +
+                                         std::to_string(static_cast<int>(std::lround(share * 100))) +
+                                         " % of " + std::to_string(draws) + " draws, authored " +
                                          std::to_string(static_cast<int>(std::lround(_chance * 100))) + " %");
             };
             float total = 0.0f;
@@ -363,7 +411,8 @@ class Pass
             for (const auto& weighted : _level.difficulties)
                 if (total > 0.0f)
                     judge("difficulty " + std::to_string(static_cast<int>(weighted.difficulty)),
-                          std::max(weighted.weight, 0.0f) / total, difficulties[static_cast<int>(weighted.difficulty)]);
+                          std::max(weighted.weight, 0.0f) / total,
+                          difficulties[static_cast<int>(weighted.difficulty)]);
             for (std::size_t i = 0; disjoint && i < _level.modifierPools.size(); ++i)
             {
                 const auto& options = _level.modifierPools[i].weightedPickQuantities;
@@ -440,10 +489,11 @@ class Pass
                 Problem(world, "a classic world names no concept");
             const auto& levels = world->LevelDefinitions();
             if (previousWorldLast != nullptr && levels.front()->RoomCount() >= previousWorldLast->RoomCount())
-                Problem(levels.front(), "a world's first level must be shorter than the last level before it (" +
-                                            std::to_string(levels.front()->RoomCount()) + " rooms, " +
-                                            previousWorldLast->Id() + " has " +
-                                            std::to_string(previousWorldLast->RoomCount()) + ")");
+                Problem(levels.front(),
+                        "a world's first level must be shorter than the last level before it (" +
+                            std::to_string(levels.front()->RoomCount()) + " rooms, " +
+                            previousWorldLast->Id() + " has " +
+                            std::to_string(previousWorldLast->RoomCount()) + ")");
             previousWorldLast = levels.back();
             // A concept whose rooms are all waits (an impossible room has no door to take) can fill no more
             // of a level than waits may.
@@ -464,11 +514,13 @@ class Pass
                 const CurveRooms& rooms = found->second;
                 const auto percent = [](double _share)
                 { return std::to_string(static_cast<int>(std::lround(_share * 100))) + " %"; };
-                const double needed =
-                    waitingConcept ? MIN_WAITING_CONCEPT_SHARE : (index < 3 ? MIN_EARLY_CONCEPT_SHARE : MIN_CONCEPT_SHARE);
+                const double needed = waitingConcept
+                                          ? MIN_WAITING_CONCEPT_SHARE
+                                          : (index < 3 ? MIN_EARLY_CONCEPT_SHARE : MIN_CONCEPT_SHARE);
                 if (rooms.ConceptShare() < needed)
-                    Problem(&level, "its world's concept (" + worldConcept + ") is in " + percent(rooms.ConceptShare()) +
-                                        " of its rooms, at least " + percent(needed) + " wanted");
+                    Problem(&level, "its world's concept (" + worldConcept + ") is in " +
+                                        percent(rooms.ConceptShare()) + " of its rooms, at least " +
+                                        percent(needed) + " wanted");
                 if (rooms.WaitShare() > MAX_WAIT_SHARE)
                     Problem(&level, "waits are " + percent(rooms.WaitShare()) + " of its rooms, at most " +
                                         percent(MAX_WAIT_SHARE) + " wanted");
@@ -477,17 +529,19 @@ class Pass
                 // rules of nothing) shares them fairly: no rule above one and a half times its fair part of
                 // the rooms of its concept, among the rules the whole world writes for that concept.
                 const std::string ruleConcept = rooms.ruleConcept.at(rule);
-                const double fair = rooms.ConceptRoomsShare(ruleConcept) /
-                                    static_cast<double>(std::max<std::size_t>(vocabulary[ruleConcept].size(), 1));
+                const double fair =
+                    rooms.ConceptRoomsShare(ruleConcept) /
+                    static_cast<double>(std::max<std::size_t>(vocabulary[ruleConcept].size(), 1));
                 const double ruleCap = std::max(MAX_RULE_SHARE, 1.5 * fair);
                 if (share > ruleCap)
-                    Problem(&level, "the rule \"" + rule + "\" is " + percent(share) + " of its rooms, at most " +
-                                        percent(ruleCap) + " wanted");
+                    Problem(&level, "the rule \"" + rule + "\" is " + percent(share) +
+                                        " of its rooms, at most " + percent(ruleCap) + " wanted");
                 const std::vector<int> stars = level.StarThresholds();
                 if (stars.size() != 3 || stars[0] <= 0 || stars[0] >= stars[1] || stars[1] >= stars[2] ||
                     stars[2] > level.RoomCount())
                     Problem(&level, "needs three rising star thresholds within its room count");
-                difficulties.push_back(rooms.MeanDifficulty() + level.RoomCount() / ROOMS_PER_DIFFICULTY_STEP);
+                difficulties.push_back(rooms.MeanDifficulty() +
+                                       level.RoomCount() / ROOMS_PER_DIFFICULTY_STEP);
             }
             Rise(*world, difficulties);
         }
@@ -647,15 +701,16 @@ class Pass
             CurveRooms& counted = curve[&_level];
             // The opening rooms are the same lesson in every run: they count for the concept and the waits,
             // not for the variety of the rules drawn.
-            visitor = [&counted, &_level, opening, taught = *worldConcept](
-                          const Levels::Generation::RoomDescription& _room, const std::string& _sequenceId, float)
+            visitor = [&counted, &_level, opening,
+                       taught = *worldConcept](const Levels::Generation::RoomDescription& _room,
+                                               const std::string& _sequenceId, float)
             {
                 const auto& start = _level.StartSequences();
                 *opening = *opening && std::find(start.begin(), start.end(), _sequenceId) != start.end();
                 const auto* sequence =
                     GameConfig::GetDefinitionFromId<SequenceDefinition>(DatabaseIds::SEQUENCES, _sequenceId);
-                counted.Add(_room, taught, sequence != nullptr ? static_cast<int>(sequence->GetDifficulty()) : 0,
-                            !*opening);
+                counted.Add(_room, taught,
+                            sequence != nullptr ? static_cast<int>(sequence->GetDifficulty()) : 0, !*opening);
             };
         }
         for (int seed = 0; seed < seedCount; ++seed)
@@ -717,16 +772,18 @@ class Pass
                 const std::string word = lesson->substr(open + 3, close - open - 3);
                 const auto found = cubeWords.find(folded(word));
                 if (found == cubeWords.end())
-                    Problem(world, languageName + " lesson teaches \"" + word + "\", which no rule on the cube writes");
+                    Problem(world, languageName + " lesson teaches \"" + word +
+                                       "\", which no rule on the cube writes");
                 else
                     taught.insert(found->second);
             }
             const auto worldConcept = world->GetTagValue("concept");
             for (const Levels::Generation::Token token : ConceptWords(worldConcept.value_or("")))
                 if (taught.count(token) == 0)
-                    Problem(world, languageName + " lesson does not teach the cube's word \"" +
-                                       raw(Levels::Generation::TokenExtensions::ExI18nKey(token)).value_or("?") +
-                                       "\" in bold");
+                    Problem(world,
+                            languageName + " lesson does not teach the cube's word \"" +
+                                raw(Levels::Generation::TokenExtensions::ExI18nKey(token)).value_or("?") +
+                                "\" in bold");
         }
     }
 
@@ -842,6 +899,7 @@ ContentReport ContentChecker::Run(const std::optional<std::filesystem::path>& _c
     pass.Settings();
     pass.Presentation();
     pass.Levels();
+    pass.Unlocks();
     pass.Curve();
     pass.Modifiers();
     pass.Translations();

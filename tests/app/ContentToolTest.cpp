@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -29,7 +30,8 @@ TEST(ContentTool, ReportsEachBrokenReferenceWithItsRecordAndFails)
         "nowhere: unknown provider Directions.Nowhere\n",
         "Triple-1: no sequence of one room in the mix: a run may be unable to finish\n",
         "Absent-1: start sequence absent is not in _sequences\n",
-        "Triple-1: draws the test or showcase rooms ScreenshotsSequences.ScreenshotConcept (through showcase)\n",
+        "Triple-1: draws the test or showcase rooms ScreenshotsSequences.ScreenshotConcept (through "
+        "showcase)\n",
         "Absent-1: modifier NoSuchTwist is not in _level_modifiers\n",
         "Good-1: unlocks the unknown level Ghost-1\n",
         "Untagged-1: missing the tag gameId\n",
@@ -128,10 +130,10 @@ TEST(ContentTool, HoldsEveryLessonsBoldWordsToTheWordsOnTheCube)
     edit("EN-Content_TranslationPack.json", "<b>Then</b>", "Then");
     const auto result = RunTool({"content", "--check", "--seeds", "0", "--content", copy.Path().string()});
     EXPECT_EQ(result.exitCode, 1);
-    for (const std::string& line : {
-             std::string("WorldNot: JA lesson teaches \"ではない\", which no rule on the cube writes\n"),
-             std::string("WorldNot: JA lesson does not teach the cube's word \"以外\" in bold\n"),
-             std::string("WorldThen: EN lesson does not teach the cube's word \"then\" in bold\n")})
+    for (const std::string& line :
+         {std::string("WorldNot: JA lesson teaches \"ではない\", which no rule on the cube writes\n"),
+          std::string("WorldNot: JA lesson does not teach the cube's word \"以外\" in bold\n"),
+          std::string("WorldThen: EN lesson does not teach the cube's word \"then\" in bold\n")})
         EXPECT_NE(result.out.find(line), std::string::npos) << line << "\nin\n" << result.out;
     EXPECT_NE(result.out.find("content: 3 problems;"), std::string::npos) << result.out;
 }
@@ -147,8 +149,9 @@ TEST(ContentTool, HoldsTheClassicCurveToTheRoomsItsLevelsGenerate)
     for (nlohmann::json& record : records)
     {
         nlohmann::json& fields = record["fields"];
-        const auto only = [&](const char* _sequence)
-        { fields["randomSequences"] = nlohmann::json::array({{{"sequenceId", _sequence}, {"weight", 1.0}}}); };
+        const auto only = [&](const char* _sequence) {
+            fields["randomSequences"] = nlohmann::json::array({{{"sequenceId", _sequence}, {"weight", 1.0}}});
+        };
         if (record["name"] == "WorldNot-2")
             only("Directions.NotUp");
         else if (record["name"] == "WorldNothing-5")
@@ -162,7 +165,42 @@ TEST(ContentTool, HoldsTheClassicCurveToTheRoomsItsLevelsGenerate)
     for (const std::string& line :
          {std::string("WorldNot-2: the rule \"not up\" is 100 % of its rooms, at most "),
           std::string("WorldNothing-5: waits are 100 % of its rooms, at most 25 % wanted\n"),
-          std::string("WorldColors-1: a world's first level must be shorter than the last level before it (40 "
-                      "rooms, WorldNot-9 has ")})
+          std::string(
+              "WorldColors-1: a world's first level must be shorter than the last level before it (40 "
+              "rooms, WorldNot-9 has ")})
+        EXPECT_NE(result.out.find(line), std::string::npos) << line << "\nin\n" << result.out;
+}
+
+// Only the classic track's first level is open at start; a level that nothing unlocks is reported.
+TEST(ContentTool, RefusesALevelOpenAtStartAndOneThatNothingUnlocks)
+{
+    const ZtTest::TempDir copy;
+    std::filesystem::copy(ZtTest::ContentDir(), copy.Path(), std::filesystem::copy_options::recursive);
+    const auto edit = [&](const char* _file, const std::function<void(nlohmann::json&)>& _change)
+    {
+        const std::filesystem::path file = copy.Path() / "resources" / "Definitions" / _file;
+        nlohmann::json records = nlohmann::json::parse(ZtTest::ReadFile(file));
+        for (nlohmann::json& record : records)
+            _change(record);
+        ZtTest::WriteFile(file, records.dump());
+    };
+    edit("OtherLevels.json",
+         [](nlohmann::json& _record)
+         {
+             if (_record["name"] == "WorldRush-1")
+                 _record["fields"]["unlockedAtStart"] = true;
+         });
+    edit("ClassicLevels.json",
+         [](nlohmann::json& _record)
+         {
+             if (_record["name"] == "WorldRainbow-9")
+                 _record["fields"]["unlockedLevelGameIds"] = nlohmann::json::array();
+         });
+    const auto result = RunTool({"content", "--check", "--seeds", "0", "--content", copy.Path().string()});
+    EXPECT_EQ(result.exitCode, 1);
+    for (const std::string& line :
+         {std::string("WorldRush-1: is open at start: only the classic track's first level is\n"),
+          std::string("WorldExtra-1: no chain of unlocks from the first level opens it\n"),
+          std::string("WorldExtra: no level opens its first level")})
         EXPECT_NE(result.out.find(line), std::string::npos) << line << "\nin\n" << result.out;
 }

@@ -185,8 +185,10 @@ bool LevelDefinition::Unlocked() const
 {
     if (unlockedAtStart)
         return true;
+    // A daily or weekly level opens once for every date it is generated for: its authored game id is the
+    // one its unlocking level records, not the dated one.
     const SaveSystem::PlayerState* state = SaveSystem::PlayerStateManager::PlayerState();
-    return state != nullptr && state->IsLevelUnlocked(GameId());
+    return state != nullptr && state->IsLevelUnlocked(LevelDefinition::GameId());
 }
 
 SaveSystem::LevelProgression LevelDefinition::LevelProgression() const
