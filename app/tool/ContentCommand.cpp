@@ -10,9 +10,9 @@
 #include "game/levels/RoomDescription.h"
 #include "game/levels/RoomSequence.h"
 
-#include <cstdio>
 #include "game/levels/RoomSequenceProviders.h"
 #include "game/sequences/SequenceCatalogue.h"
+#include <cstdio>
 
 namespace Zintar2Tool
 {
@@ -31,11 +31,13 @@ std::pair<double, double> WaitsAndShows(std::string_view _id, std::string_view _
     const auto provider = Levels::Generation::RoomSequenceProviders::TryGetProvider(_id);
     for (std::int32_t seed = 0; seed < SEEDS; ++seed)
     {
-        const auto sequence = provider()->GenerateRoomSequence(Brindell::Maths::Randomization::SeededRandomizer(seed));
+        const auto sequence =
+            provider()->GenerateRoomSequence(Brindell::Maths::Randomization::SeededRandomizer(seed));
         std::int32_t roomSeed = seed * 7;
         for (const auto& roomGenerator : *sequence)
         {
-            const auto room = roomGenerator->GetRoom(Brindell::Maths::Randomization::SeededRandomizer(++roomSeed));
+            const auto room =
+                roomGenerator->GetRoom(Brindell::Maths::Randomization::SeededRandomizer(++roomSeed));
             if (room == nullptr)
                 continue;
             ++rooms;
@@ -43,7 +45,8 @@ std::pair<double, double> WaitsAndShows(std::string_view _id, std::string_view _
             shows += Content::CurveRooms::Shows(*room, std::string(_conceptName)) ? 1 : 0;
         }
     }
-    return {rooms > 0 ? static_cast<double>(waits) / rooms : 0.0, rooms > 0 ? static_cast<double>(shows) / rooms : 0.0};
+    return {rooms > 0 ? static_cast<double>(waits) / rooms : 0.0,
+            rooms > 0 ? static_cast<double>(shows) / rooms : 0.0};
 }
 
 int Providers(std::ostream& _out)
@@ -110,8 +113,8 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
     return report.Passed() ? 0 : 1;
 }
 
-const ToolRegistration registration{ToolCommand{"content",
-                                                "check the whole content, or list the providers it draws on",
-                                                "--check [--content DIR] [--seeds N] [--date YYYY-MM-DD] | --providers", Run}};
+const ToolRegistration registration{
+    ToolCommand{"content", "check the whole content, or list the providers it draws on",
+                "--check [--content DIR] [--seeds N] [--date YYYY-MM-DD] | --providers", Run}};
 } // namespace
 } // namespace Zintar2Tool

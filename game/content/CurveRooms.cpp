@@ -40,10 +40,9 @@ bool CurveRooms::Shows(const Levels::Generation::RoomDescription& _room, const s
     {
         return !tokens.empty() && !_room.IsALie() &&
                std::all_of(tokens.begin(), tokens.end(),
-                           [](Token _token)
-                           {
-                               return _token == Token::up || _token == Token::right || _token == Token::down ||
-                                      _token == Token::left;
+                           [](Token _token) {
+                               return _token == Token::up || _token == Token::right ||
+                                      _token == Token::down || _token == Token::left;
                            });
     }
     if (_concept == "not")
@@ -61,7 +60,8 @@ bool CurveRooms::Shows(const Levels::Generation::RoomDescription& _room, const s
         for (std::size_t i = 0; i < tokens.size() && i < inks.size(); ++i)
         {
             const bool colorWord = IsPaintColor(tokens[i]) || tokens[i] == Token::white;
-            if ((colorWord && inks[i] != tokens[i] && inks[i] != Token::transparent && inks[i] != Token::up) ||
+            if ((colorWord && inks[i] != tokens[i] && inks[i] != Token::transparent &&
+                 inks[i] != Token::up) ||
                 (!colorWord && IsPaintColor(inks[i])))
                 return true;
         }
@@ -73,8 +73,9 @@ bool CurveRooms::Shows(const Levels::Generation::RoomDescription& _room, const s
     {
         // The room after a "then" shows no word: the player carries the rule's second part over.
         const auto& inks = _room.TokenColors();
-        const bool carriedOver = !inks.empty() && std::all_of(inks.begin(), inks.end(),
-                                                               [](Token _ink) { return _ink == Token::transparent; });
+        const bool carriedOver =
+            !inks.empty() &&
+            std::all_of(inks.begin(), inks.end(), [](Token _ink) { return _ink == Token::transparent; });
         return HasToken(_room, {Token::then}) || carriedOver;
     }
     if (_concept == "lies")
@@ -84,12 +85,13 @@ bool CurveRooms::Shows(const Levels::Generation::RoomDescription& _room, const s
     if (_concept == "axisWords")
         return HasToken(_room, {Token::horizontal, Token::vertical});
     if (_concept == "rainbowDoors")
-        return HasToken(_room, {Token::rainbow}) || HasDoor(_room, [](Token _door) { return _door == Token::rainbow; });
+        return HasToken(_room, {Token::rainbow}) ||
+               HasDoor(_room, [](Token _door) { return _door == Token::rainbow; });
     return false;
 }
 
-void CurveRooms::Add(const Levels::Generation::RoomDescription& _room, const std::string& _concept, int _difficulty,
-                     bool _drawn)
+void CurveRooms::Add(const Levels::Generation::RoomDescription& _room, const std::string& _concept,
+                     int _difficulty, bool _drawn)
 {
     ++rooms;
     const bool shows = Shows(_room, _concept);
@@ -101,7 +103,8 @@ void CurveRooms::Add(const Levels::Generation::RoomDescription& _room, const std
     ++drawn;
     std::string rule = _room.IsALie() ? "(lie)" : "";
     for (const Token token : _room.Rule().Tokens())
-        rule += (rule.empty() ? "" : " ") + std::string(Levels::Generation::TokenExtensions::ExGetName(token));
+        rule +=
+            (rule.empty() ? "" : " ") + std::string(Levels::Generation::TokenExtensions::ExGetName(token));
     ++rules[rule];
     const std::string latest = LatestConcept(_room);
     ruleConcept[rule] = latest;
@@ -116,9 +119,9 @@ double CurveRooms::ConceptRoomsShare(const std::string& _concept) const
 
 std::string CurveRooms::LatestConcept(const Levels::Generation::RoomDescription& _room)
 {
-    static const char* const ORDER[] = {"directions", "not",  "colors",       "nothing",   "impossible",
-                                        "misleadingInk", "andOr", "then", "lies", "missingDoors",
-                                        "axisWords",  "rainbowDoors"};
+    static const char* const ORDER[] = {"directions", "not",           "colors",    "nothing",
+                                        "impossible", "misleadingInk", "andOr",     "then",
+                                        "lies",       "missingDoors",  "axisWords", "rainbowDoors"};
     std::string latest = "directions";
     for (const char* name : ORDER)
         if (Shows(_room, name))

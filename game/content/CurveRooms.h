@@ -16,9 +16,9 @@ namespace Brindell::Zintar2::Content
 struct CurveRooms
 {
     int rooms = 0;
-    int showingConcept = 0; // rooms that show the world's own concept
-    int waits = 0;          // rooms where no door obeys, so waiting is the answer
-    double difficultySum = 0.0; // difficulty (0 easy to 2 hard) of the sequence each room came from
+    int showingConcept = 0;           // rooms that show the world's own concept
+    int waits = 0;                    // rooms where no door obeys, so waiting is the answer
+    double difficultySum = 0.0;       // difficulty (0 easy to 2 hard) of the sequence each room came from
     int drawn = 0;                    // rooms drawn from the mix
     std::map<std::string, int> rules; // drawn rooms by rule, as the words read in English
     std::map<std::string, std::string> ruleConcept; // each drawn rule's concept: the latest one it shows

@@ -20,7 +20,8 @@ LevelRun LevelRun::Play(const Definitions::LevelDefinition& _level, int _seed, i
     {
         total += gameManager.playTime;
         ++run.rooms;
-        if (_visitor && gameManager.CurrentRoomDescription() != nullptr && gameManager.RoomGenerator() != nullptr)
+        if (_visitor && gameManager.CurrentRoomDescription() != nullptr &&
+            gameManager.RoomGenerator() != nullptr)
             _visitor(*gameManager.CurrentRoomDescription(), gameManager.RoomGenerator()->CurrentSequenceId(),
                      gameManager.playTime);
     }

@@ -24,8 +24,8 @@ struct LevelRun
     float meanRoomTime = 0.0f;
 
     // Each room, with the id of the sequence definition it was drawn from and the time its timer gives.
-    using RoomVisitor =
-        std::function<void(const Levels::Generation::RoomDescription&, const std::string& _sequenceId, float _time)>;
+    using RoomVisitor = std::function<void(const Levels::Generation::RoomDescription&,
+                                           const std::string& _sequenceId, float _time)>;
 
     static LevelRun Play(const Definitions::LevelDefinition& _level, int _seed, int _maxRooms,
                          const RoomVisitor& _visitor = {});

@@ -66,8 +66,7 @@ Engine::Routine AutoPlayManager::AnswerWhenOpen(int _room)
     co_await Engine::WaitUntil([this] { return gameManager.canInteract; });
     if (reactionDelay > 0.0f)
     {
-        co_await Engine::WaitUntil([this]
-                                   { return Engine::Time::time - roomAppearedAt >= reactionDelay; });
+        co_await Engine::WaitUntil([this] { return Engine::Time::time - roomAppearedAt >= reactionDelay; });
         // A room left meanwhile (its timer ran out) is no longer this answer's to give.
         if (gameManager.CurrentRoom() != shown || !gameManager.canInteract)
             co_return;

@@ -101,8 +101,8 @@ TEST(RenderTextTool, RefusesMissingArgumentsAndReportsGlyphsWithoutAFont)
 TEST(RenderTextTool, DrawsTheTranslationOfAKey)
 {
     ZtTest::TempDir folder;
-    const auto result = ZtTest::RunTool({"render-text", "--lang", "fr", "--key", "token.red", "--out",
-                                         (folder.Path() / "fr.png").string()});
+    const auto result = ZtTest::RunTool(
+        {"render-text", "--lang", "fr", "--key", "token.red", "--out", (folder.Path() / "fr.png").string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.out.find("5 glyphs"), std::string::npos) << "\"rouge\": " << result.out;
     EXPECT_EQ(

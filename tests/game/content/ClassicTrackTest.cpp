@@ -133,7 +133,8 @@ TEST_F(ShippedContent, ClassicRunsGrowLongerWithBreathersAndStarsRiseWithinEachL
     {
         const std::vector<int> stars = level->StarThresholds();
         ASSERT_EQ(stars.size(), 3u) << level->Id();
-        EXPECT_TRUE(stars[0] < stars[1] && stars[1] < stars[2] && stars[2] <= level->RoomCount()) << level->Id();
+        EXPECT_TRUE(stars[0] < stars[1] && stars[1] < stars[2] && stars[2] <= level->RoomCount())
+            << level->Id();
     }
     EXPECT_GT(chain.back()->RoomCount(), 2 * chain.front()->RoomCount());
 }

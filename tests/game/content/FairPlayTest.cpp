@@ -18,8 +18,9 @@ class FairPlayOnTheCube : public ShippedContentTest
     ~FairPlayOnTheCube() override { Brindell::Internationalization::I18n::Reset(); }
     static const LevelDefinition& Level(const char* _id)
     {
-        const auto* level = Brindell::Collections::Definitions::GameConfig::GetDefinitionFromId<LevelDefinition>(
-            Brindell::Zintar2::Definitions::DatabaseIds::LEVELS, _id);
+        const auto* level =
+            Brindell::Collections::Definitions::GameConfig::GetDefinitionFromId<LevelDefinition>(
+                Brindell::Zintar2::Definitions::DatabaseIds::LEVELS, _id);
         EXPECT_NE(level, nullptr) << _id;
         return *level;
     }

@@ -115,8 +115,8 @@ TEST_F(RuleSentences, ReversedLanguagesWriteEachLineBackwardsAndKeepEachWordsInk
     {
         const std::string sentence = Sentence(language, {T::not_, T::up, T::and_, T::red}, {w, T::red, w, w});
         const std::string space = language == Language::JA ? "" : " ";
-        EXPECT_EQ(sentence, "<color=#FF0000FF>" + W(T::up) + "</color>" + space + W(T::not_) + "\n" + W(T::and_) +
-                                "\n" + W(T::red))
+        EXPECT_EQ(sentence, "<color=#FF0000FF>" + W(T::up) + "</color>" + space + W(T::not_) + "\n" +
+                                W(T::and_) + "\n" + W(T::red))
             << static_cast<int>(language);
     }
     for (const Language language : {Language::JA, Language::KO, Language::TR})
@@ -155,9 +155,9 @@ TEST_F(RuleSentences, RightToLeftRulesReadInOrderOnTheLaidOutLines)
             const std::string& shown = label.Text();
             Engine::TextLayoutSettings settings;
             settings.rightToLeft = true;
-            const Engine::TextLayoutResult layout = Engine::TextLayout::Build(
-                Engine::RichText::Parse(shown, Engine::Color::White()), Engine::FontChain::ForLanguage(tag),
-                settings);
+            const Engine::TextLayoutResult layout =
+                Engine::TextLayout::Build(Engine::RichText::Parse(shown, Engine::Color::White()),
+                                          Engine::FontChain::ForLanguage(tag), settings);
             ASSERT_EQ(layout.lines.size(), row.lines.size()) << tag << ": " << sentence;
             // Each laid-out line holds one line of the text, and its first character is drawn rightmost.
             std::map<int, std::pair<const Engine::PlacedGlyph*, const Engine::PlacedGlyph*>> ends;
