@@ -37,13 +37,16 @@ std::string ThemeName(const ThemeDefinition* _theme)
     return _theme != nullptr ? _theme->Id() : "-";
 }
 
-// What a level's rules ask of the reader, as its timer counts it: the mean room time of the run of seed 0
-// (its first rooms, for an endless level).
-float MeanRoomTime(const LevelDefinition& _level)
+// The run of seed 0 as the play sets it up: its twists' room count and thresholds, and what its rules ask
+// of the reader as its timer counts it (the mean room time; its first rooms, for an endless level).
+Brindell::Zintar2::Content::LevelRun PlayedRun(const LevelDefinition& _level)
 {
     constexpr int MAX_ROOMS = 200;
-    return Brindell::Zintar2::Content::LevelRun::Play(_level, 0, MAX_ROOMS).meanRoomTime;
+    return Brindell::Zintar2::Content::LevelRun::Play(_level, 0, MAX_ROOMS);
 }
+
+// A room count past which no player goes: a level that runs until the player fails or the clock stops.
+constexpr int ENDLESS_ROOM_COUNT = 999;
 
 int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
 {
@@ -78,9 +81,20 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
              << world->TotalStars() << " diamonds " << world->TotalCollectableDiamonds() << "\n";
         for (const LevelDefinition* level : world->LevelDefinitions())
         {
+            const auto run = PlayedRun(*level);
             std::vector<std::string> stars;
-            for (const int threshold : level->StarThresholds())
+            for (const int threshold : run.playedStars)
                 stars.push_back(std::to_string(threshold));
+            // What the twists change is shown beside what the level's record says.
+            std::vector<std::string> authoredStars;
+            for (const int threshold : level->StarThresholds())
+                authoredStars.push_back(std::to_string(threshold));
+            const std::string rooms =
+                run.playedRoomCount >= ENDLESS_ROOM_COUNT ? "endless" : std::to_string(run.playedRoomCount);
+            const std::string authored = (run.playedRoomCount != level->RoomCount() || stars != authoredStars)
+                                             ? " (authored rooms " + std::to_string(level->RoomCount()) +
+                                                   " stars " + Joined(authoredStars) + ")"
+                                             : std::string();
             std::vector<std::string> modifiers;
             for (const AbstractLevelModifierDefinition* modifier : level->Modifiers())
                 modifiers.push_back(modifier->Id());
@@ -88,10 +102,9 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
             for (const LevelDefinition* unlocked : level->UnlockedLevels())
                 unlocks.push_back(unlocked->Id());
             _out << "  level " << level->Id() << " game " << level->GameId() << " order " << level->Index()
-                 << " global " << level->GlobalOrderInTrack() << " rooms " << level->RoomCount() << " stars "
-                 << Joined(stars) << " room time " << RuleText::Seconds(MeanRoomTime(*level)) << " modifiers "
-                 << Joined(modifiers) << " unlocks " << Joined(unlocks)
-                 << "\n";
+                 << " global " << level->GlobalOrderInTrack() << " rooms " << rooms << " stars "
+                 << Joined(stars) << authored << " room time " << RuleText::Seconds(run.meanRoomTime)
+                 << " modifiers " << Joined(modifiers) << " unlocks " << Joined(unlocks) << "\n";
         }
     }
     _out << "totals stars " << TrackDefinition::GetTotalCollectableStars() << " gold "

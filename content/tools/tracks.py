@@ -32,9 +32,10 @@ OTHER_WORLDS = [
         ({"accelerating": {"acceleratingRoomInterval": 4}}, 5, 26, 1),
         ({"timeAttack": {}}, 5, 20, 1),
         ({"asFarAsPossible": {"levelDuration": 45.0}}, 6, 30, 1),
-        ({"accelerating": {"acceleratingRoomInterval": 3}, "marathon": {"roomCountFactor": 2}}, 7, 24, 2),
+        ({"accelerating": {"acceleratingRoomInterval": 4}, "marathon": {"roomCountFactor": 2}}, 7, 24, 2),
         ({"asFarAsPossible": {"levelDuration": 40.0}, "reverseControl": {}}, 8, 30, 2),
-        ({"superMarathon": {"roomCountFactor": 4}, "accelerating": {"acceleratingRoomInterval": 4}}, 9, 24, 2),
+        # The rush ends long but within reach: twice its 24 rooms, the timer speeding up every six.
+        ({"superMarathon": {"roomCountFactor": 2}, "accelerating": {"acceleratingRoomInterval": 6}}, 9, 24, 2),
     ]),
     ("WorldTwists", "ChallengeTrack", [
         ({"reverseControl": {}}, 2, 18, 0),

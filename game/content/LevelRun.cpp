@@ -15,6 +15,15 @@ LevelRun LevelRun::Play(const Definitions::LevelDefinition& _level, int _seed, i
     gameManager.overridingSeed = _seed;
     gameManager.UpdateLevelDefinition(_level);
     LevelRun run;
+    run.playedRoomCount = gameManager.LevelRoomCount();
+    // The thresholds as the play counts them: the first room count that earns each star.
+    constexpr int MAX_THRESHOLD = 100000;
+    for (int room = 0, star = 1; room <= MAX_THRESHOLD && star <= 3; ++room)
+        while (star <= 3 && gameManager.GetStarLevel(room) >= star)
+        {
+            run.playedStars.push_back(room);
+            ++star;
+        }
     float total = 0.0f;
     while (run.rooms < _maxRooms && gameManager.TryGenerateRoom())
     {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Brindell::Zintar2::Definitions
 {
@@ -22,6 +23,9 @@ struct LevelRun
     int rooms = 0;
     // The time the timer gives a room, on average over the run (the level's time for a level timer).
     float meanRoomTime = 0.0f;
+    // What the level really plays once its twists have set it up: its room count and star thresholds.
+    int playedRoomCount = 0;
+    std::vector<int> playedStars;
 
     // Each room, with the id of the sequence definition it was drawn from and the time its timer gives.
     using RoomVisitor = std::function<void(const Levels::Generation::RoomDescription&,

@@ -102,9 +102,11 @@ TEST(TrackTool, PrintsTheWorldsAndLevelsOfATrackInOrder)
         "  level l2_3 game L2-3 order 3 global 8 rooms 10 stars 10,20,30 room time 1.500 modifiers - unlocks "
         "l3_1,cw1_1\n",
         "world w3 order 3 levels 3 position 32,0,0 theme theme_classic stars 9 diamonds 40\n",
-        // A level timer's room time is the whole level's: marathon doubles the track's 20 seconds.
-        "  level time_attack_marathon game L1-TAM order 2 global 13 rooms 10 stars 10,20,30 room time 40.000 "
-        "modifiers marathon,time_attack unlocks -\n",
+        // A level timer's room time is the whole level's: marathon doubles the track's 20 seconds, and the
+        // rooms and stars the level plays, beside those its record holds.
+        "  level time_attack_marathon game L1-TAM order 2 global 13 rooms 20 stars 20,40,60 (authored rooms "
+        "10 "
+        "stars 10,20,30) room time 40.000 modifiers marathon,time_attack unlocks -\n",
         "totals stars 42 gold 14\n",
     };
     std::size_t at = 0;
@@ -135,8 +137,8 @@ TEST(LevelTool, TimeAttackLevelsTakeTheirTracksTime)
 // A hardening level dresses each section in its level's theme and announces every section after the first.
 TEST(LevelTool, ShowsTheAnnouncementsAndThemesOfModifiersAtTheirRooms)
 {
-    const auto result = RunTool(
-        {"level", "--id", "hardening_level", "--seed", "3", "--content", (ZtTest::FixturesDir() / "tracks").string()});
+    const auto result = RunTool({"level", "--id", "hardening_level", "--seed", "3", "--content",
+                                 (ZtTest::FixturesDir() / "tracks").string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     std::vector<std::string> events; // "<event> before room <n>"
     std::istringstream lines(result.out);
@@ -154,9 +156,8 @@ TEST(LevelTool, ShowsTheAnnouncementsAndThemesOfModifiersAtTheirRooms)
             pending.clear();
         }
     }
-    EXPECT_EQ(events, (std::vector<std::string>{"theme theme_classic before room 0",
-                                                "message game.messages.harder before room 10",
-                                                "theme theme_world2 before room 10",
-                                                "message game.messages.harder before room 20",
-                                                "theme theme_classic before room 20"}));
+    EXPECT_EQ(events, (std::vector<std::string>{
+                          "theme theme_classic before room 0", "message game.messages.harder before room 10",
+                          "theme theme_world2 before room 10", "message game.messages.harder before room 20",
+                          "theme theme_classic before room 20"}));
 }
