@@ -82,6 +82,9 @@ const ToolRegistration registration{ToolCommand{
             return 1;
         }
         _out << "profile " << file.string() << "\n";
+        if (!_args.Has("--dump"))
+            _out << "file version " << Brindell::Zintar2::SaveSystem::PlayerStateCodec::FileVersionOf(*bytes)
+                 << "\n";
         if (_args.Has("--dump"))
             _out << state->ToString();
         else

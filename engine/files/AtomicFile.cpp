@@ -3,12 +3,16 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,7 +20,11 @@ namespace Engine
 {
 namespace
 {
-AtomicFile::Step g_failingStep = AtomicFile::Step::None;
+// Read by writes on any thread.
+std::atomic<AtomicFile::Step> g_failingStep = AtomicFile::Step::None;
+
+constexpr std::string_view TEMPORARY_MARK = ".tmp-";
+constexpr std::size_t TEMPORARY_SUFFIX_LENGTH = 6; // mkstemp's XXXXXX
 
 std::string Cause()
 {
@@ -106,7 +114,8 @@ bool AtomicFile::Write(const std::filesystem::path& _file, std::string_view _byt
         return false;
     }
 
-    std::string temporary = (folder / ("." + _file.filename().string() + ".tmp-XXXXXX")).string();
+    std::string temporary =
+        (folder / ("." + _file.filename().string() + std::string(TEMPORARY_MARK) + "XXXXXX")).string();
     const int descriptor = Failing(Step::CreateTemporary) ? -1 : ::mkstemp(temporary.data());
     if (descriptor < 0)
     {
@@ -151,6 +160,32 @@ std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem
     }
     Log::Error("could not move " + base + " aside: " + Cause());
     return std::nullopt;
+}
+
+int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& _file)
+{
+    const std::filesystem::path folder = _file.has_parent_path() ? _file.parent_path() : ".";
+    const std::string prefix = "." + _file.filename().string() + std::string(TEMPORARY_MARK);
+    int removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + TEMPORARY_SUFFIX_LENGTH || !name.starts_with(prefix))
+            continue;
+        std::error_code kind;
+        if (!it->is_regular_file(kind) ||
+            !std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(),
+                         [](char _c) { return std::isalnum(static_cast<unsigned char>(_c)); }))
+            continue;
+        std::error_code removal;
+        if (std::filesystem::remove(it->path(), removal))
+            ++removed;
+        else if (removal)
+            Log::Warning("could not remove the stale temporary file " + it->path().string() + ": " +
+                         removal.message());
+    }
+    return removed;
 }
 
 void AtomicFile::SimulateFailureAt(Step _step)

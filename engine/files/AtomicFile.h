@@ -36,6 +36,10 @@ class AtomicFile
     static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& _file,
                                                           std::string_view _suffix);
 
+    // Removes the temporary files that writes of _file left behind when the process died during them
+    // (".<name>.tmp-XXXXXX" beside it); answers how many. Only safe while no other process writes _file.
+    static int RemoveStaleTemporaries(const std::filesystem::path& _file);
+
     // Makes every later write fail at that step, as if the disk had (None: writes work again).
     static void SimulateFailureAt(Step _step);
 };

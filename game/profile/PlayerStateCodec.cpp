@@ -2,6 +2,8 @@
 // a whole profile or an error, never a crash or a half-read record.
 #include "game/profile/PlayerStateCodec.h"
 
+#include "engine/files/Crc32.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -428,6 +430,30 @@ class BoundedDomParser : public nlohmann::detail::json_sax_dom_parser<Json>
   private:
     std::size_t m_depth = 0;
 };
+
+// ---- The file around the graph ----
+
+void AppendNumber(std::string& _bytes, std::uint32_t _number)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        _bytes.push_back(static_cast<char>((_number >> shift) & 0xFFu));
+}
+
+std::uint32_t ReadNumber(std::string_view _bytes, std::size_t _offset)
+{
+    std::uint32_t number = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        number |= static_cast<std::uint32_t>(static_cast<unsigned char>(_bytes[_offset + i])) << (8 * i);
+    return number;
+}
+
+// Over the version and the length as well as the graph: a damaged header is caught too.
+std::uint32_t Checksum(std::string_view _versionAndLength, std::string_view _graph)
+{
+    return Engine::Crc32::Extend(Engine::Crc32::Of(_versionAndLength), _graph);
+}
+
+std::unique_ptr<PlayerState> DecodeGraph(std::string_view _bytes, std::string& _error);
 } // namespace
 
 std::string PlayerStateCodec::Encode(const PlayerState& _state)
@@ -468,11 +494,57 @@ std::string PlayerStateCodec::Encode(const PlayerState& _state)
             .Field("unlockedAchievementIds", Types::StringList, same(_state.unlockedAchievementIds))
             .Field("knownDeviceGUIDs", Types::StringList, same(_state.knownDeviceGUIDs))
             .Done();
-    const std::vector<std::uint8_t> bytes = Json::to_cbor(root);
-    return std::string(bytes.begin(), bytes.end());
+    const std::vector<std::uint8_t> graph = Json::to_cbor(root);
+    const std::string_view graphBytes(reinterpret_cast<const char*>(graph.data()), graph.size());
+    std::string file(FILE_MARK);
+    AppendNumber(file, FILE_VERSION_CURRENT);
+    AppendNumber(file, static_cast<std::uint32_t>(graph.size()));
+    AppendNumber(file, Checksum(std::string_view(file).substr(FILE_MARK.size()), graphBytes));
+    file += graphBytes;
+    return file;
+}
+
+std::uint32_t PlayerStateCodec::FileVersionOf(std::string_view _bytes)
+{
+    if (_bytes.size() < FILE_MARK.size() + 4 || !_bytes.starts_with(FILE_MARK))
+        return FILE_VERSION_BARE_GRAPH;
+    return ReadNumber(_bytes, FILE_MARK.size());
 }
 
 std::unique_ptr<PlayerState> PlayerStateCodec::Decode(std::string_view _bytes, std::string& _error)
+{
+    if (!_bytes.starts_with(FILE_MARK))
+        return DecodeGraph(_bytes, _error);
+    if (_bytes.size() < HEADER_SIZE)
+    {
+        _error = "the file is cut short inside its header";
+        return nullptr;
+    }
+    const std::uint32_t version = ReadNumber(_bytes, 4);
+    if (version != FILE_VERSION_CHECKSUMMED)
+    {
+        _error = "the file is of version " + std::to_string(version) + ", which this game does not read";
+        return nullptr;
+    }
+    const std::uint32_t length = ReadNumber(_bytes, 8);
+    const std::string_view graph = _bytes.substr(HEADER_SIZE);
+    if (graph.size() != length)
+    {
+        _error = "the file holds " + std::to_string(graph.size()) + " bytes of data where its header says " +
+                 std::to_string(length);
+        return nullptr;
+    }
+    if (Checksum(_bytes.substr(4, 8), graph) != ReadNumber(_bytes, 12))
+    {
+        _error = "the file's checksum does not match its data: the file is damaged";
+        return nullptr;
+    }
+    return DecodeGraph(graph, _error);
+}
+
+namespace
+{
+std::unique_ptr<PlayerState> DecodeGraph(std::string_view _bytes, std::string& _error)
 {
     try
     {
@@ -492,5 +564,6 @@ std::unique_ptr<PlayerState> PlayerStateCodec::Decode(std::string_view _bytes, s
         return nullptr;
     }
 }
+} // namespace
 
 } // namespace Brindell::Zintar2::SaveSystem

@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/files/AtomicFile.h"
+#include "engine/files/BackgroundWriter.h"
 #include "engine/routines/WaitForSecondsRealtime.h"
 #include "game/levels/definitions/CollectibleDefinition.h"
 #include "game/levels/definitions/DatabaseIds.h"
@@ -16,7 +17,9 @@
 #include "game/profile/PlayerStateCodec.h"
 #include "game/profile/SaveSystemConstants.h"
 
+#include <optional>
 #include <set>
+#include <string>
 #include <system_error>
 
 namespace Brindell::Zintar2::SaveSystem
@@ -25,6 +28,15 @@ namespace
 {
 using Collections::Definitions::GameConfig;
 using Definitions::DatabaseIds;
+
+// What this run knows the profile file and its backup to hold (bytes it loaded or wrote itself). Only the
+// write jobs touch it, one at a time on the writer's thread, or the main thread when no job runs.
+struct DiskCopies
+{
+    std::filesystem::path file;
+    std::optional<std::string> main;
+    std::optional<std::string> backup;
+};
 
 struct Storage
 {
@@ -35,12 +47,24 @@ struct Storage
     Engine::SubscriptionId quitSubscription = 0;
     // Set when an unreadable profile file could not be moved aside: writing would destroy it.
     bool fileIsProtected = false;
+    bool restoredFromBackup = false;
+    std::shared_ptr<DiskCopies> disk = std::make_shared<DiskCopies>();
+    // Last, so that it finishes its writes before the rest goes.
+    std::unique_ptr<Engine::BackgroundWriter> writer;
 };
 
 Storage& Current()
 {
     static Storage storage;
     return storage;
+}
+
+Engine::BackgroundWriter& Writer()
+{
+    Storage& storage = Current();
+    if (!storage.writer)
+        storage.writer = std::make_unique<Engine::BackgroundWriter>();
+    return *storage.writer;
 }
 
 Engine::Routine SaveEveryPeriod()
@@ -50,6 +74,72 @@ Engine::Routine SaveEveryPeriod()
         co_await Engine::WaitForSecondsRealtime(PlayerStateManager::SAVE_PERIOD_SECONDS);
         PlayerStateManager::Save(false);
     }
+}
+
+// The write of one save, on the writer's thread: the previous good file becomes the backup, then the
+// new bytes replace the file. A death at any moment leaves both files whole (each write is atomic).
+bool WriteSave(const std::filesystem::path& _file, const std::filesystem::path& _backup,
+               const std::string& _bytes, DiskCopies& _disk)
+{
+    if (_disk.file != _file)
+        _disk = DiskCopies{_file, std::nullopt, std::nullopt};
+    if (_disk.main && _disk.main != _disk.backup)
+    {
+        if (Engine::AtomicFile::Write(_backup, *_disk.main))
+            _disk.backup = _disk.main;
+        else
+            Engine::Log::Warning("Zintar 2 => The last good copy of the profile could not be written; the "
+                                 "profile itself still is.");
+    }
+    if (!Engine::AtomicFile::Write(_file, _bytes))
+    {
+        FileTools<SaveSystem::PlayerState>::LogFailure(FileTools<SaveSystem::PlayerState>::SAVE_FAILED,
+                                                       "the file " + _file.string() +
+                                                           " could not be written");
+        return false;
+    }
+    _disk.main = _bytes;
+    return true;
+}
+
+// Renames an unreadable file aside; false (logged) when it could not be moved.
+bool KeepAside(const std::filesystem::path& _file, std::string_view _what)
+{
+    const std::optional<std::filesystem::path> kept =
+        Engine::AtomicFile::MoveAside(_file, PlayerStateManager::BROKEN_FILE_SUFFIX);
+    if (kept)
+        Engine::Log::Warning("Zintar 2 => The unreadable " + std::string(_what) + " was kept as " +
+                             kept->string() + ".");
+    else
+        Engine::Log::Error(
+            "Zintar 2 => The unreadable " + std::string(_what) + " " + _file.string() +
+            " cannot be moved aside; it is left untouched and this run's progress is not saved "
+            "over it.");
+    return kept.has_value();
+}
+
+// The profile in _file and its bytes; none when the file is missing (nothing logged) or unreadable
+// (logged, and _unreadable set).
+std::unique_ptr<SaveSystem::PlayerState> TryLoad(const std::filesystem::path& _file, std::string& _bytes,
+                                                 bool& _unreadable)
+{
+    _unreadable = false;
+    std::error_code error;
+    if (!std::filesystem::exists(_file, error) && !error)
+        return nullptr;
+    const std::optional<std::string> bytes = Engine::AtomicFile::Read(_file);
+    std::string cause = "the file " + _file.string() + " cannot be read";
+    std::unique_ptr<SaveSystem::PlayerState> state =
+        bytes ? PlayerStateCodec::Decode(*bytes, cause) : nullptr;
+    if (state == nullptr)
+    {
+        FileTools<SaveSystem::PlayerState>::LogFailure(FileTools<SaveSystem::PlayerState>::LOAD_FAILED,
+                                                       _file.string() + ": " + cause);
+        _unreadable = true;
+        return nullptr;
+    }
+    _bytes = *bytes;
+    return state;
 }
 } // namespace
 
@@ -73,6 +163,14 @@ void PlayerStateManager::SetPlayerState(std::unique_ptr<SaveSystem::PlayerState>
 void PlayerStateManager::Init()
 {
     Shutdown();
+    // Writes cut short when an earlier run died; no other run writes here (one game per data folder).
+    int stale = 0;
+    for (const std::filesystem::path& file :
+         {SaveSystemConstants::PlayerStateFilePath(), SaveSystemConstants::PlayerStateBackupFilePath()})
+        stale += Engine::AtomicFile::RemoveStaleTemporaries(file);
+    if (stale > 0)
+        Engine::Log::Info("Zintar 2 => Removed " + std::to_string(stale) +
+                          " temporary files of saves cut short by an earlier run.");
     InitializePlayerState(false);
     Storage& storage = Current();
     storage.periodicSave = GameObjects::CoroutineRunner::RunCoroutine(SaveEveryPeriod());
@@ -100,6 +198,9 @@ void PlayerStateManager::Shutdown()
         storage.application->OnQuitting.Unsubscribe(storage.quitSubscription);
     }
     storage.application = nullptr;
+    WaitForSaves();
+    // The worker thread ends with the run's saves.
+    storage.writer.reset();
 }
 
 void PlayerStateManager::InitializePlayerState(bool _forceNew)
@@ -115,7 +216,7 @@ void PlayerStateManager::InitializePlayerState(bool _forceNew)
     {
         bool isNew = false;
         state = LoadFromFileOrCreateNew(isNew);
-        saveNeeded = isNew;
+        saveNeeded = isNew || Current().restoredFromBackup;
         if (CloudSave::IsSupported() && CloudSave::IsEnabled())
             if (std::unique_ptr<SaveSystem::PlayerState> cloud = CloudSave::LoadFromCloud())
                 saveNeeded = state->Merge(*cloud) || isNew;
@@ -128,33 +229,47 @@ void PlayerStateManager::InitializePlayerState(bool _forceNew)
 
 std::unique_ptr<SaveSystem::PlayerState> PlayerStateManager::LoadFromFileOrCreateNew(bool& _isNew)
 {
+    // No write may run while the files are read and moved.
+    WaitForSaves();
+    Storage& storage = Current();
     _isNew = false;
+    storage.restoredFromBackup = false;
+    storage.fileIsProtected = false;
     const std::filesystem::path file = SaveSystemConstants::PlayerStateFilePath();
-    std::unique_ptr<SaveSystem::PlayerState> state;
-    if (FileTools<SaveSystem::PlayerState>::TryLoadFromFile(file, state))
+    const std::filesystem::path backup = SaveSystemConstants::PlayerStateBackupFilePath();
+    *storage.disk = DiskCopies{file, std::nullopt, std::nullopt};
+
+    std::string bytes;
+    bool unreadable = false;
+    if (std::unique_ptr<SaveSystem::PlayerState> state = TryLoad(file, bytes, unreadable))
     {
-        Current().fileIsProtected = false;
+        storage.disk->main = std::move(bytes);
         return state;
     }
-    std::error_code error;
-    if (std::filesystem::exists(file, error) || error)
+    // The player's progress may still be in there: keep the file for a later repair, whatever happens.
+    if (unreadable)
+        storage.fileIsProtected = !KeepAside(file, "profile");
+
+    bool backupUnreadable = false;
+    if (std::unique_ptr<SaveSystem::PlayerState> state = TryLoad(backup, bytes, backupUnreadable))
     {
-        // The player's progress may still be in there: keep the file for a later repair, whatever happens.
-        const std::optional<std::filesystem::path> kept =
-            Engine::AtomicFile::MoveAside(file, BROKEN_FILE_SUFFIX);
-        Current().fileIsProtected = !kept;
-        if (kept)
-            Engine::Log::Warning("Zintar 2 => The unreadable profile was kept as " + kept->string() +
-                                 "; a new profile starts.");
-        else
-            Engine::Log::Error("Zintar 2 => The unreadable profile " + file.string() +
-                               " cannot be moved aside; it is left untouched and this run's progress is not "
-                               "saved over it.");
+        Engine::Log::Warning(std::string(RESTORED_FROM_BACKUP) + " The progress of the last save before " +
+                             (unreadable ? "the damage" : "the file went missing") + " may be lost.");
+        storage.disk->backup = std::move(bytes);
+        storage.restoredFromBackup = true;
+        return state;
     }
-    else
-        Current().fileIsProtected = false;
+    if (backupUnreadable && !KeepAside(backup, "last good copy of the profile"))
+        storage.fileIsProtected = true;
+    if (unreadable || backupUnreadable)
+        Engine::Log::Warning("Zintar 2 => No readable profile is left; a new profile starts.");
     _isNew = true;
     return CreateNewPlayerState();
+}
+
+bool PlayerStateManager::WasRestoredFromBackup()
+{
+    return Current().restoredFromBackup;
 }
 
 std::unique_ptr<SaveSystem::PlayerState> PlayerStateManager::CreateNewPlayerState()
@@ -190,19 +305,40 @@ std::unique_ptr<SaveSystem::PlayerState> PlayerStateManager::CreateNewPlayerStat
 bool PlayerStateManager::Save(bool _force)
 {
     Storage& storage = Current();
-    if (storage.state == nullptr || (!_force && !storage.state->isDirty))
-        return storage.state != nullptr;
+    if (storage.state == nullptr)
+        return false;
+    const bool lastWriteFailed = storage.writer && storage.writer->LastOutcome() == false;
+    if (!_force && !storage.state->isDirty && !lastWriteFailed)
+        return true;
     // Logged once, when the file could not be moved aside.
     if (storage.fileIsProtected)
         return false;
-    const bool written = FileTools<SaveSystem::PlayerState>::TrySaveToFile(
-        SaveSystemConstants::PlayerStateFilePath(), *storage.state);
+    std::string bytes = PlayerStateCodec::Encode(*storage.state);
+    storage.state->isDirty = false;
+    Writer().Submit([file = SaveSystemConstants::PlayerStateFilePath(),
+                     backup = SaveSystemConstants::PlayerStateBackupFilePath(), bytes = std::move(bytes),
+                     disk = storage.disk] { return WriteSave(file, backup, bytes, *disk); });
     if (CloudSave::IsSupported() && CloudSave::IsEnabled())
         CloudSave::SaveToCloud(*storage.state);
-    // A profile that did not reach the disk stays dirty: the next save tries again.
-    if (written)
-        storage.state->isDirty = false;
+    return true;
+}
+
+bool PlayerStateManager::WaitForSaves()
+{
+    Storage& storage = Current();
+    if (!storage.writer)
+        return true;
+    const bool written = storage.writer->Wait();
+    // What did not reach the disk is written again by the next save.
+    if (!written && storage.state != nullptr)
+        storage.state->isDirty = true;
     return written;
+}
+
+bool PlayerStateManager::IsSavingBroken()
+{
+    const Storage& storage = Current();
+    return storage.fileIsProtected || (storage.writer && storage.writer->LastOutcome() == false);
 }
 
 } // namespace Brindell::Zintar2::SaveSystem

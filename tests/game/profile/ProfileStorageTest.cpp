@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -64,15 +65,17 @@ std::unique_ptr<PlayerState> Decoded(const std::string& _bytes)
     return PlayerStateCodec::Decode(_bytes, error);
 }
 
+// A file of the first version: the graph alone.
 std::string ToBytes(const Json& _json)
 {
     const std::vector<std::uint8_t> bytes = Json::to_cbor(_json);
     return std::string(bytes.begin(), bytes.end());
 }
 
+// The graph of a file, without its header.
 Json FromBytes(const std::string& _bytes)
 {
-    return Json::from_cbor(_bytes);
+    return Json::from_cbor(_bytes.substr(PlayerStateCodec::HEADER_SIZE));
 }
 
 // The stored field of the root record with that name.
@@ -249,6 +252,7 @@ TEST_F(ProfileStorage, FirstRunStartsWithTheStartUnlocksAndWritesTheFile)
     PlayerStateManager::InitializePlayerState(false);
     PlayerState& state = Live();
     EXPECT_FALSE(state.isDirty) << "written at once";
+    EXPECT_TRUE(PlayerStateManager::WaitForSaves());
     EXPECT_TRUE(std::filesystem::exists(File()));
     for (const char* id : {"char_start", "char_second", "cube_start", "untyped_start"})
         EXPECT_TRUE(state.IsOwningCollectible(id)) << id;
@@ -290,7 +294,9 @@ TEST_F(ProfileStorage, AnUnreadableFileIsKeptAsideAndANewProfileStarts)
         PlayerStateManager::InitializePlayerState(false);
         EXPECT_TRUE(log.Contains("Zintar 2 => Cannot load data.\nCause:\n"));
         EXPECT_TRUE(Live().IsOwningCollectible("char_start")) << "a new profile";
+        EXPECT_TRUE(PlayerStateManager::WaitForSaves());
         EXPECT_NE(OnDisk(), nullptr) << "the new profile is written";
+        std::filesystem::remove(SaveSystemConstants::PlayerStateBackupFilePath());
         const std::filesystem::path aside = kept == 0
                                                 ? File().string() + ".corrupt"
                                                 : File().string() + "-" + std::to_string(kept) + ".corrupt";
@@ -306,26 +312,34 @@ TEST_F(ProfileStorage, AFailedWriteKeepsTheOldFileAndTheProfileDirty)
     int balance = 0;
     Live().CashInDiamonds(5, balance);
     ASSERT_TRUE(PlayerStateManager::Save(false));
+    ASSERT_TRUE(PlayerStateManager::WaitForSaves());
     Live().CashInDiamonds(7, balance);
     Engine::AtomicFile::SimulateFailureAt(Engine::AtomicFile::Step::Rename);
     Engine::LogCapture log;
-    EXPECT_FALSE(PlayerStateManager::Save(false));
+    EXPECT_TRUE(PlayerStateManager::Save(false)) << "handed to the writer";
+    EXPECT_FALSE(PlayerStateManager::WaitForSaves());
     EXPECT_TRUE(log.Contains("Zintar 2 => Cannot save data.\nCause:\n"));
     EXPECT_TRUE(Live().isDirty) << "the next save tries again";
+    EXPECT_TRUE(PlayerStateManager::IsSavingBroken()) << "and the game says so";
     EXPECT_EQ(OnDisk()->Diamonds, 5);
     Engine::AtomicFile::SimulateFailureAt(Engine::AtomicFile::Step::None);
-    EXPECT_TRUE(PlayerStateManager::Save(false));
+    Live().isDirty = false;
+    EXPECT_TRUE(PlayerStateManager::Save(false)) << "a failed write is tried again even when nothing changed";
+    EXPECT_TRUE(PlayerStateManager::WaitForSaves());
     EXPECT_EQ(OnDisk()->Diamonds, 12);
     EXPECT_FALSE(Live().isDirty);
+    EXPECT_FALSE(PlayerStateManager::IsSavingBroken());
 }
 
 TEST_F(ProfileStorage, ASmallerProfileReplacesALargerOneWhole)
 {
     PlayerStateManager::SetPlayerState(std::make_unique<PlayerState>(FullProfile()));
     ASSERT_TRUE(PlayerStateManager::Save(true));
+    ASSERT_TRUE(PlayerStateManager::WaitForSaves());
     const auto largeSize = std::filesystem::file_size(File());
     PlayerStateManager::SetPlayerState(std::make_unique<PlayerState>());
     ASSERT_TRUE(PlayerStateManager::Save(true));
+    ASSERT_TRUE(PlayerStateManager::WaitForSaves());
     EXPECT_LT(std::filesystem::file_size(File()), largeSize);
     ASSERT_NE(OnDisk(), nullptr);
     EXPECT_TRUE(OnDisk()->progressionByLevel.empty());
@@ -362,7 +376,11 @@ namespace
 class ProfileSaving : public EngineFixture
 {
   protected:
-    ProfileSaving() { PlayerStateManager::Init(); }
+    ProfileSaving()
+    {
+        PlayerStateManager::Init();
+        PlayerStateManager::WaitForSaves();
+    }
 
     static std::filesystem::path File() { return SaveSystemConstants::PlayerStateFilePath(); }
     void RunSeconds(float _seconds)
@@ -379,10 +397,12 @@ TEST_F(ProfileSaving, AChangedProfileReachesTheDiskWithinTenSecondsAndAnIdleOneI
     ASSERT_TRUE(std::filesystem::exists(File()));
     std::filesystem::remove(File());
     RunSeconds(10.5f);
+    PlayerStateManager::WaitForSaves();
     EXPECT_FALSE(std::filesystem::exists(File())) << "nothing changed, nothing written";
 
     PlayerStateManager::PlayerState()->UnlockLevel("L2-1");
     RunSeconds(10.5f);
+    PlayerStateManager::WaitForSaves();
     ASSERT_TRUE(std::filesystem::exists(File()));
     std::unique_ptr<PlayerState> onDisk;
     ASSERT_TRUE(FileTools<PlayerState>::TryLoadFromFile(File(), onDisk));
@@ -393,6 +413,7 @@ TEST_F(ProfileSaving, AChangedProfileReachesTheDiskWithinTenSecondsAndAnIdleOneI
     PlayerStateManager::PlayerState()->UnlockLevel("L1-2");
     RunSeconds(10.5f);
     Engine::Time::timeScale = 1.0f;
+    PlayerStateManager::WaitForSaves();
     ASSERT_TRUE(FileTools<PlayerState>::TryLoadFromFile(File(), onDisk));
     EXPECT_TRUE(onDisk->IsLevelUnlocked("L1-2"));
 }
@@ -401,15 +422,232 @@ TEST_F(ProfileSaving, LeavingTheAppWritesADirtyProfileAtOnce)
 {
     std::filesystem::remove(File());
     application->OnFocusChanged.Raise(false);
+    PlayerStateManager::WaitForSaves();
     EXPECT_FALSE(std::filesystem::exists(File())) << "a clean profile is not written";
     PlayerStateManager::PlayerState()->MarkTutorialSeen();
     application->OnFocusChanged.Raise(true);
+    PlayerStateManager::WaitForSaves();
     EXPECT_FALSE(std::filesystem::exists(File())) << "coming back saves nothing";
     application->OnFocusChanged.Raise(false);
+    PlayerStateManager::WaitForSaves();
     EXPECT_TRUE(std::filesystem::exists(File()));
     PlayerStateManager::PlayerState()->MarkFirstBuyableSeen();
     application->OnQuitting.Raise();
+    // What the game does as it ends: the quit waits for the last write.
+    PlayerStateManager::Shutdown();
     std::unique_ptr<PlayerState> onDisk;
     ASSERT_TRUE(FileTools<PlayerState>::TryLoadFromFile(File(), onDisk));
     EXPECT_TRUE(onDisk->HasSeenFirstBuyable);
+}
+
+namespace
+{
+// The same small generator on every platform, so that the damage below is the same in every run.
+class Damage
+{
+  public:
+    std::uint32_t Next(std::uint32_t _bound)
+    {
+        m_state = m_state * 1664525u + 1013904223u;
+        return static_cast<std::uint32_t>((static_cast<std::uint64_t>(m_state >> 8) * _bound) >> 24);
+    }
+    // One to eight bytes changed, set or shifted at random offsets.
+    std::string Apply(std::string _bytes)
+    {
+        const std::uint32_t changes = 1 + Next(8);
+        for (std::uint32_t i = 0; i < changes; ++i)
+        {
+            const std::size_t at = Next(static_cast<std::uint32_t>(_bytes.size()));
+            switch (Next(3))
+            {
+            case 0:
+                _bytes[at] = static_cast<char>(_bytes[at] ^ static_cast<char>(1 + Next(255)));
+                break;
+            case 1:
+                _bytes[at] = static_cast<char>(Next(256));
+                break;
+            default:
+                _bytes.erase(at, 1);
+                break;
+            }
+        }
+        return _bytes;
+    }
+
+  private:
+    std::uint32_t m_state = 20240601u;
+};
+
+constexpr int RANDOM_CORRUPTIONS = 1000;
+} // namespace
+
+TEST(ProfileFile, NoDamageIsReadAsOtherProgress)
+{
+    ZtTest::ProfileContent content;
+    const std::string bytes = PlayerStateCodec::Encode(FullProfile());
+    ASSERT_EQ(PlayerStateCodec::FileVersionOf(bytes), PlayerStateCodec::FILE_VERSION_CURRENT);
+    Damage damage;
+    int refused = 0;
+    for (int i = 0; i < RANDOM_CORRUPTIONS; ++i)
+    {
+        const std::string damaged = damage.Apply(bytes);
+        std::string error;
+        const std::unique_ptr<PlayerState> state = PlayerStateCodec::Decode(damaged, error);
+        if (state == nullptr)
+        {
+            ++refused;
+            EXPECT_FALSE(error.empty());
+        }
+        else
+            EXPECT_EQ(PlayerStateCodec::Encode(*state), bytes) << "damage " << i << " read as other data";
+    }
+    EXPECT_EQ(refused, RANDOM_CORRUPTIONS) << "the checksum refuses every one of them";
+}
+
+TEST(ProfileFile, AFileOfTheFirstVersionStillLoads)
+{
+    ZtTest::ProfileContent content;
+    const std::string current = PlayerStateCodec::Encode(FullProfile());
+    // The first version is the graph without the header.
+    const std::string first = current.substr(PlayerStateCodec::HEADER_SIZE);
+    EXPECT_EQ(PlayerStateCodec::FileVersionOf(first), PlayerStateCodec::FILE_VERSION_BARE_GRAPH);
+    std::string error;
+    const std::unique_ptr<PlayerState> state = PlayerStateCodec::Decode(first, error);
+    ASSERT_NE(state, nullptr) << error;
+    EXPECT_EQ(PlayerStateCodec::Encode(*state), current);
+
+    std::string later = current;
+    later[4] = 3;
+    EXPECT_EQ(PlayerStateCodec::Decode(later, error), nullptr);
+    EXPECT_EQ(error, "the file is of version 3, which this game does not read");
+}
+
+namespace
+{
+// The player's earlier progress, saved once (so now the backup), and the progress saved after it.
+class ProfileBackup : public ProfileStorage
+{
+  protected:
+    ProfileBackup()
+    {
+        PlayerStateManager::InitializePlayerState(false);
+        int balance = 0;
+        Live().CashInDiamonds(10, balance);
+        // Each save waited for: a save handed over while another waits replaces it.
+        EXPECT_TRUE(PlayerStateManager::WaitForSaves());
+        PlayerStateManager::Save(false);
+        EXPECT_TRUE(PlayerStateManager::WaitForSaves());
+        earlier = PlayerStateCodec::Encode(Live());
+        Live().CashInDiamonds(5, balance);
+        Live().UnlockLevel("L2-1");
+        PlayerStateManager::Save(false);
+        EXPECT_TRUE(PlayerStateManager::WaitForSaves());
+        latest = PlayerStateCodec::Encode(Live());
+    }
+
+    static std::filesystem::path Backup() { return SaveSystemConstants::PlayerStateBackupFilePath(); }
+    // Loads as the next start would, and answers the bytes of what it loaded.
+    static std::string NextStart(bool& _restored)
+    {
+        bool isNew = false;
+        const std::unique_ptr<PlayerState> state = PlayerStateManager::LoadFromFileOrCreateNew(isNew);
+        EXPECT_FALSE(isNew);
+        _restored = PlayerStateManager::WasRestoredFromBackup();
+        return PlayerStateCodec::Encode(*state);
+    }
+
+    std::string earlier;
+    std::string latest;
+};
+} // namespace
+
+TEST_F(ProfileBackup, EachSaveKeepsThePreviousGoodFileAsTheBackup)
+{
+    EXPECT_TRUE(ZtTest::ReadFile(File()) == latest);
+    EXPECT_TRUE(ZtTest::ReadFile(Backup()) == earlier);
+}
+
+TEST_F(ProfileBackup, EveryTruncationAndAThousandCorruptionsLoadTheBackupOrTheSameDataNeverOtherData)
+{
+    const std::filesystem::path aside = File().string() + ".corrupt";
+    int restored = 0;
+    int same = 0;
+    const auto check = [&](const std::string& _damaged, const std::string& _what)
+    {
+        ZtTest::WriteFile(File(), _damaged);
+        bool fromBackup = false;
+        const std::string loaded = NextStart(fromBackup);
+        if (fromBackup)
+        {
+            ++restored;
+            EXPECT_TRUE(loaded == earlier) << _what;
+            EXPECT_TRUE(ZtTest::ReadFile(aside) == _damaged) << _what << ": the damaged file is kept aside";
+            std::filesystem::remove(aside);
+        }
+        else
+        {
+            ++same;
+            EXPECT_TRUE(loaded == latest) << _what;
+        }
+    };
+    Engine::LogCapture quiet;
+    for (std::size_t length = 0; length < latest.size(); ++length)
+        check(latest.substr(0, length), "cut at " + std::to_string(length));
+    Damage damage;
+    for (int i = 0; i < RANDOM_CORRUPTIONS; ++i)
+        check(damage.Apply(latest), "damage " + std::to_string(i));
+    EXPECT_EQ(restored, static_cast<int>(latest.size()) + RANDOM_CORRUPTIONS);
+    EXPECT_EQ(same, 0);
+    EXPECT_TRUE(quiet.Contains(PlayerStateManager::RESTORED_FROM_BACKUP));
+}
+
+TEST_F(ProfileBackup, TheRestoredCopyIsWrittenBackAtOnceAndBothBrokenStartsANewProfileKeepingBoth)
+{
+    ZtTest::WriteFile(File(), "damaged");
+    PlayerStateManager::InitializePlayerState(false);
+    EXPECT_TRUE(PlayerStateManager::WaitForSaves());
+    EXPECT_EQ(Live().Diamonds, 10) << "the earlier progress";
+    EXPECT_TRUE(ZtTest::ReadFile(File()) == earlier) << "written back at once";
+    EXPECT_TRUE(ZtTest::ReadFile(Backup()) == earlier) << "the backup stays";
+
+    std::filesystem::remove(File());
+    PlayerStateManager::InitializePlayerState(false);
+    EXPECT_EQ(Live().Diamonds, 10) << "a missing file is replaced by its backup too";
+
+    PlayerStateManager::WaitForSaves();
+    ZtTest::WriteFile(File(), "damaged");
+    ZtTest::WriteFile(Backup(), "damaged too");
+    Engine::LogCapture log;
+    PlayerStateManager::InitializePlayerState(false);
+    EXPECT_EQ(Live().Diamonds, 0) << "a new profile";
+    EXPECT_TRUE(log.Contains("No readable profile is left; a new profile starts."));
+    EXPECT_EQ(ZtTest::ReadFile(File().string() + ".corrupt"), "damaged");
+    EXPECT_EQ(ZtTest::ReadFile(Backup().string() + ".corrupt"), "damaged too");
+}
+
+TEST_F(ProfileStorage, StartUpRemovesTheTemporaryFilesOfSavesCutShortAndNothingElse)
+{
+    const std::filesystem::path folder = File().parent_path();
+    const std::vector<std::string> stale = {".playerState.bin.tmp-a1B2c3", ".playerState.bin.bak.tmp-Zz9yY8"};
+    const std::vector<std::string> others = {".playerState.bin.tmp-toolong1", ".preferences.json.tmp-a1B2c3",
+                                             "playerState.bin.tmp-a1B2c3", ".playerState.bin.tmp-a1.2c3"};
+    for (const std::string& name : stale)
+        ZtTest::WriteFile(folder / name, "half a save");
+    for (const std::string& name : others)
+        ZtTest::WriteFile(folder / name, "not ours");
+    PlayerStateManager::Init();
+    PlayerStateManager::Shutdown();
+    for (const std::string& name : stale)
+        EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    for (const std::string& name : others)
+        EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(".playerState.bin"))
+        {
+            EXPECT_NE(std::find(others.begin(), others.end(), name), others.end())
+                << name << " is left by this run's own saves";
+        }
+    }
 }
