@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/files/InstanceLock.h"
 #include "engine/files/UserFolders.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderPipeline.h"
@@ -22,7 +23,9 @@
 #include "game/app/GameSprites.h"
 #include "game/app/BootScene.h"
 #include "game/app/GameScene.h"
+#include "game/app/NoticeScreen.h"
 #include "game/app/RootManager.h"
+#include "game/app/StatusBanner.h"
 #include "game/levels/GameLanguageProvider.h"
 #include "game/levels/definitions/GameContentTypes.h"
 #include "game/levels/settings/GlobalSettings.h"
@@ -78,11 +81,17 @@ int main(int argc, char** argv)
     Brindell::Zintar2::Settings::GlobalSettings::GlobalInitialize();
     Brindell::Zintar2::Settings::GameLanguageProvider::Register();
 
-    // A level that is not there is refused before any window opens.
+    // A level that is not there is refused before any window opens; with none asked for, the content
+    // itself is broken, and the window says so below.
+    std::string nothingToPlay;
     if (Brindell::Zintar2::App::GameScene::FindLevel(options->levelId, error) == nullptr)
     {
-        std::cerr << "zintar2: " << error << "\n";
-        return 1;
+        if (!options->levelId.empty())
+        {
+            std::cerr << "zintar2: " << error << "\n";
+            return 1;
+        }
+        nothingToPlay = error;
     }
 
     std::unique_ptr<Engine::Backend> backend;
@@ -140,6 +149,29 @@ int main(int argc, char** argv)
     Engine::UI::UISystem interfaceSystem(application);
     interfaceSystem.Events().AddInputModule<Brindell::UI::EventSystems::AdvancedStandaloneInputModule>();
     pipeline.AddOverlayPass(0, [&](Engine::Renderer& _renderer) { interfaceSystem.Paint(_renderer); });
+    using Brindell::Zintar2::App::NoticeScreen;
+    const auto notice = [&](std::string_view _title, std::string_view _text, std::string _terminal)
+    {
+        NoticeScreen::Show(application, *renderer, interfaceSystem,
+                           {_title, _text, std::move(_terminal), !options->headless, options->frames,
+                            options->screenshotFile});
+    };
+    // One running game per data folder: a second copy says so and leaves the profile alone.
+    std::string holder;
+    const auto instanceLock = Engine::InstanceLock::TryAcquire(Engine::UserFolders::DataDirectory(), holder);
+    if (instanceLock == nullptr)
+    {
+        notice(NoticeScreen::ALREADY_RUNNING_TITLE, NoticeScreen::ALREADY_RUNNING_TEXT,
+               "another copy of the game (" + (holder.empty() ? std::string("process unknown") : holder) +
+                   ") is running with the data folder " + Engine::UserFolders::DataDirectory().string() +
+                   "; close it first");
+        return 3;
+    }
+    if (!nothingToPlay.empty())
+    {
+        notice(NoticeScreen::NOTHING_TO_PLAY_TITLE, NoticeScreen::NOTHING_TO_PLAY_TEXT, nothingToPlay);
+        return 1;
+    }
 
     // The boot scene opens on the loading screen and loads the game scene behind it.
     Engine::SceneManager& scenes = frameLoop.GetScenes();
@@ -148,6 +180,8 @@ int main(int argc, char** argv)
     scenes.LoadSceneAdditive(Brindell::Zintar2::App::BootScene::NAME);
     // The profile, once the boot scene exists: loaded or started, then saved every 10 s and on quit.
     Brindell::Zintar2::SaveSystem::PlayerStateManager::Init();
+    // What is wrong while it is wrong (content that could not be read, progress that cannot be saved).
+    Brindell::Zintar2::App::StatusBanner::Build(interfaceSystem);
 
     application.AddFrameCallback(Engine::FrameStage::Render,
                                  [&]

@@ -80,8 +80,15 @@ AssetStore::AssetStore(std::filesystem::path _contentDirectory)
 
 AssetStore::~AssetStore() = default;
 
+void AssetStore::Problem(std::string_view _text) const
+{
+    ++m_problemCount;
+    Log::Error(_text);
+}
+
 void AssetStore::Refresh()
 {
+    m_problemCount = 0;
     m_byPath.clear();
     m_byName.clear();
     m_records.clear();
@@ -110,7 +117,7 @@ void AssetStore::EnsureIndex()
             files.push_back(it->path());
     }
     if (error)
-        Log::Error("asset store: could not list all of " + root.string() + ": " + error.message());
+        Problem("asset store: could not list all of " + root.string() + ": " + error.message());
     // Sorted, so that which of two same-named resources comes first never depends on the file system.
     std::sort(files.begin(), files.end());
     for (const std::filesystem::path& file : files)
@@ -139,14 +146,14 @@ void AssetStore::IndexJsonFile(const std::filesystem::path& _file, const std::st
     std::string text;
     if (!ReadWholeFile(_file, text))
     {
-        Log::Error(fileName + ": could not be read");
+        Problem(fileName + ": could not be read");
         return;
     }
     std::string error;
     std::optional<nlohmann::json> parsed = JsonReader::Parse(text, fileName, error);
     if (!parsed)
     {
-        Log::Error(error + "; malformed JSON, none of the assets of this file load");
+        Problem(error + "; malformed JSON, none of the assets of this file load");
         return;
     }
     auto document = std::make_unique<nlohmann::json>(std::move(*parsed));
@@ -154,7 +161,7 @@ void AssetStore::IndexJsonFile(const std::filesystem::path& _file, const std::st
     const bool single = document->is_object();
     if (!single && !document->is_array())
     {
-        Log::Error(fileName + ": expected a record or a list of records");
+        Problem(fileName + ": expected a record or a list of records");
         return;
     }
     std::vector<const nlohmann::json*> entries;
@@ -170,7 +177,7 @@ void AssetStore::IndexJsonFile(const std::filesystem::path& _file, const std::st
         const std::string where = fileName + ": record " + std::to_string(i);
         if (!entry.is_object())
         {
-            Log::Error(where + ": not a record");
+            Problem(where + ": not a record");
             continue;
         }
         const auto name = entry.find("name");
@@ -181,19 +188,19 @@ void AssetStore::IndexJsonFile(const std::filesystem::path& _file, const std::st
             assetName = _file.stem().string();
         else
         {
-            Log::Error(where + ": needs a \"name\" text");
+            Problem(where + ": needs a \"name\" text");
             continue;
         }
         const auto className = entry.find("class");
         if (className == entry.end() || !className->is_string() || className->get<std::string>().empty())
         {
-            Log::Error(RecordLabel(fileName, assetName, "") + ": needs a \"class\" text; not loaded");
+            Problem(RecordLabel(fileName, assetName, "") + ": needs a \"class\" text; not loaded");
             continue;
         }
         const auto fields = entry.find("fields");
         if (fields != entry.end() && !fields->is_object())
         {
-            Log::Error(RecordLabel(fileName, assetName, className->get<std::string>()) +
+            Problem(RecordLabel(fileName, assetName, className->get<std::string>()) +
                        ": \"fields\" must be a record; not loaded");
             continue;
         }
@@ -291,7 +298,7 @@ AssetStore::Record* AssetStore::ResolveReference(const std::string& _name, const
         std::string files;
         for (const Record* candidate : named->second)
             files += "\n  " + candidate->path + " in " + candidate->file;
-        Log::Error("asset name '" + _name + "' is ambiguous; refer to it by its resource path:" + files);
+        Problem("asset name '" + _name + "' is ambiguous; refer to it by its resource path:" + files);
         return nullptr;
     }
     return named->second.front();
@@ -319,9 +326,9 @@ Asset* AssetStore::LoadRecord(Record& _record)
         const std::string label = RecordLabel(fixup.from->file, fixup.from->name, fixup.from->className) +
                                   ": field '" + fixup.fieldPath + "': reference '" + fixup.targetName + "'";
         if (target == nullptr)
-            Log::Error(label + " names an asset that could not be loaded; left empty");
+            Problem(label + " names an asset that could not be loaded; left empty");
         else if (!fixup.assign(target))
-            Log::Error(label + " is a " + fixup.target->className +
+            Problem(label + " is a " + fixup.target->className +
                        ", which this field cannot hold; left empty");
         else
             fixup.from->references.push_back(fixup.target);
@@ -336,7 +343,7 @@ bool AssetStore::ReadRecord(Record& _record, Batch& _batch)
     const AssetTypeRegistry::Entry* type = AssetTypeRegistry::Find(_record.className);
     if (type == nullptr)
     {
-        Log::Error(RecordLabel(_record.file, _record.name, _record.className) +
+        Problem(RecordLabel(_record.file, _record.name, _record.className) +
                    ": no such asset class is registered; not loaded");
         _record.failed = true;
         return false;
@@ -351,7 +358,7 @@ bool AssetStore::ReadRecord(Record& _record, Batch& _batch)
         auto* text = dynamic_cast<TextAsset*>(asset.get());
         if (text == nullptr || !ReadWholeFile(_record.file, text->text))
         {
-            Log::Error(_record.file + ": could not be read");
+            Problem(_record.file + ": could not be read");
             _record.failed = true;
             return false;
         }
@@ -368,7 +375,7 @@ bool AssetStore::ReadRecord(Record& _record, Batch& _batch)
         Record* target = ResolveReference(_targetName, _record);
         if (target == nullptr)
         {
-            Log::Error(RecordLabel(_record.file, _record.name, _record.className) + ": field '" + _fieldPath +
+            Problem(RecordLabel(_record.file, _record.name, _record.className) + ": field '" + _fieldPath +
                        "': missing reference '" + _targetName + "'; left empty");
             return;
         }
@@ -385,10 +392,11 @@ bool AssetStore::ReadRecord(Record& _record, Batch& _batch)
     }
     catch (const std::exception& _exception)
     {
-        Log::Error(RecordLabel(_record.file, _record.name, _record.className) +
+        Problem(RecordLabel(_record.file, _record.name, _record.className) +
                    ": reading stopped: " + _exception.what());
     }
     fields.ReportUnreadFields();
+    m_problemCount += static_cast<std::size_t>(context.errorCount);
     return true;
 }
 

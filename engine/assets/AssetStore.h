@@ -83,6 +83,9 @@ class AssetStore
     void UnloadAll();
     // Forgets the cache and the file index, so that changed content is read again.
     void Refresh();
+    // The problems this store reported since it was made or refreshed (unreadable files, broken records,
+    // fields and references): the game tells the player when there are any.
+    std::size_t ProblemCount() const { return m_problemCount; }
 
     // The record of an asset for writing content back (runs OnBeforeSerialize); null for an
     // unregistered class.
@@ -99,9 +102,12 @@ class AssetStore
     Asset* LoadRecord(Record& _record);
     bool ReadRecord(Record& _record, Batch& _batch);
     Record* ResolveReference(const std::string& _name, const Record& _from) const;
+    // Logs an error of the content and counts it.
+    void Problem(std::string_view _text) const;
 
     std::filesystem::path m_contentDirectory;
     bool m_indexed = false;
+    mutable std::size_t m_problemCount = 0;
     std::vector<std::unique_ptr<nlohmann::json>> m_documents;
     std::vector<std::unique_ptr<Record>> m_records;
     std::unordered_map<std::string, std::vector<Record*>> m_byPath;

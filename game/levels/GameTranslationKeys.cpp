@@ -3,6 +3,7 @@
 
 #include "brindell/I18n/Runtime/I18n.h"
 #include "brindell/Platforms/Runtime/LowPowerModeSetting.h"
+#include "game/app/NoticeScreen.h"
 #include "game/app/ServicesTranslationKeys.h"
 #include "game/levels/TokenExtensions.h"
 
@@ -52,6 +53,8 @@ std::vector<std::string> GameTranslationKeys::CodeKeys()
     for (const std::string& id : TrackIds())
         keys.push_back("levels.track." + id);
     for (const std::string& key : App::ServicesTranslationKeys::Keys())
+        keys.push_back(key);
+    for (const std::string& key : App::NoticeScreen::TranslationKeys())
         keys.push_back(key);
     for (const std::string& key : PluralKeys())
     {

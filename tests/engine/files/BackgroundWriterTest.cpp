@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <future>
-#include <stdexcept>
 #include <mutex>
+#include <stdexcept>
 #include <vector>
 
 using Engine::BackgroundWriter;

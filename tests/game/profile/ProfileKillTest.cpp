@@ -12,8 +12,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -114,7 +114,8 @@ TEST(ProfileKills, AThousandKillsDuringSavesNeverLoseACompletedSaveNorLeaveATemp
 
         // The next start.
         PlayerStateManager::Init();
-        ASSERT_FALSE(PlayerStateManager::WasRestoredFromBackup()) << "kill " << kill << ": the file was damaged";
+        ASSERT_FALSE(PlayerStateManager::WasRestoredFromBackup())
+            << "kill " << kill << ": the file was damaged";
         const std::int32_t loaded = PlayerStateManager::PlayerState()->Diamonds;
         ASSERT_GE(loaded, reported) << "kill " << kill << ": a completed save was lost";
         ASSERT_GE(loaded, highest) << "kill " << kill << ": progress went back";
@@ -125,5 +126,6 @@ TEST(ProfileKills, AThousandKillsDuringSavesNeverLoseACompletedSaveNorLeaveATemp
     EXPECT_GE(highest, KILLS) << "each child completed a save at least";
     // Timing decides how many kills hit a write half done; some always do at this pace.
     RecordProperty("KilledWhileSaving", killedWhileSaving);
-    std::printf("%d of %d kills left a write half done; %d saves in all\n", killedWhileSaving, KILLS, highest);
+    std::printf("%d of %d kills left a write half done; %d saves in all\n", killedWhileSaving, KILLS,
+                highest);
 }
