@@ -171,8 +171,12 @@ void RootManager::Pause(bool _paused)
 
 void RootManager::OnApplicationPause(bool _paused)
 {
+    // A system may end a game in the background at any moment: its save is on disk before it goes there.
     if (_paused)
+    {
         SaveSystem::PlayerStateManager::Save(false);
+        SaveSystem::PlayerStateManager::WaitForSaves();
+    }
     inBackground = _paused;
     FollowAway();
 }
@@ -195,7 +199,9 @@ void RootManager::FollowAway()
 
 void RootManager::OnApplicationQuit()
 {
+    // A quit waits for the last write.
     SaveSystem::PlayerStateManager::Save(false);
+    SaveSystem::PlayerStateManager::WaitForSaves();
 }
 
 } // namespace Brindell::Zintar2::App
