@@ -190,6 +190,8 @@ def classic_levels(providers, groups):
                 "randomSequencesWeight": 1.0, "levelSequencesWeight": 0.0,
                 "unlockedAtStart": position == 0, "unlockedLevelGameIds": unlocks,
             })
+            if game_id in worlds.DOUBLE_TAP_LEVELS:
+                fields["ShowDoubleTapTutorial"] = True
             levels.append(record("LevelDefinition", game_id, fields))
     return levels
 

@@ -19,3 +19,7 @@ CLASSIC_WORLDS = [
 
 CONCEPTS = ["directions", "not", "colors", "nothing", "impossible", "misleadingInk", "andOr", "then", "lies",
             "missingDoors", "axisWords", "rainbowDoors", "oneRule"]
+
+# Levels whose first room explains the double tap that lets the rest of a wait pass at once: where
+# waiting first becomes an answer.
+DOUBLE_TAP_LEVELS = ["WorldNothing-1"]

@@ -6,15 +6,20 @@ namespace Engine
 void UiDrawList::AddQuad(const glm::vec2 (&_corners)[4], const glm::vec2& _uvMin, const glm::vec2& _uvMax,
                          const Color& _color, const std::shared_ptr<Texture>& _texture)
 {
+    const glm::vec2 uvs[4] = {_uvMin, {_uvMax.x, _uvMin.y}, _uvMax, {_uvMin.x, _uvMax.y}};
+    AddQuad(_corners, uvs, _color, _texture);
+}
+
+void UiDrawList::AddQuad(const glm::vec2 (&_corners)[4], const glm::vec2 (&_uvs)[4], const Color& _color,
+                         const std::shared_ptr<Texture>& _texture)
+{
     const std::shared_ptr<Texture>& texture = _texture != nullptr ? _texture : Texture::White();
     if (m_commands.empty() || m_commands.back().texture != texture)
         m_commands.push_back(UiDrawCommand{texture, static_cast<std::uint32_t>(m_indices.size()), 0});
     const glm::vec4 tint{_color.r, _color.g, _color.b, _color.a};
     const auto base = static_cast<std::uint32_t>(m_vertices.size());
-    m_vertices.push_back({_corners[0], {_uvMin.x, _uvMin.y}, tint});
-    m_vertices.push_back({_corners[1], {_uvMax.x, _uvMin.y}, tint});
-    m_vertices.push_back({_corners[2], {_uvMax.x, _uvMax.y}, tint});
-    m_vertices.push_back({_corners[3], {_uvMin.x, _uvMax.y}, tint});
+    for (int corner = 0; corner < 4; ++corner)
+        m_vertices.push_back({_corners[corner], _uvs[corner], tint});
     m_indices.insert(m_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     m_commands.back().indexCount += 6;
 }

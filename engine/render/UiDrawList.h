@@ -33,6 +33,9 @@ class UiDrawList
     // v growing upwards like the screen.
     void AddQuad(const glm::vec2 (&_corners)[4], const glm::vec2& _uvMin, const glm::vec2& _uvMax,
                  const Color& _color, const std::shared_ptr<Texture>& _texture);
+    // The same with a texture point of its own for each corner (turned or partly drawn pictures).
+    void AddQuad(const glm::vec2 (&_corners)[4], const glm::vec2 (&_uvs)[4], const Color& _color,
+                 const std::shared_ptr<Texture>& _texture);
     void AddRect(const glm::vec2& _min, const glm::vec2& _max, const Color& _color,
                  const std::shared_ptr<Texture>& _texture = nullptr, const glm::vec2& _uvMin = {0.0f, 0.0f},
                  const glm::vec2& _uvMax = {1.0f, 1.0f});

@@ -11,10 +11,12 @@ enum class UIElements : std::int32_t
     None = 0,
     MainButton = 1,
     MoneyCounter = 8,
+    RetryButton = 128,
     StepCounter = 256,
     RoomCounter = 512,
     Timer = 1024,
     InstructionText = 2048,
+    PerformanceBar = 8192,
     All = -1,
 };
 

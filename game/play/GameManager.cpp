@@ -67,6 +67,7 @@ void GameManager::Start()
 
 void GameManager::OnDestroy()
 {
+    SetResultScreens(nullptr, nullptr, nullptr, nullptr);
     SetCube(nullptr);
     EndBoost();
     ResetLevel();
@@ -106,6 +107,7 @@ void GameManager::StartLevel(const Definitions::LevelDefinition* _level)
 void GameManager::Retry()
 {
     isRetry = true;
+    HideGameOverText();
     Initialize();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/tween/Tween.h"
+#include "game/frontend/results/CommitType.h"
 #include "game/levels/GameRoomGenerator.h"
 #include "game/levels/modifiers/IContinueModifier.h"
 #include "game/levels/modifiers/IControlRemappingModifier.h"
@@ -52,6 +53,7 @@ class NormalLevelModifier;
 namespace Brindell::Zintar2::Definitions
 {
 class AbstractLevelModifierDefinition;
+class TrackDefinition;
 class WorldDefinition;
 } // namespace Brindell::Zintar2::Definitions
 namespace Engine::UI
@@ -64,7 +66,15 @@ namespace Brindell::Zintar2::Game
 {
 
 class GameCube;
+class InGameModifierButton;
+class GameOverManager;
+class GoldCubeScreenManager;
 class StarStepCounter;
+class VictoryManager;
+namespace Unlock
+{
+class UnlockPopup;
+}
 
 class GameManager : public Engine::Component
 {
@@ -172,6 +182,13 @@ class GameManager : public Engine::Component
     void HandleVictory(int _roomCount);
     // The victory or gold-cube screen has ended.
     void OnVictoryScreenEndedCallback();
+    // The popup of the first level of another track that this level unlocks; _callback when it closes.
+    void ShowUnlockPopup(std::function<void()> _callback);
+    // The result screens of the scene (each may be missing): the play manager drives them and relays
+    // their events.
+    void SetResultScreens(GameOverManager* _gameOverManager, VictoryManager* _victoryManager,
+                          GoldCubeScreenManager* _goldCubeScreenManager, Unlock::UnlockPopup* _unlockPopup);
+    GameOverManager* GameOverScreen() const { return gameOverManager.Get(); }
     // The rewind look on (1) or off (0), eased over 0.3 s; the renderer reads the weight.
     void SetRewindFilter(bool _active);
     float RewindFilterWeight() const { return rewindFilterWeight; }
@@ -287,6 +304,8 @@ class GameManager : public Engine::Component
     // beside them; without them the buttons exist nowhere.
     Engine::UI::UIElement* modifiersContainer = nullptr;
     Engine::UI::UIElement* modifierHelpText = nullptr;
+    // Makes one twist button in the container (its look); without it the buttons are bare.
+    std::function<InGameModifierButton*(Engine::UI::UIElement& _container)> inGameModifierButtonTemplate;
     // The dimming panel and the label of in-game messages.
     Engine::UI::UIElement* blackBackground = nullptr;
     Engine::UI::Label* messageText = nullptr;
@@ -333,6 +352,13 @@ class GameManager : public Engine::Component
     Engine::Event<const std::vector<ModifierTutorialData>&> OnModifierTutorialsRequested;
     // A message is put on screen, or taken off (empty key).
     Engine::Event<const std::string&> OnMessageShown;
+    // Relayed from the result screens.
+    Engine::Event<> OnVictoryStarted;
+    Engine::Event<> OnVictoryBackgroundShown;
+    Engine::Event<> OnVictoryBackgroundHidden;
+    Engine::Event<int, FrontEnd::CommitType> OnDiamondsRequested;
+    // The unlock popup's go-to-it: the unlocked level's track and its order in that track.
+    Engine::Event<const Definitions::TrackDefinition&, int> OnGotoIt;
 
   protected:
     void Start() override;
@@ -341,6 +367,7 @@ class GameManager : public Engine::Component
 
   private:
     bool IsNormalModifier(const Levels::Modifiers::IModifier* _modifier) const;
+    void HideGameOverText();
     void ResetLevel();
     void
     InitModifiersFromDefinition(std::vector<std::unique_ptr<Levels::Modifiers::IModifier>> _levelModifiers);
@@ -446,6 +473,11 @@ class GameManager : public Engine::Component
     float rewindFilterWeight = 0.0f;
     Engine::Tween rewindFilterTween;
     std::optional<SaveSystem::LevelVictoryResult> lastVictoryResult;
+    Engine::ObjectRef<GameOverManager> gameOverManager;
+    Engine::ObjectRef<VictoryManager> victoryManager;
+    Engine::ObjectRef<GoldCubeScreenManager> goldCubeScreenManager;
+    Engine::ObjectRef<Unlock::UnlockPopup> unlockPopup;
+    std::vector<std::function<void()>> screenUnsubscribers;
 };
 
 } // namespace Brindell::Zintar2::Game

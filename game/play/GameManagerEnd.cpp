@@ -304,6 +304,8 @@ void GameManager::OnVictoryScreenEndedCallback()
 
 void GameManager::SendLevelEndAnalytics(bool _success, int _score)
 {
+    if (levelDefinition == nullptr)
+        return;
     using App::AnalyticsEvent;
     using App::AnalyticsParameter;
     App::AnalyticsHelpers::LogEvent(

@@ -10,6 +10,7 @@
 #include "game/levels/definitions/WorldDefinition.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
 #include "game/play/InGameModifierButton.h"
+#include "game/play/results/ModifierTutorialManager.h"
 #include "game/profile/ModifierTutorialStatus.h"
 #include "game/profile/PlayerStateManager.h"
 
@@ -110,7 +111,7 @@ void GameManager::DisplayTutorialForModifiedLevel()
         Explanation(I18n::Tr("twistedLevelTutorial.title"), I18n::Tr("twistedLevelTutorial.description"),
                     I18n::Tr("twistedLevelTutorial.okButton"));
     notice.cancelLabel = I18n::Tr("twistedLevelTutorial.discardButton");
-    notice.image = sprite != nullptr ? *sprite : std::string();
+    notice.image = sprite != nullptr && !sprite->empty() ? *sprite : std::string("twist_twist");
     ShowThen(std::move(notice),
              [this](bool _firstButton)
              {
@@ -136,6 +137,7 @@ void GameManager::DisplayModifierTutorials()
         tutorials.push_back({modifier->Id(), modifier->Sprite(), I18n::Tr(modifier->I18nKey()),
                              modifier->GetTutorialDescription(*this, true)});
     OnModifierTutorialsRequested.Raise(tutorials);
+    ModifierTutorialManager::Show(tutorials);
 }
 
 // ---- Twist buttons ----
@@ -147,10 +149,14 @@ void GameManager::CreateModifierButtons()
     {
         for (const auto* modifier : modifiers)
         {
-            Engine::UI::UIElement& element = modifiersContainer->AddChild("Twist " + modifier->Id());
-            element.AddComponent<InGameModifierButton>().Init(
-                {modifier->Id(), modifier->Sprite(), I18n::Tr(modifier->I18nKey()),
-                 modifier->GetTutorialDescription(*this, false)});
+            InGameModifierButton* button = nullptr;
+            if (inGameModifierButtonTemplate)
+                button = inGameModifierButtonTemplate(*modifiersContainer);
+            if (button == nullptr)
+                button = &modifiersContainer->AddChild("Twist " + modifier->Id())
+                              .AddComponent<InGameModifierButton>();
+            button->Init({modifier->Id(), modifier->Sprite(), I18n::Tr(modifier->I18nKey()),
+                          modifier->GetTutorialDescription(*this, false)});
         }
     }
     SetModifierButtonsVisible(!modifiers.empty());

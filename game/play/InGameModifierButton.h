@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/play/ModifierTutorialData.h"
 
 namespace Brindell::Zintar2::Game
@@ -13,9 +14,13 @@ class InGameModifierButton : public Engine::UI::Button
   public:
     InGameModifierButton();
 
-    void Init(ModifierTutorialData _data) { data = std::move(_data); }
+    // Keeps the twist and shows its picture on the button's image.
+    void Init(ModifierTutorialData _data);
     const ModifierTutorialData& Data() const { return data; }
     void OnClickCallback();
+
+    // The picture of the twist; the button's own image when not set.
+    Engine::UI::Image* icon = nullptr;
 
   private:
     ModifierTutorialData data;
