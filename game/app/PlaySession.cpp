@@ -1,23 +1,26 @@
-// A level on the cube, run by the play manager: this session builds the playfield and its star bar,
-// feeds the manager the player's swipes and double taps, takes the continue a death offers after a
-// short pause, and plays again after the end.
+// A level on the cube, run by the play manager: this session builds the playfield and its star bar, the
+// touch surface, the result screens, the diamonds and the end-of-level routing, feeds the manager the
+// player's swipes, taps and double taps, and says on its stream what happens.
 #include "game/app/PlaySession.h"
 
 #include "brindell/Collections/Runtime/Definitions/GameConfig.h"
-#include "brindell/UI/Runtime/EventSystems/SwipeListener.h"
+#include "brindell/UI/Runtime/EventSystems/MainTouchController.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/EventHandlers.h"
-#include "engine/ui/UIComponent.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UISystem.h"
-#include "game/app/AudioManager.h"
 #include "game/app/BackgroundManager.h"
+#include "game/app/EndOfLevelMenuStandIn.h"
 #include "game/app/RewindFilter.h"
 #include "game/frontend/LevelsManager.h"
+#include "game/frontend/results/DailyRewardManager.h"
+#include "game/frontend/results/EndOfLevelFlow.h"
+#include "game/frontend/results/MoneyManager.h"
+#include "game/frontend/results/RewardScreensBuilder.h"
 #include "game/levels/TokenExtensions.h"
 #include "game/levels/definitions/DatabaseIds.h"
 #include "game/levels/definitions/LevelDefinition.h"
@@ -31,6 +34,7 @@
 #include "game/play/cube/GameCube.h"
 #include "game/play/cube/GameCubeBuilder.h"
 #include "game/play/cube/StarStepCounter.h"
+#include "game/play/results/ResultScreensBuilder.h"
 #include "game/play/tutorial/TutorialBuilder.h"
 #include "game/play/tutorial/TutorialManager.h"
 
@@ -53,19 +57,6 @@ using Brindell::Zintar2::Levels::Generation::TokenExtensions;
 
 namespace
 {
-// A click anywhere on the playfield: what the tutorial's waiting room listens for.
-class TapListener : public Engine::UI::UIComponent, public Engine::UI::IPointerClickHandler
-{
-  public:
-    void OnPointerClick(Engine::UI::PointerEventData&) override
-    {
-        Brindell::Zintar2::Tutorial::TutorialManager::ContinueWithClick();
-    }
-};
-
-// How long the death shows before the continue it offers is taken.
-constexpr float DEATH_PAUSE_SECONDS = 1.2f;
-
 // WASD beside the arrow keys, which the input module already turns into swipes.
 std::optional<Token> LetterDirection(int _keyCode)
 {
@@ -122,24 +113,43 @@ void PlaySession::Init(std::ostream& _out)
         Engine::Log::Error("PlaySession.Init: there is no running interface to play on");
         return;
     }
+    // The play area: swipes, the tutorial's tap and the double tap that speeds the timer up.
     surface = &interfaceSystem->AddCanvas("PlaySurface", -10);
     Engine::UI::UIElement& area = surface->Root().AddChild("SwipeArea");
     area.rect.Stretch();
-    auto& listener = area.AddComponent<Brindell::UI::EventSystems::SwipeListener>();
-    listener.OnSwipeEvent().Subscribe([this](SwipeDirection _direction) { OnSwipe(_direction); });
-    area.AddComponent<TapListener>();
+    area.AddComponent<Engine::UI::Image>().color = Engine::Color::Clear();
+    auto& touch = area.AddComponent<Brindell::UI::EventSystems::MainTouchController>();
+    touch.OnSwipeEvent().Subscribe([this](SwipeDirection _direction) { OnSwipe(_direction); });
+    touch.onClick.Subscribe([](Engine::UI::PointerEventData&)
+                            { Brindell::Zintar2::Tutorial::TutorialManager::ContinueWithClick(); });
+    touch.onDoubleTap.Subscribe(
+        [this](Engine::UI::PointerEventData&)
+        {
+            if (gameManager != nullptr)
+                gameManager->OnDoubleTapCallback();
+        });
     // The bar is laid out in pixels, so that flying stars start where the character is seen.
     hud = &interfaceSystem->AddCanvas("InGame", 0);
     hud->scaleWithScreenSize = false;
     hud->constantScaleFactor = 1.0f;
+    // The result screens and the diamonds in the screens' own units, over play; the victory's backdrop
+    // behind them.
+    backdrop = &interfaceSystem->AddCanvas("Backdrop", 5);
+    screens = &interfaceSystem->AddCanvas("Results", 10);
+    rewards = &interfaceSystem->AddCanvas("Diamonds", 20);
     inputCallback =
         application->OnInputEvent.Subscribe([this](const Engine::InputEvent& _event) { OnKey(_event); });
     if (Engine::RenderPipeline* pipeline = Engine::RenderPipeline::Current())
         worldPass = pipeline->AddWorldPass(0, [this](Engine::Renderer& _renderer) { Draw(_renderer); });
 }
 
+PlaySession::PlaySession() = default;
+
+PlaySession::~PlaySession() = default;
+
 void PlaySession::OnDestroy()
 {
+    menu.reset();
     if (Engine::Application* application = Engine::Application::Current())
         application->OnInputEvent.Unsubscribe(inputCallback);
     if (Engine::RenderPipeline* pipeline = Engine::RenderPipeline::Current())
@@ -148,11 +158,15 @@ void PlaySession::OnDestroy()
     {
         if (surface != nullptr)
             interfaceSystem->RemoveCanvas(*surface);
-        if (hud != nullptr)
-            interfaceSystem->RemoveCanvas(*hud);
+        for (Engine::UI::Canvas* canvas : {hud, backdrop, screens, rewards})
+            if (canvas != nullptr)
+                interfaceSystem->RemoveCanvas(*canvas);
     }
     surface = nullptr;
     hud = nullptr;
+    backdrop = nullptr;
+    screens = nullptr;
+    rewards = nullptr;
 }
 
 glm::vec2 PlaySession::PlayerOnScreen() const
@@ -165,109 +179,116 @@ glm::vec2 PlaySession::PlayerOnScreen() const
     return glm::vec2(camera.WorldToScreenPoint(mirrored, screen.x, screen.y));
 }
 
+void PlaySession::Build()
+{
+    background = BackgroundManager::Build();
+    cube = GameCubeBuilder::Build();
+    Engine::GameObject* host = Engine::GameObject::Create("GameManager");
+    stepCounter = StarStepCounter::Build(*host, hud->Root());
+    gameManager = host->AddComponent<GameManager>();
+    gameManager->SetCube(cube);
+    gameManager->SetStepCounter(stepCounter);
+    Brindell::Zintar2::Tutorial::TutorialBuilder::Build(*gameManager, &hud->Root(), host);
+    Brindell::Zintar2::Game::ResultScreensBuilder::Build(*gameManager, screens->Root(), *host, stepCounter);
+
+    Engine::GameObject* menuHost = Engine::GameObject::Create("Menu");
+    moneyManager = FrontEnd::RewardScreensBuilder::BuildMoney(rewards->Root(), *menuHost);
+    dailyGift = FrontEnd::RewardScreensBuilder::BuildDailyGift(rewards->Root(), *menuHost);
+    Engine::UI::UISystem* interfaceSystem = Engine::UI::UISystem::Current();
+    menu =
+        std::make_unique<EndOfLevelMenuStandIn>(backdrop->Root(), screens->Root(), interfaceSystem->Events(),
+                                                [this](const LevelDefinition& _level)
+                                                {
+                                                    *out << "play: level select " << _level.Id() << std::endl;
+                                                    Play(_level, seed);
+                                                });
+    flow = menuHost->AddComponent<FrontEnd::EndOfLevelFlow>();
+    flow->Init(gameManager, moneyManager, menu.get(), dailyGift);
+    menu->Bind(*flow, dailyGift);
+
+    // The tutorial goes on with the chosen level within the same run: each level says so as it is set up.
+    gameManager->OnLevelDefinitionUpdated.Subscribe(
+        [this](const LevelDefinition& _played, auto&)
+        {
+            *out << "play: level " << _played.Id() << std::endl;
+            // The backdrop takes the world's colours at the play angle.
+            const auto* world = _played.GetTagValue("world") ? _played.World() : nullptr;
+            const auto* theme = world != nullptr ? world->Theme() : nullptr;
+            if (background != nullptr && theme != nullptr)
+            {
+                background->ChangeGradient(theme->BackgroundGradient(), background->TRANSISITON_DURATION,
+                                           true);
+                background->ChangeParticleColor(theme->ParticleColor(), background->TRANSISITON_DURATION);
+            }
+        });
+    gameManager->starBonusOrigin = [this] { return PlayerOnScreen(); };
+    gameManager->OnRoomEntered.Subscribe([this](int _room) { *out << "play: room " << _room << std::endl; });
+    gameManager->OnRoomExited.Subscribe([this](int _room) { *out << "play: passed " << _room << std::endl; });
+    gameManager->OnShowContinueRequested.Subscribe(
+        [this](int _rooms) { *out << "play: continue offer " << _rooms << std::endl; });
+    gameManager->OnShowGameOverRequested.Subscribe([this](int _rooms)
+                                                   { *out << "play: game over " << _rooms << std::endl; });
+    gameManager->OnGameOver.Subscribe([this] { *out << "play: game over screen" << std::endl; });
+    gameManager->OnVictoryAnimationRequested.Subscribe(
+        [this](int _rooms, const auto& _outcome, const auto&)
+        { *out << "play: victory " << _rooms << " diamonds " << _outcome.diamonds << std::endl; });
+    gameManager->OnDiamondsRequested.Subscribe([this](int _diamonds, auto)
+                                               { *out << "play: diamonds " << _diamonds << std::endl; });
+    moneyManager->OnDiamondsEnded.Subscribe([this](auto)
+                                            { *out << "play: diamonds committed" << std::endl; });
+    gameManager->OnVictoryEnded.Subscribe(
+        [this](bool)
+        {
+            // The tutorial's victory leads straight into the chosen level.
+            const LevelDefinition* played = gameManager->LevelDefinition();
+            if (played != nullptr && played->Id() == GameManager::TUTORIAL_LEVEL_ID)
+            {
+                *out << "play: tutorial done" << std::endl;
+                handingOver = true;
+                return;
+            }
+            // A level without stars ends without the victory screen.
+            if (played != nullptr && !played->HasStars())
+                *out << "play: victory " << gameManager->CurrentRoom() << std::endl;
+            *out << "play: victory ended" << std::endl;
+        });
+}
+
 void PlaySession::Play(const LevelDefinition& _level, std::optional<int> _seed)
 {
     if (gameManager == nullptr && hud != nullptr)
-    {
-        background = BackgroundManager::Build();
-        cube = GameCubeBuilder::Build();
-        Engine::GameObject* host = Engine::GameObject::Create("GameManager");
-        stepCounter = StarStepCounter::Build(*host, hud->Root());
-        gameManager = host->AddComponent<GameManager>();
-        gameManager->SetCube(cube);
-        gameManager->SetStepCounter(stepCounter);
-        Brindell::Zintar2::Tutorial::TutorialBuilder::Build(*gameManager, &hud->Root(), host);
-        // The tutorial goes on with the chosen level within the same run: each level says so as it is set up.
-        gameManager->OnLevelDefinitionUpdated.Subscribe(
-            [this](const LevelDefinition& _played, auto&)
-            {
-                *out << "play: level " << _played.Id() << std::endl;
-                // The backdrop takes the world's colours at the play angle.
-                const auto* world = _played.GetTagValue("world") ? _played.World() : nullptr;
-                const auto* theme = world != nullptr ? world->Theme() : nullptr;
-                if (background != nullptr && theme != nullptr)
-                {
-                    background->ChangeGradient(theme->BackgroundGradient(), background->TRANSISITON_DURATION,
-                                               true);
-                    background->ChangeParticleColor(theme->ParticleColor(), background->TRANSISITON_DURATION);
-                }
-            });
-        gameManager->starBonusOrigin = [this] { return PlayerOnScreen(); };
-        gameManager->OnRoomEntered.Subscribe([this](int _room)
-                                             { *out << "play: room " << _room << std::endl; });
-        gameManager->OnRoomExited.Subscribe([this](int _room)
-                                            { *out << "play: passed " << _room << std::endl; });
-        // The continue offer is taken after a pause (early levels continue by themselves).
-        gameManager->OnShowContinueRequested.Subscribe(
-            [this](int)
-            {
-                state = State::Dead;
-                deathTime = 0.0f;
-            });
-        gameManager->OnShowGameOverRequested.Subscribe(
-            [this](int _rooms)
-            {
-                *out << "play: game over " << _rooms << std::endl;
-                state = State::Over;
-                gameOverRooms = _rooms;
-            });
-        gameManager->OnVictoryAnimationRequested.Subscribe([this](int _rooms, const auto&, const auto&)
-                                                           { ShowVictory(_rooms); });
-        // A level without stars ends without the victory animation.
-        gameManager->OnVictoryEnded.Subscribe(
-            [this](bool)
-            {
-                // The tutorial's victory leads straight into the chosen level.
-                const LevelDefinition* played = gameManager->LevelDefinition();
-                if (played != nullptr && played->Id() == GameManager::TUTORIAL_LEVEL_ID)
-                {
-                    *out << "play: tutorial done" << std::endl;
-                    handingOver = true;
-                }
-                else
-                    ShowVictory(gameManager->CurrentRoom() + 1);
-            });
-    }
+        Build();
     if (gameManager == nullptr)
         return;
+    seed = _seed;
     gameManager->overridingSeed = _seed;
-    state = State::Playing;
+    menu->Clear();
     Brindell::Zintar2::FrontEnd::LevelsManager::SelectInItsTrack(_level);
     if (!Brindell::Zintar2::Tutorial::TutorialManager::HasSeenTutorial())
         Brindell::Zintar2::Tutorial::TutorialManager::StartTutorial();
     gameManager->StartLevel(&_level);
+    // A new level is no continue of the last one.
+    wasGameOver = gameManager->IsGameOver();
 }
 
 void PlaySession::Update()
 {
-    if (gameManager == nullptr)
+    if (gameManager == nullptr || gameManager->IsGameOver() == wasGameOver)
         return;
-    if (gameManager->IsGameOver() != wasGameOver && (state == State::Playing || state == State::Dead))
-    {
-        wasGameOver = gameManager->IsGameOver();
-        // The tutorial's victory stops play until the chosen level's first room opens: no death.
-        if (handingOver)
-            handingOver = wasGameOver;
-        else if (wasGameOver)
-            *out << "play: death " << gameManager->CurrentRoom() << std::endl;
-        else
-            *out << "play: continue" << std::endl;
-    }
-    if (state != State::Dead)
-        return;
-    deathTime += Engine::Time::unscaledDeltaTime;
-    if (deathTime < DEATH_PAUSE_SECONDS)
-        return;
-    state = State::Playing;
-    gameManager->OnContinueCallback();
+    wasGameOver = gameManager->IsGameOver();
+    // The tutorial's victory stops play until the chosen level's first room opens: no death.
+    if (handingOver)
+        handingOver = wasGameOver;
+    else if (wasGameOver && gameManager->CurrentRoom() < gameManager->LevelRoomCount())
+        *out << "play: death " << gameManager->CurrentRoom() << std::endl;
+    else if (!wasGameOver)
+        *out << "play: continue" << std::endl;
 }
 
 void PlaySession::OnKey(const Engine::InputEvent& _event)
 {
     if (_event.type != Engine::InputEventType::KeyDown || _event.repeat)
         return;
-    if (_event.key == Engine::Key::Space && gameManager != nullptr && state == State::Playing)
-        gameManager->OnDoubleTapCallback();
     if (_event.key == Engine::Key::Return)
         Brindell::Zintar2::Tutorial::TutorialManager::ContinueWithClick();
     if (const std::optional<Token> direction = LetterDirection(_event.keyCode))
@@ -280,40 +301,8 @@ void PlaySession::OnKey(const Engine::InputEvent& _event)
 
 void PlaySession::OnSwipe(SwipeDirection _direction)
 {
-    if (gameManager == nullptr)
-        return;
-    if (state == State::Over)
-    {
-        // As the game-over screen closes: enough rooms for the first star make it a victory.
-        const std::vector<int> thresholds = gameManager->starThresholdsModifier != nullptr
-                                                ? gameManager->starThresholdsModifier->StarThresholds()
-                                                : std::vector<int>{};
-        const bool completed = !thresholds.empty() && gameOverRooms >= thresholds.front();
-        gameManager->OnGameOverCallback(completed, gameOverRooms);
-        if (state == State::Won)
-            return;
-    }
-    if (state == State::Won || state == State::Over)
-    {
-        state = State::Playing;
-        *out << "play: again" << std::endl;
-        gameManager->Retry();
-        return;
-    }
-    if (state == State::Playing)
+    if (gameManager != nullptr)
         gameManager->OnSwipeCallback(_direction);
-}
-
-void PlaySession::ShowVictory(int _rooms)
-{
-    if (state == State::Won)
-        return;
-    *out << "play: victory " << _rooms << std::endl;
-    state = State::Won;
-    // Until the victory screen plays its own sounds.
-    Brindell::Zintar2::App::AudioManager::PlaySound(Brindell::Zintar2::App::Sound::StarExplosion);
-    cube->RefreshText("<color=#FFD54F>Level complete!</color>");
-    cube->ShowText();
 }
 
 void PlaySession::Draw(Engine::Renderer& _renderer)

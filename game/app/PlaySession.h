@@ -1,7 +1,8 @@
 // One level played on the playfield cube in the game's window (or headless): the cube, the star bar,
-// the play manager that runs the level on them, the swipes of the touch surface and the keys, and the
-// drawing of the scene. It says what happens on its output stream so that unattended runs can be checked.
-// It lives on an object of the game scene, and goes with it.
+// the play manager that runs the level on them, the touch surface with its swipes and double taps, the
+// result screens, the diamonds and the end-of-level routing, and the drawing of the scene. It says what
+// happens on its output stream so that unattended runs can be checked. It lives on an object of the game
+// scene, and goes with it.
 #pragma once
 
 #include "brindell/UI/Runtime/EventSystems/SwipeDirection.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/WorldLabelPainter.h"
 
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -29,10 +31,18 @@ class GameManager;
 class StarStepCounter;
 } // namespace Brindell::Zintar2::Game
 
+namespace Brindell::Zintar2::FrontEnd
+{
+class DailyRewardManager;
+class EndOfLevelFlow;
+class MoneyManager;
+} // namespace Brindell::Zintar2::FrontEnd
+
 namespace Brindell::Zintar2::App
 {
 
 class BackgroundManager;
+class EndOfLevelMenuStandIn;
 
 class PlaySession : public Engine::Component
 {
@@ -51,39 +61,39 @@ class PlaySession : public Engine::Component
     void Draw(Engine::Renderer& _renderer);
     const Engine::Camera& GetCamera() const { return camera; }
 
+    PlaySession();
+    ~PlaySession() override;
+
   protected:
     void Update() override;
     void OnDestroy() override;
 
   private:
-    enum class State
-    {
-        Playing,
-        Dead,
-        Over,
-        Won,
-    };
-
+    void Build();
     void OnSwipe(Brindell::UI::EventSystems::SwipeDirection _direction);
     void OnKey(const Engine::InputEvent& _event);
-    void ShowVictory(int _rooms);
     // Where the character is seen, in pixels from the bottom left.
     glm::vec2 PlayerOnScreen() const;
 
     std::ostream* out = nullptr;
     Engine::UI::Canvas* surface = nullptr;
     Engine::UI::Canvas* hud = nullptr;
+    Engine::UI::Canvas* backdrop = nullptr;
+    Engine::UI::Canvas* screens = nullptr;
+    Engine::UI::Canvas* rewards = nullptr;
     Engine::UI::WorldLabelPainter labels;
     Engine::Camera camera;
     Brindell::Zintar2::Game::GameManager* gameManager = nullptr;
     Brindell::Zintar2::Game::GameCube* cube = nullptr;
     Brindell::Zintar2::Game::StarStepCounter* stepCounter = nullptr;
     BackgroundManager* background = nullptr;
-    State state = State::Playing;
-    float deathTime = 0.0f;
+    Brindell::Zintar2::FrontEnd::MoneyManager* moneyManager = nullptr;
+    Brindell::Zintar2::FrontEnd::DailyRewardManager* dailyGift = nullptr;
+    Brindell::Zintar2::FrontEnd::EndOfLevelFlow* flow = nullptr;
+    std::unique_ptr<EndOfLevelMenuStandIn> menu;
+    std::optional<int> seed;
     bool wasGameOver = false;
     bool handingOver = false;
-    int gameOverRooms = 0;
     Engine::SubscriptionId inputCallback = 0;
     Engine::RenderPipeline::PassId worldPass = 0;
 };

@@ -145,10 +145,11 @@ TEST(AudioCapture, ASwipeADeathAndAVictoryAreHeard)
     const std::vector<std::string> answers = Answers("WorldBasics-1", "1");
     ASSERT_EQ(tutorial.size(), 3u);
     ASSERT_FALSE(answers.empty());
-    // The tutorial's swipes, a wrong one in the level's first room, the rewind, then the level to its end.
+    // The tutorial's swipes, a wrong one in the level's first room, the continue offer taken with Return,
+    // the rewind, then the level to its end.
     std::ostringstream script;
     script << "0.3 key " << tutorial[0] << "\n2.0 key " << tutorial[1] << "\n3.6 key return\n3.8 key "
-           << tutorial[2] << "\n5.5 key " << (answers[0] == "down" ? "up" : "down") << "\n";
+           << tutorial[2] << "\n5.5 key " << (answers[0] == "down" ? "up" : "down") << "\n6.9 key return\n";
     double time = 9.0;
     for (const std::string& answer : answers)
     {

@@ -94,16 +94,16 @@ TEST(PlayMode, TheRightAnswersWalkALevelFromItsFirstRoomToItsVictory)
     }
 }
 
-TEST(PlayMode, AWrongAnswerDiesAndTheRewindPlaysTheRoomAgain)
+TEST(PlayMode, AWrongAnswerDiesAndTheContinueOfferRewindsTheRoom)
 {
     const std::vector<std::string> answers = Answers("WorldBasics-1", "1");
     ASSERT_FALSE(answers.empty());
     const std::string wrong = answers[0] == "down" ? "up" : "down";
-    // The rewind lasts as long as the blocks flew: the right key comes again and again until the room
-    // takes it.
+    // Return presses the offer's continue button once it can be pressed; the rewind lasts as long as the
+    // blocks flew: the right key comes again and again until the room takes it.
     std::ostringstream script;
     const double start = PastTheTutorial("1", script);
-    script << start << " key " << wrong << "\n";
+    script << start << " key " << wrong << "\n" << start + 1.4 << " key return\n";
     for (double time = start + 2.2; time < start + 7.7; time += 0.4)
         script << time << " key " << answers[0] << "\n";
     script << start + 8.2 << " quit\n";
@@ -112,9 +112,11 @@ TEST(PlayMode, AWrongAnswerDiesAndTheRewindPlaysTheRoomAgain)
     EXPECT_EQ(result.exitCode, 0) << result.err;
     const std::string level = AfterTheTutorial(result.out, "WorldBasics-1");
     const std::size_t death = level.find("play: death 0");
-    const std::size_t rewind = level.find("play: continue");
+    const std::size_t offer = level.find("play: continue offer 0");
+    const std::size_t rewind = level.find("play: continue\n");
     const std::size_t passed = level.find("play: passed 0");
     ASSERT_NE(death, std::string::npos) << result.out;
+    ASSERT_NE(offer, std::string::npos) << result.out;
     ASSERT_NE(rewind, std::string::npos) << result.out;
     ASSERT_NE(passed, std::string::npos) << result.out;
     EXPECT_LT(death, rewind);

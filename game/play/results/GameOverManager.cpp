@@ -1,6 +1,7 @@
 #include "game/play/results/GameOverManager.h"
 
 #include "engine/tween/Tweens.h"
+#include "game/app/ads/AdManager.h"
 #include "game/frontend/UIElementsVisibilityManager.h"
 #include "game/frontend/results/ViewTweens.h"
 #include "game/play/results/EndLevelTopPanelController.h"
@@ -21,6 +22,17 @@ void SetButton(Engine::UI::Button* _button, bool _interactable)
         _button->interactable = _interactable;
 }
 } // namespace
+
+GameOverManager::GameOverManager()
+{
+    // The advertising facade: on a desktop it is never initialised, so the continue goes on at once.
+    adGate.hasRewardedAd = [] { return App::AdManager::HasAdAvailable(App::AdType::Rewarded); };
+    adGate.continueAfterRewarded = [](bool _allowAds, std::function<void(bool)> _callback)
+    {
+        App::AdManager::ContinueAfterRewarded(_allowAds, App::AdType::Rewarded, App::AdPlacement::Continue,
+                                              _callback);
+    };
+}
 
 void GameOverManager::Start()
 {

@@ -31,6 +31,8 @@ class EndLevelTopPanelController;
 class GameOverManager : public Engine::Component
 {
   public:
+    GameOverManager();
+
     // The attempt is closed: whether the rooms passed reached the first star, and how many.
     Engine::Event<bool, int> OnGameOver;
     Engine::Event<> OnContinueShown;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "game/app/GamePause.h"
 #include "game/app/KawaseBlurManager.h"
 #include "game/frontend/results/ViewTweens.h"
 #include "game/profile/PlayerStateManager.h"
@@ -27,7 +28,7 @@ void ModifierTutorialManager::OnDestroy()
 {
     fade.Kill();
     if (stoppedTime)
-        Engine::Time::timeScale = previousTimeScale;
+        App::GamePause::Release(this);
     stoppedTime = false;
     App::KawaseBlurManager::UnregisterConsumer(this);
     Platforms::AndroidBackButtonManager::UnregisterConsumer(this);
@@ -85,10 +86,11 @@ void ModifierTutorialManager::Fill(const std::vector<ModifierTutorialData>& _mod
         canvasGroup->interactable = true;
         canvasGroup->blocksRaycasts = true;
     }
+    // The game stands still while the popup is open; its own scale comes back when it closes.
     if (paused && !stoppedTime)
     {
         previousTimeScale = Engine::Time::timeScale;
-        Engine::Time::timeScale = 0.0f;
+        App::GamePause::Hold(this);
         stoppedTime = true;
     }
     fade = ViewTweens::Fade(canvasGroup, 1.0f, FADE_DURATION).SetIgnoreTimeScale(true).SetLink(this);
@@ -136,7 +138,7 @@ void ModifierTutorialManager::HideThen(bool _instant, std::function<void()> _end
         App::KawaseBlurManager::UnregisterConsumer(this);
         Platforms::AndroidBackButtonManager::UnregisterConsumer(this);
         if (stoppedTime)
-            Engine::Time::timeScale = previousTimeScale;
+            App::GamePause::Release(this);
         stoppedTime = false;
         open = false;
         if (action)

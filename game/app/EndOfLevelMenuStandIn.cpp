@@ -1,0 +1,236 @@
+#include "game/app/EndOfLevelMenuStandIn.h"
+
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "game/frontend/LevelsManager.h"
+#include "game/frontend/results/DailyRewardManager.h"
+#include "game/frontend/results/EndOfLevelFlow.h"
+#include "game/frontend/results/ScreenKit.h"
+#include "game/levels/definitions/LevelDefinition.h"
+#include "game/levels/definitions/TrackDefinition.h"
+#include "game/levels/definitions/WorldDefinition.h"
+#include "game/profile/PlayerStateManager.h"
+
+namespace Brindell::Zintar2::App
+{
+
+using Brindell::Zintar2::Definitions::TrackDefinition;
+using Brindell::Zintar2::FrontEnd::LevelsManager;
+using Brindell::Zintar2::FrontEnd::ScreenButton;
+using Kit = Brindell::Zintar2::FrontEnd::ScreenKit;
+
+EndOfLevelMenuStandIn::EndOfLevelMenuStandIn(Engine::UI::UIElement& _backdropRoot,
+                                             Engine::UI::UIElement& _root, Engine::UI::EventSystem& _events,
+                                             std::function<void(const LevelDefinition&)> _play)
+    : events(_events), play(std::move(_play))
+{
+    Engine::UI::UIElement& veil = Kit::Fill(_backdropRoot, "VictoryBackdrop");
+    auto& image = veil.AddComponent<Engine::UI::Image>();
+    image.color = {0.03f, 0.04f, 0.07f, 0.82f};
+    image.raycastTarget = false;
+    backdrop = &Kit::Group(veil, 0.0f);
+
+    Engine::UI::UIElement& bar =
+        Kit::Place(_root, "EndOfLevelButtons", {0.5f, 0.0f}, {0.0f, 140.0f}, {1400.0f, 150.0f});
+    backButton = &Kit::Button(bar, "Back", {0.5f, 0.5f}, {-440.0f, 0.0f}, {380.0f, 110.0f},
+                              "endlevel.back.button", Kit::ButtonStyle::Secondary, "icon_back");
+    retryButton = &Kit::Button(bar, "Retry", {0.5f, 0.5f}, {0.0f, 0.0f}, {380.0f, 110.0f},
+                               "endlevel.retry.button", Kit::ButtonStyle::Secondary, "icon_retry");
+    nextButton = &Kit::Button(bar, "Next", {0.5f, 0.5f}, {440.0f, 0.0f}, {420.0f, 120.0f},
+                              "endlevel.next.button", Kit::ButtonStyle::Primary, "icon_next");
+    ScreenButton::LinkHorizontally(backButton, retryButton);
+    ScreenButton::LinkHorizontally(retryButton, nextButton);
+    Clear();
+}
+
+void EndOfLevelMenuStandIn::Bind(Brindell::Zintar2::FrontEnd::EndOfLevelFlow& _flow,
+                                 Brindell::Zintar2::FrontEnd::DailyRewardManager* _dailyGift)
+{
+    dailyGift = _dailyGift;
+    auto* flow = &_flow;
+    backButton->onClick.Subscribe(
+        [this, flow]
+        {
+            backTravel = true;
+            flow->OnBackInGameButtonCallback();
+        });
+    retryButton->onClick.Subscribe([flow] { flow->OnRetryButtonCallback(); });
+    nextButton->onClick.Subscribe(
+        [this, flow]
+        {
+            backTravel = false;
+            flow->OnNextButtonCallback();
+        });
+}
+
+const EndOfLevelMenuStandIn::LevelDefinition*
+EndOfLevelMenuStandIn::NextLevelInTrack(const LevelDefinition& _level)
+{
+    const auto* world = _level.World();
+    const TrackDefinition* track = world != nullptr ? world->Track() : nullptr;
+    if (track == nullptr)
+        return nullptr;
+    bool found = false;
+    for (const auto* trackWorld : track->WorldDefinitions())
+        for (const LevelDefinition* level : trackWorld->LevelDefinitions())
+        {
+            if (found)
+                return level;
+            found = level == &_level;
+        }
+    return nullptr;
+}
+
+const EndOfLevelMenuStandIn::LevelDefinition*
+EndOfLevelMenuStandIn::LevelAtGlobalIndex(const TrackDefinition& _track, int _globalIndex)
+{
+    for (const auto* world : _track.WorldDefinitions())
+        for (const LevelDefinition* level : world->LevelDefinitions())
+            if (level->GlobalOrderInTrack() == _globalIndex)
+                return level;
+    return nullptr;
+}
+
+EndOfLevelMenuStandIn::~EndOfLevelMenuStandIn()
+{
+    backdropTween.Kill();
+}
+
+void EndOfLevelMenuStandIn::Fade(Engine::UI::CanvasGroup* _group, float _alpha)
+{
+    if (_group == nullptr)
+        return;
+    backdropTween.Kill();
+    backdropTween = Engine::Tweens::To<float>([_group] { return _group->alpha; },
+                                              [_group](float _a) { _group->alpha = _a; }, _alpha, 0.3f)
+                        .SetIgnoreTimeScale(true);
+}
+
+void EndOfLevelMenuStandIn::ChangeVeil(Brindell::Zintar2::FrontEnd::VeilKind _kind)
+{
+    using Brindell::Zintar2::FrontEnd::VeilKind;
+    if (_kind == VeilKind::GameOver)
+        Fade(backdrop, 0.6f);
+    else if (_kind == VeilKind::Normal)
+        Fade(backdrop, 0.0f);
+}
+
+void EndOfLevelMenuStandIn::SetButtonShown(ScreenButton* _button, bool _shown)
+{
+    _button->Element().SetActive(_shown);
+    _button->interactable = _shown;
+}
+
+void EndOfLevelMenuStandIn::Refocus()
+{
+    // Return presses the main choice: the next level when there is one, else retry (else back).
+    for (ScreenButton* button : {nextButton, retryButton, backButton})
+        if (button->Element().ActiveSelf())
+        {
+            button->Focus();
+            return;
+        }
+}
+
+void EndOfLevelMenuStandIn::Clear()
+{
+    for (ScreenButton* button : {backButton, retryButton, nextButton})
+        SetButtonShown(button, false);
+    backdropTween.Kill();
+    backdrop->alpha = 0.0f;
+}
+
+void EndOfLevelMenuStandIn::GoToLevelSection(Then _end)
+{
+    Clear();
+    travelling = true;
+    _end();
+}
+
+void EndOfLevelMenuStandIn::GotoSubSection(const TrackDefinition& _track, Then _end)
+{
+    LevelsManager::Select(&_track, LevelsManager::SelectedLevel());
+    _end();
+}
+
+bool EndOfLevelMenuStandIn::HasNextLevel() const
+{
+    const LevelDefinition* selected = SelectedLevel();
+    return selected != nullptr && NextLevelInTrack(*selected) != nullptr;
+}
+
+const EndOfLevelMenuStandIn::LevelDefinition* EndOfLevelMenuStandIn::SelectedLevel() const
+{
+    return LevelsManager::SelectedLevel();
+}
+
+void EndOfLevelMenuStandIn::GotoNextItem(Then _then)
+{
+    if (const LevelDefinition* selected = SelectedLevel())
+        if (const LevelDefinition* next = NextLevelInTrack(*selected))
+            LevelsManager::SelectInItsTrack(*next);
+    _then();
+}
+
+void EndOfLevelMenuStandIn::GotoItem(int _globalIndex, Then _then)
+{
+    const TrackDefinition* track = LevelsManager::SelectedTrack();
+    const LevelDefinition* level = track != nullptr ? LevelAtGlobalIndex(*track, _globalIndex) : nullptr;
+    if (level != nullptr)
+        LevelsManager::SelectInItsTrack(*level);
+    else
+        Engine::Log::Warning("EndOfLevelMenuStandIn.GotoItem: no level " + std::to_string(_globalIndex) +
+                             " in the selected track; the selection stays");
+    _then();
+}
+
+void EndOfLevelMenuStandIn::SetInputBlocked(bool _blocked)
+{
+    events.enabled = !_blocked;
+    if (_blocked || !travelling)
+        return;
+    // The travel has ended in "the level select": it plays its selected level.
+    travelling = false;
+    const bool back = std::exchange(backTravel, false);
+    if (const LevelDefinition* level = SelectedLevel())
+        play(*level);
+    if (back && dailyGift != nullptr && Brindell::Zintar2::SaveSystem::PlayerStateManager::HasPlayerState() &&
+        Brindell::Zintar2::SaveSystem::PlayerStateManager::PlayerState()->CanTryDailyReward())
+        dailyGift->ShowGift();
+}
+
+void EndOfLevelMenuStandIn::ShowGameOverButtons()
+{
+    SetButtonShown(backButton, true);
+    SetButtonShown(retryButton, true);
+    Refocus();
+}
+
+void EndOfLevelMenuStandIn::HideGameOverButtons()
+{
+    Clear();
+}
+
+void EndOfLevelMenuStandIn::ShowMainButton()
+{
+    SetButtonShown(nextButton, true);
+    Refocus();
+}
+
+void EndOfLevelMenuStandIn::HideRetryButton()
+{
+    SetButtonShown(retryButton, false);
+    Refocus();
+}
+
+void EndOfLevelMenuStandIn::OnVictoryBackgroundShown()
+{
+    Fade(backdrop, 1.0f);
+}
+
+void EndOfLevelMenuStandIn::OnVictoryBackgroundHidden()
+{
+    Fade(backdrop, 0.0f);
+}
+
+} // namespace Brindell::Zintar2::App
