@@ -16,5 +16,5 @@ NAMES = {
     "CubeStone": ["Stone", "Pierre", "Stein", "Камень", "石头", "Piedra", "石", "Kivi", "돌", "Taş", "سنگ", "Pietra", "Pedra", "石頭", "Batu", "الحجر", "หิน", "Steen", "Kamień", "Sten", "Stein", "Sten", "Камінь"],
     "CubeGlass": ["Glass", "Verre", "Glas", "Стекло", "玻璃", "Cristal", "ガラス", "Lasi", "유리", "Cam", "شیشه", "Vetro", "Vidro", "玻璃", "Kaca", "الزجاج", "แก้ว", "Glas", "Szkło", "Glas", "Glass", "Glas", "Скло"],
     "CubeGold": ["Gold", "Or", "Gold", "Золото", "黄金", "Oro", "金", "Kulta", "황금", "Altın", "طلا", "Oro", "Ouro", "黃金", "Emas", "الذهب", "ทองคำ", "Goud", "Złoto", "Guld", "Gull", "Guld", "Золото"],
-    "CubeNeon": ["Neon", "Néon", "Neon", "Неон", "霓虹", "Neón", "ネオン", "Neon", "네온", "Neon", "نئون", "Neon", "Néon", "霓虹", "Neon", "النيون", "นีออน", "Neon", "Neon", "Neon", "Neon", "Neon", "Неон"],
+    "CubeNeon": ["Neon", "Néon", "Neon", "Неон", "霓虹", "Neón", "ネオン", "Neon", "네온", "Neon", "نئون", "Neon", "Neon", "霓虹", "Neon", "النيون", "นีออน", "Neon", "Neon", "Neon", "Neon", "Neon", "Неон"],
 }

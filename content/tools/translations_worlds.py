@@ -24,7 +24,7 @@ WORLD_TITLES = {
         "DA": "Farver", "UK": "Кольори"},
     "WorldNothing": {
         "EN": "Nothing at All", "FR": "Rien du tout", "DE": "Gar nichts", "RU": "Совсем ничего", "ZH": "什么都别做",
-        "ES": "Nada de nada", "JA": "何もしない", "FI": "Ei mitään", "KO": "아무것도", "TR": "Hiçbir Şey",
+        "ES": "Nada de nada", "JA": "何もしない", "FI": "Ei mitään", "KO": "가만히 있기", "TR": "Hiçbir Şey",
         "FA": "هیچ‌چیز", "IT": "Proprio niente", "PT": "Nada de nada", "ZHT": "什麼都別做", "MS": "Tiada Apa-apa",
         "AR": "لا شيء", "TH": "ไม่ต้องทำอะไร", "NL": "Helemaal niets", "PL": "Zupełnie nic", "SV": "Ingenting alls",
         "NO": "Ingenting", "DA": "Slet ingenting", "UK": "Зовсім нічого"},
@@ -39,7 +39,7 @@ WORLD_TITLES = {
         "EN": "Deceptive Ink", "FR": "Encre trompeuse", "DE": "Trügerische Tinte", "RU": "Обманчивые чернила",
         "ZH": "骗人的墨色", "ES": "Tinta engañosa", "JA": "まぎらわしいインク", "FI": "Harhaanjohtava muste",
         "KO": "속임수 잉크", "TR": "Yanıltıcı Mürekkep", "FA": "جوهر فریبنده", "IT": "Inchiostro ingannevole",
-        "PT": "Tinta enganadora", "ZHT": "騙人的墨色", "MS": "Dakwat Mengelirukan", "AR": "حبر مخادع",
+        "PT": "Tinta enganosa", "ZHT": "騙人的墨色", "MS": "Dakwat Mengelirukan", "AR": "حبر مخادع",
         "TH": "หมึกหลอกตา", "NL": "Misleidende inkt", "PL": "Zwodniczy atrament", "SV": "Bedräglig bläck",
         "NO": "Villedende blekk", "DA": "Vildledende blæk", "UK": "Оманливе чорнило"},
     "WorldLogic": {
@@ -68,7 +68,7 @@ WORLD_TITLES = {
         "EN": "Across and Along", "FR": "En long et en large", "DE": "Längs und quer", "RU": "Вдоль и поперёк",
         "ZH": "横与竖", "ES": "A lo largo y a lo ancho", "JA": "たてとよこ", "FI": "Pitkin ja poikin",
         "KO": "가로와 세로", "TR": "Enine Boyuna", "FA": "افقی و عمودی", "IT": "In lungo e in largo",
-        "PT": "De lés a lés", "ZHT": "橫與豎", "MS": "Melintang dan Menegak", "AR": "أفقيًا وعموديًا",
+        "PT": "De ponta a ponta", "ZHT": "橫與豎", "MS": "Melintang dan Menegak", "AR": "أفقيًا وعموديًا",
         "TH": "แนวนอนแนวตั้ง", "NL": "Kriskras", "PL": "Wzdłuż i wszerz", "SV": "På längden och tvären",
         "NO": "På kryss og tvers", "DA": "På kryds og tværs", "UK": "Уздовж і впоперек"},
     "WorldRainbow": {
@@ -424,7 +424,7 @@ OTHER_WORLD_TITLES = {
     "WorldExtra": {
         "EN": "Bonus Rooms", "FR": "Salles bonus", "DE": "Bonusräume", "RU": "Бонусные комнаты", "ZH": "奖励房间",
         "ES": "Salas extra", "JA": "ボーナス部屋", "FI": "Bonushuoneet", "KO": "보너스 방", "TR": "Bonus Odalar",
-        "FA": "اتاق‌های جایزه", "IT": "Stanze bonus", "PT": "Salas bónus", "ZHT": "獎勵房間", "MS": "Bilik Bonus",
+        "FA": "اتاق‌های جایزه", "IT": "Stanze bonus", "PT": "Salas bônus", "ZHT": "獎勵房間", "MS": "Bilik Bonus",
         "AR": "غرف إضافية", "TH": "ห้องโบนัส", "NL": "Bonuskamers", "PL": "Pokoje bonusowe", "SV": "Bonusrum",
         "NO": "Bonusrom", "DA": "Bonusrum", "UK": "Бонусні кімнати"},
 }

@@ -476,8 +476,9 @@ class Pass
     // The classic track's curve, world by world, as the rooms of many runs show it.
     void Curve()
     {
+        // A few runs say too little about a level's shares to judge them.
         const Definitions::TrackDefinition* track = RecurrentLevelDefinition::ClassicReferenceTrack();
-        if (track == nullptr || curve.empty())
+        if (track == nullptr || curve.empty() || seedCount < MIN_CURVE_SEEDS)
             return;
         const LevelDefinition* previousWorldLast = nullptr;
         for (const auto* world : track->WorldDefinitions())
@@ -751,40 +752,45 @@ class Pass
         for (const Levels::Generation::Token token : Levels::Generation::TokenExtensions::AllTokens())
             if (const auto word = raw(Levels::Generation::TokenExtensions::ExI18nKey(token)))
                 cubeWords.emplace(folded(*word), token);
-        const auto* worlds = GameConfig::GetDatabase<Definitions::WorldDatabase>(DatabaseIds::WORLDS);
-        if (worlds == nullptr)
-            return;
         const std::string languageName = I18nNs::LanguageExtensions::ExToString(_language);
-        for (const auto& [id, world] : *worlds)
+        const auto checkBold = [&](const GenericDefinition* _definition, const std::string& _key,
+                                   const std::vector<Levels::Generation::Token>& _required)
         {
-            if (world == nullptr || !world->HasConceptTutorial())
-                continue;
-            const auto lesson = raw(world->ConceptTutorialI18nKey());
-            if (!lesson)
-                continue; // reported with the other missing keys
+            const auto text = raw(_key);
+            if (!text)
+                return; // reported with the other missing keys
             std::set<Levels::Generation::Token> taught;
-            for (std::size_t open = lesson->find("<b>"); open != std::string::npos;
-                 open = lesson->find("<b>", open + 3))
+            for (std::size_t open = text->find("<b>"); open != std::string::npos;
+                 open = text->find("<b>", open + 3))
             {
-                const std::size_t close = lesson->find("</b>", open);
+                const std::size_t close = text->find("</b>", open);
                 if (close == std::string::npos)
                     break;
-                const std::string word = lesson->substr(open + 3, close - open - 3);
+                const std::string word = text->substr(open + 3, close - open - 3);
                 const auto found = cubeWords.find(folded(word));
                 if (found == cubeWords.end())
-                    Problem(world, languageName + " lesson teaches \"" + word +
-                                       "\", which no rule on the cube writes");
+                    Problem(_definition, languageName + " " + (_definition != nullptr ? "lesson" : _key) +
+                                             " teaches \"" + word + "\", which no rule on the cube writes");
                 else
                     taught.insert(found->second);
             }
-            const auto worldConcept = world->GetTagValue("concept");
-            for (const Levels::Generation::Token token : ConceptWords(worldConcept.value_or("")))
+            for (const Levels::Generation::Token token : _required)
                 if (taught.count(token) == 0)
-                    Problem(world,
-                            languageName + " lesson does not teach the cube's word \"" +
+                    Problem(_definition,
+                            languageName + " " + (_definition != nullptr ? "lesson" : _key) +
+                                " does not teach the cube's word \"" +
                                 raw(Levels::Generation::TokenExtensions::ExI18nKey(token)).value_or("?") +
                                 "\" in bold");
-        }
+        };
+        // The very first room asks for a swipe up.
+        checkBold(nullptr, "game.firstRoom.text", {Levels::Generation::Token::up});
+        const auto* worlds = GameConfig::GetDatabase<Definitions::WorldDatabase>(DatabaseIds::WORLDS);
+        if (worlds == nullptr)
+            return;
+        for (const auto& [id, world] : *worlds)
+            if (world != nullptr && world->HasConceptTutorial())
+                checkBold(world, world->ConceptTutorialI18nKey(),
+                          ConceptWords(world->GetTagValue("concept").value_or("")));
     }
 
     // The rule words that a world teaching this concept introduces.
@@ -867,6 +873,7 @@ class Pass
     // Seeds of the levels played on the cube: each costs real frames, so a few suffice.
     static constexpr int FAIR_SEEDS = 3;
     // The classic curve.
+    static constexpr int MIN_CURVE_SEEDS = 30;
     static constexpr double MIN_EARLY_CONCEPT_SHARE = 0.5; // a world's first three levels
     static constexpr double MIN_CONCEPT_SHARE = 1.0 / 3.0;
     static constexpr double MIN_WAITING_CONCEPT_SHARE = 0.1;

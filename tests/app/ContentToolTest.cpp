@@ -128,14 +128,16 @@ TEST(ContentTool, HoldsEveryLessonsBoldWordsToTheWordsOnTheCube)
     };
     edit("JA-Content_TranslationPack.json", "<b>以外</b>", "<b>ではない</b>");
     edit("EN-Content_TranslationPack.json", "<b>Then</b>", "Then");
+    edit("EN-Main_TranslationPack.json", "<b>up</b>", "<b>upward</b>");
     const auto result = RunTool({"content", "--check", "--seeds", "0", "--content", copy.Path().string()});
     EXPECT_EQ(result.exitCode, 1);
     for (const std::string& line :
          {std::string("WorldNot: JA lesson teaches \"ではない\", which no rule on the cube writes\n"),
           std::string("WorldNot: JA lesson does not teach the cube's word \"以外\" in bold\n"),
-          std::string("WorldThen: EN lesson does not teach the cube's word \"then\" in bold\n")})
+          std::string("WorldThen: EN lesson does not teach the cube's word \"then\" in bold\n"),
+          std::string("EN game.firstRoom.text teaches \"upward\", which no rule on the cube writes\n")})
         EXPECT_NE(result.out.find(line), std::string::npos) << line << "\nin\n" << result.out;
-    EXPECT_NE(result.out.find("content: 3 problems;"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("content: 5 problems;"), std::string::npos) << result.out;
 }
 
 // The classic curve is held to what its rooms show: a level made of one rule, a level of waits and a world
@@ -160,7 +162,7 @@ TEST(ContentTool, HoldsTheClassicCurveToTheRoomsItsLevelsGenerate)
             fields["roomCount"] = 40;
     }
     ZtTest::WriteFile(file, records.dump());
-    const auto result = RunTool({"content", "--check", "--seeds", "10", "--content", copy.Path().string()});
+    const auto result = RunTool({"content", "--check", "--seeds", "30", "--content", copy.Path().string()});
     EXPECT_EQ(result.exitCode, 1);
     for (const std::string& line :
          {std::string("WorldNot-2: the rule \"not up\" is 100 % of its rooms, at most "),
