@@ -7,6 +7,8 @@ layout(location = 2) in vec2 inUv;
 layout(location = 3) in vec4 inColor;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
+// The model matrix's inverse transpose, made once a draw rather than once a vertex.
+uniform mat3 uNormalMatrix;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
@@ -17,7 +19,7 @@ void main()
     vec4 world = uModel * vec4(inPosition, 1.0);
     vWorld = world.xyz;
     vLocal = inPosition;
-    vNormal = mat3(transpose(inverse(uModel))) * inNormal;
+    vNormal = uNormalMatrix * inNormal;
     vUv = inUv;
     vColor = inColor;
     gl_Position = uViewProjection * world;

@@ -2,19 +2,15 @@
 // A door: its room colour (_BaseColor, alpha 0 for a missing door), lit softly and glowing from within;
 // a rainbow door (_RainbowFactor 1) runs through the hues along its length. _EmissionColor adds light.
 // _Stripes 1 (the colour-blind look) lays light diagonal stripes over it, so that colour is not its only cue.
-in vec3 vNormal;
-in vec3 vWorld;
 in vec3 vLocal;
+in vec3 vLight;
+in float vRim;
 uniform vec4 _BaseColor;
 uniform vec4 _EmissionColor;
 uniform float _RainbowFactor;
 uniform float _Glow;
 uniform float _Alpha;
 uniform float _Stripes;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
 uniform float uTime;
 out vec4 outColor;
 
@@ -25,18 +21,14 @@ vec3 Hue(float t)
 
 void main()
 {
-    vec3 normal = normalize(vNormal);
     vec3 base = _BaseColor.rgb;
-    float along = vLocal.x + vLocal.z;
-    vec3 rainbow = mix(Hue(along * 0.9 - uTime * 0.35), vec3(1.0), 0.15);
-    base = mix(base, rainbow, clamp(_RainbowFactor, 0.0, 1.0));
-    float diffuse = max(dot(normal, -normalize(uLightDirection)), 0.0);
-    vec3 view = normalize(uCameraPosition - vWorld);
-    float rim = pow(1.0 - max(dot(normal, view), 0.0), 2.0);
-    // The top catches the light; the sides glow with the door's own colour.
-    vec3 lit = base * (uAmbient * 0.8 + uLightColor * diffuse * 0.55) + base * _Glow * 0.6 +
-               rim * 0.25 * mix(base, vec3(1.0), 0.5);
-    float stripe = step(0.5, fract((vLocal.x - vLocal.z + vLocal.y) * 9.0));
-    lit = mix(lit, lit * 0.55 + 0.35, stripe * clamp(_Stripes, 0.0, 1.0) * 0.6);
+    if (_RainbowFactor > 0.0)
+        base = mix(base, mix(Hue((vLocal.x + vLocal.z) * 0.9 - uTime * 0.35), vec3(1.0), 0.15), _RainbowFactor);
+    vec3 lit = base * (vLight + _Glow * 0.6) + vRim * 0.25 * mix(base, vec3(1.0), 0.5);
+    if (_Stripes > 0.0)
+    {
+        float stripe = step(0.5, fract((vLocal.x - vLocal.z + vLocal.y) * 9.0));
+        lit = mix(lit, lit * 0.55 + 0.35, stripe * _Stripes * 0.6);
+    }
     outColor = vec4(lit + _EmissionColor.rgb, _BaseColor.a * _Alpha);
 }

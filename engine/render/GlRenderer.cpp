@@ -25,6 +25,8 @@ layout(location = 2) in vec2 inUv;
 layout(location = 3) in vec4 inColor;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
+// The model matrix's inverse transpose, made once a draw rather than once a vertex.
+uniform mat3 uNormalMatrix;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
@@ -33,7 +35,7 @@ void main()
 {
     vec4 world = uModel * vec4(inPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = mat3(transpose(inverse(uModel))) * inNormal;
+    vNormal = uNormalMatrix * inNormal;
     vUv = inUv;
     vColor = inColor;
     gl_Position = uViewProjection * world;
@@ -226,6 +228,7 @@ struct GlRenderer::Program
     GLuint id = 0;
     std::vector<Uniform> properties;
     GLint model = -1;
+    GLint normalMatrix = -1;
     GLint viewProjection = -1;
     GLint cameraPosition = -1;
     GLint lightDirection = -1;
@@ -264,6 +267,8 @@ struct GlRenderer::Program
             const std::string uniform(name);
             if (uniform == "uModel")
                 model = location;
+            else if (uniform == "uNormalMatrix")
+                normalMatrix = location;
             else if (uniform == "uViewProjection")
                 viewProjection = location;
             else if (uniform == "uCameraPosition")
@@ -738,6 +743,11 @@ void GlRenderer::DrawMesh(const Mesh& _mesh, const Material& _material, const gl
     }
     if (program.model >= 0)
         glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(_model));
+    if (program.normalMatrix >= 0)
+    {
+        const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(_model)));
+        glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, glm::value_ptr(normals));
+    }
     ApplyMaterial(program, _material, _block);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_mesh.Indices().size()), GL_UNSIGNED_INT, nullptr);
 }
@@ -762,6 +772,8 @@ void GlRenderer::DrawScreenMesh(const Mesh& _mesh, const Material& _material,
     program.viewVersion = 0;
     if (program.model >= 0)
         glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(glm::mat4(1.0f)));
+    if (program.normalMatrix >= 0)
+        glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, glm::value_ptr(glm::mat3(1.0f)));
     ApplyMaterial(program, _material, _block);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_mesh.Indices().size()), GL_UNSIGNED_INT, nullptr);
 }

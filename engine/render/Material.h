@@ -1,7 +1,8 @@
 // A shader and its named values. The built-in shaders read "_BaseColor", "_Color", "_MainTex",
 // "_EmissionColor", "_RainbowFactor", "_Progress" and "_Alpha"; a material may instead name a shader of the
 // content (content/shaders/NAME.vert and NAME.frag), whose uniforms starting with "_" take the values of
-// the same names. Any other name is kept for game code.
+// the same names. Any other name is kept for game code. A transparent material whose "_BaseColor" alpha,
+// "_Color" alpha and "_Alpha" multiply to 0 draws nothing, and the scene renderer leaves it out.
 #pragma once
 
 #include "engine/render/MaterialPropertyBlock.h"

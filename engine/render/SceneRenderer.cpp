@@ -20,6 +20,15 @@ glm::mat4 SceneRenderer::MirrorX()
 
 namespace
 {
+// Every shader multiplies its coverage by these (and only their product matters for alpha 0).
+bool IsInvisible(const Material& _material, const MaterialPropertyBlock* _block)
+{
+    const float alpha = _material.ResolveVector(_block, "_BaseColor", glm::vec4(1.0f)).a *
+                        _material.ResolveVector(_block, "_Color", glm::vec4(1.0f)).a *
+                        _material.ResolveFloat(_block, "_Alpha", 1.0f);
+    return alpha <= 0.0f;
+}
+
 // The passes over the whole target and the screen-space particles of one side of the scene, in order.
 void DrawScreenLayers(Renderer& _renderer, const SceneManager& _scenes, bool _behind)
 {
@@ -68,6 +77,10 @@ void SceneRenderer::Draw(Renderer& _renderer, const Camera& _camera, const Scene
     for (const MeshRenderer* renderer : _scenes.FindObjectsOfType<MeshRenderer>())
     {
         if (renderer->mesh == nullptr || renderer->GetSharedMaterial() == nullptr)
+            continue;
+        // A transparent object faded out completely draws nothing: it is left out.
+        const Material& material = *renderer->GetSharedMaterial();
+        if (material.transparent && IsInvisible(material, &renderer->PropertyBlock()))
             continue;
         const glm::mat4 model = _presentation * renderer->GetTransform().GetLocalToWorldMatrix();
         const glm::vec3 centre(model[3]);

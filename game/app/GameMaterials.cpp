@@ -4,8 +4,10 @@
 #include "game/app/GameSprites.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Brindell::Zintar2::App
 {
@@ -28,6 +30,49 @@ void HaloSetUp(Engine::Material& _material, float _intensity)
     _material.blend = Engine::BlendMode::Additive;
     _material.SetTexture("_MainTex", Engine::UI::SpriteLibrary::Get(GameSprites::DOOR_HALO).texture);
     _material.SetFloat("_Intensity", _intensity);
+}
+
+// A soft value noise that tiles, for the stone's grain: drawn once, the same on every machine.
+std::shared_ptr<Engine::Texture> GrainTexture()
+{
+    static const std::shared_ptr<Engine::Texture> texture = []
+    {
+        constexpr int SIZE = 64;
+        constexpr int CELLS = 8;
+        std::array<float, CELLS * CELLS> lattice{};
+        std::uint32_t state = 0x9E3779B9u;
+        for (float& value : lattice)
+        {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            value = static_cast<float>(state >> 8) / 16777216.0f;
+        }
+        auto grain = std::make_shared<Engine::Texture>(SIZE, SIZE, Engine::TextureFormat::Rgba8);
+        std::vector<std::uint8_t>& pixels = grain->EditPixels();
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x)
+            {
+                const float u = static_cast<float>(x) * CELLS / SIZE;
+                const float v = static_cast<float>(y) * CELLS / SIZE;
+                const int x0 = static_cast<int>(u);
+                const int y0 = static_cast<int>(v);
+                const float fx = (u - x0) * (u - x0) * (3.0f - 2.0f * (u - x0));
+                const float fy = (v - y0) * (v - y0) * (3.0f - 2.0f * (v - y0));
+                const auto at = [&](int _x, int _y) { return lattice[(_y % CELLS) * CELLS + (_x % CELLS)]; };
+                const float top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * fx;
+                const float bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * fx;
+                const auto value = static_cast<std::uint8_t>((top + (bottom - top) * fy) * 255.0f);
+                const std::size_t index = (static_cast<std::size_t>(y) * SIZE + x) * 4;
+                pixels[index] = pixels[index + 1] = pixels[index + 2] = value;
+                pixels[index + 3] = 255;
+            }
+        grain->repeat = true;
+        grain->mipmaps = true;
+        grain->name = "CubeGrain";
+        return grain;
+    }();
+    return texture;
 }
 
 struct CubeLook
@@ -189,6 +234,7 @@ const Shared& GameMaterials::Cube(std::string_view _cubeId)
             material->SetFloat("_Gloss", look.gloss);
             material->SetFloat("_Grain", look.grain);
             material->SetFloat("_Fresnel", look.fresnel);
+            material->SetTexture("_GrainTex", GrainTexture());
             made.emplace(look.id, std::move(material));
         }
         return made;
