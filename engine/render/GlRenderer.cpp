@@ -839,6 +839,30 @@ void GlRenderer::DrawUi(const UiDrawList& _list)
     }
 }
 
+void GlRenderer::CopyTarget(const RenderTexture* _source, RenderTexture* _destination)
+{
+    Renderer::CopyTarget(_source, _destination);
+    GLuint read = 0;
+    if (_source != nullptr)
+    {
+        Refresh(_source->gpu);
+        const auto* buffer = static_cast<const GlFrameBuffer*>(_source->gpu.resource.get());
+        // A target never drawn into holds nothing to copy.
+        if (buffer == nullptr)
+            return;
+        read = buffer->frameBuffer;
+    }
+    const int sourceWidth = _source != nullptr ? _source->Width() : m_width;
+    const int sourceHeight = _source != nullptr ? _source->Height() : m_height;
+    const int width = _destination != nullptr ? _destination->Width() : m_width;
+    const int height = _destination != nullptr ? _destination->Height() : m_height;
+    RenderTexture* previous = m_target;
+    SetTarget(_destination);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, read);
+    glBlitFramebuffer(0, 0, sourceWidth, sourceHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    SetTarget(previous);
+}
+
 void GlRenderer::EndFrame()
 {
     glFlush();

@@ -37,6 +37,7 @@ class GlRenderer : public Renderer
     void DrawScreenMesh(const Mesh& _mesh, const Material& _material,
                         const MaterialPropertyBlock* _block = nullptr) override;
     void DrawUi(const UiDrawList& _list) override;
+    void CopyTarget(const RenderTexture* _source, RenderTexture* _destination) override;
     void EndFrame() override;
     bool ReadPixels(Image& _image) override;
     bool IsNull() const override { return false; }

@@ -64,6 +64,12 @@ void RenderPipeline::DrawPasses(Renderer& _renderer, bool _overlay)
     }
 }
 
+void RenderPipeline::RemoveFeature(const RendererFeature& _feature)
+{
+    std::erase_if(features,
+                  [&](const std::unique_ptr<RendererFeature>& _owned) { return _owned.get() == &_feature; });
+}
+
 void RenderPipeline::Render(Renderer& _renderer, int _width, int _height)
 {
     _renderer.BeginFrame(_width, _height);
@@ -71,6 +77,9 @@ void RenderPipeline::Render(Renderer& _renderer, int _width, int _height)
     clear.backgroundColor = clearColor;
     _renderer.SetCamera(clear);
     DrawPasses(_renderer, false);
+    for (const auto& feature : features)
+        if (feature->IsActive())
+            feature->Execute(_renderer, nullptr);
     DrawPasses(_renderer, true);
 }
 

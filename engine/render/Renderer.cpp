@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/ShaderGlobals.h"
 
 #include <algorithm>
 
@@ -109,6 +110,81 @@ void Renderer::DrawUi(const UiDrawList& _list)
     for (const UiDrawCommand& command : _list.Commands())
         m_records.push_back(DrawRecord{DrawKind::Ui, "Canvas", command.texture ? command.texture->name : "",
                                        command.indexCount / 3});
+}
+
+void Renderer::CopyTarget(const RenderTexture*, RenderTexture* _destination)
+{
+    m_records.push_back(
+        DrawRecord{DrawKind::Blit, _destination != nullptr ? "RenderTexture" : "Screen", "Copy", 2});
+}
+
+void Renderer::Blit(const RenderTexture* _source, RenderTexture* _destination, const Material* _material)
+{
+    if (_source != nullptr && _source == _destination)
+        return;
+    if (_material == nullptr)
+    {
+        CopyTarget(_source, _destination);
+        return;
+    }
+    RenderTexture* previous = m_target;
+    const RenderTexture* source = _source;
+    if (source == nullptr)
+    {
+        // The window is no texture: a pass that reads it reads a copy at the size it draws.
+        const int width = std::max(1, _destination != nullptr ? _destination->Width() : m_width);
+        const int height = std::max(1, _destination != nullptr ? _destination->Height() : m_height);
+        if (m_windowCopy == nullptr || m_windowCopy->Width() != width || m_windowCopy->Height() != height)
+            m_windowCopy = std::make_unique<RenderTexture>(width, height);
+        CopyTarget(nullptr, m_windowCopy.get());
+        source = m_windowCopy.get();
+    }
+    m_blitBlock.Clear();
+    for (const auto& [name, value] : ShaderGlobals::Values().Values())
+        if (!_material->HasProperty(name))
+            std::visit(
+                [&, &name = name](const auto& _value)
+                {
+                    using T = std::decay_t<decltype(_value)>;
+                    if constexpr (std::is_same_v<T, float>)
+                        m_blitBlock.SetFloat(name, _value);
+                    else if constexpr (std::is_same_v<T, glm::vec4>)
+                        m_blitBlock.SetVector(name, _value);
+                    else
+                        m_blitBlock.SetTexture(name, _value);
+                },
+                value);
+    m_blitBlock.SetTexture("_MainTex", source->ColorTexture());
+    const float width = static_cast<float>(std::max(1, source->Width()));
+    const float height = static_cast<float>(std::max(1, source->Height()));
+    m_blitBlock.SetVector("_SourceTexelSize", glm::vec4(1.0f / width, 1.0f / height, width, height));
+    SetTarget(_destination);
+    DrawFullScreen(*_material, &m_blitBlock);
+    SetTarget(previous);
+}
+
+void Renderer::ExecuteCommandBuffer(const CommandBuffer& _buffer, RenderTexture* _cameraColor)
+{
+    const auto resolve = [&](const RenderTargetIdentifier& _target) -> RenderTexture*
+    { return _target.IsCameraTarget() ? _cameraColor : _target.texture; };
+    for (const CommandBuffer::Command& command : _buffer.Commands())
+    {
+        switch (command.type)
+        {
+        case CommandBuffer::CommandType::SetGlobalFloat:
+            ShaderGlobals::SetFloat(command.name, command.value);
+            break;
+        case CommandBuffer::CommandType::SetGlobalTexture:
+            // The window is no texture: binding it leaves the name unbound.
+            ShaderGlobals::SetTexture(command.name, resolve(command.source) != nullptr
+                                                        ? resolve(command.source)->ColorTexture()
+                                                        : nullptr);
+            break;
+        case CommandBuffer::CommandType::Blit:
+            Blit(resolve(command.source), resolve(command.destination), command.material);
+            break;
+        }
+    }
 }
 
 bool Renderer::ReadPixels(Image&)

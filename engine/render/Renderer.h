@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/render/Camera.h"
+#include "engine/render/CommandBuffer.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/Image.h"
 #include "engine/render/LineRenderer.h"
@@ -28,14 +29,15 @@ enum class DrawKind
     Ui,
     FullScreen, // a pass over the whole target: a backdrop, or a post-process
     Screen,     // a mesh in target pixels: particles over a backdrop
+    Blit,       // a copy from one target into another
 };
 
 // One thing drawn this frame, as tests and the benchmark see it.
 struct DrawRecord
 {
     DrawKind kind = DrawKind::Mesh;
-    std::string name;     // the mesh's name, "Canvas", or "FullScreen"
-    std::string material; // the material's name, or the texture's for the canvas
+    std::string name;     // the mesh's name, "Canvas", "FullScreen", or for a copy its destination
+    std::string material; // the material's name ("Copy" for a plain copy), or the texture's for the canvas
     std::size_t triangles = 0;
 };
 
@@ -76,6 +78,14 @@ class Renderer
     void BeginPostProcess();
     void EndPostProcess(const Material& _material, const MaterialPropertyBlock* _block = nullptr);
     bool InPostProcess() const { return m_postProcessing; }
+
+    // The source over the whole destination through the material (a copy without one, scaled to the
+    // destination); a null source or destination is the window. The current target stays as it was.
+    void Blit(const RenderTexture* _source, RenderTexture* _destination, const Material* _material);
+    // Runs the buffer's commands in order; its camera target is _cameraColor, the window when null.
+    void ExecuteCommandBuffer(const CommandBuffer& _buffer, RenderTexture* _cameraColor);
+    // The source's colour scaled onto the destination (null: the window) by the frame buffers' own copy.
+    virtual void CopyTarget(const RenderTexture* _source, RenderTexture* _destination);
     virtual void EndFrame() {}
     // The current target's pixels (rows from the top); false when the renderer holds none.
     virtual bool ReadPixels(Image& _image);
@@ -101,6 +111,9 @@ class Renderer
 
   private:
     std::unique_ptr<RenderTexture> m_postTarget;
+    // What the window is copied into when a pass reads it, at the size of that pass's target.
+    std::unique_ptr<RenderTexture> m_windowCopy;
+    MaterialPropertyBlock m_blitBlock;
     MaterialPropertyBlock m_postBlock;
     bool m_postProcessing = false;
 };

@@ -9,6 +9,7 @@
 #include <hb.h>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
@@ -420,6 +421,11 @@ TextLayoutResult TextLayout::Build(const StyledText& _text, const FontChain& _ch
     result.ascender = builder.Ascender();
     const float lineHeight = builder.LineHeight();
 
+    // Prepared right-to-left text is wrapped in the order it is read, the caller's: its first words make
+    // the first line. Each line is then laid from the reversed copy.
+    std::optional<LayoutBuilder> reader;
+    if (_settings.rightToLeft && _settings.maxWidth > 0.0f)
+        reader.emplace(_text, _chain, _settings);
     std::size_t start = 0;
     int line = 0;
     while (start <= text->text.size())
@@ -428,8 +434,30 @@ TextLayoutResult TextLayout::Build(const StyledText& _text, const FontChain& _ch
         if (end == std::u32string::npos)
             end = text->text.size();
         const bool rightToLeft = builder.ResolveLevels(start, end);
-        std::size_t lineStart = start;
-        for (std::size_t lineEnd : builder.Wrap(start, end))
+        std::vector<std::pair<std::size_t, std::size_t>> lines;
+        if (reader)
+        {
+            std::size_t readStart = start;
+            for (std::size_t readEnd : reader->Wrap(start, end))
+            {
+                // The reversed copy holds the same characters of the paragraph from its other end.
+                std::size_t last = readEnd;
+                while (last > readStart && u_isWhitespace(static_cast<UChar32>(_text.text[last - 1])))
+                    --last;
+                lines.emplace_back(start + end - last, start + end - readStart);
+                readStart = readEnd;
+            }
+        }
+        else
+        {
+            std::size_t lineStart = start;
+            for (std::size_t lineEnd : builder.Wrap(start, end))
+            {
+                lines.emplace_back(lineStart, lineEnd);
+                lineStart = lineEnd;
+            }
+        }
+        for (const auto& [lineStart, lineEnd] : lines)
         {
             TextLine laid;
             laid.baseline = builder.Ascender() + static_cast<float>(line) * lineHeight;
@@ -440,7 +468,6 @@ TextLayoutResult TextLayout::Build(const StyledText& _text, const FontChain& _ch
                 result.glyphs[g].baseline = laid.baseline;
             result.lines.push_back(laid);
             result.width = std::max(result.width, laid.width);
-            lineStart = lineEnd;
             ++line;
         }
         start = end + 1;

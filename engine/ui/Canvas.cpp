@@ -91,7 +91,7 @@ void Canvas::PaintElement(UIElement& _element, UiDrawList& _list, float _alpha)
             alpha = (group->ignoreParentGroups ? 1.0f : alpha) * group->alpha;
     if (alpha <= 0.0f)
         return;
-    const PaintContext context{ScaleFactor(), alpha};
+    const PaintContext context{ScaleFactor(), alpha, glm::vec2(m_screen)};
     for (const auto& component : _element.Components())
         if (auto* graphic = dynamic_cast<Graphic*>(component.get());
             graphic != nullptr && graphic->IsEnabled())

@@ -4,6 +4,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/ui/UIComponent.h"
+#include <glm/glm.hpp>
 
 namespace Engine::UI
 {
@@ -13,6 +14,8 @@ struct PaintContext
 {
     float scaleFactor = 1.0f;
     float alpha = 1.0f;
+    // The canvas's screen in pixels.
+    glm::vec2 screenSize{0.0f};
 };
 
 class Graphic : public UIComponent

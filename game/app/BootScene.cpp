@@ -5,13 +5,17 @@
 #include "brindell/I18n/Runtime/I18n.h"
 #include "brindell/I18n/Runtime/RegionRestrictionChecker.h"
 #include "brindell/I18n/Runtime/RichTextLabelExtensions.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UISystem.h"
+#include "game/app/KawaseBlur.h"
+#include "game/app/KawaseBlurManager.h"
 #include "game/app/LoadingCamera.h"
+#include "game/app/PopupManager.h"
 #include "game/app/RootManager.h"
 #include "game/app/ads/AdLoadingCanvas.h"
 
@@ -100,6 +104,16 @@ void BootScene::Build(Engine::Scene&)
     // The privacy region check runs on this object when the consent flow asks for it.
     rootObject->AddComponent<Internationalization::RegionRestrictionChecker>();
     rootObject->SetActive(true);
+
+    // The blurred backdrop of modal panels, off until one is shown, and its registry.
+    Engine::RenderPipeline* pipeline = Engine::RenderPipeline::Current();
+    if (pipeline != nullptr)
+        pipeline->AddFeature<KawaseBlur>(KawaseBlurSettings::Load()).SetActive(false);
+    Engine::GameObject::Create("KawaseBlurManager")->AddComponent<KawaseBlurManager>()->rendererData =
+        pipeline;
+    // The one popup of the whole run.
+    if (Engine::UI::UISystem* interfaceSystem = Engine::UI::UISystem::Current())
+        PopupManager::Build(*Engine::GameObject::Create("PopupManager"), *interfaceSystem);
 }
 
 } // namespace Brindell::Zintar2::App

@@ -1,8 +1,8 @@
-// The blur registry, evaluated on the frame after a change.
 #include "game/app/KawaseBlurManager.h"
 
 #include "brindell/Platforms/Runtime/FPSProfiler.h"
-#include "engine/core/MainThreadQueue.h"
+#include "engine/render/RenderPipeline.h"
+#include "game/app/KawaseBlur.h"
 
 #include <algorithm>
 
@@ -11,51 +11,43 @@ namespace Brindell::Zintar2::App
 
 void KawaseBlurManager::RegisterConsumer(IKawaseBlurConsumer* _consumer)
 {
-    if (_consumer == nullptr || std::find(consumers.begin(), consumers.end(), _consumer) != consumers.end())
-        return;
-    consumers.push_back(_consumer);
-    untold.push_back(_consumer);
-    ScheduleEvaluation();
+    if (_consumer != nullptr && std::find(registeredConsumers.begin(), registeredConsumers.end(),
+                                          _consumer) == registeredConsumers.end())
+        registeredConsumers.push_back(_consumer);
+    previousFrameActive.reset();
 }
 
 void KawaseBlurManager::UnregisterConsumer(IKawaseBlurConsumer* _consumer)
 {
-    std::erase(consumers, _consumer);
-    std::erase(untold, _consumer);
-    ScheduleEvaluation();
+    std::erase(registeredConsumers, _consumer);
+    previousFrameActive.reset();
 }
 
 void KawaseBlurManager::Reset()
 {
-    consumers.clear();
-    untold.clear();
-    blurOn = false;
+    registeredConsumers.clear();
+    previousFrameActive.reset();
 }
 
-void KawaseBlurManager::ScheduleEvaluation()
+void KawaseBlurManager::ApplyIfChanged()
 {
-    if (evaluationScheduled)
+    const bool on = !registeredConsumers.empty() && !Platforms::FPSProfiler::IsInLowPowerMode();
+    if (previousFrameActive.has_value() && *previousFrameActive == on)
         return;
-    evaluationScheduled = true;
-    Engine::MainThreadQueue::Post(
-        []
-        {
-            evaluationScheduled = false;
-            Evaluate();
-        });
-}
-
-void KawaseBlurManager::Evaluate()
-{
-    const bool on = !consumers.empty() && !Platforms::FPSProfiler::IsInLowPowerMode();
-    const bool changed = on != blurOn;
-    blurOn = on;
-    // A consumer may unregister while it is told: walk a copy.
-    const std::vector<IKawaseBlurConsumer*> toTell = changed ? consumers : untold;
-    untold.clear();
-    for (IKawaseBlurConsumer* consumer : toTell)
-        if (std::find(consumers.begin(), consumers.end(), consumer) != consumers.end())
+    previousFrameActive = on;
+    // A panel may unregister itself, or another, while it is told: only the ones still there are told.
+    const std::vector<IKawaseBlurConsumer*> consumers = registeredConsumers;
+    for (IKawaseBlurConsumer* consumer : consumers)
+        if (std::find(registeredConsumers.begin(), registeredConsumers.end(), consumer) !=
+            registeredConsumers.end())
             consumer->SetBlurContainerVisible(on);
+    Engine::RenderPipeline* pipeline =
+        rendererData != nullptr ? rendererData : Engine::RenderPipeline::Current();
+    if (pipeline == nullptr)
+        return;
+    for (const auto& feature : pipeline->Features())
+        if (dynamic_cast<KawaseBlur*>(feature.get()) != nullptr)
+            feature->SetActive(on);
 }
 
 } // namespace Brindell::Zintar2::App

@@ -15,6 +15,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/app/BackgroundManager.h"
 #include "game/app/EndOfLevelMenuStandIn.h"
+#include "game/app/PopupManager.h"
 #include "game/app/RewindFilter.h"
 #include "game/frontend/LevelsManager.h"
 #include "game/frontend/results/DailyRewardManager.h"
@@ -141,6 +142,8 @@ void PlaySession::Init(std::ostream& _out)
         application->OnInputEvent.Subscribe([this](const Engine::InputEvent& _event) { OnKey(_event); });
     if (Engine::RenderPipeline* pipeline = Engine::RenderPipeline::Current())
         worldPass = pipeline->AddWorldPass(0, [this](Engine::Renderer& _renderer) { Draw(_renderer); });
+    popupSubscription = PopupManager::OnShown().Subscribe(
+        [this](const PopupManager::Popup& _popup) { *out << "play: popup " << _popup.title << std::endl; });
 }
 
 PlaySession::PlaySession() = default;
@@ -150,6 +153,7 @@ PlaySession::~PlaySession() = default;
 void PlaySession::OnDestroy()
 {
     menu.reset();
+    PopupManager::OnShown().Unsubscribe(popupSubscription);
     if (Engine::Application* application = Engine::Application::Current())
         application->OnInputEvent.Unsubscribe(inputCallback);
     if (Engine::RenderPipeline* pipeline = Engine::RenderPipeline::Current())
@@ -287,7 +291,8 @@ void PlaySession::Update()
 
 void PlaySession::OnKey(const Engine::InputEvent& _event)
 {
-    if (_event.type != Engine::InputEventType::KeyDown || _event.repeat)
+    // An open popup has the keys.
+    if (_event.type != Engine::InputEventType::KeyDown || _event.repeat || PopupManager::IsShown())
         return;
     if (_event.key == Engine::Key::Return)
         Brindell::Zintar2::Tutorial::TutorialManager::ContinueWithClick();
@@ -301,7 +306,8 @@ void PlaySession::OnKey(const Engine::InputEvent& _event)
 
 void PlaySession::OnSwipe(SwipeDirection _direction)
 {
-    if (gameManager != nullptr)
+    // An open popup has the player's attention.
+    if (gameManager != nullptr && !PopupManager::IsShown())
         gameManager->OnSwipeCallback(_direction);
 }
 

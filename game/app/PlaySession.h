@@ -95,6 +95,7 @@ class PlaySession : public Engine::Component
     bool wasGameOver = false;
     bool handingOver = false;
     Engine::SubscriptionId inputCallback = 0;
+    Engine::SubscriptionId popupSubscription = 0;
     Engine::RenderPipeline::PassId worldPass = 0;
 };
 

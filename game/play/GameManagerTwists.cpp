@@ -38,10 +38,10 @@ PopupManager::Popup Explanation(std::string _title, std::string _description, st
     return popup;
 }
 
-// Shows the popup once its close is listened to, so that no close is ever missed.
+// The popup with its own answer: a popup already open (a twist button's) cannot take it.
 void ShowThen(PopupManager::Popup _popup, std::function<void(bool)> _onClosed)
 {
-    PopupManager::OncePopupClosed(std::move(_onClosed));
+    _popup.onClosed = std::move(_onClosed);
     PopupManager::Show(std::move(_popup));
 }
 

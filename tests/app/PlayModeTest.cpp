@@ -71,10 +71,11 @@ TEST(PlayMode, TheRightAnswersWalkALevelFromItsFirstRoomToItsVictory)
     for (const bool firstRun : {true, false})
     {
         std::ostringstream script;
-        // Once the tutorial is seen, a level opens on the built-in room left by an up swipe.
+        // Once the tutorial is seen, a level opens on the built-in room and the world's lesson over it: the
+        // lesson is closed with Return, then an up swipe leaves the room.
         if (!firstRun)
-            script << "0.3 key up\n";
-        double time = firstRun ? PastTheTutorial("1", script) : 2.0;
+            script << "0.3 key return\n0.9 key up\n";
+        double time = firstRun ? PastTheTutorial("1", script) : 2.6;
         ASSERT_GT(time, 0.0);
         for (const std::string& answer : answers)
         {
@@ -88,6 +89,7 @@ TEST(PlayMode, TheRightAnswersWalkALevelFromItsFirstRoomToItsVictory)
         EXPECT_EQ(result.out.find("play: death"), std::string::npos) << result.out;
         EXPECT_EQ(result.out.find("play: level Tutorial") == 0, firstRun) << result.out;
         EXPECT_EQ(result.out.find("play: tutorial done") != std::string::npos, firstRun) << result.out;
+        EXPECT_EQ(result.out.find("play: popup ") != std::string::npos, !firstRun) << result.out;
         const std::string level = AfterTheTutorial(result.out, "WorldBasics-1");
         EXPECT_NE(level.find("play: victory " + std::to_string(answers.size())), std::string::npos)
             << result.out;

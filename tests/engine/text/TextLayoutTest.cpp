@@ -183,6 +183,20 @@ TEST(TextLayouts, PreparedRightToLeftTextIsLaidFromTheRight)
     EXPECT_GT(GlyphOf(layout, 0).x, GlyphOf(layout, 2).x);
 }
 
+TEST(TextLayouts, PreparedRightToLeftTextWrapsFromItsFirstWordsAndEachLineIsLaidFromTheRight)
+{
+    TextLayoutSettings settings;
+    settings.rightToLeft = true;
+    settings.maxWidth = Lay("aaa bbb").width + 4.0f;
+    const TextLayoutResult layout = Lay("aaa bbb ccc", settings);
+    ASSERT_EQ(layout.lines.size(), 2u);
+    for (const PlacedGlyph& glyph : layout.glyphs)
+        EXPECT_EQ(glyph.line, glyph.logicalIndex < 8 ? 0 : 1) << glyph.logicalIndex;
+    // The first word stands right of the second on the first line.
+    EXPECT_GT(GlyphOf(layout, 0).x, GlyphOf(layout, 4).x);
+    EXPECT_GT(GlyphOf(layout, 8).x, GlyphOf(layout, 10).x);
+}
+
 TEST(TextLayouts, BoldWidensAndSpritesTakeTheirAspect)
 {
     const TextLayoutResult plain = Lay("Wide");

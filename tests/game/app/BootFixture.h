@@ -6,6 +6,7 @@
 #include "tests/support/TempPreferences.h"
 
 #include "brindell/Platforms/Runtime/AndroidBackButtonManager.h"
+#include "brindell/UI/Runtime/EventSystems/AdvancedStandaloneInputModule.h"
 #include "engine/audio/AudioMixerDefinition.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/RenderPipeline.h"
@@ -32,6 +33,7 @@ class BootFixture : public EngineFixture
 
     BootFixture() : interfaceSystem(*application)
     {
+        interfaceSystem.Events().AddInputModule<Brindell::UI::EventSystems::AdvancedStandaloneInputModule>();
         // A silent mixer with the two buses that a pause mutes.
         audio = std::make_unique<Engine::AudioSystem>(application.get());
         audio->Open({.steppedClock = true, .silent = true});

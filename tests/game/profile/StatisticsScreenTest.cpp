@@ -1,3 +1,4 @@
+#include "engine/scene/GameObject.h"
 #include "tests/engine/support/EngineFixture.h"
 #include "tests/game/profile/ProfileFixture.h"
 
@@ -34,6 +35,7 @@ class StatisticsScreen : public EngineFixture
         Engine::Application::targetFrameRate = 100;
         Brindell::Zintar2::FrontEnd::UIElementsVisibilityManager::Reset();
         KawaseBlurManager::Reset();
+        Engine::GameObject::Create("Blur")->AddComponent<KawaseBlurManager>();
         PlayerStateManager::SetPlayerState(std::make_unique<PlayerState>());
         Engine::GameObject* host = Engine::GameObject::Create("Statistics");
         screen = host->AddComponent<PlayerStatsManager>();
