@@ -1,4 +1,5 @@
-// "legacy": plays one level of the older campaign for a seed and prints its rooms, one line a room.
+// "legacy": plays a level, or a whole world, of the older campaign for a seed and prints its rooms, one
+// line a room.
 #include "RuleText.h"
 #include "ToolCommand.h"
 
@@ -24,6 +25,13 @@ std::optional<int> IntOption(const ToolArgs& _args, const std::string& _flag, in
     return _default;
 }
 
+void PrintRoom(int _room, const Brindell::Zintar2::Levels::Generation::RoomDescription& _description,
+               std::ostream& _out)
+{
+    _out << _room << "\t" << RuleText::RuleWords(_description) << "\t" << RuleText::Doors(_description)
+         << "\t" << RuleText::AnswerList(_description.GetSolutionDirections()) << "\n";
+}
+
 int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
 {
     const auto world = IntOption(_args, "--world", 0, _err);
@@ -32,6 +40,8 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
     if (!world || !level || !seed)
         return 1;
     const LevelType type = _args.Has("--endless") ? LevelType::endless : LevelType::story;
+    // Without a level, the whole world is walked as one run from its first level on.
+    const bool wholeWorld = !_args.Has("--level");
     GameRoomGenerator generator(type);
     if (generator.PoolIndexOf(*world, *level) < 0 ||
         generator.Table().size() <= static_cast<std::size_t>(*world) ||
@@ -42,25 +52,35 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
         return 1;
     }
     generator.Reset(*seed, *world, *level);
-    const int roomCount =
-        generator.Table()[static_cast<std::size_t>(*world)][static_cast<std::size_t>(*level)].roomCount;
-    for (int room = 0; room < roomCount; ++room)
+    // Reset builds the table anew.
+    const auto& levels = generator.Table()[static_cast<std::size_t>(*world)];
+    const std::size_t lastLevel = wholeWorld ? levels.size() - 1 : static_cast<std::size_t>(*level);
+    for (std::size_t current = static_cast<std::size_t>(*level); current <= lastLevel; ++current)
     {
-        const auto description = generator.NextRoomDescription();
-        if (description == nullptr)
+        const int roomCount = levels[current].roomCount;
+        if (wholeWorld)
+            _out << "# world " << *world << " level " << current << ": " << roomCount << " rooms\n";
+        for (int room = 0; room < roomCount; ++room)
         {
-            _err << "legacy: the level stopped after " << room << " rooms\n";
-            return 1;
+            const auto description = generator.NextRoomDescription();
+            if (description == nullptr)
+            {
+                _err << "legacy: level " << current << " stopped after " << room << " rooms\n";
+                return 1;
+            }
+            PrintRoom(room, *description, _out);
         }
-        _out << room << "\t" << RuleText::RuleWords(*description) << "\t" << RuleText::Doors(*description)
-             << "\t" << RuleText::AnswerList(description->GetSolutionDirections()) << "\n";
     }
     return 0;
 }
 
 const ToolRegistration registration{ToolCommand{
-    "legacy", "print the rooms of one level of the older campaign",
-    "legacy [--world N] [--level N] [--seed S] [--endless]",
+    "legacy", "print the rooms of the older campaign: one level, a whole world or the endless run",
+    "[--world N] [--level N] [--seed S] [--endless]\n\n"
+    "One line a room: its index, rule, doors (up, right, down, left) and answers. With --level, that level\n"
+    "alone; without it, every level of the world played as one run, each after a '# world W level L' line.\n"
+    "The story has ten worlds (0 to 9; world 9 is the liar world); --endless plays the endless run, one\n"
+    "world of ten levels.",
     [](const ToolArgs& _args, std::ostream& _out, std::ostream& _err) { return Run(_args, _out, _err); }}};
 } // namespace
 } // namespace Zintar2Tool

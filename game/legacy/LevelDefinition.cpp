@@ -1,11 +1,13 @@
-// The legacy tables. World rows name their pool builders; the story stops at the first world whose pools
-// are not built, so every table built is a prefix of the full campaign with the same pools per seed.
+// The legacy tables. World rows name their pool builders with their room counts and weights; a table is
+// built by calling the builders in row order, each on the next child of the caller's generator.
 #include "game/legacy/LevelDefinition.h"
 
 #include "game/legacy/WorldColor.h"
 #include "game/legacy/WorldColorToken.h"
 #include "game/legacy/WorldDir.h"
+#include "game/legacy/WorldEndless.h"
 #include "game/legacy/WorldImpossible.h"
+#include "game/legacy/WorldLiar.h"
 #include "game/legacy/WorldLogic.h"
 #include "game/legacy/WorldMissingDoor.h"
 #include "game/legacy/WorldNot.h"
@@ -48,13 +50,23 @@ const std::vector<WorldRow>& StoryRows()
         ThreeLevels<WorldImpossible>(0.3f),
         ThreeLevels<WorldMissingDoor>(0.5f),
         ThreeLevels<WorldThen>(1.0f),
+        ThreeLevels<WorldLiar>(1.0f),
     };
     return rows;
 }
 
 const std::vector<WorldRow>& EndlessRows()
 {
-    static const std::vector<WorldRow> rows = {};
+    static const std::vector<WorldRow> rows = {
+        {{&WorldEndless::level0, &WorldEndless::level1, &WorldEndless::level2, &WorldEndless::level3,
+          &WorldEndless::level4, &WorldEndless::level5, &WorldEndless::level6, &WorldEndless::level7,
+          &WorldEndless::level8, &WorldEndless::level9},
+         {WorldEndless::level0_roomCount, WorldEndless::level1_roomCount, WorldEndless::level2_roomCount,
+          WorldEndless::level3_roomCount, WorldEndless::level4_roomCount, WorldEndless::level5_roomCount,
+          WorldEndless::level6_roomCount, WorldEndless::level7_roomCount, WorldEndless::level8_roomCount,
+          WorldEndless::level9_roomCount},
+         {1.0f, 1.0f, 0.3f, 1.0f, 1.0f, 1.0f, 0.3f, 0.5f, 1.0f, 1.0f}},
+    };
     return rows;
 }
 

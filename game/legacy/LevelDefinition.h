@@ -43,10 +43,9 @@ class LevelDefinition
     // The completion each level starts with, per world: only the very first level is playable.
     static const std::vector<std::vector<int>>& worldsInitialState();
 
-    // The story, world after world, each level's pool on the next child of _randomGenerator. Worlds are
-    // added in order up to the first one whose pools this build does not have.
+    // The story's ten worlds, each level's pool on the next child of _randomGenerator (28 children).
     static CampaignTable StoryLevelsDef(Maths::Randomization::SeededRandomizer& _randomGenerator);
-    // The endless run as one world; empty while its pools are not in this build.
+    // The endless run as one world of ten levels (10 children).
     static CampaignTable EndlessLevelsDef(Maths::Randomization::SeededRandomizer& _randomGenerator);
 
     static float StoryLevelsCount();

@@ -42,3 +42,43 @@ TEST(LegacyTool, RefusesLevelsAndNumbersItCannotPlay)
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
     }
 }
+
+TEST(LegacyTool, PrintsTheLiarWorldsLevelsAndTheWholeEndlessRun)
+{
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        std::vector<int> roomsPerLevel;
+        int fewestLies;
+    };
+    const std::vector<Case> cases = {
+        {{"legacy", "--world", "9", "--seed", "5"}, {30, 30, 30}, 30},
+        {{"legacy", "--endless", "--seed", "5"}, {5, 10, 10, 20, 20, 30, 30, 30, 30, 572}, 1},
+    };
+    for (const Case& c : cases)
+    {
+        const auto result = RunTool(c.arguments);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_TRUE(result.err.empty()) << result.err;
+        std::istringstream lines(result.out);
+        std::vector<int> roomsPerLevel;
+        int lies = 0;
+        for (std::string line; std::getline(lines, line);)
+        {
+            if (line.rfind("# world ", 0) == 0)
+            {
+                roomsPerLevel.push_back(0);
+                continue;
+            }
+            ASSERT_FALSE(roomsPerLevel.empty()) << line;
+            // The room's index counts from 0 in each level.
+            EXPECT_EQ(line.rfind(std::to_string(roomsPerLevel.back()) + "\t", 0), 0u) << line;
+            ++roomsPerLevel.back();
+            if (line.find("\tlie ") != std::string::npos)
+                ++lies;
+        }
+        EXPECT_EQ(roomsPerLevel, c.roomsPerLevel) << c.arguments[1];
+        // The liar world lies throughout; the endless run's last level opens on the liar's pool.
+        EXPECT_GE(lies, c.fewestLies) << c.arguments[1];
+    }
+}

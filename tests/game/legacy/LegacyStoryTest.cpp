@@ -33,31 +33,56 @@ Words(const std::shared_ptr<Brindell::Zintar2::Levels::Generation::RoomSequence>
 }
 } // namespace
 
-TEST(LegacyStory, EveryLevelPlaysAllItsRoomsForEverySeed)
+TEST(LegacyCampaign, EveryStoryAndEndlessLevelPlaysAllItsRoomsForEverySeedWithNothingLogged)
 {
-    SeededRandomizer tableSeed(0);
-    const CampaignTable table = LevelDefinition::StoryLevelsDef(tableSeed);
-    ASSERT_GE(table.size(), 3u);
-    for (int world = 0; world < static_cast<int>(table.size()); ++world)
-        for (int level = 0; level < static_cast<int>(table[static_cast<std::size_t>(world)].size()); ++level)
-            for (int seed = 0; seed < 100; ++seed)
+    struct Case
+    {
+        LevelType type;
+        std::size_t worlds;
+        std::size_t levels;
+    };
+    for (const Case& c : std::vector<Case>{{LevelType::story, 10, 28}, {LevelType::endless, 1, 10}})
+    {
+        const GameRoomGenerator tables(c.type);
+        const CampaignTable& table = tables.Table();
+        ASSERT_EQ(table.size(), c.worlds);
+        std::size_t levelCount = 0;
+        for (const auto& world : table)
+            levelCount += world.size();
+        ASSERT_EQ(levelCount, c.levels);
+
+        Engine::LogCapture log;
+        for (int world = 0; world < static_cast<int>(table.size()); ++world)
+            for (int level = 0; level < static_cast<int>(table[static_cast<std::size_t>(world)].size());
+                 ++level)
             {
-                GameRoomGenerator generator(LevelType::story);
-                generator.Reset(seed, world, level);
-                std::shared_ptr<const RoomDescription> previous;
-                for (int room = 0; room < generator.RoomCount(); ++room)
+                const int roomCount =
+                    table[static_cast<std::size_t>(world)][static_cast<std::size_t>(level)].roomCount;
+                for (int seed = 0; seed < 100; ++seed)
                 {
-                    const auto description = generator.NextRoomDescription();
-                    ASSERT_NE(description, nullptr)
-                        << world << "/" << level << " seed " << seed << " room " << room;
-                    EXPECT_FALSE(description->GetSolutionDirections().empty());
-                    EXPECT_FALSE(previous != nullptr && previous->IsNothingRule() &&
-                                 description->IsNothingRule())
-                        << world << "/" << level << " seed " << seed << " room " << room;
-                    previous = description;
+                    GameRoomGenerator generator(c.type);
+                    generator.Reset(seed, world, level);
+                    std::shared_ptr<const RoomDescription> previous;
+                    for (int room = 0; room < roomCount; ++room)
+                    {
+                        const auto description = generator.NextRoomDescription();
+                        ASSERT_NE(description, nullptr)
+                            << world << "/" << level << " seed " << seed << " room " << room;
+                        EXPECT_FALSE(description->GetSolutionDirections().empty());
+                        EXPECT_FALSE(previous != nullptr && previous->IsNothingRule() &&
+                                     description->IsNothingRule())
+                            << world << "/" << level << " seed " << seed << " room " << room;
+                        previous = description;
+                    }
+                    EXPECT_EQ(generator.CurrentWorld(), world);
+                    EXPECT_EQ(generator.CurrentLevel(), level);
+                    EXPECT_FALSE(generator.HasFailed());
                 }
-                EXPECT_EQ(generator.RoomCount(), 30);
+                EXPECT_TRUE(log.Errors().empty()) << world << "/" << level << ": " << log.Errors().front();
+                EXPECT_TRUE(log.Warnings().empty())
+                    << world << "/" << level << ": " << log.Warnings().front();
             }
+    }
 }
 
 TEST(LegacyStory, NegationAndWaitingPoolsBuildTheirDeclaredRoomsFromOneDraw)

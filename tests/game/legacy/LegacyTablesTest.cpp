@@ -116,3 +116,53 @@ TEST(LegacyDirectionWorld, BuildingThePoolTakesOneDrawAndItOpensWithTheFourDirec
         }
     }
 }
+
+TEST(LegacyTables, TheStoryAndTheEndlessRunHaveTheirRoomsAndWeightsPerLevel)
+{
+    struct Case
+    {
+        const char* name;
+        CampaignTable (*build)(SeededRandomizer&);
+        // Per world, per level: rooms and weight.
+        std::vector<std::vector<LevelShape>> shape;
+        int children;
+    };
+    auto three = [](float _weight) {
+        return std::vector<LevelShape>{{30, _weight}, {30, _weight}, {30, _weight}};
+    };
+    const std::vector<Case> cases = {
+        {"story",
+         &LevelDefinition::StoryLevelsDef,
+         {{{30, 1.0f}},
+          three(1.0f),
+          three(0.3f),
+          three(1.0f),
+          three(1.0f),
+          three(1.0f),
+          three(0.3f),
+          three(0.5f),
+          three(1.0f),
+          three(1.0f)},
+         28},
+        {"endless", &LevelDefinition::EndlessLevelsDef, EndlessShape(), 10},
+    };
+    for (const Case& c : cases)
+    {
+        SeededRandomizer randomizer(4);
+        const CampaignTable table = c.build(randomizer);
+        EXPECT_EQ(randomizer.GenerationCount(), c.children) << c.name;
+        ASSERT_EQ(table.size(), c.shape.size()) << c.name;
+        for (std::size_t world = 0; world < table.size(); ++world)
+        {
+            ASSERT_EQ(table[world].size(), c.shape[world].size()) << c.name << " world " << world;
+            for (std::size_t level = 0; level < table[world].size(); ++level)
+            {
+                EXPECT_EQ(table[world][level].roomCount, c.shape[world][level].roomCount)
+                    << c.name << " " << world << "/" << level;
+                EXPECT_EQ(table[world][level].weight, c.shape[world][level].weight)
+                    << c.name << " " << world << "/" << level;
+                EXPECT_NE(table[world][level].sequencePool, nullptr);
+            }
+        }
+    }
+}
