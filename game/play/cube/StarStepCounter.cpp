@@ -1,5 +1,8 @@
 #include "game/play/cube/StarStepCounter.h"
 
+#include "engine/ui/SpriteLibrary.h"
+#include "game/app/GameSprites.h"
+
 #include "engine/tween/Tweens.h"
 #include "game/app/AudioManager.h"
 #include "game/frontend/UIElementsVisibilityManager.h"
@@ -289,6 +292,12 @@ StarStepCounter* StarStepCounter::Build(Engine::GameObject& _host, Engine::UI::U
     bar->counter = &fill.AddComponent<Engine::UI::Image>();
     bar->counter->color = {1.0f, 0.85f, 0.3f, 1.0f};
     bar->counter->fillAmount = 0.0f;
+    // Round-ended bars: plain for a single step, in three segments otherwise.
+    bar->fillerSprites = {Engine::UI::SpriteLibrary::Get("bar_filler_single"),
+                          Engine::UI::SpriteLibrary::Get("bar_filler_steps")};
+    bar->background->sprite = bar->fillerSprites[1];
+    bar->counter->sprite = bar->fillerSprites[1];
+    bar->starSprite = Engine::UI::SpriteLibrary::Get(App::GameSprites::STAR);
 
     for (int i = 0; i < 4; ++i)
     {
@@ -296,7 +305,8 @@ StarStepCounter* StarStepCounter::Build(Engine::GameObject& _host, Engine::UI::U
         mark.rect.anchorMin = mark.rect.anchorMax = {i < 3 ? (i + 1) / 3.0f : 1.0f, 0.6f};
         mark.rect.sizeDelta = {STAR_SIZE * 0.75f, STAR_SIZE * 0.75f};
         auto& image = mark.AddComponent<Engine::UI::Image>();
-        image.color = {1.0f, 0.85f, 0.3f, 1.0f};
+        image.sprite = Engine::UI::SpriteLibrary::Get(App::GameSprites::STAR);
+        image.preserveAspect = true;
         mark.SetActive(false);
         bar->stars[i] = &mark;
     }
@@ -309,11 +319,17 @@ StarStepCounter* StarStepCounter::Build(Engine::GameObject& _host, Engine::UI::U
     Engine::UI::UIElement& rays = gold.AddChild("RayCircus");
     rays.rect.Stretch();
     rays.rect.sizeDelta = {30.0f, 30.0f};
-    rays.AddComponent<Engine::UI::Image>().color = {1.0f, 0.9f, 0.5f, 0.4f};
+    auto& rayImage = rays.AddComponent<Engine::UI::Image>();
+    rayImage.sprite = Engine::UI::SpriteLibrary::Get("gold_rays");
+    rayImage.color = {1.0f, 0.9f, 0.5f, 0.7f};
     Engine::UI::UIElement& mark = gold.AddChild("Indicator");
     mark.rect.Stretch();
     bar->goldCubeIndicator = &gold.AddComponent<GoldCubeIndicator>();
     bar->goldCubeIndicator->indicator = &mark.AddComponent<Engine::UI::Image>();
+    bar->goldCubeIndicator->indicator->sprite = Engine::UI::SpriteLibrary::Get("gold_cube");
+    bar->goldCubeIndicator->indicator->preserveAspect = true;
+    // The picture is gold already; a lost gold cube greys it.
+    bar->goldCubeIndicator->reachableColor = Engine::Color::White();
     bar->goldCubeIndicator->rayCircus = &rays;
 
     const auto text = [&root](const char* _name, float _anchorX, Engine::TextAlignment _alignment)
