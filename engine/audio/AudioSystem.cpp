@@ -23,8 +23,10 @@ AudioSystem* current = nullptr;
 constexpr float SAMPLE_SCALE = 1.0f / 32768.0f;
 // The disk writer's queue: a second of sound ahead of it at most.
 constexpr std::size_t CAPTURE_CAPACITY = AudioClip::SAMPLE_RATE * AudioClip::CHANNELS;
-// A stalled side gives up waiting after this, so that neither thread can hang the other.
-constexpr auto CAPTURE_PATIENCE = std::chrono::seconds(2);
+// A stalled side gives up waiting after this, so that neither thread can hang the other. It is long: on a
+// loaded machine a frame (the first ones load the content) may take seconds, and a writer that gave up
+// would put silence into the file where the game had not yet rendered its sound.
+constexpr auto CAPTURE_PATIENCE = std::chrono::seconds(30);
 
 bool SameText(const char* _a, const char* _b)
 {
