@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/device/Device.h"
 #include "engine/files/InstanceLock.h"
 #include "engine/files/UserFolders.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -20,9 +21,9 @@
 #include "engine/ui/UISystem.h"
 #include "game/app/AudioBuilder.h"
 #include "game/app/AudioConfiguration.h"
-#include "game/app/GameSprites.h"
 #include "game/app/BootScene.h"
 #include "game/app/GameScene.h"
+#include "game/app/GameSprites.h"
 #include "game/app/NoticeScreen.h"
 #include "game/app/RootManager.h"
 #include "game/app/StatusBanner.h"
@@ -96,7 +97,12 @@ int main(int argc, char** argv)
 
     std::unique_ptr<Engine::Backend> backend;
     if (options->headless)
+    {
         backend = std::make_unique<Engine::HeadlessBackend>();
+        // A headless run is a replay on a stepped clock: it asks nothing of the network, so that the
+        // server's date never makes two runs differ.
+        Engine::Device::OverrideInternetReachability(Engine::NetworkReachability::NotReachable);
+    }
     else
         backend = std::make_unique<Engine::SdlBackend>();
     Engine::Application application(std::move(backend));

@@ -19,6 +19,8 @@
 #include "game/app/AudioManager.h"
 #include "game/app/GamePause.h"
 #include "game/app/RatingManager.h"
+#include "game/app/ServerTimeUpdater.h"
+#include "game/app/ads/AdManager.h"
 #include "game/app/notifications/LocalNotificationsManager.h"
 #include "game/profile/PlayerStateManager.h"
 
@@ -58,7 +60,7 @@ void RootManager::InitializeFacebook()
 
 bool RootManager::PausesWhenAway()
 {
-    return Platforms::PlatformOverride::IsStandalone();
+    return AdManager::Initialized() || Platforms::PlatformOverride::IsStandalone();
 }
 
 void RootManager::Awake()
@@ -118,6 +120,8 @@ void RootManager::OnDestroy()
         application->OnFocusChanged.Unsubscribe(focusSubscription);
         application->OnQuitting.Unsubscribe(quitSubscription);
     }
+    AdManager::OnAdOpening.Unsubscribe(adOpeningSubscription);
+    AdManager::OnAdClosed.Unsubscribe(adClosedSubscription);
     GamePause::Release(this);
     if (singleInstance == this)
         singleInstance = nullptr;
