@@ -16,7 +16,7 @@ bool ToInt(const std::string& _text, int& _value)
 const char* LaunchUsage()
 {
     return "usage: zintar2 [OPTIONS]\n"
-           "  --headless            run without a window (stepped clock, no display, no network)\n"
+           "  --headless            run without a window (stepped clock, no display needed)\n"
            "  --frames N            run N frames, then exit\n"
            "  --data-dir DIR        keep the profile and preferences in DIR\n"
            "  --content DIR         read the authored content from DIR\n"
@@ -26,6 +26,8 @@ const char* LaunchUsage()
            "  --size WIDTHxHEIGHT   window size (default 1280x720)\n"
            "  --level ID            play that level (default: the first classic level)\n"
            "  --seed N              the level's rooms from this seed\n"
+           "  --screen NAME         open a screen over the first one: settings, credits, rating, consent,\n"
+           "                        age or low-power\n"
            "  --help                this text\n";
 }
 
@@ -72,6 +74,11 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
             if (!next(options.contentDir))
                 return std::nullopt;
         }
+        else if (word == "--screen")
+        {
+            if (!next(options.screen))
+                return std::nullopt;
+        }
         else if (word == "--level")
         {
             if (!next(options.levelId))
@@ -85,12 +92,6 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
             if (!ToInt(value, seed))
             {
                 _error = "--seed: not a seed: " + value;
-                return std::nullopt;
-            }
-            // A seed of -1 makes the randomizer take its seed from the clock: no fixed run at all.
-            if (seed == -1)
-            {
-                _error = "--seed: -1 is not a fixed seed (any other 32-bit number is)";
                 return std::nullopt;
             }
             options.seed = seed;

@@ -23,6 +23,8 @@ struct LaunchOptions
     // The level to play (its id); empty: the first level of the classic track.
     std::string levelId;
     std::optional<int> seed;
+    // A screen of the game's services opened over the first one ("settings", "credits", "rating"...).
+    std::string screen;
 };
 
 // Parses argv; on a bad flag returns nothing and sets _error.

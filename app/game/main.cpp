@@ -10,7 +10,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/device/Device.h"
 #include "engine/files/InstanceLock.h"
 #include "engine/files/UserFolders.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -97,12 +96,7 @@ int main(int argc, char** argv)
 
     std::unique_ptr<Engine::Backend> backend;
     if (options->headless)
-    {
         backend = std::make_unique<Engine::HeadlessBackend>();
-        // A headless run is a replay on a stepped clock: it asks nothing of the network, so that the
-        // server's date never makes two runs differ.
-        Engine::Device::OverrideInternetReachability(Engine::NetworkReachability::NotReachable);
-    }
     else
         backend = std::make_unique<Engine::SdlBackend>();
     Engine::Application application(std::move(backend));
@@ -182,7 +176,8 @@ int main(int argc, char** argv)
     // The boot scene opens on the loading screen and loads the game scene behind it.
     Engine::SceneManager& scenes = frameLoop.GetScenes();
     Brindell::Zintar2::App::BootScene::Register(scenes);
-    Brindell::Zintar2::App::GameScene::Register(scenes, {options->levelId, options->seed, &std::cout});
+    Brindell::Zintar2::App::GameScene::Register(
+        scenes, {options->levelId, options->seed, &std::cout, options->screen});
     scenes.LoadSceneAdditive(Brindell::Zintar2::App::BootScene::NAME);
     // The profile, once the boot scene exists: loaded or started, then saved every 10 s and on quit.
     Brindell::Zintar2::SaveSystem::PlayerStateManager::Init();

@@ -44,19 +44,19 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
     if (!id)
     {
         _err << "level: --id ID is required\n";
-        return USAGE_ERROR;
+        return 1;
     }
     std::optional<int> seed;
     if (const auto seedText = _args.Value("--seed"))
     {
         seed = RuleText::ParseInt32("level: --seed", *seedText, _err);
         if (!seed)
-            return USAGE_ERROR;
+            return 1;
     }
     else if (_args.Has("--seed"))
     {
         _err << "level: --seed needs a value\n";
-        return USAGE_ERROR;
+        return 1;
     }
     if (const auto content = _args.Value("--content"))
         Engine::Resources::SetContentDirectory(*content);
@@ -86,7 +86,8 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
     // Announcements and theme requests of the modifiers, printed where they happen.
     std::size_t messagesShown = 0;
     const Brindell::Zintar2::Definitions::ThemeDefinition* themeShown = nullptr;
-    auto printEmitted = [&] {
+    auto printEmitted = [&]
+    {
         const auto& messages = gameManager.Messages();
         if (messages.size() < messagesShown)
             messagesShown = 0;

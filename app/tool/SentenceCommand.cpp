@@ -46,7 +46,7 @@ const ToolRegistration registration{
                     if (!languageName || !ruleText)
                     {
                         _err << "sentence: --lang and --rule are required\n";
-                        return USAGE_ERROR;
+                        return 1;
                     }
                     Language language;
                     if (!LanguageExtensions::TryGetFromString(*languageName, language) ||

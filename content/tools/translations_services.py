@@ -127,6 +127,280 @@ add("popup.adsConsent.button.moreInfo",
     "Докладніше")
 
 
+# ---- The settings screen. ----
+
+add("settings.title",
+    "Settings", "Réglages", "Einstellungen", "Настройки", "设置", "Ajustes", "設定", "Asetukset", "설정", "Ayarlar",
+    "تنظیمات", "Impostazioni", "Configurações", "設定", "Tetapan", "الإعدادات", "การตั้งค่า", "Instellingen",
+    "Ustawienia", "Inställningar", "Innstillinger", "Indstillinger", "Налаштування")
+add("settings.item.sounds.name",
+    "Sound effects", "Effets sonores", "Soundeffekte", "Звуковые эффекты", "音效", "Efectos de sonido", "効果音",
+    "Ääniefektit", "효과음", "Ses efektleri", "جلوه‌های صوتی", "Effetti sonori", "Efeitos sonoros", "音效",
+    "Kesan bunyi", "المؤثرات الصوتية", "เสียงประกอบ", "Geluidseffecten", "Efekty dźwiękowe", "Ljudeffekter",
+    "Lydeffekter", "Lydeffekter", "Звукові ефекти")
+add("settings.item.music.name",
+    "Music", "Musique", "Musik", "Музыка", "音乐", "Música", "音楽", "Musiikki", "음악", "Müzik", "موسیقی", "Musica",
+    "Música", "音樂", "Muzik", "الموسيقى", "เพลง", "Muziek", "Muzyka", "Musik", "Musikk", "Musik", "Музика")
+add("settings.item.colorBlind.name",
+    "Colour-blind mode", "Mode daltonien", "Farbenblind-Modus", "Режим для дальтоников", "色盲模式", "Modo daltónico",
+    "色覚サポート", "Värisokeustila", "색약 모드", "Renk körü modu", "حالت کوررنگی", "Modalità daltonici",
+    "Modo daltônico", "色盲模式", "Mod buta warna", "وضع عمى الألوان", "โหมดตาบอดสี", "Kleurenblindmodus",
+    "Tryb dla daltonistów", "Färgblindläge", "Fargeblindmodus", "Farveblindtilstand", "Режим для дальтоніків")
+add("settings.item.doubleTap.name",
+    "Double tap to hurry", "Double tap pour accélérer", "Doppeltippen zum Beschleunigen", "Двойное касание для ускорения",
+    "双击加速", "Doble toque para acelerar", "ダブルタップで早送り", "Kaksoisnapautus kiirehtii", "두 번 탭해서 빨리 감기",
+    "Hızlandırmak için çift dokun", "دو ضربه برای سرعت", "Doppio tocco per accelerare", "Toque duplo para acelerar",
+    "雙擊加速", "Ketik dua kali untuk mempercepat", "نقرتان للتسريع", "แตะสองครั้งเพื่อเร่ง", "Dubbeltikken om te versnellen",
+    "Podwójne dotknięcie przyspiesza", "Dubbeltryck för att skynda på", "Dobbelttrykk for å skynde på",
+    "Dobbelttryk for at skynde på", "Подвійний дотик для прискорення")
+add("settings.item.lowPowerMode.name",
+    "Low-power mode", "Mode économie d'énergie", "Energiesparmodus", "Режим энергосбережения", "低功耗模式",
+    "Modo de bajo consumo", "省電力モード", "Virransäästötila", "저전력 모드", "Düşük güç modu", "حالت کم‌مصرف",
+    "Modalità risparmio energetico", "Modo de baixo consumo", "低功耗模式", "Mod kuasa rendah", "وضع الطاقة المنخفضة",
+    "โหมดประหยัดพลังงาน", "Energiebesparingsmodus", "Tryb oszczędzania energii", "Energisparläge", "Strømsparingsmodus",
+    "Strømsparetilstand", "Режим енергозбереження")
+add("settings.item.lowPowerMode.on",
+    "On now", "Activé", "Gerade an", "Сейчас включён", "已开启", "Activado ahora", "現在オン", "Nyt päällä", "현재 켜짐",
+    "Şu an açık", "اکنون روشن", "Attiva ora", "Ativado agora", "已開啟", "Dihidupkan sekarang", "مفعّل الآن", "เปิดอยู่",
+    "Nu aan", "Teraz włączony", "På nu", "På nå", "Tændt nu", "Зараз увімкнено")
+add("settings.item.lowPowerMode.off",
+    "Off now", "Désactivé", "Gerade aus", "Сейчас выключен", "已关闭", "Desactivado ahora", "現在オフ", "Nyt pois",
+    "현재 꺼짐", "Şu an kapalı", "اکنون خاموش", "Disattiva ora", "Desativado agora", "已關閉", "Dimatikan sekarang",
+    "معطّل الآن", "ปิดอยู่", "Nu uit", "Teraz wyłączony", "Av nu", "Av nå", "Slukket nu", "Зараз вимкнено")
+add("settings.item.language.name",
+    "Language", "Langue", "Sprache", "Язык", "语言", "Idioma", "言語", "Kieli", "언어", "Dil", "زبان", "Lingua", "Idioma",
+    "語言", "Bahasa", "اللغة", "ภาษา", "Taal", "Język", "Språk", "Språk", "Sprog", "Мова")
+add("settings.item.cloudSave.name",
+    "Cloud save", "Sauvegarde en ligne", "Cloud-Speicherung", "Облачное сохранение", "云存档", "Guardado en la nube",
+    "クラウドセーブ", "Pilvitallennus", "클라우드 저장", "Bulut kaydı", "ذخیرهٔ ابری", "Salvataggio nel cloud",
+    "Salvamento na nuvem", "雲端存檔", "Simpanan awan", "الحفظ السحابي", "บันทึกบนคลาวด์", "Opslaan in de cloud",
+    "Zapis w chmurze", "Molnsparning", "Skylagring", "Skylagring", "Хмарне збереження")
+add("settings.item.credits.button",
+    "Credits", "Crédits", "Mitwirkende", "Создатели", "制作人员", "Créditos", "クレジット", "Tekijät", "크레딧", "Emeği geçenler",
+    "سازندگان", "Riconoscimenti", "Créditos", "製作人員", "Penghargaan", "المشاركون", "ผู้สร้าง", "Makers", "Twórcy",
+    "Medverkande", "Medvirkende", "Medvirkende", "Автори")
+add("settings.item.privacy.button",
+    "Privacy", "Confidentialité", "Datenschutz", "Конфиденциальность", "隐私", "Privacidad", "プライバシー", "Yksityisyys",
+    "개인정보", "Gizlilik", "حریم خصوصی", "Privacy", "Privacidade", "隱私", "Privasi", "الخصوصية", "ความเป็นส่วนตัว",
+    "Privacy", "Prywatność", "Integritet", "Personvern", "Privatliv", "Конфіденційність")
+add("settings.version",
+    "Version: {{VERSION}}", "Version : {{VERSION}}", "Version: {{VERSION}}", "Версия: {{VERSION}}", "版本：{{VERSION}}",
+    "Versión: {{VERSION}}", "バージョン：{{VERSION}}", "Versio: {{VERSION}}", "버전: {{VERSION}}", "Sürüm: {{VERSION}}",
+    "نسخه: {{VERSION}}", "Versione: {{VERSION}}", "Versão: {{VERSION}}", "版本：{{VERSION}}", "Versi: {{VERSION}}",
+    "الإصدار: {{VERSION}}", "เวอร์ชัน: {{VERSION}}", "Versie: {{VERSION}}", "Wersja: {{VERSION}}", "Version: {{VERSION}}",
+    "Versjon: {{VERSION}}", "Version: {{VERSION}}", "Версія: {{VERSION}}")
+
+add("settings.lowPowerMode.notice.title",
+    "Low-power mode", "Mode économie d'énergie", "Energiesparmodus", "Режим энергосбережения", "低功耗模式",
+    "Modo de bajo consumo", "省電力モード", "Virransäästötila", "저전력 모드", "Düşük güç modu", "حالت کم‌مصرف",
+    "Modalità risparmio energetico", "Modo de baixo consumo", "低功耗模式", "Mod kuasa rendah", "وضع الطاقة المنخفضة",
+    "โหมดประหยัดพลังงาน", "Energiebesparingsmodus", "Tryb oszczędzania energii", "Energisparläge", "Strømsparingsmodus",
+    "Strømsparetilstand", "Режим енергозбереження")
+add("settings.lowPowerMode.notice.text",
+    "Your device was running slowly, so the game turned on low-power mode: some effects are left out to keep play "
+    "smooth. You can change this in the settings.",
+    "Ton appareil ralentissait, alors le jeu a activé le mode économie d'énergie : certains effets sont retirés pour "
+    "que le jeu reste fluide. Tu peux changer cela dans les réglages.",
+    "Dein Gerät lief langsam, daher hat das Spiel den Energiesparmodus eingeschaltet: Einige Effekte fallen weg, damit "
+    "das Spiel flüssig bleibt. Du kannst das in den Einstellungen ändern.",
+    "Твоё устройство работало медленно, поэтому игра включила режим энергосбережения: часть эффектов отключена, чтобы "
+    "игра шла плавно. Это можно изменить в настройках.",
+    "你的设备运行较慢，因此游戏开启了低功耗模式：部分效果已关闭，以保持游戏流畅。你可以在设置中更改。",
+    "Tu dispositivo iba lento, así que el juego activó el modo de bajo consumo: se quitan algunos efectos para que "
+    "todo vaya fluido. Puedes cambiarlo en los ajustes.",
+    "端末の動作が遅くなったため、省電力モードをオンにしました。スムーズに遊べるよう一部の効果を省いています。"
+    "設定で変更できます。",
+    "Laitteesi toimi hitaasti, joten peli otti virransäästötilan käyttöön: osa tehosteista jätetään pois, jotta peli "
+    "pysyy sujuvana. Voit muuttaa tämän asetuksista.",
+    "기기가 느려져서 저전력 모드를 켰어요. 게임이 부드럽게 돌아가도록 일부 효과를 줄였어요. 설정에서 바꿀 수 있어요.",
+    "Cihazın yavaş çalışıyordu, bu yüzden oyun düşük güç modunu açtı: oyun akıcı kalsın diye bazı efektler kapatıldı. "
+    "Bunu ayarlardan değiştirebilirsin.",
+    "دستگاهت کند کار می‌کرد، برای همین بازی حالت کم‌مصرف را روشن کرد: بعضی جلوه‌ها حذف می‌شوند تا بازی روان بماند. "
+    "می‌توانی این را در تنظیمات تغییر دهی.",
+    "Il tuo dispositivo andava lento, quindi il gioco ha attivato la modalità risparmio energetico: alcuni effetti "
+    "vengono tolti per mantenere il gioco fluido. Puoi cambiarlo nelle impostazioni.",
+    "Seu dispositivo estava lento, então o jogo ativou o modo de baixo consumo: alguns efeitos foram desligados para "
+    "manter o jogo fluido. Você pode mudar isso nas configurações.",
+    "你的裝置運行較慢，因此遊戲開啟了低功耗模式：部分效果已關閉，以保持遊戲流暢。你可以在設定中更改。",
+    "Peranti anda berjalan perlahan, jadi permainan menghidupkan mod kuasa rendah: sesetengah kesan dibuang supaya "
+    "permainan kekal lancar. Anda boleh menukarnya dalam tetapan.",
+    "كان جهازك بطيئًا، لذلك شغّلت اللعبة وضع الطاقة المنخفضة: أُزيلت بعض المؤثرات لتبقى اللعبة سلسة. "
+    "يمكنك تغيير ذلك من الإعدادات.",
+    "อุปกรณ์ของคุณทำงานช้า เกมจึงเปิดโหมดประหยัดพลังงาน โดยตัดเอฟเฟกต์บางอย่างออกเพื่อให้เล่นได้ลื่นไหล "
+    "คุณเปลี่ยนได้ในการตั้งค่า",
+    "Je apparaat liep traag, dus het spel heeft de energiebesparingsmodus aangezet: sommige effecten vallen weg zodat "
+    "het spel soepel blijft. Je kunt dit wijzigen in de instellingen.",
+    "Twoje urządzenie działało wolno, więc gra włączyła tryb oszczędzania energii: część efektów została wyłączona, "
+    "by gra działała płynnie. Możesz to zmienić w ustawieniach.",
+    "Din enhet gick långsamt, så spelet slog på energisparläget: vissa effekter tas bort så att spelet flyter på. "
+    "Du kan ändra det i inställningarna.",
+    "Enheten din gikk tregt, så spillet slo på strømsparingsmodus: noen effekter tas bort for at spillet skal gå "
+    "jevnt. Du kan endre dette i innstillingene.",
+    "Din enhed kørte langsomt, så spillet slog strømsparetilstand til: nogle effekter er slået fra, så spillet kører "
+    "glat. Du kan ændre det i indstillingerne.",
+    "Твій пристрій працював повільно, тож гра ввімкнула режим енергозбереження: частину ефектів вимкнено, щоб гра "
+    "йшла плавно. Це можна змінити в налаштуваннях.")
+add("settings.lowPowerMode.notice.discardForever.button",
+    "Don't show again", "Ne plus afficher", "Nicht mehr zeigen", "Больше не показывать", "不再显示", "No volver a mostrar",
+    "今後表示しない", "Älä näytä uudelleen", "다시 보지 않기", "Bir daha gösterme", "دیگر نشان نده", "Non mostrare più",
+    "Não mostrar de novo", "不再顯示", "Jangan tunjukkan lagi", "لا تعرض مجددًا", "ไม่ต้องแสดงอีก", "Niet meer tonen",
+    "Nie pokazuj ponownie", "Visa inte igen", "Ikke vis igjen", "Vis ikke igen", "Більше не показувати")
+add("settings.lowPowerMode.notice.discard.button",
+    "OK", "OK", "OK", "ОК", "好的", "Vale", "OK", "OK", "확인", "Tamam", "باشه", "OK", "OK", "好的", "OK", "حسنًا",
+    "ตกลง", "OK", "OK", "OK", "OK", "OK", "Гаразд")
+
+# ---- The credits. ----
+
+add("credits.title",
+    "Credits", "Crédits", "Mitwirkende", "Создатели", "制作人员", "Créditos", "クレジット", "Tekijät", "크레딧",
+    "Emeği geçenler", "سازندگان", "Riconoscimenti", "Créditos", "製作人員", "Penghargaan", "المشاركون", "ผู้สร้าง",
+    "Makers", "Twórcy", "Medverkande", "Medvirkende", "Medvirkende", "Автори")
+add("credits.madeBy",
+    "Zintar 2 is made by a small independent studio.", "Zintar 2 est créé par un petit studio indépendant.",
+    "Zintar 2 stammt von einem kleinen unabhängigen Studio.", "Zintar 2 создана небольшой независимой студией.",
+    "Zintar 2 由一家小型独立工作室制作。", "Zintar 2 está hecho por un pequeño estudio independiente.",
+    "Zintar 2 は小さなインディースタジオが作りました。", "Zintar 2 on pienen itsenäisen studion tekemä.",
+    "Zintar 2는 작은 인디 스튜디오가 만들었어요.", "Zintar 2 küçük, bağımsız bir stüdyo tarafından yapıldı.",
+    "Zintar 2 را یک استودیوی کوچک مستقل ساخته است.", "Zintar 2 è realizzato da un piccolo studio indipendente.",
+    "Zintar 2 é feito por um pequeno estúdio independente.", "Zintar 2 由一家小型獨立工作室製作。",
+    "Zintar 2 dihasilkan oleh sebuah studio bebas yang kecil.", "صُنعت Zintar 2 في استوديو مستقل صغير.",
+    "Zintar 2 สร้างโดยสตูดิโออิสระเล็ก ๆ", "Zintar 2 is gemaakt door een kleine onafhankelijke studio.",
+    "Zintar 2 stworzyło małe niezależne studio.", "Zintar 2 är gjort av en liten oberoende studio.",
+    "Zintar 2 er laget av et lite, uavhengig studio.", "Zintar 2 er lavet af et lille, uafhængigt studie.",
+    "Zintar 2 створила невелика незалежна студія.")
+add("credits.design",
+    "Design, code, pictures, sounds and music: the Zintar 2 team.",
+    "Conception, code, images, sons et musique : l'équipe de Zintar 2.",
+    "Design, Code, Bilder, Klänge und Musik: das Team von Zintar 2.",
+    "Дизайн, код, графика, звуки и музыка: команда Zintar 2.",
+    "设计、程序、画面、音效与音乐：Zintar 2 团队。",
+    "Diseño, código, imágenes, sonidos y música: el equipo de Zintar 2.",
+    "デザイン、プログラム、グラフィック、サウンド、音楽：Zintar 2 チーム",
+    "Suunnittelu, koodi, kuvat, äänet ja musiikki: Zintar 2 -tiimi.",
+    "디자인, 코드, 그래픽, 사운드, 음악: Zintar 2 팀",
+    "Tasarım, kod, görseller, sesler ve müzik: Zintar 2 ekibi.",
+    "طراحی، کد، تصاویر، صداها و موسیقی: تیم Zintar 2.",
+    "Design, codice, immagini, suoni e musica: il team di Zintar 2.",
+    "Design, código, imagens, sons e música: a equipe de Zintar 2.",
+    "設計、程式、畫面、音效與音樂：Zintar 2 團隊。",
+    "Reka bentuk, kod, gambar, bunyi dan muzik: pasukan Zintar 2.",
+    "التصميم والبرمجة والصور والأصوات والموسيقى: فريق Zintar 2.",
+    "ออกแบบ โค้ด ภาพ เสียง และดนตรี: ทีม Zintar 2",
+    "Ontwerp, code, beelden, geluid en muziek: het team van Zintar 2.",
+    "Projekt, kod, grafika, dźwięki i muzyka: zespół Zintar 2.",
+    "Design, kod, bilder, ljud och musik: Zintar 2-teamet.",
+    "Design, kode, bilder, lyd og musikk: Zintar 2-teamet.",
+    "Design, kode, billeder, lyd og musik: Zintar 2-holdet.",
+    "Дизайн, код, графіка, звуки й музика: команда Zintar 2.")
+add("credits.libraries",
+    "Made with free software:", "Réalisé avec des logiciels libres :", "Entwickelt mit freier Software:",
+    "Создано на свободном ПО:", "使用自由软件制作：", "Hecho con software libre:", "フリーソフトウェアで制作：",
+    "Tehty vapailla ohjelmistoilla:", "자유 소프트웨어로 만들었어요:", "Özgür yazılımlarla yapıldı:",
+    "ساخته‌شده با نرم‌افزارهای آزاد:", "Realizzato con software libero:", "Feito com software livre:",
+    "使用自由軟體製作：", "Dibuat dengan perisian bebas:", "صُنعت ببرمجيات حرة:", "สร้างด้วยซอฟต์แวร์เสรี:",
+    "Gemaakt met vrije software:", "Stworzone z użyciem wolnego oprogramowania:", "Gjort med fri programvara:",
+    "Laget med fri programvare:", "Lavet med fri software:", "Створено з вільним програмним забезпеченням:")
+add("credits.fonts",
+    "Fonts: Noto, under the SIL Open Font License.", "Polices : Noto, sous licence SIL Open Font License.",
+    "Schriften: Noto, unter der SIL Open Font License.", "Шрифты: Noto, по лицензии SIL Open Font License.",
+    "字体：Noto，采用 SIL Open Font License 许可。", "Fuentes: Noto, con licencia SIL Open Font License.",
+    "フォント：Noto（SIL Open Font License）", "Fontit: Noto, SIL Open Font License -lisenssillä.",
+    "글꼴: Noto (SIL Open Font License)", "Yazı tipleri: Noto, SIL Open Font License ile.",
+    "قلم‌ها: Noto، با مجوز SIL Open Font License.", "Caratteri: Noto, con licenza SIL Open Font License.",
+    "Fontes: Noto, sob a licença SIL Open Font License.", "字型：Noto，採用 SIL Open Font License 授權。",
+    "Fon: Noto, di bawah SIL Open Font License.", "الخطوط: Noto، بترخيص SIL Open Font License.",
+    "ฟอนต์: Noto ภายใต้สัญญาอนุญาต SIL Open Font License", "Lettertypen: Noto, onder de SIL Open Font License.",
+    "Czcionki: Noto, na licencji SIL Open Font License.", "Typsnitt: Noto, under SIL Open Font License.",
+    "Skrifter: Noto, under SIL Open Font License.", "Skrifttyper: Noto, under SIL Open Font License.",
+    "Шрифти: Noto, за ліцензією SIL Open Font License.")
+add("credits.music",
+    "Music played with the FluidR3 GM soundfont by Frank Wen.",
+    "Musique jouée avec la banque de sons FluidR3 GM de Frank Wen.",
+    "Musik gespielt mit der Soundfont FluidR3 GM von Frank Wen.",
+    "Музыка исполнена на саундфонте FluidR3 GM Фрэнка Вэня.",
+    "音乐使用 Frank Wen 的 FluidR3 GM 音色库演奏。",
+    "Música interpretada con el banco de sonidos FluidR3 GM de Frank Wen.",
+    "音楽は Frank Wen 氏のサウンドフォント FluidR3 GM で演奏しています。",
+    "Musiikki soitettu Frank Wenin FluidR3 GM -äänipankilla.",
+    "음악은 Frank Wen의 FluidR3 GM 사운드폰트로 연주했어요.",
+    "Müzik, Frank Wen'in FluidR3 GM ses bankasıyla çalındı.",
+    "موسیقی با ساندفونت FluidR3 GM اثر Frank Wen نواخته شده است.",
+    "Musica suonata con il soundfont FluidR3 GM di Frank Wen.",
+    "Música tocada com o soundfont FluidR3 GM de Frank Wen.",
+    "音樂使用 Frank Wen 的 FluidR3 GM 音色庫演奏。",
+    "Muzik dimainkan dengan soundfont FluidR3 GM oleh Frank Wen.",
+    "عُزفت الموسيقى بمكتبة الأصوات FluidR3 GM من Frank Wen.",
+    "เพลงเล่นด้วยซาวด์ฟอนต์ FluidR3 GM ของ Frank Wen",
+    "Muziek gespeeld met de soundfont FluidR3 GM van Frank Wen.",
+    "Muzyka zagrana na soundfoncie FluidR3 GM autorstwa Franka Wena.",
+    "Musiken spelas med ljudbanken FluidR3 GM av Frank Wen.",
+    "Musikken spilles med lydbanken FluidR3 GM av Frank Wen.",
+    "Musikken spilles med lydbanken FluidR3 GM af Frank Wen.",
+    "Музику зіграно на саундфонті FluidR3 GM Френка Вена.")
+add("credits.thanks",
+    "Thank you for playing!", "Merci d'avoir joué !", "Danke fürs Spielen!", "Спасибо, что играешь!", "感谢你的游玩！",
+    "¡Gracias por jugar!", "遊んでくれてありがとう！", "Kiitos, että pelaat!", "플레이해 줘서 고마워요!",
+    "Oynadığın için teşekkürler!", "ممنون که بازی می‌کنی!", "Grazie per aver giocato!", "Obrigado por jogar!",
+    "感謝你的遊玩！", "Terima kasih kerana bermain!", "شكرًا لأنك تلعب!", "ขอบคุณที่เล่นนะ!", "Bedankt voor het spelen!",
+    "Dzięki za grę!", "Tack för att du spelar!", "Takk for at du spiller!", "Tak, fordi du spiller!",
+    "Дякуємо, що граєш!")
+
+# ---- The rating prompt, phase by phase. ----
+
+add("rating.Enjoying.title",
+    "Are you enjoying Zintar 2?", "Tu aimes Zintar 2 ?", "Gefällt dir Zintar 2?", "Тебе нравится Zintar 2?",
+    "你喜欢 Zintar 2 吗？", "¿Te gusta Zintar 2?", "Zintar 2 を楽しんでる？", "Pidätkö Zintar 2:sta?",
+    "Zintar 2 재미있나요?", "Zintar 2'yi sevdin mi?", "از Zintar 2 لذت می‌بری؟", "Ti piace Zintar 2?",
+    "Você está curtindo Zintar 2?", "你喜歡 Zintar 2 嗎？", "Adakah anda seronok bermain Zintar 2?",
+    "هل تستمتع بـ Zintar 2؟", "สนุกกับ Zintar 2 ไหม", "Vind je Zintar 2 leuk?", "Podoba ci się Zintar 2?",
+    "Gillar du Zintar 2?", "Liker du Zintar 2?", "Kan du lide Zintar 2?", "Тобі подобається Zintar 2?")
+add("rating.Enjoying.yes",
+    "Yes!", "Oui !", "Ja!", "Да!", "喜欢！", "¡Sí!", "うん！", "Kyllä!", "네!", "Evet!", "بله!", "Sì!", "Sim!", "喜歡！",
+    "Ya!", "نعم!", "สนุก!", "Ja!", "Tak!", "Ja!", "Ja!", "Ja!", "Так!")
+add("rating.Enjoying.no",
+    "Not really", "Pas vraiment", "Nicht wirklich", "Не очень", "不太喜欢", "No mucho", "あまり", "En oikeastaan",
+    "별로예요", "Pek değil", "نه چندان", "Non molto", "Nem tanto", "不太喜歡", "Tidak sangat", "ليس كثيرًا", "ไม่ค่อย",
+    "Niet echt", "Nie bardzo", "Inte riktigt", "Ikke egentlig", "Ikke rigtig", "Не дуже")
+add("rating.Rating.title",
+    "Would you rate the game? It helps us a lot.", "Tu veux bien noter le jeu ? Ça nous aide beaucoup.",
+    "Bewertest du das Spiel? Das hilft uns sehr.", "Оценишь игру? Это нам очень поможет.", "愿意给游戏评分吗？这对我们帮助很大。",
+    "¿Valoras el juego? Nos ayuda mucho.", "ゲームを評価してくれる？とても励みになるよ。", "Arvioisitko pelin? Se auttaa meitä paljon.",
+    "게임을 평가해 줄래요? 큰 도움이 돼요.", "Oyunu puanlar mısın? Bize çok yardımı olur.", "به بازی امتیاز می‌دهی؟ خیلی کمکمان می‌کند.",
+    "Valuteresti il gioco? Ci aiuta molto.", "Que tal avaliar o jogo? Isso ajuda muito.", "願意給遊戲評分嗎？這對我們幫助很大。",
+    "Sudi menilai permainan ini? Ia banyak membantu kami.", "هل تقيّم اللعبة؟ هذا يساعدنا كثيرًا.",
+    "ช่วยให้คะแนนเกมหน่อยได้ไหม จะช่วยเราได้มาก", "Wil je het spel beoordelen? Dat helpt ons enorm.",
+    "Ocenisz grę? To nam bardzo pomoże.", "Vill du betygsätta spelet? Det hjälper oss mycket.",
+    "Vil du vurdere spillet? Det hjelper oss mye.", "Vil du bedømme spillet? Det hjælper os meget.",
+    "Оціниш гру? Це дуже нам допоможе.")
+add("rating.Rating.yes",
+    "Rate it", "Noter", "Bewerten", "Оценить", "去评分", "Valorar", "評価する", "Arvioi", "평가하기", "Puanla", "امتیاز بده",
+    "Valuta", "Avaliar", "去評分", "Nilai", "قيّم", "ให้คะแนน", "Beoordelen", "Oceń", "Betygsätt", "Vurder", "Bedøm",
+    "Оцінити")
+add("rating.Rating.no",
+    "No, thanks", "Non, merci", "Nein, danke", "Нет, спасибо", "不用了", "No, gracias", "やめておく", "Ei kiitos",
+    "괜찮아요", "Hayır, teşekkürler", "نه، ممنون", "No, grazie", "Não, obrigado", "不用了", "Tidak, terima kasih",
+    "لا، شكرًا", "ไม่ล่ะ ขอบคุณ", "Nee, bedankt", "Nie, dziękuję", "Nej tack", "Nei takk", "Nej tak", "Ні, дякую")
+add("rating.SendingFeedback.title",
+    "Would you tell us what we could do better?", "Tu nous dis ce qu'on pourrait améliorer ?",
+    "Sagst du uns, was wir besser machen können?", "Расскажешь, что нам улучшить?", "能告诉我们哪里可以做得更好吗？",
+    "¿Nos cuentas qué podríamos mejorar?", "どこを良くできるか教えてくれる？", "Kertoisitko, mitä voisimme parantaa?",
+    "어떤 점을 개선하면 좋을지 알려 줄래요?", "Neyi daha iyi yapabileceğimizi söyler misin?",
+    "به ما می‌گویی چه چیزی را می‌توانیم بهتر کنیم؟", "Ci dici cosa potremmo migliorare?",
+    "Pode nos contar o que poderíamos melhorar?", "能告訴我們哪裡可以做得更好嗎？",
+    "Sudi beritahu kami apa yang boleh diperbaiki?", "هل تخبرنا بما يمكننا تحسينه؟",
+    "บอกเราหน่อยได้ไหมว่าควรปรับปรุงอะไร", "Vertel je ons wat we beter kunnen doen?",
+    "Powiesz nam, co możemy poprawić?", "Berättar du vad vi kan göra bättre?", "Vil du fortelle oss hva vi kan gjøre bedre?",
+    "Vil du fortælle os, hvad vi kan gøre bedre?", "Розкажеш, що нам покращити?")
+add("rating.SendingFeedback.yes",
+    "Write to us", "Nous écrire", "Schreib uns", "Написать нам", "写信给我们", "Escríbenos", "メールを送る", "Kirjoita meille",
+    "메일 보내기", "Bize yaz", "برایمان بنویس", "Scrivici", "Escreva para nós", "寫信給我們", "Tulis kepada kami",
+    "راسلنا", "เขียนถึงเรา", "Schrijf ons", "Napisz do nas", "Skriv till oss", "Skriv til oss", "Skriv til os",
+    "Написати нам")
+add("rating.SendingFeedback.no",
+    "Not now", "Pas maintenant", "Nicht jetzt", "Не сейчас", "以后再说", "Ahora no", "今はいい", "Ei nyt", "나중에요",
+    "Şimdi değil", "الان نه", "Non ora", "Agora não", "以後再說", "Bukan sekarang", "ليس الآن", "ไว้ทีหลัง", "Niet nu",
+    "Nie teraz", "Inte nu", "Ikke nå", "Ikke nu", "Не зараз")
+
 # ---- Reminders and menu badges. ----
 
 add("notifications.local.title1",

@@ -118,6 +118,15 @@ std::string Device::DeviceModel()
     return SDL_GetPlatform();
 }
 
+float Device::BatteryLevel()
+{
+    int percent = -1;
+    const SDL_PowerState state = SDL_GetPowerInfo(nullptr, &percent);
+    if (state == SDL_POWERSTATE_UNKNOWN || state == SDL_POWERSTATE_NO_BATTERY || percent < 0)
+        return -1.0f;
+    return static_cast<float>(percent) / 100.0f;
+}
+
 int Device::SystemMemorySize()
 {
     return SDL_GetSystemRAM();

@@ -63,6 +63,8 @@ class Device
     static bool MousePresent();
     static bool TouchSupported();
     static std::string DeviceModel();
+    // The battery's charge from 0 to 1; -1 without a battery or when unknown.
+    static float BatteryLevel();
     // Megabytes of system memory.
     static int SystemMemorySize();
     // A desktop always answers the local network: whether a host answers is for a request to find out.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 namespace Engine
 {
@@ -196,7 +197,19 @@ template <class T> T PreferenceStore::Get(std::string_view _key, T _defaultValue
     if (found == m_values.end())
         return _defaultValue;
     const T* value = std::get_if<T>(&found->second);
-    return value != nullptr ? *value : _defaultValue;
+    if (value != nullptr)
+        return *value;
+    // A value of another kind (a hand-edited or older file): the default, said once a key.
+    if (m_wrongKindReported.insert(std::string(_key)).second)
+    {
+        static constexpr const char* KIND_NAMES[] = {"an integer", "a number", "a text"};
+        const char* wanted = std::is_same_v<T, int>     ? KIND_NAMES[0]
+                             : std::is_same_v<T, float> ? KIND_NAMES[1]
+                                                        : KIND_NAMES[2];
+        Log::Warning("PreferenceStore: the preference \"" + std::string(_key) + "\" holds " +
+                     KIND_NAMES[found->second.index()] + ", not " + wanted + "; its default is used");
+    }
+    return _defaultValue;
 }
 
 void PreferenceStore::SetInt(std::string_view _key, int _value)

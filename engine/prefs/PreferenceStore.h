@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -53,6 +54,7 @@ class PreferenceStore
     bool m_loaded = false;
     bool m_dirty = false;
     bool m_brokenFileInPlace = false;
+    std::set<std::string, std::less<>> m_wrongKindReported;
 };
 
 } // namespace Engine

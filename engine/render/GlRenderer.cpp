@@ -5,6 +5,8 @@
 #include "engine/render/ShaderLibrary.h"
 #include <epoxy/gl.h>
 
+#include "engine/services/SystemInfo.h"
+
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -394,6 +396,12 @@ bool GlRenderer::Initialise()
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     InvalidateState();
+    const auto text = [](GLenum _name)
+    {
+        const auto* value = reinterpret_cast<const char*>(glGetString(_name));
+        return std::string(value != nullptr ? value : "unknown");
+    };
+    Services::SystemInfo::SetGraphicsDevice(text(GL_RENDERER), text(GL_VERSION), 0);
     return true;
 }
 

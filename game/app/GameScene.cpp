@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "game/app/PlaySession.h"
+#include "game/app/ServicesScreens.h"
 #include "game/levels/definitions/LevelDefinition.h"
 
 #include <iostream>
@@ -46,6 +47,7 @@ void GameScene::Build(Engine::Scene&, const Options& _options)
     auto* session = Engine::GameObject::Create("PlaySession")->AddComponent<PlaySession>();
     session->Init(_options.out != nullptr ? *_options.out : std::cout);
     session->Play(*level, _options.seed);
+    ServicesScreens::Build(_options.screen);
 }
 
 } // namespace Brindell::Zintar2::App

@@ -39,6 +39,8 @@ class GameScene
         std::optional<int> seed;
         // Where the scene tells what happens in it ("play: room 3"), for unattended runs.
         std::ostream* out = nullptr;
+        // A screen of the services to open over the first one ("settings", "credits", "rating"...).
+        std::string screen;
     };
 
     // The level of that id, or the first level of the classic track without one; null, with _error set,

@@ -19,8 +19,6 @@
 #include "game/app/AudioManager.h"
 #include "game/app/GamePause.h"
 #include "game/app/RatingManager.h"
-#include "game/app/ServerTimeUpdater.h"
-#include "game/app/ads/AdManager.h"
 #include "game/app/notifications/LocalNotificationsManager.h"
 #include "game/profile/PlayerStateManager.h"
 
@@ -60,7 +58,7 @@ void RootManager::InitializeFacebook()
 
 bool RootManager::PausesWhenAway()
 {
-    return AdManager::Initialized() || Platforms::PlatformOverride::IsStandalone();
+    return Platforms::PlatformOverride::IsStandalone();
 }
 
 void RootManager::Awake()
@@ -108,6 +106,7 @@ void RootManager::Start()
 void RootManager::Update()
 {
     MainThreadDispatcher().DispatchAllJobs();
+    RatingManager::UpdateSession(Engine::Time::unscaledDeltaTime);
     if (loading && asyncOperation != nullptr && progressBar != nullptr)
         progressBar->fillAmount = asyncOperation->Progress();
 }
@@ -120,8 +119,6 @@ void RootManager::OnDestroy()
         application->OnFocusChanged.Unsubscribe(focusSubscription);
         application->OnQuitting.Unsubscribe(quitSubscription);
     }
-    AdManager::OnAdOpening.Unsubscribe(adOpeningSubscription);
-    AdManager::OnAdClosed.Unsubscribe(adClosedSubscription);
     GamePause::Release(this);
     if (singleInstance == this)
         singleInstance = nullptr;

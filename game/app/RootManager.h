@@ -62,9 +62,9 @@ class RootManager : public Engine::Component
     // Real time at which the first screen showed (the loading screen began to fade); absent before.
     std::optional<double> FirstScreenTime() const { return firstScreenTime; }
 
-    // Whether the game stops while the application is away: once the advertising layer is initialised,
-    // and always on a desktop, where the system keeps the game running behind a minimised window and a
-    // room's timer would run out unseen. Phones suspend the application themselves.
+    // Whether the game stops while the application is away even with the advertising layer off: on a
+    // desktop the system keeps the game running behind a minimised window, where a room's timer would
+    // run out unseen. Phones suspend the application themselves.
     static bool PausesWhenAway();
 
     // The lifecycle, as the application reports it.
@@ -95,8 +95,6 @@ class RootManager : public Engine::Component
     Engine::SubscriptionId pauseSubscription = 0;
     Engine::SubscriptionId focusSubscription = 0;
     Engine::SubscriptionId quitSubscription = 0;
-    Engine::SubscriptionId adOpeningSubscription = 0;
-    Engine::SubscriptionId adClosedSubscription = 0;
 };
 
 } // namespace Brindell::Zintar2::App

@@ -1,49 +1,143 @@
-// The player's settings switches, kept in the stored preferences.
+// The settings screen over the main menu, and the owner of the player's switches: sound effects, music,
+// colour-blind mode, double tap, the low-power choice and the language. The switches are kept in the stored
+// preferences and read by everyone through the static getters; the screen applies each change at once. It
+// also tells the player when the device switched to low-power mode by itself, shows the credits, and
+// leaves a hidden place for the developer menu's button.
 #pragma once
 
-#include "engine/prefs/PlayerPrefs.h"
-#include "game/app/AudioManager.h"
+#include "brindell/Platforms/Runtime/IAndroidBackButtonConsumer.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/Sequence.h"
+#include "game/app/IKawaseBlurConsumer.h"
+
+#include <string_view>
+
+namespace Engine::UI
+{
+class Button;
+class CanvasGroup;
+class Dropdown;
+class Image;
+class Label;
+class Toggle;
+class UIElement;
+} // namespace Engine::UI
+namespace Brindell::Zintar2::FrontEnd
+{
+class MovableControl;
+}
+namespace Brindell::DebugTools
+{
+class DebugShortcuts;
+}
 
 namespace Brindell::Zintar2::App
 {
 
-class SettingsManager
+class SettingsManager : public Engine::Component,
+                        public IKawaseBlurConsumer,
+                        public Platforms::IAndroidBackButtonConsumer
 {
   public:
-    SettingsManager() = delete;
+    static constexpr const char* MUTED_SOUNDS_PREFNAME = "mutedSounds";
+    static constexpr const char* MUTED_MUSIC_PREFNAME = "mutedMusic";
+    static constexpr const char* COLORBLIND_PREFNAME = "colorBlind";
+    static constexpr const char* DOUBLE_TAP_PREFNAME = "doubleTap";
+    static constexpr const char* PREFNAME_LOW_POWER_MODE_NOTICE_DISABLED = "lowPowerModeNoticeDisabled";
+    static constexpr const char* DOUBLE_TAP_TUTORIAL_ID_PREFIX = "tutorial.double_tap.";
+    // The same names, as the rest of the game already spells them.
+    static constexpr const char* MUTED_SOUNDS_PREF = MUTED_SOUNDS_PREFNAME;
+    static constexpr const char* MUTED_MUSIC_PREF = MUTED_MUSIC_PREFNAME;
+    static constexpr const char* COLORBLIND_PREF = COLORBLIND_PREFNAME;
+    static constexpr const char* DOUBLE_TAP_PREF = DOUBLE_TAP_PREFNAME;
+    static constexpr float FADE_DURATION = 0.25f;
+    static constexpr float CREDITS_SLIDE_DURATION = 0.3f;
 
-    static constexpr const char* COLORBLIND_PREF = "colorBlind";
-    static constexpr const char* DOUBLE_TAP_PREF = "doubleTap";
-    static constexpr const char* MUTED_SOUNDS_PREF = "mutedSounds";
-    static constexpr const char* MUTED_MUSIC_PREF = "mutedMusic";
+    // ---- The switches (missing values read as their defaults). ----
+    static bool AreSoundsMuted();
+    static bool IsMusicMuted();
+    static bool IsColorblindModeActivated();
+    static bool IsDoubleTapEnabled();
+    static bool IsLowPowerModeNoticeDisabled();
+    // Each stores the choice and, for the sound, is heard at once.
+    static void SetSoundsMuted(bool _muted);
+    static void SetMusicMuted(bool _muted);
+    static void SetColorblindModeActivated(bool _activated);
+    static void SetDoubleTapEnabled(bool _enabled);
+    // Raised when the colour-blind choice changes, so that shown colours follow at once.
+    static Engine::Event<bool>& OnColorblindModeChanged();
 
-    // The stored preferences "mutedSounds" and "mutedMusic" (bools kept as integers), off by default. A
-    // change is stored and heard at once.
-    static bool AreSoundsMuted() { return Engine::PlayerPrefs::GetInt(MUTED_SOUNDS_PREF, 0) != 0; }
-    static void SetSoundsMuted(bool _value)
-    {
-        Engine::PlayerPrefs::SetInt(MUTED_SOUNDS_PREF, _value ? 1 : 0);
-        AudioManager::MuteSounds(_value);
-    }
-    static bool IsMusicMuted() { return Engine::PlayerPrefs::GetInt(MUTED_MUSIC_PREF, 0) != 0; }
-    static void SetMusicMuted(bool _value)
-    {
-        Engine::PlayerPrefs::SetInt(MUTED_MUSIC_PREF, _value ? 1 : 0);
-        AudioManager::MuteMusic(_value);
-    }
+    // ---- The screen. ----
+    static SettingsManager* Instance() { return instance; }
 
-    // The stored preference "colorBlind" (a bool kept as an integer), off by default.
-    static bool IsColorblindModeActivated() { return Engine::PlayerPrefs::GetInt(COLORBLIND_PREF, 0) != 0; }
-    static void SetColorblindModeActivated(bool _value)
-    {
-        Engine::PlayerPrefs::SetInt(COLORBLIND_PREF, _value ? 1 : 0);
-    }
-    // The stored preference "doubleTap": whether a double tap skips the rest of a wait; on by default.
-    static bool IsDoubleTapEnabled() { return Engine::PlayerPrefs::GetInt(DOUBLE_TAP_PREF, 1) != 0; }
-    static void SetDoubleTapEnabled(bool _value)
-    {
-        Engine::PlayerPrefs::SetInt(DOUBLE_TAP_PREF, _value ? 1 : 0);
-    }
+    Engine::UI::UIElement* settingsContainer = nullptr;
+    Engine::UI::CanvasGroup* canvasGroup = nullptr;
+    Engine::UI::CanvasGroup* optionCanvasGroup = nullptr;
+    FrontEnd::MovableControl* optionControl = nullptr;
+    FrontEnd::MovableControl* backButton = nullptr;
+    Engine::UI::Label* title = nullptr;
+    FrontEnd::MovableControl* titleControl = nullptr;
+    Engine::UI::Label* versionText = nullptr;
+    Engine::UI::UIElement* privacySettingsButton = nullptr;
+    Engine::UI::UIElement* blurBackground = nullptr;
+    Engine::UI::Image* colorBackground = nullptr;
+    float alphaWithBlur = 0.5f;
+    float alphaWithoutBlur = 0.85f;
+    Engine::UI::UIElement* lowPowerModeOn = nullptr;
+    Engine::UI::UIElement* lowPowerModeOff = nullptr;
+    Engine::UI::Dropdown* lowPowerModeDropdown = nullptr;
+    Engine::UI::Toggle* colorblindToggle = nullptr;
+    Engine::UI::Toggle* doubleTapToggle = nullptr;
+    Engine::UI::UIElement* doubleTapItem = nullptr;
+    Engine::UI::Toggle* cloudSaveToggle = nullptr;
+    Engine::UI::UIElement* cloudSaveItem = nullptr;
+    Engine::UI::Toggle* soundsToggle = nullptr;
+    Engine::UI::Toggle* musicToggle = nullptr;
+    Engine::UI::UIElement* creditsContainer = nullptr;
+    Engine::UI::CanvasGroup* creditsContainerCanvasGroup = nullptr;
+    Engine::UI::Button* debugShortcutsButton = nullptr;
+    DebugTools::DebugShortcuts* debugShortcuts = nullptr;
+    bool debugShortcutsEnabled = false;
+    bool lowPowerModeChangedFromSettings = false;
+    bool inCredits = false;
+
+    bool IsShown() const;
+    void Show();
+    void Hide();
+
+    void OnColorblindToggleChangedCallback(bool _isOn);
+    void OnDoubleTapToggleChangedCallback(bool _isOn);
+    void OnSoundsToggleChangedCallback(bool _isOn);
+    void OnMusicToggleChangedCallback(bool _isOn);
+    void OnLowPowerModeDropdownValueChangedCallback(int _selectedItem);
+    void OnCreditsButtonClicked();
+    void OnBackFromCreditsButtonClicked();
+    // Bound to the hidden developer-menu button.
+    void DebugShortcutsButtonClicked();
+    void OnPrivacySettingsButtonClicked();
+
+    void SetBlurContainerVisible(bool _visible) override;
+    bool HandleAndroidBackButtonPressed() override;
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    void HideElements();
+    void FillLowPowerModeDropdown();
+    void OnLowPowerModeChanged(bool _isOn);
+    void SetScreenAlpha(float _alpha);
+    float CreditsWidth() const;
+
+    static inline SettingsManager* instance = nullptr;
+    Engine::Sequence showSequence;
+    Engine::Sequence creditsSequence;
+    Engine::SubscriptionId languageSubscription = 0;
+    Engine::SubscriptionId lowPowerSubscription = 0;
+    bool started = false;
 };
 
 } // namespace Brindell::Zintar2::App

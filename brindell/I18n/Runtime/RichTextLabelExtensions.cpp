@@ -117,16 +117,43 @@ void ApplyLocalizedText(LabelType& _label, std::string _displayText, bool _right
 }
 } // namespace
 
+namespace
+{
+bool replaceSoftHyphens = true;
+
+// The text with its soft hyphens taken out when they are to be.
+std::string WithoutSoftHyphens(std::string_view _text)
+{
+    std::string text(_text);
+    if (!replaceSoftHyphens)
+        return text;
+    for (std::size_t found = text.find("\xC2\xAD"); found != std::string::npos;
+         found = text.find("\xC2\xAD", found))
+        text.erase(found, 2);
+    return text;
+}
+} // namespace
+
+void RichTextLabelExtensions::SetSoftHyphenReplacement(bool _replace)
+{
+    replaceSoftHyphens = _replace;
+}
+
+bool RichTextLabelExtensions::ReplacesSoftHyphens()
+{
+    return replaceSoftHyphens;
+}
+
 void RichTextLabelExtensions::SetLocalizedText(Engine::UI::Label& _label, std::string_view _text)
 {
     const bool rightToLeft = LanguageExtensions::ExIsRightToLeft(I18n::CurrentLanguage());
-    ApplyLocalizedText(_label, DisplayText(_text, rightToLeft), rightToLeft);
+    ApplyLocalizedText(_label, DisplayText(WithoutSoftHyphens(_text), rightToLeft), rightToLeft);
 }
 
 void RichTextLabelExtensions::SetLocalizedText(Engine::UI::WorldLabel& _label, std::string_view _text)
 {
     const bool rightToLeft = LanguageExtensions::ExIsRightToLeft(I18n::CurrentLanguage());
-    ApplyLocalizedText(_label, DisplayText(_text, rightToLeft), rightToLeft);
+    ApplyLocalizedText(_label, DisplayText(WithoutSoftHyphens(_text), rightToLeft), rightToLeft);
 }
 
 } // namespace Brindell::Internationalization

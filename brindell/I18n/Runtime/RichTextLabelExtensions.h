@@ -23,6 +23,9 @@ class RichTextLabelExtensions
     // The characters of one line in reverse order; each tag pair still encloses the (reversed) text it
     // enclosed, opening tag first; a closing tag that meets no opening tag is dropped.
     static std::string ReverseArabicString(std::string_view _line);
+    // Whether soft hyphens (U+00AD) are taken out of the texts written from now on (on by default).
+    static void SetSoftHyphenReplacement(bool _replace);
+    static bool ReplacesSoftHyphens();
 
   private:
     // The text as a label of the current language shows it: every line reversed in right-to-left languages.

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GlobalTextureImage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIElement.h"
 #include "game/app/KawaseBlurManager.h"
@@ -21,6 +22,7 @@ AdLoadingCanvas* AdLoadingCanvas::Build(Engine::UI::UIElement& _parent)
     layer.AddComponent<Engine::UI::CanvasGroup>();
     Engine::UI::UIElement& blur = layer.AddChild("Blur");
     blur.rect.Stretch();
+    blur.AddComponent<Engine::UI::GlobalTextureImage>().textureName = "_blurTexture";
     Engine::UI::UIElement& dim = layer.AddChild("Backdrop");
     dim.rect.Stretch();
     auto& image = dim.AddComponent<Engine::UI::Image>();

@@ -72,13 +72,12 @@ void PrivacyManager::ContinueWithRule(RegionRestriction _rule)
 void PrivacyManager::ShowAgeConsentPopup(RegionRestriction _rule)
 {
     const int age = _rule == RegionRestriction::GDPR ? GDPR_AGE : COPPA_AGE;
-    PopupManager::OncePopupClosed(
-        [](bool _over)
-        {
-            PrivacySettings::SetAgeConsent(_over);
-            RunEndCallback();
-        });
     PopupManager::Popup popup;
+    popup.onClosed = [](bool _over)
+    {
+        PrivacySettings::SetAgeConsent(_over);
+        RunEndCallback();
+    };
     popup.title = I18n::Tr("popup.ageConsent.title");
     popup.description = I18n::Tr("popup.ageConsent.message", {"AGE", std::to_string(age)});
     popup.okLabel = I18n::Tr("popup.ageConsent.button.yes");
@@ -91,21 +90,15 @@ void PrivacyManager::ShowAgeConsentPopup(RegionRestriction _rule)
 void PrivacyManager::ShowAdsConsentPopup(std::function<void()> _acceptanceCallback)
 {
     adsConsentAcceptanceCallback = std::move(_acceptanceCallback);
-    if (thirdButtonSubscription)
-        PopupManager::OnThirdButtonClicked().Unsubscribe(*thirdButtonSubscription);
-    thirdButtonSubscription = PopupManager::OnThirdButtonClicked().Subscribe(
-        [] { Engine::Services::UrlOpener::Open(MORE_INFO_URL()); });
-    PopupManager::OncePopupClosed(
-        [](bool _consented)
-        {
-            if (thirdButtonSubscription)
-                PopupManager::OnThirdButtonClicked().Unsubscribe(
-                    *std::exchange(thirdButtonSubscription, std::nullopt));
-            PrivacySettings::SetAdsConsent(_consented);
-            if (std::function<void()> callback = std::exchange(adsConsentAcceptanceCallback, nullptr))
-                callback();
-        });
     PopupManager::Popup popup;
+    // The third button leaves the popup open on the privacy policy; the popup's own listeners go with it.
+    popup.onThirdButtonClicked = [] { Engine::Services::UrlOpener::Open(MORE_INFO_URL()); };
+    popup.onClosed = [](bool _consented)
+    {
+        PrivacySettings::SetAdsConsent(_consented);
+        if (std::function<void()> callback = std::exchange(adsConsentAcceptanceCallback, nullptr))
+            callback();
+    };
     popup.title = I18n::Tr("popup.adsConsent.title");
     popup.description = "<size=60%>" + I18n::Tr("popup.adsConsent.message") + "</size>";
     popup.okLabel = I18n::Tr("popup.adsConsent.button.yes");
@@ -132,9 +125,6 @@ void PrivacyManager::Reset()
 {
     endCallback = nullptr;
     adsConsentAcceptanceCallback = nullptr;
-    if (thirdButtonSubscription)
-        PopupManager::OnThirdButtonClicked().Unsubscribe(
-            *std::exchange(thirdButtonSubscription, std::nullopt));
     StartingRegionCheck().Clear();
 }
 

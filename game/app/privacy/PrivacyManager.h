@@ -31,6 +31,8 @@ class PrivacyManager
     static void StartPrivacySettingCollection(std::function<void()> _endCallback);
     // The callback, when there is one, runs once the popup is answered.
     static void ShowAdsConsentPopup(std::function<void()> _acceptanceCallback);
+    // The age question of a rule; the flow asks it when the rule needs it.
+    static void ShowAgeConsentPopup(Internationalization::RegionRestriction _rule);
     // Raised when the flow has to start a network check (the landing screen shows a wait message).
     static Engine::OnceEvent<>& OnceStartingRegionCheck();
 
@@ -39,13 +41,11 @@ class PrivacyManager
 
   private:
     static void ContinueWithRule(Internationalization::RegionRestriction _rule);
-    static void ShowAgeConsentPopup(Internationalization::RegionRestriction _rule);
     static void CompletePrivacyProcess();
     static void RunEndCallback();
 
     static inline std::function<void()> endCallback;
     static inline std::function<void()> adsConsentAcceptanceCallback;
-    static inline std::optional<std::uint64_t> thirdButtonSubscription;
 };
 
 } // namespace Brindell::Zintar2::App
