@@ -1,14 +1,16 @@
-"""The pictures of the end-of-level screens, the diamonds reward and the daily gift, drawn as SVG and
-rendered to PNG with rsvg-convert. Run from the repository root: python3 content/tools/sprites_results.py
+"""The pictures that only the end-of-level screens, the diamonds reward and the daily gift use, written as SVG
+sources into content/tools/sprites/results_NAME.svg and rendered by make_sprites.py with the game's other
+sprites. Run from the repository root: python3 content/tools/sprites_results.py
 
 White pictures are tinted by the screens; the others carry their own colours. Every picture is ours,
-drawn here from plain shapes."""
+drawn here from plain shapes; the shared ones (star, diamond, gold cube, rays, icons, twists) are
+make_sprites.py's."""
 import math
 import os
 import subprocess
 import sys
 
-OUT = os.path.join("content", "resources", "Sprites", "Results")
+SOURCES = os.path.join("content", "tools", "sprites")
 
 
 def star_points(cx, cy, outer, inner, points=5, turn=90.0):
@@ -24,9 +26,13 @@ def path(points):
     return "M" + " L".join(f"{x:.2f},{y:.2f}" for x, y in points) + " Z"
 
 
+# The size each picture is drawn at in 1x pixels (a 1280 x 720 window); its SVG keeps its own units.
+SHOWN = 1.0
+
+
 def svg(size, body, height=None):
     height = height or size
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{height}" '
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{round(size * SHOWN)}" height="{round(height * SHOWN)}" '
             f'viewBox="0 0 {size} {height}">{body}</svg>')
 
 
@@ -246,28 +252,24 @@ def twist_icon(kind):
     return svg(256, body)
 
 
+# name: (drawing, 1x size as a share of the drawing's own size)
 SPRITES = {
-    "star": star, "star_outline": star_outline, "disc": disc, "glow": glow, "ring": ring,
-    "thin_ring": thin_ring, "rays": rays, "sparkle": sparkle, "diamond": diamond, "gift": gift,
-    "gold_cube": gold_cube, "cube": cube, "cube_outline": cube_outline, "padlock_closed": lambda: padlock(False),
-    "padlock_open": lambda: padlock(True), "square_frame": square_frame,
-    "button": lambda: panel(480, 128, 64), "button_outline": lambda: panel_outline(480, 128, 64),
-    "banner": lambda: panel(256, 128, 32), "card": lambda: panel(256, 256, 44),
-    "round_button": lambda: panel(128, 128, 64),
-    "icon_next": lambda: arrow("next"), "icon_back": lambda: arrow("back"), "icon_retry": lambda: arrow("retry"),
-    "icon_play": play_icon,
+    "glow": (glow, 1.0), "ring": (ring, 0.5), "thin_ring": (thin_ring, 0.5), "sparkle": (sparkle, 0.375),
+    "gift": (gift, 0.75), "cube": (cube, 0.625), "padlock_closed": (lambda: padlock(False), 0.375),
+    "padlock_open": (lambda: padlock(True), 0.375), "square_frame": (square_frame, 0.75),
+    "star_outline": (star_outline, 0.25),
 }
-for twist in ["accelerating", "hardening", "timeAttack", "asFarAsPossible", "marathon", "superMarathon",
-              "survival", "omniRule", "memory", "reverseControl", "colorblind", "endless", "twist"]:
-    SPRITES["twist_" + twist] = (lambda kind: (lambda: twist_icon(kind)))(twist)
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for name, draw in sorted(SPRITES.items()):
-        target = os.path.join(OUT, name + ".png")
-        subprocess.run(["rsvg-convert", "-o", target], input=draw().encode(), check=True)
-    print(f"{len(SPRITES)} pictures in {OUT}", file=sys.stderr)
+    global SHOWN
+    os.makedirs(SOURCES, exist_ok=True)
+    for name, (draw, shown) in sorted(SPRITES.items()):
+        SHOWN = shown
+        with open(os.path.join(SOURCES, "results_" + name + ".svg"), "w", encoding="utf-8") as out:
+            out.write(draw() + "\n")
+    names = ["results_" + name for name in sorted(SPRITES)]
+    subprocess.run([sys.executable, os.path.join("content", "tools", "make_sprites.py")] + names, check=True)
 
 
 if __name__ == "__main__":

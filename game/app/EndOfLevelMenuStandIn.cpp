@@ -1,5 +1,7 @@
 #include "game/app/EndOfLevelMenuStandIn.h"
 
+#include "brindell/I18n/Runtime/I18n.h"
+#include "brindell/I18n/Runtime/LanguageExtensions.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "game/frontend/LevelsManager.h"
@@ -38,8 +40,6 @@ EndOfLevelMenuStandIn::EndOfLevelMenuStandIn(Engine::UI::UIElement& _backdropRoo
                                "endlevel.retry.button", Kit::ButtonStyle::Secondary, "icon_retry");
     nextButton = &Kit::Button(bar, "Next", {0.5f, 0.5f}, {440.0f, 0.0f}, {420.0f, 120.0f},
                               "endlevel.next.button", Kit::ButtonStyle::Primary, "icon_next");
-    ScreenButton::LinkHorizontally(backButton, retryButton);
-    ScreenButton::LinkHorizontally(retryButton, nextButton);
     Clear();
 }
 
@@ -119,6 +119,36 @@ void EndOfLevelMenuStandIn::SetButtonShown(ScreenButton* _button, bool _shown)
 {
     _button->Element().SetActive(_shown);
     _button->interactable = _shown;
+    Arrange();
+}
+
+void EndOfLevelMenuStandIn::Arrange()
+{
+    // The buttons shown stand side by side in the middle, in reading order.
+    const bool rightToLeft = Brindell::Internationalization::LanguageExtensions::ExIsRightToLeft(
+        Brindell::Internationalization::I18n::CurrentLanguage());
+    std::vector<ScreenButton*> shown;
+    for (ScreenButton* button : {backButton, retryButton, nextButton})
+        if (button->Element().ActiveSelf())
+            shown.push_back(button);
+    constexpr float GAP = 40.0f;
+    float width = -GAP;
+    for (ScreenButton* button : shown)
+        width += button->Element().rect.sizeDelta.x + GAP;
+    float x = -width * 0.5f;
+    for (ScreenButton* button : shown)
+    {
+        const float half = button->Element().rect.sizeDelta.x * 0.5f;
+        button->Element().rect.anchoredPosition.x = (rightToLeft ? -1.0f : 1.0f) * (x + half);
+        x += half * 2.0f + GAP;
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i)
+    {
+        ScreenButton* before = i > 0 ? shown[i - 1] : nullptr;
+        ScreenButton* after = i + 1 < shown.size() ? shown[i + 1] : nullptr;
+        shown[i]->left = rightToLeft ? after : before;
+        shown[i]->right = rightToLeft ? before : after;
+    }
 }
 
 void EndOfLevelMenuStandIn::Refocus()

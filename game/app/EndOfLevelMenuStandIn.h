@@ -78,6 +78,7 @@ class EndOfLevelMenuStandIn : public Brindell::Zintar2::FrontEnd::IEndOfLevelMen
   private:
     void Fade(Engine::UI::CanvasGroup* _group, float _alpha);
     void SetButtonShown(Brindell::Zintar2::FrontEnd::ScreenButton* _button, bool _shown);
+    void Arrange();
     void Refocus();
 
     Engine::UI::EventSystem& events;

@@ -58,6 +58,17 @@ constexpr std::string_view CODE_NAMES[] = {
     "button",
     "circle",
     "hand",
+    // The result screens' own pictures.
+    "results_glow",
+    "results_ring",
+    "results_thin_ring",
+    "results_sparkle",
+    "results_gift",
+    "results_cube",
+    "results_padlock_open",
+    "results_padlock_closed",
+    "results_square_frame",
+    "results_star_outline",
 };
 } // namespace
 

@@ -1,83 +1,91 @@
 #include "game/frontend/results/ResultsArt.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
-#include "engine/render/Texture.h"
+#include "engine/ui/SpriteLibrary.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <map>
-#include <memory>
+#include <set>
+#include <utility>
 
 namespace Brindell::Zintar2::FrontEnd
 {
 namespace
 {
-struct Entry
-{
-    std::shared_ptr<Engine::Texture> texture;
-    bool logged = false;
+// The screens' names of the library's shared pictures.
+constexpr std::pair<std::string_view, std::string_view> SHARED[] = {
+    {"disc", "circle"},         {"rays", "gold_rays"},
+    {"twist_twist", "twist"},   {"star", "star"},
+    {"diamond", "diamond"},     {"gold_cube", "gold_cube"},
+    {"icon_next", "icon_next"}, {"icon_back", "icon_back"},
+    {"icon_play", "icon_play"}, {"icon_retry", "icon_retry"},
+    {"panel", "panel"},         {"button", "button"},
 };
+// The screens' own pictures, "results_" and their name in the library.
+constexpr std::string_view OWN[] = {"glow", "ring",         "thin_ring",      "sparkle",      "gift",
+                                    "cube", "padlock_open", "padlock_closed", "square_frame", "star_outline"};
 
-std::map<std::string, Entry>& Cache()
-{
-    static std::map<std::string, Entry> cache;
-    return cache;
-}
+constexpr std::string_view LIBRARY_NAMES[] = {"circle",
+                                              "gold_rays",
+                                              "twist",
+                                              "star",
+                                              "diamond",
+                                              "gold_cube",
+                                              "icon_next",
+                                              "icon_back",
+                                              "icon_play",
+                                              "icon_retry",
+                                              "panel",
+                                              "button",
+                                              "results_glow",
+                                              "results_ring",
+                                              "results_thin_ring",
+                                              "results_sparkle",
+                                              "results_gift",
+                                              "results_cube",
+                                              "results_padlock_open",
+                                              "results_padlock_closed",
+                                              "results_square_frame",
+                                              "results_star_outline"};
 
-Entry& Load(const std::string& _name)
+std::set<std::string>& Logged()
 {
-    auto found = Cache().find(_name);
-    if (found != Cache().end())
-        return found->second;
-    Entry entry;
-    const std::filesystem::path path =
-        Engine::Resources::ContentDirectory() / "resources" / ResultsArt::FOLDER / (_name + ".png");
-    std::error_code error;
-    if (std::filesystem::is_regular_file(path, error))
-        entry.texture = Engine::Texture::LoadPng(path.string());
-    if (entry.texture != nullptr)
-    {
-        entry.texture->name = _name;
-        // The file's first row is its top; the canvas's texture rows grow upwards.
-        std::vector<std::uint8_t>& pixels = entry.texture->EditPixels();
-        const std::size_t row = static_cast<std::size_t>(entry.texture->Width()) * 4;
-        for (int top = 0, bottom = entry.texture->Height() - 1; top < bottom; ++top, --bottom)
-            std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(top * row),
-                             pixels.begin() + static_cast<std::ptrdiff_t>((top + 1) * row),
-                             pixels.begin() + static_cast<std::ptrdiff_t>(bottom * row));
-    }
-    return Cache().emplace(_name, std::move(entry)).first->second;
-}
-
-std::optional<Engine::UI::Sprite> ToSprite(const std::string& _name, const Entry& _entry)
-{
-    if (_entry.texture == nullptr)
-        return std::nullopt;
-    Engine::UI::Sprite sprite;
-    sprite.name = _name;
-    sprite.texture = _entry.texture;
-    return sprite;
+    static std::set<std::string> logged;
+    return logged;
 }
 } // namespace
+
+std::string ResultsArt::LibraryName(std::string_view _name)
+{
+    for (const auto& [name, library] : SHARED)
+        if (name == _name)
+            return std::string(library);
+    for (std::string_view own : OWN)
+        if (own == _name)
+            return "results_" + std::string(own);
+    return std::string(_name);
+}
+
+std::span<const std::string_view> ResultsArt::LibraryNames()
+{
+    return LIBRARY_NAMES;
+}
 
 std::optional<Engine::UI::Sprite> ResultsArt::Find(const std::string& _name)
 {
     if (_name.empty())
         return std::nullopt;
-    return ToSprite(_name, Load(_name));
+    const std::string name = LibraryName(_name);
+    if (!Engine::UI::SpriteLibrary::Has(name))
+        return std::nullopt;
+    return Engine::UI::SpriteLibrary::Get(name);
 }
 
 std::optional<Engine::UI::Sprite> ResultsArt::Get(const std::string& _name)
 {
-    Entry& entry = Load(_name);
-    if (entry.texture == nullptr && !entry.logged)
-    {
-        entry.logged = true;
-        Engine::Log::Warning("ResultsArt: no picture \"" + _name + "\" in " + FOLDER +
-                             "; a plain shape is drawn instead");
-    }
-    return ToSprite(_name, entry);
+    std::optional<Engine::UI::Sprite> sprite = Find(_name);
+    if (!sprite && !_name.empty() && Logged().insert(_name).second)
+        Engine::Log::Warning("ResultsArt: the sprite library has no \"" + LibraryName(_name) +
+                             "\"; a plain shape is drawn instead");
+    return sprite;
 }
 
 std::optional<Engine::UI::Sprite> ResultsArt::TwistIcon(const std::string& _modifierId)
@@ -85,11 +93,6 @@ std::optional<Engine::UI::Sprite> ResultsArt::TwistIcon(const std::string& _modi
     if (std::optional<Engine::UI::Sprite> icon = Find("twist_" + _modifierId))
         return icon;
     return Get("twist_twist");
-}
-
-void ResultsArt::Clear()
-{
-    Cache().clear();
 }
 
 } // namespace Brindell::Zintar2::FrontEnd

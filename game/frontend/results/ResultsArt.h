@@ -1,11 +1,15 @@
-// The pictures of the result screens, read once from the content's "Sprites/Results" folder (drawn by
-// content/tools/sprites_results.py). A missing picture is logged once and drawn as a plain shape.
+// The pictures of the result screens by the names their builders use, found in the game's sprite library:
+// the shared ones (the star, the diamond, the gold cube, the rays, the icons, the twists' badges) and
+// the screens' own (drawn by content/tools/sprites_results.py as "results_..."). A name the library
+// cannot give is logged once and drawn as a plain shape.
 #pragma once
 
 #include "engine/ui/Sprite.h"
 
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace Brindell::Zintar2::FrontEnd
 {
@@ -15,16 +19,16 @@ class ResultsArt
   public:
     ResultsArt() = delete;
 
-    static constexpr const char* FOLDER = "Sprites/Results";
-
-    // The picture, or none (logged once) when the content lacks it.
+    // The picture, or none (logged once) when the library lacks it.
     static std::optional<Engine::UI::Sprite> Get(const std::string& _name);
-    // The same without the log: for names that may belong to another set of pictures.
+    // The same without the log: for names that come from the content.
     static std::optional<Engine::UI::Sprite> Find(const std::string& _name);
-    // The picture of a twist, by its modifier id; the twisted-level picture for an unknown one.
+    // The badge of a twist, by its modifier id; the twisted-level picture for an unknown one.
     static std::optional<Engine::UI::Sprite> TwistIcon(const std::string& _modifierId);
-    // Forgets what was read (another content folder).
-    static void Clear();
+    // The library's name of a picture the screens name.
+    static std::string LibraryName(std::string_view _name);
+    // Every library picture the screens draw, for the content check.
+    static std::span<const std::string_view> LibraryNames();
 };
 
 } // namespace Brindell::Zintar2::FrontEnd

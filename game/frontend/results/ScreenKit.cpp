@@ -2,6 +2,9 @@
 
 #include "game/frontend/results/ResultsArt.h"
 
+#include "brindell/I18n/Runtime/I18n.h"
+#include "brindell/I18n/Runtime/LanguageExtensions.h"
+
 namespace Brindell::Zintar2::FrontEnd
 {
 
@@ -101,33 +104,29 @@ MovableTextControl& ScreenKit::SlidingText(Engine::GameObject& _host, Engine::UI
 
 std::vector<Engine::UI::Image*> ScreenKit::Pill(Engine::UI::UIElement& _element, const Engine::Color& _color)
 {
-    // Two half discs and the band between them, side by side: a see-through pill is even all over.
-    const float height = _element.rect.sizeDelta.y;
-    std::vector<Engine::UI::Image*> parts;
-    Engine::UI::UIElement& band = Fill(_element, "Band");
-    band.rect.sizeDelta = {-height, 0.0f};
-    auto& middle = band.AddComponent<Engine::UI::Image>();
-    middle.color = _color;
-    middle.raycastTarget = false;
-    parts.push_back(&middle);
-    const std::optional<Engine::UI::Sprite> disc = ResultsArt::Get("disc");
-    for (const float side : {0.0f, 1.0f})
+    // The sliced button's corners are half its height: its ends are half circles at any width.
+    auto& pill = Fill(_element, "Pill").AddComponent<Engine::UI::Image>();
+    pill.sprite = ResultsArt::Get("button");
+    pill.type = Engine::UI::Image::Type::Sliced;
+    if (pill.sprite)
     {
-        Engine::UI::UIElement& cap =
-            Place(_element, side == 0.0f ? "Start" : "End", {side, 0.5f},
-                  {side == 0.0f ? height * 0.25f : -height * 0.25f, 0.0f}, {height * 0.5f, height});
-        auto& half = cap.AddComponent<Engine::UI::Image>();
-        half.sprite = disc;
-        if (half.sprite)
-        {
-            half.sprite->uvMin = {side * 0.5f, 0.0f};
-            half.sprite->uvMax = {side * 0.5f + 0.5f, 1.0f};
-        }
-        half.color = _color;
-        half.raycastTarget = false;
-        parts.push_back(&half);
+        const float border = pill.sprite->border.x > 0.0f ? pill.sprite->border.x : PILL_BORDER;
+        pill.borderScale = _element.rect.sizeDelta.y * 0.5f / border;
     }
-    return parts;
+    pill.color = _color;
+    pill.raycastTarget = false;
+    return {&pill};
+}
+
+Engine::UI::Image& ScreenKit::Card(Engine::UI::UIElement& _element, const Engine::Color& _color)
+{
+    auto& card = _element.AddComponent<Engine::UI::Image>();
+    card.sprite = ResultsArt::Get("panel");
+    card.type = Engine::UI::Image::Type::Sliced;
+    card.borderScale = 1.4f;
+    card.color = _color;
+    card.raycastTarget = false;
+    return card;
 }
 
 ScreenButton& ScreenKit::Button(Engine::UI::UIElement& _parent, const std::string& _name,
@@ -152,18 +151,26 @@ ScreenButton& ScreenKit::Button(Engine::UI::UIElement& _parent, const std::strin
     button.disabledColor = {1.0f, 1.0f, 1.0f, 0.55f};
     // The pill needs a written height: the face has the button's own size.
     Engine::UI::UIElement& faceBox = Place(element, "Face", {0.5f, 0.5f}, {0.0f, 0.0f}, _size);
-    button.faces = Pill(faceBox, primary ? GOLD : Engine::Color{1.0f, 1.0f, 1.0f, 0.16f});
+    // The other choice is an opaque slate pill, so that the focus ring shows only as its rim.
+    button.faces = Pill(faceBox, primary ? GOLD : SLATE);
 
     const Engine::Color ink = primary ? INK : PAPER;
     const float iconSize = _size.y * 0.42f;
     Engine::UI::UIElement& label = Fill(element, "Label");
     if (!_icon.empty())
     {
-        Engine::UI::UIElement& icon =
-            Place(element, "Icon", {0.0f, 0.5f}, {_size.y * 0.6f, 0.0f}, glm::vec2(iconSize));
-        Picture(icon, _icon, ink);
+        // The icon leads the label: on its left, or on its right in a right-to-left language.
+        const bool rightToLeft = Internationalization::LanguageExtensions::ExIsRightToLeft(
+            Internationalization::I18n::CurrentLanguage());
+        const float side = rightToLeft ? -1.0f : 1.0f;
+        Engine::UI::UIElement& icon = Place(element, "Icon", {rightToLeft ? 1.0f : 0.0f, 0.5f},
+                                            {side * _size.y * 0.6f, 0.0f}, glm::vec2(iconSize));
+        Engine::UI::RadialImage& picture = Picture(icon, _icon, ink);
+        // Arrows point the reading way.
+        if (rightToLeft && (_icon == "icon_next" || _icon == "icon_back" || _icon == "icon_play"))
+            picture.rotation = 180.0f;
         label.rect.sizeDelta = {-_size.y * 1.0f, 0.0f};
-        label.rect.anchoredPosition = {_size.y * 0.35f, 0.0f};
+        label.rect.anchoredPosition = {side * _size.y * 0.35f, 0.0f};
     }
     Internationalization::UITranslate& text = Translated(label, _key, _size.y * 0.34f, ink);
     Engine::UI::Label* caption = text.Element().GetComponent<Engine::UI::Label>();

@@ -35,6 +35,10 @@ class ScreenKit
     static constexpr Engine::Color SKY{0.35f, 0.82f, 1.0f, 1.0f};
     static constexpr Engine::Color CORAL{0.94f, 0.33f, 0.38f, 1.0f};
     static constexpr Engine::Color MINT{0.36f, 0.86f, 0.62f, 1.0f};
+    static constexpr Engine::Color SLATE{0.2f, 0.22f, 0.29f, 1.0f};
+
+    // The border of the library's button, in 1x pixels, when it does not say.
+    static constexpr float PILL_BORDER = 42.0f;
 
     enum class ButtonStyle
     {
@@ -69,8 +73,10 @@ class ScreenKit
     static MovableTextControl& SlidingText(Engine::GameObject& _host, Engine::UI::UIElement& _panel,
                                            Engine::UI::Label& _label, float _rise = 60.0f);
 
-    // A pill (or a bar with round ends) over the whole element, for any width: two discs and a band.
+    // A pill (or a bar with round ends) over the whole element, for any width; its height is the element's.
     static std::vector<Engine::UI::Image*> Pill(Engine::UI::UIElement& _element, const Engine::Color& _color);
+    // A panel with rounded corners on the element.
+    static Engine::UI::Image& Card(Engine::UI::UIElement& _element, const Engine::Color& _color);
     // A pill-shaped button with its label (translated from _key) and an optional icon before it.
     static ScreenButton& Button(Engine::UI::UIElement& _parent, const std::string& _name,
                                 const glm::vec2& _anchor, const glm::vec2& _position, const glm::vec2& _size,

@@ -88,23 +88,18 @@ void ResultScreensBuilder::BuildInGameInterface(GameManager& _gameManager, UIEle
     layout.childAlignment = Engine::UI::CrossAlignment::Center;
     layout.padding.top = 0.0f;
     UIElement& header = column.AddChild("Header");
-    header.rect.sizeDelta = {64.0f, 64.0f};
-    Kit::Picture(header, "twist_twist", Kit::GOLD);
+    header.rect.sizeDelta = {72.0f, 72.0f};
+    Kit::Picture(header, "twist_twist", Kit::PAPER);
     _gameManager.modifiersContainer = &column;
     _gameManager.inGameModifierButtonTemplate = [](UIElement& _container) -> InGameModifierButton*
     {
+        // The twist's own badge is the button.
         UIElement& element = _container.AddChild("TwistButton");
-        element.rect.sizeDelta = {128.0f, 128.0f};
-        auto& face = element.AddComponent<Engine::UI::Image>();
-        face.sprite = FrontEnd::ResultsArt::Get("disc");
-        face.color = CARD;
-        UIElement& ring = Kit::Fill(element, "Ring");
-        auto& ringImage = Kit::Picture(ring, "thin_ring", WithAlpha(Kit::GOLD, 0.85f));
-        (void)ringImage;
-        UIElement& iconElement = Kit::Place(element, "Icon", MIDDLE, {0.0f, 0.0f}, {76.0f, 76.0f});
-        auto& icon = Kit::Picture(iconElement, "", Kit::PAPER);
+        element.rect.sizeDelta = {124.0f, 124.0f};
+        auto& badge = element.AddComponent<Engine::UI::Image>();
+        badge.preserveAspect = true;
         auto& button = element.AddComponent<InGameModifierButton>();
-        button.icon = &icon;
+        button.icon = &badge;
         button.disabledColor = {1.0f, 1.0f, 1.0f, 0.45f};
         return &button;
     };
@@ -262,7 +257,7 @@ VictoryManager* ResultScreensBuilder::BuildVictory(UIElement& _root, Engine::Gam
         const std::size_t index = static_cast<std::size_t>(i);
         const std::string number = std::to_string(i + 1);
         UIElement& slot = Kit::Place(starRow, "Slot" + number, MIDDLE, places[i], glm::vec2(sizes[i]));
-        Kit::Picture(slot, "star_outline", WithAlpha(Kit::PAPER, 0.35f));
+        Kit::Picture(slot, "star_outline", WithAlpha(Kit::PAPER, 0.4f));
         screen->starsEffects[index] =
             &PictureGroup(root, "StarFlash" + number, {0.0f, 0.0f}, sizes[i] * 2.2f, "glow", Kit::GOLD);
         screen->stars[index] =
@@ -359,17 +354,17 @@ Unlock::UnlockPopup* ResultScreensBuilder::BuildUnlockPopup(UIElement& _root, En
     popup->mainContainer = &Kit::Group(root, 0.0f);
     popup->colorBackground =
         &Kit::Veil(root, popup->blurBackground, WithAlpha(Kit::NIGHT, popup->alphaWithoutBlur));
-    UIElement& card = Kit::Place(root, "Background", MIDDLE, {0.0f, 0.0f}, {980.0f, 1000.0f});
-    Kit::Picture(card, "card", CARD).preserveAspect = false;
+    UIElement& card = Kit::Place(root, "Background", MIDDLE, {0.0f, 0.0f}, {980.0f, 900.0f});
+    Kit::Card(card, CARD);
     popup->background = &Kit::Group(card, 0.0f);
 
     popup->circus =
         &PictureGroup(card, "Rays", {0.0f, 190.0f}, 700.0f, "rays", WithAlpha(Kit::PAPER, 0.28f), 0.0f);
     Spin(*popup->circus, 10.0f);
-    UIElement& cubeHolder = Kit::Place(card, "Cube", MIDDLE, {0.0f, 190.0f}, {300.0f, 300.0f});
+    UIElement& cubeHolder = Kit::Place(card, "Cube", MIDDLE, {0.0f, 175.0f}, {260.0f, 260.0f});
     popup->cubeLevelImage = &Kit::Picture(cubeHolder, "cube", Kit::SKY);
     popup->cubeLevelImageContainer = &Kit::Group(cubeHolder, 0.0f);
-    UIElement& lock = Kit::Place(cubeHolder, "Padlock", MIDDLE, {0.0f, -10.0f}, {150.0f, 150.0f});
+    UIElement& lock = Kit::Place(cubeHolder, "Padlock", MIDDLE, {0.0f, -10.0f}, {130.0f, 130.0f});
     popup->lockImage = &Kit::Picture(lock, "padlock_closed", Kit::PAPER);
     popup->lockAnimator = &lock;
     Engine::UI::Image* lockImage = popup->lockImage;
@@ -378,10 +373,9 @@ Unlock::UnlockPopup* ResultScreensBuilder::BuildUnlockPopup(UIElement& _root, En
         lockImage->sprite = FrontEnd::ResultsArt::Get(_unlocked ? "padlock_open" : "padlock_closed");
         lock.rect.localScale = glm::vec3(_unlocked ? 1.12f : 1.0f, _unlocked ? 1.12f : 1.0f, 1.0f);
     };
-    UIElement& iconHolder = Kit::Place(cubeHolder, "Icon", {1.0f, 1.0f}, {-10.0f, -10.0f}, {110.0f, 110.0f});
-    Kit::Picture(iconHolder, "disc", Kit::GOLD);
-    UIElement& iconPicture = Kit::Place(iconHolder, "Picture", MIDDLE, {0.0f, 0.0f}, {66.0f, 66.0f});
-    popup->icon = &Kit::Picture(iconPicture, "star", Kit::INK);
+    // The track's unlock badge at the cube's corner.
+    UIElement& iconHolder = Kit::Place(cubeHolder, "Icon", {1.0f, 1.0f}, {20.0f, -45.0f}, {104.0f, 104.0f});
+    popup->icon = &Kit::Picture(iconHolder, "star", Kit::PAPER);
     popup->iconContainer = &Kit::Group(iconHolder, 0.0f);
 
     const auto slidingText =
@@ -392,18 +386,18 @@ Unlock::UnlockPopup* ResultScreensBuilder::BuildUnlockPopup(UIElement& _root, En
         return &Kit::SlidingText(host, text.Element(), *text.Element().GetComponent<Engine::UI::Label>(),
                                  40.0f);
     };
-    popup->congratsText = slidingText("Congrats", 420.0f, "unlock.congrats.title", 72.0f, Kit::GOLD);
-    popup->unlockInfo = slidingText("Info", -60.0f, "", 38.0f, Kit::MIST);
-    popup->unlockLevelName = slidingText("LevelName", -140.0f, "", 56.0f, Kit::PAPER);
+    popup->congratsText = slidingText("Congrats", 370.0f, "unlock.congrats.title", 72.0f, Kit::GOLD);
+    popup->unlockInfo = slidingText("Info", -50.0f, "", 36.0f, Kit::MIST);
+    popup->unlockLevelName = slidingText("LevelName", -118.0f, "", 54.0f, Kit::PAPER);
 
-    UIElement& goHolder = Kit::Place(card, "GoToIt", MIDDLE, {0.0f, -290.0f}, {560.0f, 130.0f});
+    UIElement& goHolder = Kit::Place(card, "GoToIt", MIDDLE, {0.0f, -245.0f}, {560.0f, 130.0f});
     FrontEnd::ScreenButton& go =
         Kit::Button(goHolder, "GoToItButton", MIDDLE, {0.0f, 0.0f}, {540.0f, 120.0f}, "unlock.goToIt.button",
                     ScreenKit::ButtonStyle::Primary, "icon_next");
     go.onClick.Subscribe([popup] { popup->OnGoToItButtonClickedCallback(); });
     popup->gotToUnlockButton = &go;
     popup->gotToUnlockButtonControl = &Kit::Sliding(host, goHolder, 40.0f);
-    UIElement& notNowHolder = Kit::Place(card, "NotNow", MIDDLE, {0.0f, -420.0f}, {460.0f, 100.0f});
+    UIElement& notNowHolder = Kit::Place(card, "NotNow", MIDDLE, {0.0f, -362.0f}, {460.0f, 100.0f});
     popup->noNotNowButtonGroup = &Kit::Group(notNowHolder, 0.0f);
     FrontEnd::ScreenButton& notNow =
         Kit::Button(notNowHolder, "NotNowButton", MIDDLE, {0.0f, 0.0f}, {440.0f, 92.0f},
@@ -430,7 +424,7 @@ ModifierTutorialManager* ResultScreensBuilder::BuildTwistExplanations(UIElement&
         &Kit::Veil(root, popup->blurBackground, WithAlpha(Kit::NIGHT, popup->alphaWithoutBlur));
 
     UIElement& card = Kit::Place(root, "Card", MIDDLE, {0.0f, 0.0f}, {1100.0f, 700.0f});
-    Kit::Picture(card, "card", CARD).preserveAspect = false;
+    Kit::Card(card, CARD);
     UIElement& title = Kit::Place(card, "Title", {0.5f, 1.0f}, {0.0f, -80.0f}, {1000.0f, 90.0f});
     Kit::Translated(title, "twistsTutorial.title", 62.0f, Kit::GOLD);
     UIElement& rows = Kit::Place(card, "Rows", {0.5f, 1.0f}, {0.0f, -150.0f}, {980.0f, 400.0f});
@@ -456,10 +450,8 @@ ModifierTutorialManager* ResultScreensBuilder::BuildTwistExplanations(UIElement&
         UIElement& row = _container.AddChild("Twist");
         row.rect.sizeDelta = {980.0f, ROW_HEIGHT};
         auto& item = row.AddComponent<ModifierTutorialItem>();
-        UIElement& iconBack = Kit::Place(row, "IconBack", {0.0f, 0.5f}, {80.0f, 0.0f}, {136.0f, 136.0f});
-        Kit::Picture(iconBack, "disc", Engine::Color{0.2f, 0.22f, 0.3f, 1.0f});
-        UIElement& icon = Kit::Place(row, "Icon", {0.0f, 0.5f}, {80.0f, 0.0f}, {86.0f, 86.0f});
-        item.iconImage = &Kit::Picture(icon, "", Kit::GOLD);
+        UIElement& icon = Kit::Place(row, "Icon", {0.0f, 0.5f}, {80.0f, 0.0f}, {130.0f, 130.0f});
+        item.iconImage = &Kit::Picture(icon, "", Kit::PAPER);
         UIElement& name = Kit::Place(row, "Title", {0.0f, 1.0f}, {500.0f, -36.0f}, {640.0f, 60.0f});
         item.titleText = &Kit::Text(name, 44.0f, Kit::PAPER, Engine::TextAlignment::Left);
         item.titleText->wordWrap = false;

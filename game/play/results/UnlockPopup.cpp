@@ -143,7 +143,7 @@ void UnlockPopup::Show(const Definitions::LevelDefinition& _unlockedLevelDefinit
                 if (unlockLevelName != nullptr && world != nullptr)
                     unlockLevelName->Text(I18n::Tr(world->I18nKey()));
                 if (icon != nullptr)
-                    icon->sprite = SettingsSprite("extraUnlock", "twist_endless");
+                    icon->sprite = SettingsSprite("extraUnlock", "twist_twist");
             }
             else if (trackId == "ChallengeTrack")
             {
