@@ -19,6 +19,7 @@
 #include "game/app/AudioManager.h"
 #include "game/app/GamePause.h"
 #include "game/app/RatingManager.h"
+#include "game/app/ads/AdManager.h"
 #include "game/app/notifications/LocalNotificationsManager.h"
 #include "game/profile/PlayerStateManager.h"
 
@@ -58,7 +59,7 @@ void RootManager::InitializeFacebook()
 
 bool RootManager::PausesWhenAway()
 {
-    return Platforms::PlatformOverride::IsStandalone();
+    return Platforms::PlatformOverride::IsStandalone() || AdManager::Initialized();
 }
 
 void RootManager::Awake()
@@ -98,6 +99,22 @@ void RootManager::Awake()
 
 void RootManager::Start()
 {
+    // A full-screen ad stops the game and its sound while it is up; banners and loads change nothing.
+    const auto fullScreen = [](AdType _type)
+    { return _type == AdType::Interstitial || _type == AdType::Rewarded; };
+    adLoadedSubscription = AdManager::OnAdLoaded.Subscribe([](AdType) {});
+    adOpeningSubscription = AdManager::OnAdOpening.Subscribe(
+        [this, fullScreen](AdType _type)
+        {
+            if (fullScreen(_type))
+                Pause(true);
+        });
+    adClosedSubscription = AdManager::OnAdClosed.Subscribe(
+        [this, fullScreen](AdType _type)
+        {
+            if (fullScreen(_type))
+                Pause(false);
+        });
     RatingManager::nextTrigger = RatingTrigger::Launch;
     // The games service hears again of every achievement already in the profile.
     AchievementsHelpers::ResendUnlockedAchievements();
@@ -119,6 +136,9 @@ void RootManager::OnDestroy()
         application->OnFocusChanged.Unsubscribe(focusSubscription);
         application->OnQuitting.Unsubscribe(quitSubscription);
     }
+    AdManager::OnAdLoaded.Unsubscribe(adLoadedSubscription);
+    AdManager::OnAdOpening.Unsubscribe(adOpeningSubscription);
+    AdManager::OnAdClosed.Unsubscribe(adClosedSubscription);
     GamePause::Release(this);
     if (singleInstance == this)
         singleInstance = nullptr;

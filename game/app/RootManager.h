@@ -95,6 +95,9 @@ class RootManager : public Engine::Component
     Engine::SubscriptionId pauseSubscription = 0;
     Engine::SubscriptionId focusSubscription = 0;
     Engine::SubscriptionId quitSubscription = 0;
+    Engine::SubscriptionId adLoadedSubscription = 0;
+    Engine::SubscriptionId adOpeningSubscription = 0;
+    Engine::SubscriptionId adClosedSubscription = 0;
 };
 
 } // namespace Brindell::Zintar2::App
