@@ -1,6 +1,7 @@
 #include "engine/render/LineRendererComponent.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Engine
 {
@@ -52,6 +53,17 @@ LineRenderer LineRendererComponent::WorldLine() const
         world.points.push_back(at(std::min(to, segmentTo)));
     }
     return world;
+}
+
+std::optional<Bounds> LineRendererComponent::GetWorldBounds() const
+{
+    std::vector<glm::vec3> path;
+    for (const glm::vec3& point : line.points)
+        path.push_back(GetTransform().TransformPoint(point));
+    std::optional<Bounds> bounds = Bounds::Enclosing(path);
+    if (bounds)
+        bounds->extents += glm::vec3(0.5f * line.width * line.widthMultiplier);
+    return bounds;
 }
 
 } // namespace Engine

@@ -3,12 +3,14 @@
 // so a line can grow or shrink along itself.
 #pragma once
 
+#include "engine/render/Bounds.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/scene/Component.h"
 
 #include <memory>
+#include <optional>
 
 namespace Engine
 {
@@ -29,6 +31,8 @@ class LineRendererComponent : public Component
 
     // The drawn share of the path in world space (a closed line is opened at its first point).
     LineRenderer WorldLine() const;
+    // The world box of the whole path, widened by half the line's width; none without points.
+    std::optional<Bounds> GetWorldBounds() const;
 
   private:
     std::shared_ptr<const Material> m_material;

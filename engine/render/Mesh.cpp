@@ -10,6 +10,20 @@ void Mesh::Set(std::vector<Vertex> _vertices, std::vector<std::uint32_t> _indice
     ++m_version;
 }
 
+std::optional<Bounds> Mesh::GetBounds() const
+{
+    if (m_vertices.empty())
+        return std::nullopt;
+    glm::vec3 low = m_vertices.front().position;
+    glm::vec3 high = low;
+    for (const Vertex& vertex : m_vertices)
+    {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    return Bounds::FromMinMax(low, high);
+}
+
 Mesh Mesh::Cube(float _size)
 {
     const float h = _size * 0.5f;

@@ -2,10 +2,12 @@
 // quads, line ribbons) and drawn by any renderer.
 #pragma once
 
+#include "engine/render/Bounds.h"
 #include "engine/render/GpuResource.h"
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,8 @@ class Mesh
     const std::vector<std::uint32_t>& Indices() const { return m_indices; }
     void Set(std::vector<Vertex> _vertices, std::vector<std::uint32_t> _indices);
     std::uint64_t Version() const { return m_version; }
+    // The box of the vertices in the mesh's own space; none for a mesh without vertices.
+    std::optional<Bounds> GetBounds() const;
 
     // A cube of side _size centred on the origin, each face with its own normals and 0-1 uvs.
     static Mesh Cube(float _size = 1.0f);

@@ -6,8 +6,10 @@
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/ClonableComponent.h"
+#include "engine/scene/GameObject.h"
 
 #include <memory>
+#include <optional>
 
 namespace Engine
 {
@@ -30,6 +32,15 @@ class MeshRenderer : public ClonableComponent<MeshRenderer>
     void GetPropertyBlock(MaterialPropertyBlock& _block) const { _block = m_block; }
     void SetPropertyBlock(const MaterialPropertyBlock& _block) { m_block = _block; }
     const MaterialPropertyBlock& PropertyBlock() const { return m_block; }
+
+    // The world box of the mesh at its object's place; none without a mesh or vertices.
+    std::optional<Bounds> GetWorldBounds() const
+    {
+        const std::optional<Bounds> local = mesh != nullptr ? mesh->GetBounds() : std::nullopt;
+        if (!local)
+            return std::nullopt;
+        return local->Transformed(GetTransform().GetLocalToWorldMatrix());
+    }
 
   private:
     std::shared_ptr<const Material> m_material;

@@ -1,4 +1,4 @@
-// The number of fixed steps the game clock has run.
+// The number of fixed steps the physics clock has run.
 #pragma once
 
 #include "engine/core/Time.h"
@@ -10,10 +10,11 @@ namespace Brindell::GameObjects
 
 struct TimeExtensions
 {
-    // Fixed-step time over the step length, rounded half to even.
+    // Fixed-step time over the step length, rounded half to even. The fixed clock stands at its latest
+    // step, which game time has usually passed: game time over the step would count steps not yet run.
     static int FixedStepCount()
     {
-        return FixedStepCount(static_cast<float>(Engine::Time::time), Engine::Time::fixedDeltaTime);
+        return FixedStepCount(static_cast<float>(Engine::Time::fixedTime), Engine::Time::fixedDeltaTime);
     }
     static int FixedStepCount(float _fixedTime, float _fixedDeltaTime)
     {

@@ -1,10 +1,15 @@
-// Helpers over the scene hierarchy: destroying children from the last one down, full paths.
+// Helpers over the scene hierarchy: destroying children from the last one down, full paths, the
+// world box of a subtree's renderers.
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/LineRendererComponent.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Brindell::GameObjects
@@ -80,6 +85,29 @@ struct TransformExtensions
              parent != nullptr && !(isAncestor && parent == _targetParent); parent = parent->GetParent())
             path = parent->GetGameObject().GetName() + "/" + path;
         return path;
+    }
+
+    // The world box of the object's own renderer (a mesh or a line), grown to hold the box of each
+    // child in child order; none when neither the object nor any descendant draws anything.
+    static std::optional<Engine::Bounds> ExBoundingBoxWithChildren(const Engine::Transform& _transform)
+    {
+        const Engine::GameObject& object = _transform.GetGameObject();
+        std::optional<Engine::Bounds> box;
+        if (const auto* mesh = object.GetComponent<Engine::MeshRenderer>())
+            box = mesh->GetWorldBounds();
+        else if (const auto* line = object.GetComponent<Engine::LineRendererComponent>())
+            box = line->GetWorldBounds();
+        for (int i = 0; i < _transform.GetChildCount(); ++i)
+        {
+            const std::optional<Engine::Bounds> child = ExBoundingBoxWithChildren(*_transform.GetChild(i));
+            if (!child)
+                continue;
+            if (box)
+                box->Encapsulate(*child);
+            else
+                box = child;
+        }
+        return box;
     }
 };
 

@@ -6,6 +6,8 @@
 #include "brindell/GameObjects/Runtime-Extensions/TimeExtensions.h"
 #include "brindell/GameObjects/Runtime-Extensions/TransformExtensions.h"
 #include "brindell/GameObjects/Runtime/CoroutineRunner.h"
+#include "engine/render/LineRendererComponent.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/routines/NextFrame.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/Scene.h"
@@ -88,6 +90,42 @@ TEST_F(SceneHelpers, ChildrenAreDestroyedFromTheLastDownAndPathsJoinNames)
     EXPECT_EQ(TransformExtensions::ExFullPathTo(&c->GetTransform(), &a->GetTransform()), "B/C");
     EXPECT_EQ(TransformExtensions::ExFullPathTo(&a->GetTransform(), &a->GetTransform()), "");
     EXPECT_EQ(TransformExtensions::ExFullPathTo(nullptr), "");
+}
+
+TEST_F(SceneHelpers, TheBoundingBoxOfASubtreeHoldsEveryRendererBelowIt)
+{
+    GameObject* root = GameObject::Create("Root");
+    GameObject* holder = GameObject::Create("Holder", GameObject::Create("Empty", root));
+    EXPECT_FALSE(TransformExtensions::ExBoundingBoxWithChildren(root->GetTransform())) << "nothing draws yet";
+
+    GameObject* far = GameObject::Create("Far", holder);
+    far->GetTransform().SetPosition({10.0f, 0.0f, 0.0f});
+    far->GetTransform().SetLocalScale({1.0f, 3.0f, 1.0f});
+    far->AddComponent<Engine::MeshRenderer>()->mesh =
+        std::make_shared<const Engine::Mesh>(Engine::Mesh::Cube(2.0f));
+    auto* line = GameObject::Create("Line", root)->AddComponent<Engine::LineRendererComponent>();
+    line->line.points = {{0.0f, 0.0f, -4.0f}, {0.0f, 0.0f, -6.0f}};
+    line->line.width = 0.0f;
+
+    const std::optional<Engine::Bounds> box =
+        TransformExtensions::ExBoundingBoxWithChildren(root->GetTransform());
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(box->Min().x, 0.0f, 1e-5f) << "the line at the origin";
+    EXPECT_NEAR(box->Max().x, 11.0f, 1e-5f) << "the cube two levels down";
+    EXPECT_NEAR(box->Max().y, 3.0f, 1e-5f) << "the cube is stretched by its scale";
+    EXPECT_NEAR(box->Min().z, -6.0f, 1e-5f);
+}
+
+TEST_F(SceneHelpers, FixedStepCountCountsTheFixedStepsThatRan)
+{
+    int fixedSteps = 0;
+    Scenes().OnFixedStep.Subscribe([&] { ++fixedSteps; });
+    for (int frame = 0; frame < 12; ++frame)
+    {
+        RunFrames(1);
+        EXPECT_EQ(TimeExtensions::FixedStepCount(), fixedSteps)
+            << "game time " << Engine::Time::time << ", fixed time " << Engine::Time::fixedTime;
+    }
 }
 
 TEST_F(SceneHelpers, ComponentsOfASceneComeRootByRoot)
