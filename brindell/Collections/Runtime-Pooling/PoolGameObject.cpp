@@ -4,6 +4,7 @@
 #include "brindell/Collections/Runtime-Pooling/PoolList.h"
 #include "engine/core/CompositeFormat.h"
 #include "engine/core/Time.h"
+#include "engine/ui/SceneRectTransform.h"
 
 namespace Brindell::Collections::Pooling
 {
@@ -18,6 +19,15 @@ PoolGameObject::PoolGameObject(Engine::GameObject* _model, int _startingPoolSize
         initialLocalRotation = model.GetLocalRotation();
         initialActiveValue = baseModel->IsActiveSelf();
         initialLocalPosition = model.GetLocalPosition();
+        if (const auto* layout = baseModel->GetComponent<Engine::UI::SceneRectTransform>())
+        {
+            hasLayoutRectangle = true;
+            initialSizeDelta = layout->rect.sizeDelta;
+            initialAnchorMin = layout->rect.anchorMin;
+            initialAnchorMax = layout->rect.anchorMax;
+            initialAnchoredPosition = layout->rect.anchoredPosition;
+            initialPivot = layout->rect.pivot;
+        }
     }
 }
 
@@ -101,6 +111,16 @@ void PoolGameObject::RevivePoolInstance(Engine::GameObject* _poolInstance, Engin
     transform.SetLocalRotation(initialLocalRotation);
     transform.SetLocalScale(initialLocalScale);
     transform.SetLocalPosition(initialLocalPosition);
+    if (!hasLayoutRectangle)
+        return;
+    if (auto* layout = _poolInstance->GetComponent<Engine::UI::SceneRectTransform>())
+    {
+        layout->rect.sizeDelta = initialSizeDelta;
+        layout->rect.anchorMin = initialAnchorMin;
+        layout->rect.anchorMax = initialAnchorMax;
+        layout->rect.anchoredPosition = initialAnchoredPosition;
+        layout->rect.pivot = initialPivot;
+    }
 }
 
 void PoolGameObject::InitializePool(Engine::Transform& _transform)

@@ -1,7 +1,8 @@
 // A pool of clones of one model scene object. Free clones wait inactive under a holder; a reused
 // clone gets the model's local placement back, so it looks like a fresh copy. The pool's limit
 // selects the mode: 0 turns pooling off (plain clones, destroyed when freed), -1 means no limit.
-// Clones belong to their scene: one destroyed behind the pool's back is noticed and forgotten.
+// Clones belong to their scene: one destroyed behind the pool's back is noticed and forgotten. A model
+// with an interface rectangle gives clones whose rectangle comes back with their placement.
 #pragma once
 
 #include "brindell/Collections/Runtime-Pooling/Pool.h"
@@ -43,6 +44,13 @@ class PoolGameObject : public Pool<Engine::GameObject>
         Engine::GameObject* clone = InstantiateIn(_father, _usePool);
         return clone == nullptr ? nullptr : clone->GetComponent<T>();
     }
+    template <class T>
+    T* InstantiateIn(Engine::Transform* _father, const glm::vec3& _position, const glm::quat& _rotation,
+                     bool _usePool)
+    {
+        Engine::GameObject* clone = InstantiateIn(_father, _position, _rotation, _usePool);
+        return clone == nullptr ? nullptr : clone->GetComponent<T>();
+    }
     Engine::GameObject* GetAvailablePrefab(bool _usePool);
 
     using Pool::ReserveInstance;
@@ -65,6 +73,13 @@ class PoolGameObject : public Pool<Engine::GameObject>
     void RevivePoolInstance(Engine::GameObject* _poolInstance, Engine::Transform* _parent);
     void Track(Engine::GameObject* _clone);
 
+    // The model's interface rectangle, when it has one.
+    bool hasLayoutRectangle = false;
+    glm::vec2 initialSizeDelta{0.0f};
+    glm::vec2 initialAnchorMin{0.0f};
+    glm::vec2 initialAnchorMax{0.0f};
+    glm::vec2 initialAnchoredPosition{0.0f};
+    glm::vec2 initialPivot{0.0f};
     glm::vec3 initialLocalPosition{0.0f};
     glm::vec3 initialLocalScale{1.0f};
     glm::quat initialLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};

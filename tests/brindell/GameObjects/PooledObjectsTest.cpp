@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/SceneRectTransform.h"
 
 using namespace Brindell::Collections;
 using namespace Brindell::Collections::Definitions;
@@ -67,6 +68,32 @@ TEST_F(PooledObjects, APoolingPoolReusesParkedClonesWithTheModelsPlacement)
     EXPECT_EQ(third->GetTransform().GetPosition(), glm::vec3(5.0f, 0.0f, 0.0f));
     EXPECT_EQ(pool.InstantiateIn(nullptr, false)->GetName(), "Spark(Clone)")
         << "a plain clone outside the pool";
+}
+
+TEST_F(PooledObjects, AReusedCloneGetsTheModelsInterfaceRectangleBack)
+{
+    GameObject* model = Model("Row");
+    Engine::UI::RectTransform& rect = model->AddComponent<Engine::UI::SceneRectTransform>()->rect;
+    rect.anchorMin = {0.0f, 1.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.pivot = {0.5f, 1.0f};
+    rect.anchoredPosition = {0.0f, -40.0f};
+    rect.sizeDelta = {-20.0f, 80.0f};
+    PoolGameObject pool(model, 1, -1);
+    pool.InitializePool(Holder()->GetTransform());
+
+    GameObject* clone = pool.InstantiateIn(nullptr, true);
+    Engine::UI::RectTransform& used = clone->GetComponent<Engine::UI::SceneRectTransform>()->rect;
+    used.anchorMin = used.anchorMax = used.pivot = {0.5f, 0.5f};
+    used.anchoredPosition = {300.0f, 300.0f};
+    used.sizeDelta = {10.0f, 10.0f};
+    pool.FreeInstance(clone, true);
+    ASSERT_EQ(pool.InstantiateIn(nullptr, true), clone);
+    EXPECT_EQ(used.anchorMin, rect.anchorMin);
+    EXPECT_EQ(used.anchorMax, rect.anchorMax);
+    EXPECT_EQ(used.pivot, rect.pivot);
+    EXPECT_EQ(used.anchoredPosition, rect.anchoredPosition);
+    EXPECT_EQ(used.sizeDelta, rect.sizeDelta);
 }
 
 TEST_F(PooledObjects, WithoutPoolingEveryCloneIsPlainAndFreeingDestroysIt)
@@ -140,6 +167,39 @@ TEST_F(PooledObjects, TemplateDefinitionsHandClonesBackOrDestroyThem)
                      "\"PrefabDefinition(burst)\""));
     log.Clear();
     pooledDefinition.DeInitializePool();
+    RunFrames(1);
+}
+
+TEST_F(PooledObjects, TemplateDefinitionsPlaceTypedClonesHandedToTheirCallbacks)
+{
+    GameObject* model = Model("Flare");
+    model->AddComponent<Pooled>();
+    GameObject* holder = Holder();
+    GameObject* user = GameObject::Create("User");
+    user->GetTransform().SetPosition({0.0f, 100.0f, 0.0f});
+    PrefabDefinition definition;
+    definition.Init("flare", model, 1, {});
+    definition.InitializePool(&holder->GetTransform());
+
+    Pooled* handed = nullptr;
+    const glm::quat turned = glm::angleAxis(glm::radians(90.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    definition.InstantiateInAsync<Pooled>([&](Pooled* _clone) { handed = _clone; }, &user->GetTransform(),
+                                          glm::vec3(2.0f, 0.0f, 0.0f), turned);
+    ASSERT_NE(handed, nullptr) << "a model given by code is there at once";
+    EXPECT_EQ(handed->PrefabPoolSource(), &definition);
+    EXPECT_EQ(handed->GetTransform().GetParent(), &user->GetTransform());
+    const glm::vec3 position = handed->GetTransform().GetPosition();
+    EXPECT_NEAR(position.x, 2.0f, 1e-5f);
+    EXPECT_NEAR(position.y, 0.0f, 1e-4f) << "the world position, not the local one";
+    EXPECT_NEAR(glm::dot(handed->GetTransform().GetRotation(), turned), 1.0f, 1e-5f);
+
+    Pooled* synchronous = definition.InstantiateInSync<Pooled>(nullptr, glm::vec3(0.0f, 0.0f, 7.0f), turned);
+    ASSERT_NE(synchronous, nullptr);
+    EXPECT_NE(synchronous, handed) << "the only parked clone is in use: a new one is made";
+    EXPECT_NEAR(synchronous->GetTransform().GetPosition().z, 7.0f, 1e-5f);
+    synchronous->FreePoolInstanceOrDestroy();
+    handed->FreePoolInstanceOrDestroy();
+    definition.DeInitializePool();
     RunFrames(1);
 }
 

@@ -116,16 +116,39 @@ Engine::GameObject* PrefabDefinition::InstantiateInSync(Engine::Transform* _fath
     return clone;
 }
 
+Engine::GameObject* PrefabDefinition::InstantiateDeferred(Engine::Transform* _father,
+                                                          const glm::vec3* _position,
+                                                          const glm::quat* _rotation, bool _usePool)
+{
+    InitializePool(prefabPoolDeferredParent, false);
+    Engine::GameObject* clone = _position != nullptr
+                                    ? PrefabPool().InstantiateIn(_father, *_position, *_rotation, _usePool)
+                                    : PrefabPool().InstantiateIn(_father, _usePool);
+    if (_usePool)
+        FinalizePoolInstantiation(clone);
+    return clone;
+}
+
 void PrefabDefinition::InstantiateInAsync(const std::function<void(Engine::GameObject*)>& _callback,
                                           Engine::Transform* _father, bool _usePool)
 {
     GetPrefabAsync(
         [&](Engine::GameObject*)
         {
-            InitializePool(prefabPoolDeferredParent, false);
-            Engine::GameObject* clone = PrefabPool().InstantiateIn(_father, _usePool);
-            if (_usePool)
-                FinalizePoolInstantiation(clone);
+            Engine::GameObject* clone = InstantiateDeferred(_father, nullptr, nullptr, _usePool);
+            if (_callback)
+                _callback(clone);
+        });
+}
+
+void PrefabDefinition::InstantiateInAsync(const std::function<void(Engine::GameObject*)>& _callback,
+                                          Engine::Transform* _father, const glm::vec3& _position,
+                                          const glm::quat& _rotation, bool _usePool)
+{
+    GetPrefabAsync(
+        [&](Engine::GameObject*)
+        {
+            Engine::GameObject* clone = InstantiateDeferred(_father, &_position, &_rotation, _usePool);
             if (_callback)
                 _callback(clone);
         });

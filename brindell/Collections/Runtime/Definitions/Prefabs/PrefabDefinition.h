@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Brindell::Collections::Definitions
 {
@@ -31,6 +32,11 @@ class PrefabDefinition : public GenericDefinition
     }
     // Runs before returning; an asynchronous definition never calls it.
     void GetPrefabAsync(const std::function<void(Engine::GameObject*)>& _callback);
+    template <class T> void GetPrefabAsync(const std::function<void(T*)>& _callback)
+    {
+        GetPrefabAsync([&](Engine::GameObject* _model)
+                       { _callback(_model == nullptr ? nullptr : _model->GetComponent<T>()); });
+    }
 
     void InitializePool(Engine::Transform* _transform, bool _deferredIfAsync = true);
     void DeInitializePool();
@@ -43,8 +49,32 @@ class PrefabDefinition : public GenericDefinition
         Engine::GameObject* clone = InstantiateInSync(_father, _usePool);
         return clone == nullptr ? nullptr : clone->GetComponent<T>();
     }
+    template <class T>
+    T* InstantiateInSync(Engine::Transform* _father, const glm::vec3& _position, const glm::quat& _rotation,
+                         bool _usePool = true)
+    {
+        Engine::GameObject* clone = InstantiateInSync(_father, _position, _rotation, _usePool);
+        return clone == nullptr ? nullptr : clone->GetComponent<T>();
+    }
+    // The clone is handed to the callback once the model is there (at once for a model given by code
+    // or named in content); the pool is initialised first under the holder remembered for it.
     void InstantiateInAsync(const std::function<void(Engine::GameObject*)>& _callback,
                             Engine::Transform* _father, bool _usePool = true);
+    void InstantiateInAsync(const std::function<void(Engine::GameObject*)>& _callback,
+                            Engine::Transform* _father, const glm::vec3& _position,
+                            const glm::quat& _rotation, bool _usePool = true);
+    template <class T>
+    void InstantiateInAsync(const std::function<void(T*)>& _callback, Engine::Transform* _father,
+                            bool _usePool = true)
+    {
+        InstantiateInAsync(Typed(_callback), _father, _usePool);
+    }
+    template <class T>
+    void InstantiateInAsync(const std::function<void(T*)>& _callback, Engine::Transform* _father,
+                            const glm::vec3& _position, const glm::quat& _rotation, bool _usePool = true)
+    {
+        InstantiateInAsync(Typed(_callback), _father, _position, _rotation, _usePool);
+    }
 
     // Back to the pool when it is initialised; otherwise nothing.
     void FreePrefabInstance(Engine::GameObject* _clone, bool _flag = false);
@@ -56,6 +86,18 @@ class PrefabDefinition : public GenericDefinition
     void Transfer(Engine::AssetFields& _fields);
 
   private:
+    template <class T>
+    static std::function<void(Engine::GameObject*)> Typed(const std::function<void(T*)>& _callback)
+    {
+        if (!_callback)
+            return {};
+        return [_callback](Engine::GameObject* _clone)
+        { _callback(_clone == nullptr ? nullptr : _clone->GetComponent<T>()); };
+    }
+    // Takes a clone from the pool (initialised first under the remembered holder) and finalises it.
+    Engine::GameObject* InstantiateDeferred(Engine::Transform* _father, const glm::vec3* _position,
+                                            const glm::quat* _rotation, bool _usePool);
+
     bool HasPoolAndMaximumPoolSize() const { return enablePooling && limitMaximumPoolSize; }
     Pooling::PoolGameObject& PrefabPool();
     bool PoolInitialized() const { return prefabPool && prefabPool->IsInitialized(); }
@@ -70,6 +112,8 @@ class PrefabDefinition : public GenericDefinition
     Engine::ObjectRef<Engine::GameObject> prefabBaseForPool;
     Engine::Transform* prefabPoolDeferredParent = nullptr;
     std::unique_ptr<Pooling::PoolGameObject> prefabPool;
+    // Callbacks waiting for a model that is still loading; models are never loaded late here.
+    std::vector<std::function<void(Engine::GameObject*)>> pendingPrefabLoadingCallbacks;
 };
 
 } // namespace Brindell::Collections::Definitions
