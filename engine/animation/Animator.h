@@ -3,9 +3,11 @@
 // controller and its object woke.
 #pragma once
 
+#include "engine/animation/AnimatorController.h"
 #include "engine/scene/ClonableComponent.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -21,6 +23,11 @@ class Animator : public ClonableComponent<Animator>
 
     bool IsInitialized() const { return hasController && m_awake; }
 
+    const std::shared_ptr<const AnimatorController>& GetController() const { return m_controller; }
+    // Starts again from the controller's parameter values (triggers cleared); none leaves the animator
+    // without a controller.
+    void SetController(std::shared_ptr<const AnimatorController> _controller);
+
     void SetFloat(const std::string& _name, float _value) { m_floats[_name] = _value; }
     float GetFloat(const std::string& _name) const;
     void SetBool(const std::string& _name, bool _value) { m_bools[_name] = _value; }
@@ -34,6 +41,7 @@ class Animator : public ClonableComponent<Animator>
     void Awake() override { m_awake = true; }
 
   private:
+    std::shared_ptr<const AnimatorController> m_controller;
     std::map<std::string, float> m_floats;
     std::map<std::string, bool> m_bools;
     std::set<std::string> m_triggers;

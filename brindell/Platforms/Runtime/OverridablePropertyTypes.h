@@ -2,6 +2,9 @@
 #pragma once
 
 #include "brindell/Platforms/Runtime/OverridableProperty.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/render/Bounds.h"
+#include "engine/ui/AssetReferenceSprite.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -61,6 +64,9 @@ ZT_OVERRIDABLE(OverridableBoolProperty, bool);
 ZT_OVERRIDABLE(OverridableIntProperty, int);
 ZT_OVERRIDABLE(OverridableFloatProperty, float);
 ZT_OVERRIDABLE(OverridableStringProperty, std::string);
+ZT_OVERRIDABLE(OverridableAnimationCurveProperty, Engine::AnimationCurve);
+ZT_OVERRIDABLE(OverridableBoundsIntProperty, Engine::BoundsInt);
+ZT_OVERRIDABLE(OverridableBoundsProperty, Engine::Bounds);
 ZT_OVERRIDABLE(OverridableColorProperty, ColorValue);
 ZT_OVERRIDABLE(OverridableQuaternionProperty, glm::quat);
 ZT_OVERRIDABLE(OverridableRectProperty, RectValue);
@@ -71,6 +77,8 @@ ZT_OVERRIDABLE(OverridableVector3Property, glm::vec3);
 ZT_OVERRIDABLE(OverridableVector3IntProperty, glm::ivec3);
 ZT_OVERRIDABLE(OverridableVector4Property, glm::vec4);
 ZT_OVERRIDABLE(OverridableUINavigationMode, UINavigationMode);
+// A sprite named by the data and read from the sprite library on first use.
+ZT_OVERRIDABLE(OverridableAssetReferenceSprite, Engine::UI::AssetReferenceSprite);
 
 #undef ZT_OVERRIDABLE
 

@@ -1,19 +1,17 @@
 // The inline-sprite set of a rich-text label, overridable per platform.
 #pragma once
 
-#include "brindell/Platforms/Runtime/OverridableProperty.h"
+#include "brindell/Platforms/Runtime/OverridableEngineObjectPropertyTypes.h"
 #include "engine/ui/SpriteAsset.h"
-
-#include <memory>
 
 namespace Brindell::UI::Overriders
 {
 
 class OverridableSpriteAssetProperty
-    : public Platforms::OverridableProperty<std::shared_ptr<Engine::UI::SpriteAsset>>
+    : public Platforms::OverridableEngineObjectProperty<Engine::UI::SpriteAsset>
 {
   public:
-    using OverridableProperty::OverridableProperty;
+    using OverridableEngineObjectProperty::OverridableEngineObjectProperty;
 };
 
 } // namespace Brindell::UI::Overriders
