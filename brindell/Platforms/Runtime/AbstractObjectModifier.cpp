@@ -3,6 +3,7 @@
 
 #include "brindell/Platforms/Runtime/PlatformGroupExtensions.h"
 #include "brindell/Platforms/Runtime/PlatformOverride.h"
+#include "brindell/Platforms/Runtime/PlatformOverrideFallbacks.h"
 
 namespace Brindell::Platforms
 {
@@ -26,6 +27,27 @@ void AbstractObjectModifier::Reset()
 {
     applyToAttachedGameObject = true;
     skippedPlatforms.reset();
+    targetGameObjects.clear();
+}
+
+bool AbstractObjectModifier::ShouldApply(const IPlatformIdentifierProvider& _identifierProvider) const
+{
+    if (!ShouldApplyToPlatform(_identifierProvider))
+        return false;
+    PlatformIdentifier fallback;
+    const std::optional<Platform> platform = _identifierProvider.IdentifierPlatform();
+    return !(usePlatformFallbacks && platform &&
+             PlatformOverrideFallbacks::Instance().TryGetFallback(
+                 *platform, _identifierProvider.IdentifierPlatformSubCategory(), fallback) &&
+             !ShouldApplyToPlatform(fallback));
+}
+
+bool AbstractObjectModifier::TryApply(const IPlatformIdentifierProvider& _identifierProvider)
+{
+    if (!ShouldApply(_identifierProvider))
+        return false;
+    ApplyModification();
+    return true;
 }
 
 bool AbstractObjectModifier::ShouldApplyToPlatform(

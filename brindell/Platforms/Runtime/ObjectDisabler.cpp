@@ -1,7 +1,7 @@
-// Only the run-time strategy acts while the game runs; the build strategy belongs to the build step.
+// Only the run-time strategy acts while the game runs.
 #include "brindell/Platforms/Runtime/ObjectDisabler.h"
 
-#include "brindell/Platforms/Runtime/PlatformOverrideFallbacks.h"
+#include "brindell/GameObjects/Runtime-Extensions/GameObjectExtensions.h"
 
 namespace Brindell::Platforms
 {
@@ -14,16 +14,24 @@ void ObjectDisabler::Reset()
 
 bool ObjectDisabler::ShouldDisableAtStart() const
 {
-    if (disableStrategy != DisableStrategy::DisableAtRuntime || !ShouldApplyToPlatform(*this))
-        return false;
-    PlatformIdentifier fallback;
-    const std::optional<Platform> platform = IdentifierPlatform();
-    if (usePlatformFallbacks && platform &&
-        PlatformOverrideFallbacks::Instance().TryGetFallback(*platform, IdentifierPlatformSubCategory(),
-                                                             fallback) &&
-        !ShouldApplyToPlatform(fallback))
-        return false;
-    return true;
+    return disableStrategy == DisableStrategy::DisableAtRuntime && ShouldApply(*this);
+}
+
+void ObjectDisabler::Awake()
+{
+    if (disableStrategy == DisableStrategy::DisableAtRuntime)
+        TryApply(*this);
+}
+
+void ObjectDisabler::ApplyModification()
+{
+    if (applyToAttachedGameObject)
+        GameObjects::GameObjectExtensions::ExDeactivate(GetGameObject());
+    for (const Engine::ObjectRef<Engine::GameObject>& target : targetGameObjects)
+    {
+        if (target)
+            GameObjects::GameObjectExtensions::ExDeactivate(*target);
+    }
 }
 
 } // namespace Brindell::Platforms

@@ -1,5 +1,6 @@
-// Switches its scene object and a list of others off when the scene starts, unless the running
-// platform (or its fallback) is one of the skipped platforms.
+// Switches its scene object and a list of others off when the object is created, unless the running
+// platform (or its fallback) is one of the skipped platforms. Only the run-time strategy acts while the
+// game runs; the build strategy is for a build step.
 #pragma once
 
 #include "brindell/Platforms/Runtime/AbstractObjectModifier.h"
@@ -27,13 +28,10 @@ class ObjectDisabler : public AbstractObjectModifier
 
     // The decision taken once when the object is created: true when the objects are to be switched off.
     bool ShouldDisableAtStart() const;
-};
 
-// Carries the same platform list for the build step; it never acts while the game runs.
-class ObjectRemover : public AbstractObjectModifier
-{
-  public:
-    bool ConsiderPlatformSubCategories() const override { return false; }
+  protected:
+    void Awake() override;
+    void ApplyModification() override;
 };
 
 } // namespace Brindell::Platforms

@@ -127,3 +127,87 @@ TEST(ObjectDisabling, AGroupProviderSkipsWhenAnyEntryIsInTheGroup)
     EXPECT_EQ(disabler.Strategy(), DisableStrategy::DisableAtBuild);
     EXPECT_FALSE(disabler.skippedPlatforms);
 }
+
+#include "brindell/Platforms/Runtime/ObjectRemover.h"
+#include "tests/engine/support/EngineFixture.h"
+
+namespace
+{
+class Spinner : public Engine::Component
+{
+  public:
+    int updates = 0;
+
+  protected:
+    void Update() override { ++updates; }
+};
+} // namespace
+
+class ObjectModifiersInScenes : public EngineFixture
+{
+  protected:
+    // An inactive holder with the modifier, so that its fields are set before it is created.
+    template <class T> T* Holder(Engine::GameObject*& _holder)
+    {
+        _holder = Engine::GameObject::Create("Holder");
+        _holder->SetActive(false);
+        return _holder->AddComponent<T>();
+    }
+};
+
+TEST_F(ObjectModifiersInScenes, ADisablerSwitchesItsObjectsOffWhenCreatedUnlessThePlatformIsSkipped)
+{
+    const struct
+    {
+        const char* name;
+        Platform running;
+        DisableStrategy strategy;
+        bool ownObject;
+        bool switchedOff;
+    } rows[] = {
+        {"listed platform", Platform::Android, DisableStrategy::DisableAtRuntime, true, false},
+        {"other platform", Platform::iOS, DisableStrategy::DisableAtRuntime, true, true},
+        {"targets only", Platform::iOS, DisableStrategy::DisableAtRuntime, false, true},
+        {"build strategy", Platform::iOS, DisableStrategy::DisableAtBuild, true, false},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        PretendDevice device(row.running);
+        Engine::GameObject* holder = nullptr;
+        auto* disabler = Holder<ObjectDisabler>(holder);
+        Engine::GameObject* target = Engine::GameObject::Create("Target");
+        disabler->skippedPlatforms = std::vector{PlatformWithSubCategory{Platform::Android}};
+        disabler->disableStrategy = row.strategy;
+        disabler->applyToAttachedGameObject = row.ownObject;
+        disabler->targetGameObjects = {target, nullptr};
+        holder->SetActive(true);
+        EXPECT_EQ(holder->IsActiveSelf(), !(row.switchedOff && row.ownObject));
+        EXPECT_EQ(target->IsActiveSelf(), !row.switchedOff);
+        holder->SetActive(true);
+        EXPECT_TRUE(holder->IsActiveSelf()) << "decided once: nothing switches it off again";
+    }
+}
+
+TEST_F(ObjectModifiersInScenes, ARemoverTakesItsComponentsAwayBeforeTheyRunExceptOnSkippedPlatforms)
+{
+    for (const Platform running : {Platform::iOS, Platform::Android})
+    {
+        PretendDevice device(running);
+        Engine::GameObject* holder = nullptr;
+        auto* remover = Holder<ObjectRemover>(holder);
+        Engine::ObjectRef<Spinner> spinner = holder->AddComponent<Spinner>();
+        remover->skippedPlatforms = std::vector{PlatformWithSubCategory{Platform::Android}};
+        remover->componentsToRemove = {spinner.Get(), remover};
+        holder->SetActive(true);
+        RunFrames(2);
+        const bool removed = running != Platform::Android;
+        EXPECT_EQ(!spinner, removed);
+        if (!removed)
+        {
+            EXPECT_GT(spinner->updates, 0);
+        }
+        EXPECT_TRUE(holder->IsActiveSelf()) << "a remover never switches objects off";
+        EXPECT_NE(holder->GetComponent<ObjectRemover>(), nullptr) << "it does not remove itself";
+    }
+}
