@@ -37,7 +37,8 @@ TEST_F(RootManagerAds, AFullScreenAdPausesTheGameUntilItClosesAndABannerChangesN
         AdType type;
         bool pauses;
     };
-    for (const Case& c : {Case{AdType::Interstitial, true}, Case{AdType::Rewarded, true}, Case{AdType::Banner, false}})
+    for (const Case& c :
+         {Case{AdType::Interstitial, true}, Case{AdType::Rewarded, true}, Case{AdType::Banner, false}})
     {
         AdManager::OnAdOpening.Raise(c.type);
         EXPECT_EQ(root.IsPaused(), c.pauses) << static_cast<int>(c.type);
@@ -52,7 +53,8 @@ TEST_F(RootManagerAds, TheBootSceneHoldsTheRegionCheckerTheAdWaitScreenAndTheAch
 {
     Boot();
     RunFrames(1);
-    EXPECT_NE(Engine::GameObject::Find("RootManager")->GetComponent<Brindell::Internationalization::RegionRestrictionChecker>(),
+    EXPECT_NE(Engine::GameObject::Find("RootManager")
+                  ->GetComponent<Brindell::Internationalization::RegionRestrictionChecker>(),
               nullptr);
     ASSERT_NE(Brindell::Zintar2::App::AdLoadingCanvas::instance, nullptr);
     EXPECT_FALSE(Brindell::Zintar2::App::AdLoadingCanvas::IsShown());
