@@ -117,6 +117,13 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
                 _error = "--size: expected WIDTHxHEIGHT: " + value;
                 return std::nullopt;
             }
+            // No desktop makes windows larger than this.
+            if (options.width > MAX_WINDOW_SIDE || options.height > MAX_WINDOW_SIDE)
+            {
+                _error = "--size: a window is at most " + std::to_string(MAX_WINDOW_SIDE) + "x" +
+                         std::to_string(MAX_WINDOW_SIDE) + " pixels: " + value;
+                return std::nullopt;
+            }
         }
         else
         {

@@ -8,6 +8,9 @@
 namespace Zintar2Game
 {
 
+// The largest window side a desktop makes (SDL refuses more).
+constexpr int MAX_WINDOW_SIDE = 16384;
+
 struct LaunchOptions
 {
     bool headless = false;

@@ -31,6 +31,7 @@
 #include "game/levels/settings/GlobalSettings.h"
 #include "game/profile/PlayerStateManager.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -74,7 +75,19 @@ int main(int argc, char** argv)
     }
 
     if (!options->contentDir.empty())
+    {
+        // A folder that is not there is a mistyped flag, not content to work around.
+        std::error_code ignored;
+        if (!std::filesystem::is_directory(std::filesystem::path(options->contentDir) / "resources", ignored))
+        {
+            std::cerr << "zintar2: --content " << options->contentDir
+                      << (std::filesystem::is_directory(options->contentDir, ignored)
+                              ? ": not a content folder (it has no resources folder)\n"
+                              : ": no such folder\n");
+            return 2;
+        }
         Engine::Resources::SetContentDirectory(options->contentDir);
+    }
     if (!options->dataDir.empty())
         Engine::UserFolders::SetOverride(options->dataDir);
     Brindell::Zintar2::Definitions::GameContentTypes::RegisterAll();
@@ -106,8 +119,9 @@ int main(int argc, char** argv)
     settings.fullscreen = options->fullscreen;
     if (!application.Start(settings))
     {
-        if (!options->headless)
-            std::cerr << "zintar2: no window could be opened (is there a display?); run with --headless\n";
+        const std::string failure = application.GetBackend().OpenFailure();
+        std::cerr << "zintar2: no window could be opened: "
+                  << (failure.empty() ? std::string("the platform refused it") : failure) << "\n";
         return 1;
     }
 

@@ -32,11 +32,13 @@ struct BackendSettings
 
 class Backend
 {
-public:
+  public:
     virtual ~Backend() = default;
 
     // False, with a logged reason, when the platform cannot be opened (no display, no GL).
     virtual bool Open(const BackendSettings& _settings) = 0;
+    // Why the last Open failed, in a sentence a player can act on; empty when it did not.
+    virtual std::string OpenFailure() const { return {}; }
     virtual void Close() {}
 
     // Monotonic seconds.

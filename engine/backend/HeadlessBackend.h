@@ -11,7 +11,7 @@ namespace Engine
 
 class HeadlessBackend : public Backend
 {
-public:
+  public:
     HeadlessBackend() = default;
     explicit HeadlessBackend(ScreenInfo _screen) : m_screen(_screen) {}
 
@@ -29,7 +29,7 @@ public:
     void SetScreen(const ScreenInfo& _screen) { m_screen = _screen; }
     std::size_t PendingEventCount() const { return m_pending.size(); }
 
-private:
+  private:
     ScreenInfo m_screen;
     double m_now = 0.0;
     std::deque<InputEvent> m_pending;

@@ -79,16 +79,29 @@ bool SdlBackend::Open(const BackendSettings& _settings)
 {
     if (m_window != nullptr)
         return true;
+    m_openFailure.clear();
+    const auto fail = [this](std::string _failure)
+    {
+        m_openFailure = std::move(_failure);
+        Log::Error("Window: " + m_openFailure);
+        Close();
+        return false;
+    };
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
     {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        {
-            Log::Error(std::string("Window: no display could be opened (") + SDL_GetError() +
-                       "); set DISPLAY, run under xvfb-run, or use --headless");
-            return false;
-        }
+            return fail(std::string("no display found (") + SDL_GetError() +
+                        "); set DISPLAY, run under xvfb-run, or use --headless");
         m_ownsSdl = true;
     }
+    // With no display SDL falls back to drawing off screen: a window nobody sees is no window, unless
+    // SDL_VIDEODRIVER asked for exactly that (as tests do).
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") &&
+        (asked == nullptr || std::string(asked).find(driver) == std::string::npos))
+        return fail("no display found (neither DISPLAY nor WAYLAND_DISPLAY names one that answers); run "
+                    "the game on a desktop, under xvfb-run, or with --headless");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -104,18 +117,10 @@ bool SdlBackend::Open(const BackendSettings& _settings)
     m_window = SDL_CreateWindow(_settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 _settings.width, _settings.height, flags);
     if (m_window == nullptr)
-    {
-        Log::Error(std::string("Window: the window could not be created (") + SDL_GetError() + ")");
-        Close();
-        return false;
-    }
+        return fail(std::string("the window could not be created (") + SDL_GetError() + ")");
     m_context = SDL_GL_CreateContext(m_window);
     if (m_context == nullptr)
-    {
-        Log::Error(std::string("Window: no OpenGL 3.3 core context (") + SDL_GetError() + ")");
-        Close();
-        return false;
-    }
+        return fail(std::string("the display offers no OpenGL 3.3 core context (") + SDL_GetError() + ")");
     SDL_GL_MakeCurrent(m_window, m_context);
     // The frame loop paces itself; vsync on a virtual display would only add waits.
     SDL_GL_SetSwapInterval(0);

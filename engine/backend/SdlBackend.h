@@ -39,6 +39,7 @@ class SdlBackend : public Backend
 
     void SetFullscreen(bool _fullscreen);
     bool IsFullscreen() const { return m_fullscreen; }
+    std::string OpenFailure() const override { return m_openFailure; }
     SDL_Window* Window() const { return m_window; }
 
   private:
@@ -49,6 +50,7 @@ class SdlBackend : public Backend
     void* m_context = nullptr;
     bool m_ownsSdl = false;
     bool m_fullscreen = false;
+    std::string m_openFailure;
     // Minimised or in the background: told once each way.
     bool m_minimised = false;
     int m_pixelWidth = 0;

@@ -39,6 +39,7 @@
 #include "game/play/tutorial/TutorialBuilder.h"
 #include "game/play/tutorial/TutorialManager.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Brindell::Zintar2::App
@@ -83,7 +84,20 @@ const LevelDefinition* PlaySession::FindLevel(const std::string& _levelId, std::
     {
         const auto* level = GameConfig::GetDefinitionFromId<LevelDefinition>(DatabaseIds::LEVELS, _levelId);
         if (level == nullptr)
-            _error = "no level " + _levelId + " in the content";
+        {
+            // Where the ids are: the tracks, each listed level by level by the tool.
+            std::vector<std::string> trackIds;
+            if (const auto* database = GameConfig::GetDatabase<TrackDatabase>(DatabaseIds::TRACKS))
+                for (const auto& [id, track] : *database)
+                    if (track != nullptr &&
+                        std::find(trackIds.begin(), trackIds.end(), track->GameId()) == trackIds.end())
+                        trackIds.push_back(track->GameId());
+            std::string tracks;
+            for (const std::string& trackId : trackIds)
+                tracks += (tracks.empty() ? "" : ", ") + trackId;
+            _error = "no level " + _levelId + " in the content; `zintar2-tool track --id TRACK` lists the " +
+                     "levels of a track" + (tracks.empty() ? std::string() : " (" + tracks + ")");
+        }
         return level;
     }
     const auto* tracks = GameConfig::GetDatabase<TrackDatabase>(DatabaseIds::TRACKS);

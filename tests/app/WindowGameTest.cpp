@@ -15,12 +15,19 @@ using ScopedEnv = ZtTest::ScopedEnvironment;
 
 TEST(WindowGame, WithoutADisplayTheWindowRefusesWithAClearMessage)
 {
-    ScopedEnv driver("SDL_VIDEODRIVER", "x11");
     ScopedEnv display("DISPLAY", nullptr);
     ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
-    const auto result = ZtTest::RunGame({"--frames", "2"});
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.err.find("no window could be opened"), std::string::npos) << result.err;
+    // Asked for a display driver, and with none asked for, where SDL would quietly draw off screen.
+    for (const char* driver : {"x11", static_cast<const char*>(nullptr)})
+    {
+        ScopedEnv chosen("SDL_VIDEODRIVER", driver);
+        const auto result = ZtTest::RunGame({"--frames", "2"});
+        EXPECT_EQ(result.exitCode, 1) << (driver != nullptr ? driver : "no driver");
+        EXPECT_NE(result.err.find("no window could be opened: no display found"), std::string::npos)
+            << result.err;
+    }
+    ScopedEnv chosen("SDL_VIDEODRIVER", nullptr);
+    EXPECT_EQ(ZtTest::RunGame({"--headless", "--frames", "2"}).exitCode, 0);
 }
 
 TEST(WindowGame, ScreenshotOfTheLastFrameIsAPngOfTheWindowSize)
