@@ -99,6 +99,7 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
             _out << "theme " << theme->Id() << "\n";
         }
     };
+    _out << "room | sequence | rule | doors up,right,down,left | ink | seconds | answers\n";
     printEmitted();
     while (gameManager.TryGenerateRoom())
     {

@@ -1,5 +1,5 @@
 // "render-text": draws a text with the game's label stack (fonts, shaping, right-to-left order)
-// into a PNG, through the window backend.
+// into a PNG, through the window backend drawing off screen.
 #include "ToolCommand.h"
 
 #include "brindell/I18n/Runtime/I18n.h"
@@ -79,9 +79,10 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
     window.width = 64;
     window.height = 64;
     window.resizable = false;
+    window.offscreen = true;
     if (!backend.Open(window))
     {
-        _err << "render-text: no window could be opened (is there a display?)\n";
+        _err << "render-text: no OpenGL surface could be made: " << backend.OpenFailure() << "\n";
         return 1;
     }
     std::unique_ptr<Engine::Renderer> renderer = Engine::Renderer::Create(backend);
@@ -97,7 +98,7 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
 }
 
 const ToolRegistration registration{ToolCommand{
-    "render-text", "draw a text with the game's labels into a PNG (needs a display)",
+    "render-text", "draw a text with the game's labels into a PNG (off screen: no display needed)",
     "(--text TEXT | --key KEY) --out FILE.png [--lang TAG] [--font-size N] [--width PIXELS] [--prepared-rtl]",
     Run}};
 } // namespace

@@ -2,6 +2,8 @@
 #include "ToolCommand.h"
 
 #include "engine/core/Log.h"
+#include "game/levels/GameLanguageProvider.h"
+#include "game/levels/definitions/GameContentTypes.h"
 
 #include <iostream>
 
@@ -44,5 +46,8 @@ int main(int argc, char** argv)
     }
     // Warnings go to standard error; the subcommand's own output stays clean on standard output.
     Engine::Log::SetEchoLevel(Engine::LogLevel::Warning);
+    // Every command may read the configuration and the translations, as the game does.
+    Brindell::Zintar2::Definitions::GameContentTypes::RegisterAll();
+    Brindell::Zintar2::Settings::GameLanguageProvider::Register();
     return command.run(args, std::cout, std::cerr);
 }

@@ -28,6 +28,8 @@ struct BackendSettings
     int height = 720;
     bool fullscreen = false;
     bool resizable = true;
+    // Drawn off screen with no window to see (a tool that only saves pictures): no display needed.
+    bool offscreen = false;
 };
 
 class Backend

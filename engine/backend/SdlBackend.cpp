@@ -89,6 +89,9 @@ bool SdlBackend::Open(const BackendSettings& _settings)
     };
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
     {
+        // The environment's SDL_VIDEODRIVER still wins over this hint.
+        if (_settings.offscreen)
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             return fail(std::string("no display found (") + SDL_GetError() +
                         "); set DISPLAY, run under xvfb-run, or use --headless");
@@ -98,7 +101,7 @@ bool SdlBackend::Open(const BackendSettings& _settings)
     // SDL_VIDEODRIVER asked for exactly that (as tests do).
     const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    if ((driver == "offscreen" || driver == "dummy") &&
+    if (!_settings.offscreen && (driver == "offscreen" || driver == "dummy") &&
         (asked == nullptr || std::string(asked).find(driver) == std::string::npos))
         return fail("no display found (neither DISPLAY nor WAYLAND_DISPLAY names one that answers); run "
                     "the game on a desktop, under xvfb-run, or with --headless");

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <random>
 
 namespace Brindell::Zintar2::SaveSystem
@@ -476,10 +477,12 @@ int PlayerState::TotalDeathCount() const
 
 std::optional<float> PlayerState::BestReactionTimeSeconds() const
 {
-    // A record without any reaction holds 0, which is no time at all rather than the best one.
+    // A record without any reaction holds 0, which is no time at all rather than the best one; an attempt
+    // that ended before any reaction pushes the largest float, which is none either.
     std::optional<float> best;
     for (const auto& [id, progression] : progressionByLevel)
-        if (!LevelProgression::CountsAsZero(progression.bestReactionTimeSeconds))
+        if (!LevelProgression::CountsAsZero(progression.bestReactionTimeSeconds) &&
+            progression.bestReactionTimeSeconds < std::numeric_limits<float>::max())
             best = std::min(best.value_or(progression.bestReactionTimeSeconds),
                             progression.bestReactionTimeSeconds);
     return best;

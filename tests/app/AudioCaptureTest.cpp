@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -97,7 +99,8 @@ std::vector<std::string> Answers(const std::string& _level, const std::string& _
     std::string line;
     std::getline(lines, line);
     while (std::getline(lines, line))
-        if (const std::size_t bar = line.rfind("| "); bar != std::string::npos)
+        if (const std::size_t bar = line.rfind("| ");
+            bar != std::string::npos && std::isdigit(static_cast<unsigned char>(line[0])))
         {
             const std::string answer = line.substr(bar + 2);
             answers.push_back(answer.substr(0, answer.find_first_of(", ")));

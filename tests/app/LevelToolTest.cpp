@@ -87,7 +87,8 @@ TEST(LevelTool, ABrokenLevelEndsWithItsMessagesInsteadOfHanging)
 {
     const auto result = RunTool(LevelCommand("mix_zero", "1"));
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, "level mix_zero rooms 5 stars 10 20 30 seed 1 timer room\n");
+    EXPECT_EQ(result.out, "level mix_zero rooms 5 stars 10 20 30 seed 1 timer room\n"
+                          "room | sequence | rule | doors up,right,down,left | ink | seconds | answers\n");
     EXPECT_NE(result.err.find("on Definition LevelDefinition #mix_zero"), std::string::npos) << result.err;
 }
 
@@ -128,6 +129,7 @@ TEST(LevelTool, TimeAttackLevelsTakeTheirTracksTime)
                                  (ZtTest::FixturesDir() / "tracks").string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out.rfind("level time_attack_marathon rooms 20 stars 20 40 60 seed 2 timer level\n"
+                               "room | sequence | rule | doors up,right,down,left | ink | seconds | answers\n"
                                "0 | a_up | up | white,white,white,white | up | 40.000 | up\n",
                                0),
               0u)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,8 +22,9 @@ std::vector<std::string> Answers(const std::string& _level, const std::string& _
     std::getline(lines, line); // the level's own line
     while (std::getline(lines, line))
     {
+        // Rooms only: the column names and the modifiers' announcements are not rooms.
         const std::size_t bar = line.rfind("| ");
-        if (bar == std::string::npos)
+        if (bar == std::string::npos || !std::isdigit(static_cast<unsigned char>(line[0])))
             continue;
         std::string answer = line.substr(bar + 2);
         answer = answer.substr(0, answer.find_first_of(", "));

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <functional>
 
 using namespace Brindell::Zintar2::SaveSystem;
@@ -270,6 +272,9 @@ TEST_F(PlayerProfile, TheLastOwnedCollectibleOfATypeCannotBeGivenBack)
 TEST_F(PlayerProfile, TotalsWalkEveryRecord)
 {
     EXPECT_FALSE(state.BestReactionTimeSeconds().has_value());
+    // A death before any reaction carries play's "no reaction" mark, the largest float: still no time.
+    state.PushDeathResultForLevel("L1-4", Death(0, std::numeric_limits<float>::max()));
+    EXPECT_FALSE(state.BestReactionTimeSeconds().has_value());
     LevelProgression merged;
     state.PushVictoryResultForLevel("L1-1", Victory(true, 3, 10, 30.0f, 0.5f), merged);
     state.PushVictoryResultForLevel("L1-2", Victory(false, 1, 10, 30.0f, 0.4f), merged);
@@ -277,7 +282,7 @@ TEST_F(PlayerProfile, TotalsWalkEveryRecord)
     state.PushDeathResultForLevel("L1-3", Death(1, 0.0f));
     EXPECT_EQ(state.TotalEarnedStars(), 4);
     EXPECT_EQ(state.TotalEarnedGoldCube(), 1);
-    EXPECT_EQ(state.TotalDeathCount(), 2);
+    EXPECT_EQ(state.TotalDeathCount(), 3);
     // L1-3 never had a reaction: its 0 is no time, not the best one.
     EXPECT_FLOAT_EQ(state.BestReactionTimeSeconds().value_or(-1.0f), 0.4f);
 }
