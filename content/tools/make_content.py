@@ -324,12 +324,13 @@ TRACKS = [("ClassicTrack", 0, "ClassicTrackTheme"), ("ChallengeTrack", 1, "Theme
 
 def world_rows():
     """Every world with its track, order and the concept its opening lesson teaches (none: no lesson)."""
+    # Worlds count from 1 in their track, as the first world's rules and the menu read them.
     rows = [(world_id, "ClassicTrack", order, concept)
-            for order, (world_id, concept) in enumerate(worlds.CLASSIC_WORLDS)]
+            for order, (world_id, concept) in enumerate(worlds.CLASSIC_WORLDS, start=1)]
     orders = {}
     for world_id, track_id, _ in tracks.OTHER_WORLDS + [tracks.DAILY_WORLD + (None,)]:
-        rows.append((world_id, track_id, orders.get(track_id, 0), None))
-        orders[track_id] = orders.get(track_id, 0) + 1
+        rows.append((world_id, track_id, orders.get(track_id, 1), None))
+        orders[track_id] = orders.get(track_id, 1) + 1
     return rows
 
 
@@ -337,8 +338,10 @@ def presentation_records():
     """Tracks, worlds, themes, collectibles, collections and leaderboards, each file with its database."""
     track_records = []
     for track_id, index, theme in TRACKS:
-        fields = link_tags(track_id, ["type=track"])
-        fields.update({"index": index, "icon": looks.TRACK_ICONS[track_id], "worldsSpacing": [12, 0, 0], "ThemeId": theme,
+        # The menu shows the main tracks as rows of the level select and the daily track apart.
+        fields = link_tags(track_id, ["type=daily" if track_id == "DailyTrack" else "type=main"])
+        # One level slot between two worlds: the separator cube stands in it.
+        fields.update({"index": index, "icon": looks.TRACK_ICONS[track_id], "worldsSpacing": [2, 0, 0], "ThemeId": theme,
                        # The time-attack levels of a track: seconds for the whole level, by difficulty.
                        "timeByDifficulties": [{"difficulty": 0, "time": 45.0}, {"difficulty": 1, "time": 40.0},
                                               {"difficulty": 2, "time": 35.0}]})

@@ -74,15 +74,17 @@ LEVEL_LEADERBOARDS = {"Daily1": "LeaderboardDaily", "Weekly1": "LeaderboardWeekl
                       "WorldRush-3": "LeaderboardRush", "WorldExtra-5": "LeaderboardEndless"}
 
 # The daily track: levels generated anew for every day or week from the server date. Each one draws its
-# difficulty, then a number of twists from every pool, then (for survival and as-far-as-possible) a classic
-# world between the two named ones whose level -2, -5 or -8 (by difficulty) lends its mix.
+# difficulty, then a number of twists from every pool, then (for survival and as-far-as-possible) a position
+# in the classic track between the orders of the two named worlds (counted from 1), and the world at that
+# position of the track's list (counted from 0: the world after the one of that order) lends the mix of its
+# level -2, -5 or -8 (by difficulty).
 # Survival plays one section per classic world before the drawn one, so its last world stays within the
 # sections the recurrence has (6 a day, 9 a week) and its first is past the opening world.
 DAILY_WORLD = ("WorldDaily", "DailyTrack")
 RECURRENT_LEVELS = [
     {
         "gameId": "Daily1", "recurrence": 1, "leaderboard": "LeaderboardDaily",
-        "worlds": ("WorldColors", "WorldLogic"),
+        "worlds": ("WorldNot", "WorldInk"),
         "difficulties": [(0, 0.35), (1, 0.45), (2, 0.2)],
         "pools": [
             # The run's shape: against a speeding timer, or as far as the clock allows.
@@ -95,7 +97,7 @@ RECURRENT_LEVELS = [
     },
     {
         "gameId": "Weekly1", "recurrence": 2, "leaderboard": "LeaderboardWeekly",
-        "worlds": ("WorldImpossible", "WorldMissing"),
+        "worlds": ("WorldNothing", "WorldLiar"),
         "difficulties": [(1, 0.5), (2, 0.5)],
         "pools": [
             ([(1, 1.0)], [("survival", 0.6), ("asFarAsPossible", 0.4)]),
