@@ -24,10 +24,11 @@ const char* LaunchUsage()
            "  --screenshot FILE     save the last frame as a PNG\n"
            "  --fullscreen          start in full screen\n"
            "  --size WIDTHxHEIGHT   window size (default 1280x720)\n"
-           "  --level ID            play that level (default: the first classic level)\n"
+           "  --level ID            play that level at once (default: the main menu)\n"
            "  --seed N              the level's rooms from this seed\n"
            "  --screen NAME         open a screen over the first one: settings, credits, rating, consent,\n"
            "                        age or low-power\n"
+           "  --autoplay            the auto-player answers every room (to the first star)\n"
            "  --help                this text\n";
 }
 
@@ -54,6 +55,8 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
             options.fullscreen = true;
         else if (word == "--help" || word == "-h")
             options.help = true;
+        else if (word == "--autoplay")
+            options.autoplay = true;
         else if (word == "--frames")
         {
             if (!next(value))

@@ -23,11 +23,13 @@ struct LaunchOptions
     int width = 1280;
     int height = 720;
     bool help = false;
-    // The level to play (its id); empty: the first level of the classic track.
+    // The level to play at once (its id); empty: the main menu, from which the player chooses.
     std::string levelId;
     std::optional<int> seed;
     // A screen of the game's services opened over the first one ("settings", "credits", "rating"...).
     std::string screen;
+    // The auto-player answers every room by itself.
+    bool autoplay = false;
 };
 
 // Parses argv; on a bad flag returns nothing and sets _error.

@@ -35,6 +35,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 int main(int argc, char** argv)
@@ -154,8 +155,9 @@ int main(int argc, char** argv)
     // step with its stepped clock.
     Engine::AudioSystem audio(&application);
     audio.Open({.steppedClock = options->headless});
-    // Made after the renderer so that the scenes' objects are destroyed while it still exists.
-    Engine::FrameLoop frameLoop(application);
+    // Made after the renderer so that the scenes' objects are destroyed while it still exists; ended
+    // by hand before the interface goes, so that the scenes' objects let go of their canvases first.
+    std::optional<Engine::FrameLoop> frameLoop(std::in_place, application);
     // The sound, kept across scene loads; the game starts in play.
     Brindell::Zintar2::App::AudioBuilder::Build(Brindell::Zintar2::App::AudioConfiguration::Load(),
                                                 Brindell::Zintar2::App::Ambiance::Game);
@@ -188,10 +190,10 @@ int main(int argc, char** argv)
     }
 
     // The boot scene opens on the loading screen and loads the game scene behind it.
-    Engine::SceneManager& scenes = frameLoop.GetScenes();
+    Engine::SceneManager& scenes = frameLoop->GetScenes();
     Brindell::Zintar2::App::BootScene::Register(scenes);
     Brindell::Zintar2::App::GameScene::Register(
-        scenes, {options->levelId, options->seed, &std::cout, options->screen});
+        scenes, {options->levelId, options->seed, &std::cout, options->screen, options->autoplay});
     scenes.LoadSceneAdditive(Brindell::Zintar2::App::BootScene::NAME);
     // The profile, once the boot scene exists: loaded or started, then saved every 10 s and on quit.
     Brindell::Zintar2::SaveSystem::PlayerStateManager::Init();
@@ -204,7 +206,7 @@ int main(int argc, char** argv)
                                      const Engine::ScreenInfo screen = application.GetBackend().Screen();
                                      pipeline.Render(*renderer, screen.width, screen.height);
                                  });
-    frameLoop.GetScenes().OnFixedStep.Subscribe([&] { interfaceSystem.RunFixedStep(); });
+    frameLoop->GetScenes().OnFixedStep.Subscribe([&] { interfaceSystem.RunFixedStep(); });
     bool screenshotFailed = false;
     application.AddFrameCallback(
         Engine::FrameStage::EndOfFrame,
@@ -224,5 +226,6 @@ int main(int argc, char** argv)
     Brindell::Zintar2::SaveSystem::PlayerStateManager::Save(false);
     Brindell::Zintar2::SaveSystem::PlayerStateManager::Shutdown();
     Engine::PlayerPrefs::Save();
+    frameLoop.reset();
     return screenshotFailed ? 1 : 0;
 }

@@ -4,7 +4,7 @@
 
 #include "brindell/Collections/Runtime/Definitions/GameConfig.h"
 #include "engine/assets/Resources.h"
-#include "game/frontend/LevelsManager.h"
+#include "game/frontend/LevelSelection.h"
 #include "game/levels/definitions/DatabaseIds.h"
 #include "game/levels/definitions/GameContentTypes.h"
 #include "game/levels/definitions/LevelDefinition.h"
@@ -72,7 +72,7 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
     }
 
     // Time attack asks the level menu for the chosen track: the level's own, as when it is picked there.
-    Brindell::Zintar2::FrontEnd::LevelsManager::SelectInItsTrack(*level);
+    Brindell::Zintar2::FrontEnd::LevelSelection::SelectInItsTrack(*level);
 
     GameManager gameManager;
     gameManager.overridingSeed = seed;

@@ -3,11 +3,15 @@
 #include "engine/core/Culture.h"
 
 #include <unicode/coll.h>
+#include <unicode/datefmt.h>
+#include <unicode/gregocal.h>
 #include <unicode/normalizer2.h>
+#include <unicode/timezone.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/usearch.h>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -205,6 +209,33 @@ std::string Culture::Trim(std::string_view _text)
 int Culture::Utf16Length(std::string_view _text)
 {
     return ToUnicode(_text).length();
+}
+
+std::string Culture::FormatShortDate(int _year, int _month, int _day, std::string_view _culture)
+{
+    if (_culture.empty())
+    {
+        char text[16];
+        std::snprintf(text, sizeof(text), "%02d/%02d/%04d", _month, _day, _year);
+        return text;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale = LocaleOf(_culture);
+    std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale));
+    // The date is a calendar day: formatted in UTC so that no zone moves it.
+    icu::GregorianCalendar calendar(icu::TimeZone::getGMT()->clone(), locale, status);
+    if (format == nullptr || U_FAILURE(status))
+        return FormatShortDate(_year, _month, _day, INVARIANT);
+    calendar.clear();
+    calendar.set(_year, _month - 1, _day);
+    format->setTimeZone(*icu::TimeZone::getGMT());
+    const UDate date = calendar.getTime(status);
+    if (U_FAILURE(status))
+        return FormatShortDate(_year, _month, _day, INVARIANT);
+    icu::UnicodeString text;
+    format->format(date, text);
+    return ToUtf8(text);
 }
 
 } // namespace Engine

@@ -43,6 +43,10 @@ class Culture
     // Removes Unicode white space at both ends.
     static std::string Trim(std::string_view _text);
 
+    // A calendar date in the culture's short form ("3/4/25" in en-US, "04/03/2025" in fr-FR); the
+    // invariant culture writes "03/04/2025" (month, day, year).
+    static std::string FormatShortDate(int _year, int _month, int _day, std::string_view _culture);
+
     // Length of a UTF-8 text in UTF-16 code units.
     static int Utf16Length(std::string_view _text);
 };

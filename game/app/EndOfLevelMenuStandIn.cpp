@@ -4,7 +4,7 @@
 #include "brindell/I18n/Runtime/LanguageExtensions.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
-#include "game/frontend/LevelsManager.h"
+#include "game/frontend/LevelSelection.h"
 #include "game/frontend/results/DailyRewardManager.h"
 #include "game/frontend/results/EndOfLevelFlow.h"
 #include "game/frontend/results/ScreenKit.h"
@@ -17,7 +17,7 @@ namespace Brindell::Zintar2::App
 {
 
 using Brindell::Zintar2::Definitions::TrackDefinition;
-using Brindell::Zintar2::FrontEnd::LevelsManager;
+using Brindell::Zintar2::FrontEnd::LevelSelection;
 using Brindell::Zintar2::FrontEnd::ScreenButton;
 using Kit = Brindell::Zintar2::FrontEnd::ScreenKit;
 
@@ -179,7 +179,7 @@ void EndOfLevelMenuStandIn::GoToLevelSection(Then _end)
 
 void EndOfLevelMenuStandIn::GotoSubSection(const TrackDefinition& _track, Then _end)
 {
-    LevelsManager::Select(&_track, LevelsManager::SelectedLevel());
+    LevelSelection::Select(&_track, LevelSelection::SelectedLevel());
     _end();
 }
 
@@ -191,23 +191,23 @@ bool EndOfLevelMenuStandIn::HasNextLevel() const
 
 const EndOfLevelMenuStandIn::LevelDefinition* EndOfLevelMenuStandIn::SelectedLevel() const
 {
-    return LevelsManager::SelectedLevel();
+    return LevelSelection::SelectedLevel();
 }
 
 void EndOfLevelMenuStandIn::GotoNextItem(Then _then)
 {
     if (const LevelDefinition* selected = SelectedLevel())
         if (const LevelDefinition* next = NextLevelInTrack(*selected))
-            LevelsManager::SelectInItsTrack(*next);
+            LevelSelection::SelectInItsTrack(*next);
     _then();
 }
 
 void EndOfLevelMenuStandIn::GotoItem(int _globalIndex, Then _then)
 {
-    const TrackDefinition* track = LevelsManager::SelectedTrack();
+    const TrackDefinition* track = LevelSelection::SelectedTrack();
     const LevelDefinition* level = track != nullptr ? LevelAtGlobalIndex(*track, _globalIndex) : nullptr;
     if (level != nullptr)
-        LevelsManager::SelectInItsTrack(*level);
+        LevelSelection::SelectInItsTrack(*level);
     else
         Engine::Log::Warning("EndOfLevelMenuStandIn.GotoItem: no level " + std::to_string(_globalIndex) +
                              " in the selected track; the selection stays");

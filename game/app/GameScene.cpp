@@ -4,7 +4,9 @@
 #include "brindell/I18n/Runtime/I18n.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectRef.h"
 #include "engine/scene/SceneManager.h"
+#include "game/app/MenuSession.h"
 #include "game/app/PlaySession.h"
 #include "game/app/ServicesScreens.h"
 #include "game/levels/definitions/LevelDefinition.h"
@@ -37,6 +39,20 @@ std::vector<Engine::SceneLoadStep> GameScene::Preparation()
 
 void GameScene::Build(Engine::Scene&, const Options& _options)
 {
+    std::ostream& out = _options.out != nullptr ? *_options.out : std::cout;
+    if (_options.levelId.empty())
+    {
+        // The settings screen opens over the menu from its button.
+        Engine::ObjectRef<ServicesScreens> services = ServicesScreens::Build(_options.screen);
+        auto* session = Engine::GameObject::Create("MenuSession")->AddComponent<MenuSession>();
+        session->openSettings = [services]
+        {
+            if (services)
+                services->Open("settings");
+        };
+        session->Init(out, _options.autoplay);
+        return;
+    }
     std::string error;
     const Definitions::LevelDefinition* level = FindLevel(_options.levelId, error);
     if (level == nullptr)
@@ -45,7 +61,7 @@ void GameScene::Build(Engine::Scene&, const Options& _options)
         return;
     }
     auto* session = Engine::GameObject::Create("PlaySession")->AddComponent<PlaySession>();
-    session->Init(_options.out != nullptr ? *_options.out : std::cout);
+    session->Init(out, _options.autoplay);
     session->Play(*level, _options.seed);
     ServicesScreens::Build(_options.screen);
 }

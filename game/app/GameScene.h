@@ -1,6 +1,6 @@
 // The game scene, scene 1 of the build, loaded behind the loading screen: this is the one place where
-// its content is made. Today it holds the play session of the chosen level; the main menu takes its
-// place, with play reached from it.
+// its content is made: the main menu, from which play is reached, or the play session of one level asked
+// for on the command line.
 #pragma once
 
 #include "engine/scene/SceneLoadOperation.h"
@@ -34,13 +34,15 @@ class GameScene
     // What the command line asks of the game scene.
     struct Options
     {
-        // Empty: the first level of the classic track.
+        // The level played at once; empty: the main menu.
         std::string levelId;
         std::optional<int> seed;
         // Where the scene tells what happens in it ("play: room 3"), for unattended runs.
         std::ostream* out = nullptr;
         // A screen of the services to open over the first one ("settings", "credits", "rating"...).
         std::string screen;
+        // The auto-player answers every room.
+        bool autoplay = false;
     };
 
     // The level of that id, or the first level of the classic track without one; null, with _error set,

@@ -17,7 +17,7 @@
 #include "game/app/EndOfLevelMenuStandIn.h"
 #include "game/app/PopupManager.h"
 #include "game/app/RewindFilter.h"
-#include "game/frontend/LevelsManager.h"
+#include "game/frontend/LevelSelection.h"
 #include "game/frontend/results/DailyRewardManager.h"
 #include "game/frontend/results/EndOfLevelFlow.h"
 #include "game/frontend/results/MoneyManager.h"
@@ -31,6 +31,7 @@
 #include "game/levels/definitions/WorldDefinition.h"
 #include "game/levels/settings/GlobalSettings.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
+#include "game/play/AutoPlayManager.h"
 #include "game/play/GameManager.h"
 #include "game/play/cube/GameCube.h"
 #include "game/play/cube/GameCubeBuilder.h"
@@ -117,9 +118,10 @@ const LevelDefinition* PlaySession::FindLevel(const std::string& _levelId, std::
     return nullptr;
 }
 
-void PlaySession::Init(std::ostream& _out)
+void PlaySession::Init(std::ostream& _out, bool _autoplay)
 {
     out = &_out;
+    autoplay = _autoplay;
     camera = GameCubeBuilder::DefaultCamera();
     Engine::UI::UISystem* interfaceSystem = Engine::UI::UISystem::Current();
     Engine::Application* application = Engine::Application::Current();
@@ -207,6 +209,9 @@ void PlaySession::Build()
     gameManager->SetCube(cube);
     gameManager->SetStepCounter(stepCounter);
     Brindell::Zintar2::Tutorial::TutorialBuilder::Build(*gameManager, &hud->Root(), host);
+    Brindell::Zintar2::Game::AutoPlayManager::debugShortcutEnabled = autoplay;
+    if (autoplay)
+        host->AddComponent<Brindell::Zintar2::Game::AutoPlayManager>(*gameManager);
     Brindell::Zintar2::Game::ResultScreensBuilder::Build(*gameManager, screens->Root(), *host, stepCounter);
 
     Engine::GameObject* menuHost = Engine::GameObject::Create("Menu");
@@ -281,7 +286,7 @@ void PlaySession::Play(const LevelDefinition& _level, std::optional<int> _seed)
     seed = _seed;
     gameManager->overridingSeed = _seed;
     menu->Clear();
-    Brindell::Zintar2::FrontEnd::LevelsManager::SelectInItsTrack(_level);
+    Brindell::Zintar2::FrontEnd::LevelSelection::SelectInItsTrack(_level);
     if (!Brindell::Zintar2::Tutorial::TutorialManager::HasSeenTutorial())
         Brindell::Zintar2::Tutorial::TutorialManager::StartTutorial();
     gameManager->StartLevel(&_level);

@@ -49,7 +49,7 @@ class PlaySession : public Engine::Component
   public:
     // The play surface and the star bar go on the running interface, the drawing of the cube into the
     // current render pipeline; what happens is told on _out.
-    void Init(std::ostream& _out);
+    void Init(std::ostream& _out, bool _autoplay = false);
 
     // The level of that id, or the first level of the classic track without one; null, with _error set,
     // when there is none.
@@ -76,6 +76,7 @@ class PlaySession : public Engine::Component
     glm::vec2 PlayerOnScreen() const;
 
     std::ostream* out = nullptr;
+    bool autoplay = false;
     Engine::UI::Canvas* surface = nullptr;
     Engine::UI::Canvas* hud = nullptr;
     Engine::UI::Canvas* backdrop = nullptr;

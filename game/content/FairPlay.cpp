@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/GameObject.h"
-#include "game/frontend/LevelsManager.h"
+#include "game/frontend/LevelSelection.h"
 #include "game/levels/GameLanguageProvider.h"
 #include "game/levels/definitions/LevelDefinition.h"
 #include "game/play/AutoPlayManager.h"
@@ -59,7 +59,7 @@ FairPlay::Result FairPlay::PlayToFirstStar(const Definitions::LevelDefinition& _
     auto* player = host->AddComponent<Game::AutoPlayManager>(*manager);
     player->reactionDelay = _reactionDelay;
     manager->SetCube(Game::GameCubeBuilder::Build(host));
-    FrontEnd::LevelsManager::SelectInItsTrack(_level);
+    FrontEnd::LevelSelection::SelectInItsTrack(_level);
     manager->overridingSeed = _seed;
     manager->StartLevel(&_level);
 
@@ -85,7 +85,7 @@ FairPlay::Result FairPlay::PlayToFirstStar(const Definitions::LevelDefinition& _
         passed = std::max(manager->CurrentRoom(), 0);
 
     Engine::Object::DestroyImmediate(host);
-    FrontEnd::LevelsManager::Select(nullptr, nullptr);
+    FrontEnd::LevelSelection::Select(nullptr, nullptr);
     SaveSystem::PlayerStateManager::SetPlayerState(nullptr);
     Game::AutoPlayManager::debugShortcutEnabled = autoPlay;
     result.roomsPassed = passed;

@@ -1,6 +1,6 @@
 #include "game/content/LevelRun.h"
 
-#include "game/frontend/LevelsManager.h"
+#include "game/frontend/LevelSelection.h"
 #include "game/levels/GameRoomGenerator.h"
 #include "game/play/GameManager.h"
 
@@ -10,7 +10,7 @@ namespace Brindell::Zintar2::Content
 LevelRun LevelRun::Play(const Definitions::LevelDefinition& _level, int _seed, int _maxRooms,
                         const RoomVisitor& _visitor)
 {
-    FrontEnd::LevelsManager::SelectInItsTrack(_level);
+    FrontEnd::LevelSelection::SelectInItsTrack(_level);
     Game::GameManager gameManager;
     gameManager.overridingSeed = _seed;
     gameManager.UpdateLevelDefinition(_level);

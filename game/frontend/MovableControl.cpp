@@ -2,96 +2,157 @@
 #include "game/frontend/MovableControl.h"
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UIElement.h"
 #include "game/frontend/UIElementsVisibilityManager.h"
 
 namespace Brindell::Zintar2::FrontEnd
 {
 
-void MovableControl::Start()
-{
-    registered = true;
-    UIElementsVisibilityManager::RegisterElement(*this);
-}
-
 void MovableControl::OnDestroy()
 {
-    moveSequence.Kill();
-    if (registered)
-        UIElementsVisibilityManager::UnregisterElement(*this);
-    registered = false;
+    animationSequence.Kill();
+    UIElementIdentifier::OnDestroy();
 }
 
-void MovableControl::UpdateVisibility()
+bool MovableControl::CanAnimate() const
 {
-    if (shown && !UIElementsVisibilityManager::CanBeVisible(visibilityFlag))
-        Hide(0.0f, true);
+    return (shownAnchor != nullptr || shownPosition.has_value()) &&
+           (hiddenAnchor != nullptr || hiddenPosition.has_value());
 }
 
-void MovableControl::Place(const glm::vec2& _position, float _alpha)
+bool MovableControl::IsAnimating() const
 {
-    if (panel != nullptr)
-        panel->rect.anchoredPosition = _position;
+    return animationSequence.IsActive() && animationSequence.IsPlaying();
+}
+
+void MovableControl::KillSequence()
+{
+    if (!IsAnimating())
+        return;
+    animationSequence.Kill();
+    animationSequence = Engine::Sequence();
+}
+
+void MovableControl::SetAlpha(float _alpha)
+{
     if (canvasGroup != nullptr)
         canvasGroup->alpha = _alpha;
 }
 
+glm::vec2 MovableControl::GetTargetAnchoredPosition(const Engine::UI::UIElement* _anchor,
+                                                    const std::optional<glm::vec2>& _position) const
+{
+    if (panel == nullptr)
+        return glm::vec2(0.0f);
+    if (_anchor == nullptr)
+        return _position.value_or(panel->rect.anchoredPosition);
+    if (_anchor->Parent() == panel->Parent() || panel->Parent() == nullptr)
+        return _anchor->rect.anchoredPosition;
+    // Another parent: the anchor's pivot, as last laid out, expressed in the panel's parent.
+    const Engine::UI::UIElement& parent = *panel->Parent();
+    const glm::vec2 scale = glm::max(parent.WorldScale(), glm::vec2(1e-6f));
+    const glm::vec2 parentSize = parent.WorldRect().size / scale;
+    const glm::vec2 pivotInParent = (_anchor->WorldPivot() - parent.WorldRect().min) / scale;
+    const Engine::UI::RectTransform& rect = panel->rect;
+    const glm::vec2 anchorLow = rect.anchorMin * parentSize;
+    const glm::vec2 anchorHigh = rect.anchorMax * parentSize;
+    return pivotInParent - anchorLow - (anchorHigh - anchorLow) * rect.pivot - glm::vec2(rect.localPosition);
+}
+
 void MovableControl::Show(float _delay, bool _instant)
 {
-    if (shown)
-        return;
-    if (!UIElementsVisibilityManager::CanBeVisible(visibilityFlag))
+    if (!UIElementsVisibilityManager::CanBeVisible(uiElementsFlag))
     {
         Hide(0.0f, true);
         return;
     }
-    shown = true;
-    moveSequence.Kill();
-    if (panel != nullptr)
-        panel->SetActive(true);
+    if (isShown)
+        return;
+    isShown = true;
+    KillSequence();
+    const glm::vec2 target = GetTargetAnchoredPosition(shownAnchor, shownPosition);
+    SetElementActive(true);
     if (_instant || panel == nullptr)
     {
-        Place(shownPosition, 1.0f);
+        if (panel != nullptr)
+            panel->rect.anchoredPosition = target;
+        SetAlpha(1.0f);
         return;
     }
-    SlideTo(shownPosition, 1.0f, _delay, false);
+    Engine::UI::UIElement* moved = panel;
+    animationSequence = Engine::Tweens::NewSequence();
+    animationSequence.Insert(_delay,
+                             Engine::Tweens::To<glm::vec2>([moved] { return moved->rect.anchoredPosition; },
+                                                           [moved](glm::vec2 _position)
+                                                           { moved->rect.anchoredPosition = _position; },
+                                                           target, moveSpeed)
+                                 .SetEase(showEasing, overshoot));
+    if (canvasGroup != nullptr)
+    {
+        Engine::UI::CanvasGroup* group = canvasGroup;
+        animationSequence.Insert(_delay,
+                                 Engine::Tweens::To<float>([group] { return group->alpha; },
+                                                           [group](float _alpha) { group->alpha = _alpha; },
+                                                           1.0f, moveSpeed));
+    }
+    animationSequence.SetIgnoreTimeScale(ignoreTimeScale).SetLink(this);
 }
 
 void MovableControl::Hide(float _delay, bool _instant)
 {
-    if (!shown && !_instant)
+    if (!isShown)
         return;
-    shown = false;
-    moveSequence.Kill();
+    isShown = false;
+    KillSequence();
+    const glm::vec2 target = GetTargetAnchoredPosition(hiddenAnchor, hiddenPosition);
     if (_instant || panel == nullptr)
     {
-        Place(hiddenPosition, 0.0f);
         if (panel != nullptr)
-            panel->SetActive(false);
+            panel->rect.anchoredPosition = target;
+        SetAlpha(0.0f);
+        SetElementActive(false);
         return;
     }
-    SlideTo(hiddenPosition, 0.0f, _delay, true);
+    SetElementActive(true);
+    Engine::UI::UIElement* moved = panel;
+    animationSequence = Engine::Tweens::NewSequence();
+    animationSequence.Insert(_delay,
+                             Engine::Tweens::To<glm::vec2>([moved] { return moved->rect.anchoredPosition; },
+                                                           [moved](glm::vec2 _position)
+                                                           { moved->rect.anchoredPosition = _position; },
+                                                           target, moveSpeed)
+                                 .SetEase(endEasing, overshoot));
+    if (canvasGroup != nullptr)
+    {
+        Engine::UI::CanvasGroup* group = canvasGroup;
+        animationSequence.Insert(_delay,
+                                 Engine::Tweens::To<float>([group] { return group->alpha; },
+                                                           [group](float _alpha) { group->alpha = _alpha; },
+                                                           0.0f, moveSpeed));
+    }
+    animationSequence.AppendCallback([this] { SetElementActive(false); })
+        .SetIgnoreTimeScale(ignoreTimeScale)
+        .SetLink(this);
 }
 
-void MovableControl::SlideTo(const glm::vec2& _position, float _alpha, float _delay, bool _switchOffAtEnd)
+void MovableControl::RefreshStaticPosition()
 {
-    moveSequence = Engine::Tweens::NewSequence();
-    const glm::vec2 from = panel->rect.anchoredPosition;
-    const float fromAlpha = canvasGroup != nullptr ? canvasGroup->alpha : 1.0f;
-    moveSequence
-        .Append(Engine::Tweens::Float(0.0f, 1.0f, moveSpeed,
-                                      [this, from, fromAlpha, _position, _alpha](float _progress) {
-                                          Place(from + (_position - from) * _progress,
-                                                fromAlpha + (_alpha - fromAlpha) * _progress);
-                                      }))
-        .AppendCallback(
-            [this, _switchOffAtEnd]
-            {
-                if (_switchOffAtEnd && panel != nullptr)
-                    panel->SetActive(false);
-            })
-        .SetDelay(_delay)
-        .SetIgnoreTimeScale(true)
-        .SetLink(this);
+    if (IsAnimating() || panel == nullptr)
+        return;
+    panel->rect.anchoredPosition = isShown ? GetTargetAnchoredPosition(shownAnchor, shownPosition)
+                                           : GetTargetAnchoredPosition(hiddenAnchor, hiddenPosition);
+}
+
+void MovableControl::UpdateVisibility()
+{
+    if (!UIElementsVisibilityManager::CanBeVisible(uiElementsFlag))
+    {
+        if (isShown)
+            Hide(0.0f, true);
+    }
+    else if (SetVisibleAutomatically)
+        Show(0.0f, true);
 }
 
 } // namespace Brindell::Zintar2::FrontEnd

@@ -5,10 +5,17 @@
 namespace Brindell::Zintar2::FrontEnd
 {
 
+Engine::UI::Label* MovableTextControl::TextComponent()
+{
+    if (label == nullptr && panel != nullptr)
+        label = panel->GetComponent<Engine::UI::Label>();
+    return label;
+}
+
 void MovableTextControl::Text(std::string_view _text)
 {
-    if (label != nullptr)
-        Internationalization::RichTextLabelExtensions::SetLocalizedText(*label, _text);
+    if (Engine::UI::Label* text = TextComponent())
+        Internationalization::RichTextLabelExtensions::SetLocalizedText(*text, _text);
 }
 
 } // namespace Brindell::Zintar2::FrontEnd

@@ -13,8 +13,10 @@ namespace Brindell::Zintar2::FrontEnd
 class MovableTextControl : public MovableControl
 {
   public:
+    // The label written; without one, the label on the panel's own element, found on first use.
     Engine::UI::Label* label = nullptr;
 
+    Engine::UI::Label* TextComponent();
     void Text(std::string_view _text);
 };
 

@@ -5,6 +5,7 @@
 #include "brindell/Platforms/Runtime/LowPowerModeSetting.h"
 #include "game/app/NoticeScreen.h"
 #include "game/app/ServicesTranslationKeys.h"
+#include "game/frontend/MenuTranslationKeys.h"
 #include "game/levels/TokenExtensions.h"
 
 namespace Brindell::Zintar2::Settings
@@ -55,6 +56,8 @@ std::vector<std::string> GameTranslationKeys::CodeKeys()
     for (const std::string& key : App::ServicesTranslationKeys::Keys())
         keys.push_back(key);
     for (const std::string& key : App::NoticeScreen::TranslationKeys())
+        keys.push_back(key);
+    for (const std::string& key : FrontEnd::MenuTranslationKeys::Keys())
         keys.push_back(key);
     for (const std::string& key : PluralKeys())
     {

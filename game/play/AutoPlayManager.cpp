@@ -6,6 +6,9 @@
 #include "game/levels/definitions/LevelDefinition.h"
 #include "game/levels/modifiers/IStarThresholdsModifier.h"
 #include "game/play/GameManager.h"
+#include "game/play/results/GameOverManager.h"
+
+#include "engine/ui/CanvasGroup.h"
 
 namespace Brindell::Zintar2::Game
 {
@@ -18,6 +21,8 @@ void AutoPlayManager::Awake()
         { OnLevelDefinitionUpdatedCallback(_level, _thresholds); });
     roomSubscription =
         gameManager.OnRoomEntered.Subscribe([this](int _room) { OnRoomEnteredCallback(_room); });
+    continueSubscription = gameManager.OnShowContinueRequested.Subscribe(
+        [this](int _room) { OnContinueOfferedCallback(_room); });
     // A room appears as soon as it is drawn on the cube, before the character reaches its centre.
     appearanceSubscription =
         gameManager.OnEnteringRoom.Subscribe([this](int) { roomAppearedAt = Engine::Time::time; });
@@ -29,6 +34,7 @@ void AutoPlayManager::OnDestroy()
     gameManager.OnLevelDefinitionUpdated.Unsubscribe(levelSubscription);
     gameManager.OnRoomEntered.Unsubscribe(roomSubscription);
     gameManager.OnEnteringRoom.Unsubscribe(appearanceSubscription);
+    gameManager.OnShowContinueRequested.Unsubscribe(continueSubscription);
 }
 
 void AutoPlayManager::OnLevelDefinitionUpdatedCallback(
@@ -57,6 +63,29 @@ void AutoPlayManager::OnRoomEnteredCallback(int _room)
     if (!debugShortcutEnabled || !IsActiveAndEnabled())
         return;
     StartCoroutine(AnswerWhenOpen(_room));
+}
+
+void AutoPlayManager::OnContinueOfferedCallback(int _room)
+{
+    if (!debugShortcutEnabled || !IsActiveAndEnabled() || lastRoom == 0 || _room < lastRoom)
+        return;
+    StartCoroutine(DeclineWhenPossible());
+}
+
+Engine::Routine AutoPlayManager::DeclineWhenPossible()
+{
+    co_await Engine::EndOfFrame();
+    // The offer's "no thanks" takes a press only once it has faded in.
+    Engine::WaitUntil ready(
+        [this]
+        {
+            const GameOverManager* screen = gameManager.GameOverScreen();
+            return screen == nullptr || !screen->IsOffering() ||
+                   (screen->noThanksButton != nullptr && screen->noThanksButton->interactable);
+        });
+    co_await ready;
+    if (GameOverManager* screen = gameManager.GameOverScreen(); screen != nullptr && screen->IsOffering())
+        screen->OnNoThanksButtonClicked();
 }
 
 Engine::Routine AutoPlayManager::AnswerWhenOpen(int _room)

@@ -53,6 +53,9 @@ class AutoPlayManager : public Engine::Component
     void OnLevelDefinitionUpdatedCallback(const Definitions::LevelDefinition& _level,
                                           Levels::Modifiers::IStarThresholdsModifier& _thresholds);
     void OnRoomEnteredCallback(int _room);
+    // Its own deliberate death is offered a continue: it declines, since after a continue it answers
+    // nothing more in that room and the level would never end.
+    void OnContinueOfferedCallback(int _room);
 
   protected:
     void Awake() override;
@@ -60,6 +63,7 @@ class AutoPlayManager : public Engine::Component
 
   private:
     Engine::Routine AnswerWhenOpen(int _room);
+    Engine::Routine DeclineWhenPossible();
 
     GameManager& gameManager;
     int lastRoom = 0;
@@ -67,6 +71,7 @@ class AutoPlayManager : public Engine::Component
     Engine::SubscriptionId levelSubscription = 0;
     Engine::SubscriptionId appearanceSubscription = 0;
     Engine::SubscriptionId roomSubscription = 0;
+    Engine::SubscriptionId continueSubscription = 0;
 };
 
 } // namespace Brindell::Zintar2::Game

@@ -9,7 +9,6 @@
 #include "engine/core/Time.h"
 #include "game/app/AnalyticsEvent.h"
 #include "game/app/AnalyticsHelpers.h"
-#include "game/frontend/LevelsManager.h"
 #include "game/frontend/UIElementsVisibilityManager.h"
 #include "game/levels/definitions/AbstractLevelModifierDefinition.h"
 #include "game/levels/definitions/DatabaseIds.h"
@@ -68,6 +67,7 @@ void GameManager::Start()
 void GameManager::OnDestroy()
 {
     SetResultScreens(nullptr, nullptr, nullptr, nullptr);
+    Init(nullptr);
     SetCube(nullptr);
     EndBoost();
     ResetLevel();
@@ -161,7 +161,7 @@ void GameManager::UpdateLevelDefinition(const Definitions::LevelDefinition* _lev
     if (HasSeenTutorial())
     {
         if (level == nullptr)
-            level = FrontEnd::LevelsManager::SelectedLevel();
+            level = SelectedLevelDefinition();
     }
     else
     {
@@ -178,7 +178,7 @@ void GameManager::UpdateLevelDefinition(const Definitions::LevelDefinition* _lev
                                std::string(Definitions::DatabaseIds::LEVELS) +
                                "; the selected level is played");
             if (level == nullptr)
-                level = FrontEnd::LevelsManager::SelectedLevel();
+                level = SelectedLevelDefinition();
         }
     }
     if (level == nullptr)

@@ -61,6 +61,11 @@ namespace Engine::UI
 class Label;
 class UIElement;
 } // namespace Engine::UI
+namespace Brindell::Zintar2::FrontEnd
+{
+class LevelsManager;
+enum class Section;
+} // namespace Brindell::Zintar2::FrontEnd
 
 namespace Brindell::Zintar2::Game
 {
@@ -139,6 +144,22 @@ class GameManager : public Engine::Component
     // Priority of m2 minus priority of m1, as time modifiers: sorts them in descending priority.
     int Compare(const Levels::Modifiers::ITimeModifier& _m1,
                 const Levels::Modifiers::ITimeModifier& _m2) const;
+
+    // ---- The menu's hand-off ----
+
+    // The carousel whose selected level is played: its OnInstantiateGame builds the level in the selected
+    // cube's place.
+    void Init(FrontEnd::LevelsManager* _levelsManager);
+    FrontEnd::LevelsManager* LevelsManager() const { return levelsManager.Get(); }
+    // The carousel has hidden the selected cube: the level's cube is made there and the level starts.
+    void OnInstantiateGameCallback();
+    // The level of the carousel's selected cube (for a daily cube, the level generated for the date); the
+    // level chosen outside the menu without a carousel.
+    const Definitions::LevelDefinition* SelectedLevelDefinition() const;
+    void OnSectionLeftCallback(FrontEnd::Section _previous, FrontEnd::Section _next);
+    void OnSectionEnteredCallback(FrontEnd::Section _previous, FrontEnd::Section _current);
+    // Makes a level's cube under the given object (the scene's cube template).
+    std::function<GameCube*(Engine::GameObject&)> gameCubeTemplate;
 
     // ---- Rooms and answers ----
 
@@ -430,6 +451,8 @@ class GameManager : public Engine::Component
 
     const Definitions::LevelDefinition* levelDefinition = nullptr;
     const Definitions::LevelDefinition* requestedLevel = nullptr;
+    Engine::ObjectRef<FrontEnd::LevelsManager> levelsManager;
+    Engine::SubscriptionId instantiateSubscription = 0;
     Engine::ObjectRef<GameCube> cube;
     Engine::ObjectRef<StarStepCounter> stepCounter;
     Engine::SubscriptionId rotationSubscription = 0;

@@ -100,7 +100,8 @@ TEST(NoticeApp, ContentThatCannotBeReadIsToldToThePlayerAndTheGameGoesOn)
     EXPECT_NE(broken.err.find("DA-Content_TranslationPack.json:"), std::string::npos) << broken.err;
     EXPECT_NE(broken.err.find("The player is told that some content could not be read."), std::string::npos)
         << broken.err;
-    EXPECT_NE(broken.out.find("play: level "), std::string::npos) << "the game still plays: " << broken.out;
+    EXPECT_NE(broken.out.find("menu: section landing"), std::string::npos)
+        << "the game still opens: " << broken.out;
 
     std::filesystem::remove(content.Path() / "resources/Configuration.json");
     const auto nothing = RunGame(arguments);

@@ -128,13 +128,14 @@ TEST(PlayMode, AWrongAnswerDiesAndTheContinueOfferRewindsTheRoom)
     EXPECT_LT(rewind, passed);
 }
 
-TEST(PlayMode, WithoutALevelTheFirstClassicLevelPlaysAndAnUnknownOneIsRefused)
+TEST(PlayMode, WithoutALevelTheMenuOpensAndAnUnknownLevelIsRefused)
 {
     ZtTest::TempDir folder;
-    const auto first = Play(folder, "0.5 quit\n", {});
+    const auto first = Play(folder, "0.5 key return\n2 quit\n", {});
     EXPECT_EQ(first.exitCode, 0) << first.err;
-    EXPECT_NE(first.out.find("play: level "), std::string::npos);
-    EXPECT_NE(first.out.find("play: room "), std::string::npos);
+    EXPECT_NE(first.out.find("menu: section landing"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("play: level Tutorial"), std::string::npos)
+        << "a first run starts in the tutorial";
 
     const auto unknown = Play(folder, "0.5 quit\n", {"--level", "NoSuchLevel"});
     EXPECT_EQ(unknown.exitCode, 1);

@@ -6,7 +6,7 @@
 #include "brindell/I18n/Runtime/LanguageExtensions.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Transform.h"
-#include "game/frontend/LevelsManager.h"
+#include "game/frontend/LevelSelection.h"
 #include "game/levels/definitions/RecurrentLevelDefinition.h"
 
 #include <unicode/dtfmtsym.h>
@@ -19,8 +19,8 @@ namespace Brindell::Zintar2::Daily
 
 Engine::DateTime DailyLevelTimer::NextUTCDailyDate() const
 {
-    return NextUTCDailyDate(Engine::Clock::UtcNow(), FrontEnd::LevelsManager::ItemsGenerated(),
-                            FrontEnd::LevelsManager::SelectedLevel());
+    return NextUTCDailyDate(Engine::Clock::UtcNow(), FrontEnd::LevelSelection::ItemsGenerated(),
+                            FrontEnd::LevelSelection::SelectedLevel());
 }
 
 Engine::DateTime DailyLevelTimer::NextUTCDailyDate(const Engine::DateTime& _nowUtc, bool _itemsGenerated,

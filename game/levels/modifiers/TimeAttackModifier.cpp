@@ -2,7 +2,7 @@
 #include "game/levels/modifiers/TimeAttackModifier.h"
 
 #include "engine/core/Log.h"
-#include "game/frontend/LevelsManager.h"
+#include "game/frontend/LevelSelection.h"
 #include "game/levels/definitions/LevelDefinition.h"
 #include "game/levels/definitions/TrackDefinition.h"
 #include "game/levels/modifiers/ModifierTypePriorityAttribute.h"
@@ -47,7 +47,7 @@ Game::TimerType TimeAttackModifier::HandledTimerType() const
 
 void TimeAttackModifier::InitPlayTimeForLevel(Game::GameManager&, float& _playTime, float& _playTimeForWidth)
 {
-    const Definitions::TrackDefinition* track = FrontEnd::LevelsManager::SelectedTrack();
+    const Definitions::TrackDefinition* track = FrontEnd::LevelSelection::SelectedTrack();
     if (track == nullptr || LevelDefinition() == nullptr)
     {
         // Without a chosen track there is no budget to give: the level times out at once rather than never.

@@ -3,6 +3,8 @@
 // tutorial as seen, and the turn that ends it starts the chosen level's first room.
 #include "game/play/tutorial/TutorialManager.h"
 
+#include "game/frontend/LevelsManager.h"
+
 #include "brindell/Debug/Runtime-Assertions/Assert.h"
 #include "engine/core/CompositeFormat.h"
 #include "engine/scene/GameObject.h"
@@ -77,6 +79,11 @@ void TutorialManager::Init(Game::GameManager* _gameManager, TutorialWorldManager
         tutorialUIManager->Init(_gameManager);
 }
 
+void TutorialManager::SetLevelsManager(FrontEnd::LevelsManager* _levelsManager)
+{
+    levelsManager = _levelsManager;
+}
+
 void TutorialManager::StartTutorial()
 {
     if (!DebugTools::Assert::IsNotNull(instance,
@@ -112,6 +119,8 @@ void TutorialManager::Begin()
         tutorialWorldManager->GetGameObject().SetActive(true);
     if (tutorialUIManager)
         tutorialUIManager->GetGameObject().SetActive(true);
+    if (levelsManager)
+        levelsManager->HidePreviousAndNextLevels(true, false);
     phase = TutorialPhase::InTutorial;
     App::AnalyticsHelpers::LogEvent(App::AnalyticsEvent::TutorialBegin);
 }

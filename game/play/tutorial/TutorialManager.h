@@ -14,6 +14,11 @@ namespace Brindell::Zintar2::Game
 class GameManager;
 }
 
+namespace Brindell::Zintar2::FrontEnd
+{
+class LevelsManager;
+}
+
 namespace Brindell::Zintar2::Tutorial
 {
 
@@ -42,6 +47,8 @@ class TutorialManager : public Engine::Component
     void Init(Game::GameManager* _gameManager, TutorialWorldManager* _worldManager,
               TutorialUIManager* _uiManager);
 
+    // The level carousel: the tutorial clears the cubes around the selected one, which builds its level.
+    void SetLevelsManager(FrontEnd::LevelsManager* _levelsManager);
     bool TutorialCompleted() const { return tutorialCompleted; }
     bool WaitingForClick() const { return waitingForClick; }
 
@@ -64,6 +71,7 @@ class TutorialManager : public Engine::Component
     Engine::ObjectRef<Game::GameManager> gameManager;
     Engine::ObjectRef<TutorialWorldManager> tutorialWorldManager;
     Engine::ObjectRef<TutorialUIManager> tutorialUIManager;
+    Engine::ObjectRef<FrontEnd::LevelsManager> levelsManager;
     bool tutorialCompleted = false;
     bool waitingForClick = false;
     Engine::SubscriptionId initializedSubscription = 0;

@@ -1,7 +1,7 @@
 #include "tests/game/levels/LevelsFixture.h"
 
 #include "engine/core/Log.h"
-#include "game/frontend/LevelsManager.h"
+#include "game/frontend/LevelSelection.h"
 #include "game/levels/definitions/CollectibleDatabase.h"
 #include "game/levels/definitions/CollectibleDefinition.h"
 #include "game/levels/definitions/CollectionDefinition.h"
@@ -274,7 +274,7 @@ TEST(StructureModifiers, HardeningUnderEndlessPlayKeepsTheLastSectionEndless)
 TEST(TimingModifiers, TimeAttackTakesTheSelectedTracksTimeAndMarathonScalesIt)
 {
     const TracksContent content;
-    Brindell::Zintar2::FrontEnd::LevelsManager::Select(&TracksContent::Track("classic_ref"), nullptr);
+    Brindell::Zintar2::FrontEnd::LevelSelection::Select(&TracksContent::Track("classic_ref"), nullptr);
     struct Case
     {
         std::string level;
@@ -289,5 +289,5 @@ TEST(TimingModifiers, TimeAttackTakesTheSelectedTracksTimeAndMarathonScalesIt)
         EXPECT_EQ(manager.playTime, c.time) << c.level;
         EXPECT_TRUE(manager.continueModifier->CanContinue(manager)) << c.level;
     }
-    Brindell::Zintar2::FrontEnd::LevelsManager::Select(nullptr, nullptr);
+    Brindell::Zintar2::FrontEnd::LevelSelection::Select(nullptr, nullptr);
 }

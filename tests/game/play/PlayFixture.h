@@ -8,7 +8,7 @@
 #include "tests/support/TempPreferences.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/frontend/LevelsManager.h"
+#include "game/frontend/LevelSelection.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
 #include "game/play/GameManager.h"
 #include "game/profile/PlayerStateManager.h"
@@ -55,7 +55,7 @@ class PlayFixture : public EngineFixture
     {
         loop.reset();
         Brindell::Zintar2::SaveSystem::PlayerStateManager::SetPlayerState(nullptr);
-        Brindell::Zintar2::FrontEnd::LevelsManager::Select(nullptr, nullptr);
+        Brindell::Zintar2::FrontEnd::LevelSelection::Select(nullptr, nullptr);
     }
 
     static Brindell::Zintar2::SaveSystem::PlayerState& Profile()
@@ -76,7 +76,7 @@ class PlayFixture : public EngineFixture
     void Start(const std::string& _levelId)
     {
         const auto& level = LevelsContent::Level(_levelId);
-        Brindell::Zintar2::FrontEnd::LevelsManager::SelectInItsTrack(level);
+        Brindell::Zintar2::FrontEnd::LevelSelection::SelectInItsTrack(level);
         manager->overridingSeed = 7;
         manager->StartLevel(&level);
     }

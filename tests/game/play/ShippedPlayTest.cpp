@@ -70,7 +70,7 @@ TEST_F(ShippedPlay, TheAutoPlayerEarnsTheFirstStarOfEachWorldsFirstLevelOnTheCub
     {
         Engine::LogCapture log;
         trace.clear();
-        Brindell::Zintar2::FrontEnd::LevelsManager::SelectInItsTrack(*level);
+        Brindell::Zintar2::FrontEnd::LevelSelection::SelectInItsTrack(*level);
         manager->overridingSeed = 11;
         manager->StartLevel(level);
         // Up to the first threshold right, then one wrong answer, or every room right in the early levels.

@@ -91,7 +91,7 @@ class EndOfLevel : public ScreensFixture
         flow->Init(manager, money, &menu, gift);
         manager->OnVictoryEnded.Subscribe([this](bool) { ++victoryEnds; });
     }
-    ~EndOfLevel() override { Brindell::Zintar2::FrontEnd::LevelsManager::Select(nullptr, nullptr); }
+    ~EndOfLevel() override { Brindell::Zintar2::FrontEnd::LevelSelection::Select(nullptr, nullptr); }
 
     // A level won right to its end, its victory screen tapped once the count is over.
     void Win(const std::string& _level, int _swipes)

@@ -1,0 +1,315 @@
+#!/usr/bin/env python3
+"""The texts of the main menu (landing, level select, captions, world picker, their popups) in all 23
+languages, written to one "Menu" pack a language:
+
+    content/tools/translations_menu.py
+
+Each row lists the texts in the order of LANGUAGES. Informal address wherever the language allows it in games;
+Brazilian Portuguese; Simplified Chinese for ZH and Traditional for ZHT; Bokmål for NO. The word for a level is
+the one the level titles use: Level, Niveau, Level, Уровень, 关卡, Nivel, レベル, Taso, 레벨, Seviye, مرحله,
+Livello, Nível, 關卡, Tahap, مرحلة, ด่าน, Level, Poziom, Nivå, Nivå, Bane, Рівень."""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PACKS = os.path.join(HERE, "..", "resources", "LanguagePacks")
+
+LANGUAGES = ["EN", "FR", "DE", "RU", "ZH", "ES", "JA", "FI", "KO", "TR", "FA", "IT", "PT", "ZHT", "MS", "AR",
+             "TH", "NL", "PL", "SV", "NO", "DA", "UK"]
+
+TEXTS = {}
+
+
+def add(key, *texts):
+    assert len(texts) == len(LANGUAGES), "%s: %d texts" % (key, len(texts))
+    assert key not in TEXTS, key
+    TEXTS[key] = texts
+
+
+OK = ("OK", "OK", "OK", "ОК", "好的", "Vale", "OK", "OK", "확인", "Tamam", "باشه", "OK", "OK", "好的", "OK", "حسنًا",
+      "ตกลง", "Oké", "OK", "OK", "OK", "OK", "Гаразд")
+
+# ---- The main buttons. ----
+
+add("main.button.play.label",
+    "Play", "Jouer", "Spielen", "Играть", "开始", "Jugar", "プレイ", "Pelaa", "플레이", "Oyna", "بازی", "Gioca",
+    "Jogar", "開始", "Main", "العب", "เล่น", "Spelen", "Graj", "Spela", "Spill", "Spil", "Грати")
+add("main.button.locked.label",
+    "Locked", "Verrouillé", "Gesperrt", "Закрыто", "未解锁", "Bloqueado", "ロック中", "Lukittu", "잠김", "Kilitli",
+    "قفل", "Bloccato", "Bloqueado", "未解鎖", "Dikunci", "مقفل", "ล็อกอยู่", "Vergrendeld", "Zablokowany", "Låst",
+    "Låst", "Låst", "Заблоковано")
+add("main.button.next.label",
+    "Next level", "Niveau suivant", "Nächstes Level", "Следующий уровень", "下一关", "Siguiente nivel", "次のレベル",
+    "Seuraava taso", "다음 레벨", "Sonraki seviye", "مرحلهٔ بعد", "Livello successivo", "Próximo nível", "下一關",
+    "Tahap seterusnya", "المرحلة التالية", "ด่านถัดไป", "Volgend level", "Następny poziom", "Nästa nivå",
+    "Neste nivå", "Næste bane", "Наступний рівень")
+
+# ---- The caption of the level in front. ----
+
+add("levels.level.name",
+    "Level {{NUMBER}}", "Niveau {{NUMBER}}", "Level {{NUMBER}}", "Уровень {{NUMBER}}", "第 {{NUMBER}} 关",
+    "Nivel {{NUMBER}}", "レベル {{NUMBER}}", "Taso {{NUMBER}}", "레벨 {{NUMBER}}", "Seviye {{NUMBER}}",
+    "مرحلهٔ {{NUMBER}}", "Livello {{NUMBER}}", "Nível {{NUMBER}}", "第 {{NUMBER}} 關", "Tahap {{NUMBER}}",
+    "المرحلة {{NUMBER}}", "ด่าน {{NUMBER}}", "Level {{NUMBER}}", "Poziom {{NUMBER}}", "Nivå {{NUMBER}}",
+    "Nivå {{NUMBER}}", "Bane {{NUMBER}}", "Рівень {{NUMBER}}")
+add("levels.level.difficulty.Easy",
+    "Easy {{MODIFIERS}}", "Facile {{MODIFIERS}}", "Leicht {{MODIFIERS}}", "Легко {{MODIFIERS}}", "简单 {{MODIFIERS}}",
+    "Fácil {{MODIFIERS}}", "かんたん {{MODIFIERS}}", "Helppo {{MODIFIERS}}", "쉬움 {{MODIFIERS}}", "Kolay {{MODIFIERS}}",
+    "آسان {{MODIFIERS}}", "Facile {{MODIFIERS}}", "Fácil {{MODIFIERS}}", "簡單 {{MODIFIERS}}", "Mudah {{MODIFIERS}}",
+    "سهل {{MODIFIERS}}", "ง่าย {{MODIFIERS}}", "Makkelijk {{MODIFIERS}}", "Łatwy {{MODIFIERS}}", "Lätt {{MODIFIERS}}",
+    "Lett {{MODIFIERS}}", "Let {{MODIFIERS}}", "Легко {{MODIFIERS}}")
+add("levels.level.difficulty.Normal",
+    "Normal {{MODIFIERS}}", "Normal {{MODIFIERS}}", "Normal {{MODIFIERS}}", "Средне {{MODIFIERS}}",
+    "普通 {{MODIFIERS}}", "Normal {{MODIFIERS}}", "ふつう {{MODIFIERS}}", "Normaali {{MODIFIERS}}",
+    "보통 {{MODIFIERS}}", "Normal {{MODIFIERS}}", "متوسط {{MODIFIERS}}", "Normale {{MODIFIERS}}",
+    "Normal {{MODIFIERS}}", "普通 {{MODIFIERS}}", "Sederhana {{MODIFIERS}}", "متوسط {{MODIFIERS}}",
+    "ปานกลาง {{MODIFIERS}}", "Normaal {{MODIFIERS}}", "Średni {{MODIFIERS}}", "Normal {{MODIFIERS}}",
+    "Normal {{MODIFIERS}}", "Normal {{MODIFIERS}}", "Середньо {{MODIFIERS}}")
+add("levels.level.difficulty.Hard",
+    "Hard {{MODIFIERS}}", "Difficile {{MODIFIERS}}", "Schwer {{MODIFIERS}}", "Сложно {{MODIFIERS}}",
+    "困难 {{MODIFIERS}}", "Difícil {{MODIFIERS}}", "むずかしい {{MODIFIERS}}", "Vaikea {{MODIFIERS}}",
+    "어려움 {{MODIFIERS}}", "Zor {{MODIFIERS}}", "سخت {{MODIFIERS}}", "Difficile {{MODIFIERS}}",
+    "Difícil {{MODIFIERS}}", "困難 {{MODIFIERS}}", "Sukar {{MODIFIERS}}", "صعب {{MODIFIERS}}", "ยาก {{MODIFIERS}}",
+    "Moeilijk {{MODIFIERS}}", "Trudny {{MODIFIERS}}", "Svår {{MODIFIERS}}", "Vanskelig {{MODIFIERS}}",
+    "Svær {{MODIFIERS}}", "Складно {{MODIFIERS}}")
+add("levels.level.rank",
+    "Rank {{RANK}} · top {{TOP}}%", "Rang {{RANK}} · top {{TOP}} %", "Platz {{RANK}} · Top {{TOP}} %",
+    "Место {{RANK}} · топ {{TOP}}%", "排名 {{RANK}} · 前 {{TOP}}%", "Puesto {{RANK}} · top {{TOP}} %",
+    "{{RANK}}位 · 上位 {{TOP}}%", "Sija {{RANK}} · kärki {{TOP}} %", "{{RANK}}위 · 상위 {{TOP}}%",
+    "{{RANK}}. sıra · ilk %{{TOP}}", "رتبهٔ {{RANK}} · {{TOP}}٪ برتر", "Posizione {{RANK}} · top {{TOP}}%",
+    "Posição {{RANK}} · top {{TOP}}%", "排名 {{RANK}} · 前 {{TOP}}%", "Kedudukan {{RANK}} · {{TOP}}% teratas",
+    "المركز {{RANK}} · أفضل {{TOP}}٪", "อันดับ {{RANK}} · {{TOP}}% แรก", "Plaats {{RANK}} · top {{TOP}}%",
+    "Miejsce {{RANK}} · top {{TOP}}%", "Plats {{RANK}} · topp {{TOP}} %", "Plass {{RANK}} · topp {{TOP}} %",
+    "Plads {{RANK}} · top {{TOP}} %", "Місце {{RANK}} · топ {{TOP}}%")
+add("menu.instructions.levels",
+    "Drag or use the arrow keys to choose a level",
+    "Fais glisser ou utilise les flèches pour choisir un niveau",
+    "Wische oder nutze die Pfeiltasten, um ein Level zu wählen",
+    "Листай или жми стрелки, чтобы выбрать уровень",
+    "拖动或使用方向键选择关卡",
+    "Desliza o usa las flechas para elegir un nivel",
+    "ドラッグか矢印キーでレベルを選ぼう",
+    "Vedä tai valitse taso nuolinäppäimillä",
+    "드래그하거나 방향키로 레벨을 고르세요",
+    "Seviye seçmek için kaydır ya da ok tuşlarını kullan",
+    "برای انتخاب مرحله بکش یا از کلیدهای جهت‌نما استفاده کن",
+    "Trascina o usa le frecce per scegliere un livello",
+    "Arraste ou use as setas para escolher um nível",
+    "拖動或使用方向鍵選擇關卡",
+    "Seret atau guna kekunci anak panah untuk memilih tahap",
+    "اسحب أو استخدم مفاتيح الأسهم لاختيار مرحلة",
+    "ลากหรือใช้ปุ่มลูกศรเพื่อเลือกด่าน",
+    "Sleep of gebruik de pijltjestoetsen om een level te kiezen",
+    "Przeciągnij lub użyj strzałek, aby wybrać poziom",
+    "Dra eller använd piltangenterna för att välja en nivå",
+    "Dra eller bruk piltastene for å velge et nivå",
+    "Træk eller brug piletasterne for at vælge en bane",
+    "Гортай або тисни стрілки, щоб вибрати рівень")
+add("worldsaccess.item.stars", *(["{{STARS}}/{{TOTAL}} <sprite name=\"star\">"] * len(LANGUAGES)))
+
+# ---- The separators between worlds. ----
+
+add("levels.world.separator.challengecontinues",
+    "The challenge goes on", "Le défi continue", "Die Herausforderung geht weiter", "Испытание продолжается",
+    "挑战继续", "El desafío continúa", "チャレンジは続く", "Haaste jatkuu", "도전은 계속된다", "Meydan okuma sürüyor",
+    "چالش ادامه دارد", "La sfida continua", "O desafio continua", "挑戰繼續", "Cabaran diteruskan", "التحدي مستمر",
+    "ความท้าทายยังไม่จบ", "De uitdaging gaat door", "Wyzwanie trwa", "Utmaningen fortsätter", "Utfordringen fortsetter",
+    "Udfordringen fortsætter", "Випробування триває")
+add("levels.world.separator.locked",
+    "Win level {{LEVEL}} of {{TRACK}} to open this world",
+    "Gagne le niveau {{LEVEL}} de {{TRACK}} pour ouvrir ce monde",
+    "Gewinne Level {{LEVEL}} von {{TRACK}}, um diese Welt zu öffnen",
+    "Пройди уровень {{LEVEL}} в разделе «{{TRACK}}», чтобы открыть этот мир",
+    "通关「{{TRACK}}」第 {{LEVEL}} 关以开启这个世界",
+    "Gana el nivel {{LEVEL}} de {{TRACK}} para abrir este mundo",
+    "「{{TRACK}}」のレベル {{LEVEL}} をクリアしてこのワールドを開こう",
+    "Voita taso {{LEVEL}} ({{TRACK}}) avataksesi tämän maailman",
+    "{{TRACK}}의 레벨 {{LEVEL}}을 클리어하면 이 월드가 열려요",
+    "Bu dünyayı açmak için {{TRACK}} bölümünde {{LEVEL}}. seviyeyi kazan",
+    "برای باز کردن این دنیا، مرحلهٔ {{LEVEL}} از {{TRACK}} را ببر",
+    "Vinci il livello {{LEVEL}} di {{TRACK}} per aprire questo mondo",
+    "Vença o nível {{LEVEL}} de {{TRACK}} para abrir este mundo",
+    "通關「{{TRACK}}」第 {{LEVEL}} 關以開啟這個世界",
+    "Menangi tahap {{LEVEL}} dalam {{TRACK}} untuk membuka dunia ini",
+    "اربح المرحلة {{LEVEL}} من {{TRACK}} لفتح هذا العالم",
+    "ผ่านด่าน {{LEVEL}} ของ {{TRACK}} เพื่อเปิดโลกนี้",
+    "Win level {{LEVEL}} van {{TRACK}} om deze wereld te openen",
+    "Wygraj poziom {{LEVEL}} w trybie {{TRACK}}, aby otworzyć ten świat",
+    "Vinn nivå {{LEVEL}} i {{TRACK}} för att öppna den här världen",
+    "Vinn nivå {{LEVEL}} i {{TRACK}} for å åpne denne verdenen",
+    "Vind bane {{LEVEL}} i {{TRACK}} for at åbne denne verden",
+    "Пройди рівень {{LEVEL}} у розділі «{{TRACK}}», щоб відкрити цей світ")
+
+# ---- What opens a locked level, track or world. ----
+
+add("lockedLevelInfo.title",
+    "Locked level", "Niveau verrouillé", "Gesperrtes Level", "Уровень закрыт", "关卡未解锁", "Nivel bloqueado",
+    "ロック中のレベル", "Lukittu taso", "잠긴 레벨", "Kilitli seviye", "مرحلهٔ قفل", "Livello bloccato",
+    "Nível bloqueado", "關卡未解鎖", "Tahap dikunci", "مرحلة مقفلة", "ด่านที่ล็อกอยู่", "Vergrendeld level",
+    "Zablokowany poziom", "Låst nivå", "Låst nivå", "Låst bane", "Рівень закрито")
+add("lockedLevelInfo.description",
+    "Win level {{LEVEL}} of {{TRACK}} to unlock it.",
+    "Gagne le niveau {{LEVEL}} de {{TRACK}} pour le débloquer.",
+    "Gewinne Level {{LEVEL}} von {{TRACK}}, um es freizuschalten.",
+    "Пройди уровень {{LEVEL}} в разделе «{{TRACK}}», чтобы открыть его.",
+    "通关「{{TRACK}}」第 {{LEVEL}} 关即可解锁。",
+    "Gana el nivel {{LEVEL}} de {{TRACK}} para desbloquearlo.",
+    "「{{TRACK}}」のレベル {{LEVEL}} をクリアすると解放されます。",
+    "Voita taso {{LEVEL}} ({{TRACK}}) avataksesi sen.",
+    "{{TRACK}}의 레벨 {{LEVEL}}을 클리어하면 열려요.",
+    "Açmak için {{TRACK}} bölümünde {{LEVEL}}. seviyeyi kazan.",
+    "برای باز کردنش، مرحلهٔ {{LEVEL}} از {{TRACK}} را ببر.",
+    "Vinci il livello {{LEVEL}} di {{TRACK}} per sbloccarlo.",
+    "Vença o nível {{LEVEL}} de {{TRACK}} para desbloqueá-lo.",
+    "通關「{{TRACK}}」第 {{LEVEL}} 關即可解鎖。",
+    "Menangi tahap {{LEVEL}} dalam {{TRACK}} untuk membukanya.",
+    "اربح المرحلة {{LEVEL}} من {{TRACK}} لفتحها.",
+    "ผ่านด่าน {{LEVEL}} ของ {{TRACK}} เพื่อปลดล็อก",
+    "Win level {{LEVEL}} van {{TRACK}} om het te ontgrendelen.",
+    "Wygraj poziom {{LEVEL}} w trybie {{TRACK}}, aby go odblokować.",
+    "Vinn nivå {{LEVEL}} i {{TRACK}} för att låsa upp den.",
+    "Vinn nivå {{LEVEL}} i {{TRACK}} for å låse det opp.",
+    "Vind bane {{LEVEL}} i {{TRACK}} for at låse den op.",
+    "Пройди рівень {{LEVEL}} у розділі «{{TRACK}}», щоб відкрити його.")
+add("lockedLevelInfo.ok", *OK)
+add("trackaccess.locked.title",
+    "Locked track", "Parcours verrouillé", "Gesperrte Strecke", "Раздел закрыт", "赛道未解锁", "Ruta bloqueada",
+    "ロック中のコース", "Lukittu rata", "잠긴 트랙", "Kilitli bölüm", "مسیر قفل", "Percorso bloccato",
+    "Trilha bloqueada", "賽道未解鎖", "Laluan dikunci", "مسار مقفل", "เส้นทางที่ล็อกอยู่", "Vergrendelde route",
+    "Zablokowany tryb", "Låst bana", "Låst løype", "Låst rute", "Розділ закрито")
+add("trackaccess.locked.description",
+    "Win level {{LEVEL}} of {{TRACK}} to open this track.",
+    "Gagne le niveau {{LEVEL}} de {{TRACK}} pour ouvrir ce parcours.",
+    "Gewinne Level {{LEVEL}} von {{TRACK}}, um diese Strecke zu öffnen.",
+    "Пройди уровень {{LEVEL}} в разделе «{{TRACK}}», чтобы открыть этот раздел.",
+    "通关「{{TRACK}}」第 {{LEVEL}} 关以开启这条赛道。",
+    "Gana el nivel {{LEVEL}} de {{TRACK}} para abrir esta ruta.",
+    "「{{TRACK}}」のレベル {{LEVEL}} をクリアしてこのコースを開こう。",
+    "Voita taso {{LEVEL}} ({{TRACK}}) avataksesi tämän radan.",
+    "{{TRACK}}의 레벨 {{LEVEL}}을 클리어하면 이 트랙이 열려요.",
+    "Bu bölümü açmak için {{TRACK}} bölümünde {{LEVEL}}. seviyeyi kazan.",
+    "برای باز کردن این مسیر، مرحلهٔ {{LEVEL}} از {{TRACK}} را ببر.",
+    "Vinci il livello {{LEVEL}} di {{TRACK}} per aprire questo percorso.",
+    "Vença o nível {{LEVEL}} de {{TRACK}} para abrir esta trilha.",
+    "通關「{{TRACK}}」第 {{LEVEL}} 關以開啟這條賽道。",
+    "Menangi tahap {{LEVEL}} dalam {{TRACK}} untuk membuka laluan ini.",
+    "اربح المرحلة {{LEVEL}} من {{TRACK}} لفتح هذا المسار.",
+    "ผ่านด่าน {{LEVEL}} ของ {{TRACK}} เพื่อเปิดเส้นทางนี้",
+    "Win level {{LEVEL}} van {{TRACK}} om deze route te openen.",
+    "Wygraj poziom {{LEVEL}} w trybie {{TRACK}}, aby otworzyć ten tryb.",
+    "Vinn nivå {{LEVEL}} i {{TRACK}} för att öppna den här banan.",
+    "Vinn nivå {{LEVEL}} i {{TRACK}} for å åpne denne løypa.",
+    "Vind bane {{LEVEL}} i {{TRACK}} for at åbne denne rute.",
+    "Пройди рівень {{LEVEL}} у розділі «{{TRACK}}», щоб відкрити цей розділ.")
+add("trackaccess.locked.ok", *OK)
+add("worldsaccess.locked.title",
+    "Locked world", "Monde verrouillé", "Gesperrte Welt", "Мир закрыт", "世界未解锁", "Mundo bloqueado",
+    "ロック中のワールド", "Lukittu maailma", "잠긴 월드", "Kilitli dünya", "دنیای قفل", "Mondo bloccato",
+    "Mundo bloqueado", "世界未解鎖", "Dunia dikunci", "عالم مقفل", "โลกที่ล็อกอยู่", "Vergrendelde wereld",
+    "Zablokowany świat", "Låst värld", "Låst verden", "Låst verden", "Світ закрито")
+add("worldsaccess.locked.description", *TEXTS["levels.world.separator.locked"])
+add("worldsaccess.locked.ok", *OK)
+
+# ---- The daily section's popups. ----
+
+add("popup.internet.noconnection.title",
+    "No connection", "Pas de connexion", "Keine Verbindung", "Нет подключения", "无网络连接", "Sin conexión",
+    "接続できません", "Ei yhteyttä", "연결 없음", "Bağlantı yok", "اتصال برقرار نیست", "Nessuna connessione",
+    "Sem conexão", "無網路連線", "Tiada sambungan", "لا يوجد اتصال", "ไม่มีการเชื่อมต่อ", "Geen verbinding",
+    "Brak połączenia", "Ingen anslutning", "Ingen tilkobling", "Ingen forbindelse", "Немає з'єднання")
+add("popup.internet.noconnection.message",
+    "The daily levels need today's date from the internet. Check your connection and try again.",
+    "Les niveaux du jour ont besoin de la date d'Internet. Vérifie ta connexion et réessaie.",
+    "Die Tageslevels brauchen das heutige Datum aus dem Internet. Prüfe deine Verbindung und versuch es noch mal.",
+    "Для уровней дня нужна сегодняшняя дата из интернета. Проверь подключение и попробуй ещё раз.",
+    "每日关卡需要从网络获取今天的日期。请检查网络连接后重试。",
+    "Los niveles del día necesitan la fecha de hoy desde internet. Revisa tu conexión y vuelve a intentarlo.",
+    "今日のレベルにはインターネットから今日の日付が必要です。接続を確認して、もう一度試してね。",
+    "Päivän tasot tarvitsevat tämän päivän päivämäärän internetistä. Tarkista yhteytesi ja yritä uudelleen.",
+    "오늘의 레벨은 인터넷에서 오늘 날짜를 받아와야 해요. 연결을 확인하고 다시 시도하세요.",
+    "Günün seviyeleri için bugünün tarihi internetten alınmalı. Bağlantını kontrol edip tekrar dene.",
+    "مرحله‌های روزانه تاریخ امروز را از اینترنت می‌گیرند. اتصالت را بررسی کن و دوباره امتحان کن.",
+    "I livelli del giorno hanno bisogno della data di oggi da internet. Controlla la connessione e riprova.",
+    "Os níveis do dia precisam da data de hoje pela internet. Verifique sua conexão e tente de novo.",
+    "每日關卡需要從網路取得今天的日期。請檢查網路連線後再試一次。",
+    "Tahap harian memerlukan tarikh hari ini daripada internet. Semak sambungan anda dan cuba lagi.",
+    "تحتاج مراحل اليوم إلى تاريخ اليوم من الإنترنت. تحقّق من اتصالك وحاول مجددًا.",
+    "ด่านประจำวันต้องใช้วันที่ของวันนี้จากอินเทอร์เน็ต ตรวจสอบการเชื่อมต่อแล้วลองอีกครั้ง",
+    "De levels van de dag hebben de datum van vandaag van internet nodig. Controleer je verbinding en probeer het opnieuw.",
+    "Poziomy dnia potrzebują dzisiejszej daty z internetu. Sprawdź połączenie i spróbuj ponownie.",
+    "Dagens nivåer behöver dagens datum från internet. Kolla din anslutning och försök igen.",
+    "Dagens nivåer trenger dagens dato fra internett. Sjekk tilkoblingen og prøv igjen.",
+    "Dagens baner skal bruge dagens dato fra internettet. Tjek din forbindelse, og prøv igen.",
+    "Для рівнів дня потрібна сьогоднішня дата з інтернету. Перевір з'єднання й спробуй ще раз.")
+add("popup.internet.noconnection.button.ok.label", *OK)
+add("unknownPatternWarning.title",
+    "New rules ahead", "Nouvelles règles en vue", "Neue Regeln voraus", "Впереди новые правила", "前方有新规则",
+    "Nuevas reglas a la vista", "新しいルールが登場", "Uusia sääntöjä tulossa", "새로운 규칙 등장", "Yeni kurallar var",
+    "قانون‌های تازه در راه است", "Nuove regole in arrivo", "Novas regras pela frente", "前方有新規則",
+    "Peraturan baharu menanti", "قواعد جديدة في الطريق", "มีกฎใหม่รออยู่", "Nieuwe regels op komst",
+    "Nowe zasady przed tobą", "Nya regler väntar", "Nye regler venter", "Nye regler forude", "Попереду нові правила")
+add("unknownPatternWarning.description",
+    "Today's level mixes in rules from worlds you haven't reached yet. Give it a try anyway!",
+    "Le niveau du jour mélange des règles de mondes que tu n'as pas encore atteints. Tente ta chance quand même !",
+    "Das heutige Level mischt Regeln aus Welten, die du noch nicht erreicht hast. Probier es trotzdem!",
+    "В уровне дня есть правила из миров, до которых ты ещё не дошёл. Всё равно попробуй!",
+    "今天的关卡混入了你还没到达的世界的规则。还是来试试吧！",
+    "El nivel de hoy mezcla reglas de mundos a los que aún no has llegado. ¡Pruébalo de todos modos!",
+    "今日のレベルには、まだたどり着いていないワールドのルールが混ざっています。それでも挑戦してみよう！",
+    "Päivän tasossa on sääntöjä maailmoista, joihin et ole vielä päässyt. Kokeile silti!",
+    "오늘의 레벨에는 아직 가 보지 않은 월드의 규칙이 섞여 있어요. 그래도 도전해 보세요!",
+    "Bugünün seviyesinde henüz ulaşmadığın dünyalardan kurallar var. Yine de bir dene!",
+    "مرحلهٔ امروز قانون‌هایی از دنیاهایی دارد که هنوز به آن‌ها نرسیده‌ای. باز هم امتحانش کن!",
+    "Il livello di oggi mescola regole di mondi che non hai ancora raggiunto. Provaci lo stesso!",
+    "O nível de hoje mistura regras de mundos que você ainda não alcançou. Tente mesmo assim!",
+    "今天的關卡混入了你還沒到達的世界的規則。還是來試試吧！",
+    "Tahap hari ini mencampurkan peraturan daripada dunia yang belum anda capai. Cubalah juga!",
+    "تخلط مرحلة اليوم قواعد من عوالم لم تصل إليها بعد. جرّبها على أي حال!",
+    "ด่านวันนี้มีกฎจากโลกที่คุณยังไปไม่ถึง ลองเล่นดูก็ได้!",
+    "Het level van vandaag mengt regels uit werelden die je nog niet hebt bereikt. Probeer het toch!",
+    "Dzisiejszy poziom łączy zasady ze światów, do których jeszcze nie dotarłeś. Spróbuj mimo to!",
+    "Dagens nivå blandar in regler från världar du inte har nått än. Testa ändå!",
+    "Dagens nivå blander inn regler fra verdener du ikke har nådd ennå. Prøv likevel!",
+    "Dagens bane blander regler fra verdener, du ikke har nået endnu. Prøv alligevel!",
+    "У рівні дня є правила зі світів, до яких ти ще не дійшов. Усе одно спробуй!")
+add("unknownPatternWarning.okButton",
+    "Let's go!", "C'est parti !", "Los geht's!", "Поехали!", "开始吧！", "¡Vamos!", "やってみる！", "Mennään!",
+    "가 보자!", "Hadi!", "بزن بریم!", "Andiamo!", "Vamos lá!", "開始吧！", "Jom!", "هيا بنا!", "ลุยเลย!", "Kom op!",
+    "Dawaj!", "Kör!", "Kjør!", "Kom så!", "Уперед!")
+add("unknownPatternWarning.discardButton",
+    "Don't show again", "Ne plus afficher", "Nicht mehr zeigen", "Больше не показывать", "不再显示",
+    "No volver a mostrar", "今後は表示しない", "Älä näytä enää", "다시 보지 않기", "Bir daha gösterme",
+    "دیگر نشان نده", "Non mostrare più", "Não mostrar de novo", "不再顯示", "Jangan tunjuk lagi", "لا تعرض مجددًا",
+    "ไม่ต้องแสดงอีก", "Niet meer tonen", "Nie pokazuj ponownie", "Visa inte igen", "Ikke vis igjen", "Vis ikke igen",
+    "Більше не показувати")
+
+# ---- The landing. ----
+
+add("landing.message.pleaseWait",
+    "One moment…", "Un instant…", "Einen Moment …", "Минутку…", "请稍候…", "Un momento…", "少々お待ちください…",
+    "Hetkinen…", "잠시만요…", "Bir saniye…", "یک لحظه…", "Un attimo…", "Só um instante…", "請稍候…", "Sebentar…",
+    "لحظة من فضلك…", "รอสักครู่…", "Even geduld…", "Chwileczkę…", "Ett ögonblick …", "Et øyeblikk …",
+    "Et øjeblik …", "Хвилинку…")
+
+
+def _french_spacing(text):
+    """French sets a no-break space before ! ? : ; and %."""
+    for mark in (":", ";", "!", "?", "%"):
+        text = text.replace(" " + mark, "\u00a0" + mark)
+    return text
+
+
+def main():
+    for index, language in enumerate(LANGUAGES):
+        translations = [{"translationId": key,
+                         "translationText": _french_spacing(texts[index]) if language == "FR" else texts[index]}
+                        for key, texts in TEXTS.items()]
+        pack = {"class": "TranslationPack", "name": "%s-Menu_TranslationPack" % language,
+                "fields": {"language": index + 1, "masterLanguage": 1, "serializedTranslations": translations}}
+        with open(os.path.join(PACKS, "%s-Menu_TranslationPack.json" % language), "w", encoding="utf-8") as out:
+            json.dump(pack, out, ensure_ascii=False, indent=1)
+            out.write("\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,319 @@
+#include "game/app/MenuSession.h"
+
+#include "game/app/KawaseBlurManager.h"
+
+#include "brindell/UI/Runtime/EventSystems/AdvancedStandaloneInputModule.h"
+#include "brindell/UI/Runtime/EventSystems/MainTouchController.h"
+#include "brindell/UI/Runtime/EventSystems/SwipeEventData.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UISystem.h"
+#include "game/app/KawaseBlurManager.h"
+#include "game/app/RewindFilter.h"
+#include "game/app/RootManager.h"
+#include "game/frontend/DailyLevelsManager.h"
+#include "game/frontend/LandingManager.h"
+#include "game/frontend/LevelsManager.h"
+#include "game/frontend/MaingroundManager.h"
+#include "game/frontend/MenuCamera.h"
+#include "game/frontend/SectionExtensions.h"
+#include "game/frontend/results/RewardScreensBuilder.h"
+#include "game/levels/TokenExtensions.h"
+#include "game/levels/definitions/LevelDefinition.h"
+#include "game/play/AutoPlayManager.h"
+#include "game/play/GameManager.h"
+#include "game/play/cube/GameCube.h"
+#include "game/play/cube/GameCubeBuilder.h"
+#include "game/play/cube/StarStepCounter.h"
+#include "game/play/results/ResultScreensBuilder.h"
+#include "game/play/tutorial/TutorialBuilder.h"
+#include "game/play/tutorial/TutorialManager.h"
+
+#include <cmath>
+
+namespace Brindell::Zintar2::App
+{
+
+using FrontEnd::Section;
+using UI::EventSystems::SwipeDirection;
+
+namespace
+{
+// The menu's touch surface tells pointer swipes from the arrow keys' (which the input module sends to
+// every receiver as swipes pressed on it).
+class MenuTouchController : public UI::EventSystems::MainTouchController
+{
+  public:
+    std::function<void(SwipeDirection, bool)> onAnySwipe;
+
+    void OnSwipe(UI::EventSystems::SwipeEventData& _eventData) override
+    {
+        if (!PressedOnSelf(_eventData) || !onAnySwipe)
+            return;
+        const bool keyboard = _eventData.pointerEvent != nullptr &&
+                              _eventData.pointerEvent->pointerId ==
+                                  UI::EventSystems::AdvancedStandaloneInputModule::KEYBOARD_POINTER_ID;
+        onAnySwipe(_eventData.direction, keyboard);
+    }
+};
+
+std::optional<Levels::Generation::Token> LetterDirection(int _keyCode)
+{
+    switch (_keyCode)
+    {
+    case 'w':
+        return Levels::Generation::Token::up;
+    case 'a':
+        return Levels::Generation::Token::left;
+    case 's':
+        return Levels::Generation::Token::down;
+    case 'd':
+        return Levels::Generation::Token::right;
+    default:
+        return std::nullopt;
+    }
+}
+} // namespace
+
+void MenuSession::Init(std::ostream& _out, bool _autoplay)
+{
+    out = &_out;
+    Engine::UI::UISystem* interfaceSystem = Engine::UI::UISystem::Current();
+    Engine::Application* application = Engine::Application::Current();
+    if (interfaceSystem == nullptr || application == nullptr)
+    {
+        Engine::Log::Error("MenuSession.Init: there is no running interface to show the menu on");
+        return;
+    }
+    surface = &interfaceSystem->AddCanvas("MenuSurface", -10);
+    hud = &interfaceSystem->AddCanvas("InGame", 0);
+    hud->scaleWithScreenSize = false;
+    hud->constantScaleFactor = 1.0f;
+    screens = &interfaceSystem->AddCanvas("Menu", 2);
+    screens->matchWidthOrHeight = 1.0f;
+    // The result screens and the diamonds over the menu.
+    results = &interfaceSystem->AddCanvas("Results", 10);
+    rewards = &interfaceSystem->AddCanvas("Diamonds", 20);
+
+    Game::AutoPlayManager::debugShortcutEnabled = _autoplay;
+    BuildPlay();
+    if (_autoplay)
+        gameManager->GetGameObject().AddComponent<Game::AutoPlayManager>(*gameManager);
+
+    FrontEnd::MainMenuBuilder::Hooks hooks;
+    hooks.openSettings = openSettings;
+    rewardsHost = Engine::GameObject::Create("Rewards");
+    hooks.moneyManager = FrontEnd::RewardScreensBuilder::BuildMoney(rewards->Root(), *rewardsHost);
+    hooks.dailyGift = FrontEnd::RewardScreensBuilder::BuildDailyGift(rewards->Root(), *rewardsHost);
+    menu = FrontEnd::MainMenuBuilder::Build(gameManager, screens->Root(), hooks);
+    FrontEnd::MaingroundManager* manager = menu.maingroundManager;
+    manager->setInputEnabled = [](bool _enabled)
+    {
+        if (Engine::UI::EventSystem* events = RootManager::EventSystem())
+            events->enabled = _enabled;
+    };
+    if (Tutorial::TutorialManager* tutorial = Tutorial::TutorialManager::Instance())
+        tutorial->SetLevelsManager(menu.levelsManager);
+    manager->OnSectionEntered.Subscribe(
+        [this](Section, Section _current)
+        { *out << "menu: section " << FrontEnd::SectionExtensions::ExName(_current) << std::endl; });
+    for (FrontEnd::LevelsManager* carousel :
+         {menu.levelsManager, static_cast<FrontEnd::LevelsManager*>(menu.dailyLevelsManager)})
+        carousel->OnItemSelected.Subscribe(
+            [this, carousel]
+            {
+                const FrontEnd::LevelViz* level = carousel->SelectedLevel();
+                if (level != nullptr && level->BaseDefinition() != nullptr)
+                    *out << "menu: selected " << level->BaseDefinition()->GameId()
+                         << (level->IsUnlocked() ? " unlocked" : " locked") << std::endl;
+            });
+
+    // The touch surface: swipes, drags and taps of the menu, and of play in the play area.
+    Engine::UI::UIElement& area = surface->Root().AddChild("TouchArea");
+    area.rect.Stretch();
+    auto& touch = area.AddComponent<MenuTouchController>();
+    touch.onAnySwipe = [this](SwipeDirection _direction, bool _keyboard) { OnSwipe(_direction, _keyboard); };
+    touch.onDrag.Subscribe([this](bool _released, glm::vec2 _delta, glm::vec2 _speed, float _friction)
+                           { OnDrag(_released, _delta, _speed, _friction); });
+    touch.onClick.Subscribe(
+        [this](Engine::UI::PointerEventData& _data)
+        {
+            const glm::ivec2 size = surface->ScreenSize();
+            menu.maingroundManager->OnClicked(_data.position, glm::vec2(size));
+        });
+    touch.onDoubleTap.Subscribe(
+        [this](Engine::UI::PointerEventData&)
+        {
+            if (menu.maingroundManager->CurrentSection() == Section::game)
+                gameManager->OnDoubleTapCallback();
+        });
+
+    inputCallback =
+        application->OnInputEvent.Subscribe([this](const Engine::InputEvent& _event) { OnKey(_event); });
+    if (Engine::RenderPipeline* pipeline = Engine::RenderPipeline::Current())
+    {
+        worldPass = pipeline->AddWorldPass(0, [this](Engine::Renderer& _renderer) { Draw(_renderer); });
+    }
+}
+
+void MenuSession::BuildPlay()
+{
+    Engine::GameObject* host = Engine::GameObject::Create("GameManager");
+    stepCounter = Game::StarStepCounter::Build(*host, hud->Root());
+    gameManager = host->AddComponent<Game::GameManager>();
+    gameManager->SetStepCounter(stepCounter);
+    gameManager->gameCubeTemplate = [](Engine::GameObject& _parent)
+    { return Game::GameCubeBuilder::Build(&_parent); };
+    Tutorial::TutorialBuilder::Build(*gameManager, &hud->Root(), host);
+    Game::ResultScreensBuilder::Build(*gameManager, results->Root(), *host, stepCounter);
+    gameManager->starBonusOrigin = [this] { return PlayerOnScreen(); };
+    gameManager->OnLevelDefinitionUpdated.Subscribe([this](const Definitions::LevelDefinition& _played, auto&)
+                                                    { *out << "play: level " << _played.Id() << std::endl; });
+    gameManager->OnRoomEntered.Subscribe([this](int _room) { *out << "play: room " << _room << std::endl; });
+    gameManager->OnShowContinueRequested.Subscribe(
+        [this](int _rooms) { *out << "play: continue offer " << _rooms << std::endl; });
+    gameManager->OnShowGameOverRequested.Subscribe([this](int _rooms)
+                                                   { *out << "play: game over " << _rooms << std::endl; });
+    gameManager->OnVictoryAnimationRequested.Subscribe([this](int _rooms, const auto&, const auto&)
+                                                       { *out << "play: victory " << _rooms << std::endl; });
+}
+
+void MenuSession::OnDestroy()
+{
+    // The menu and play let go of their screens before the screens go.
+    for (Engine::GameObject* object :
+         {menu.root, gameManager != nullptr ? &gameManager->GetGameObject() : nullptr, rewardsHost})
+        if (object != nullptr)
+            Engine::Object::DestroyImmediate(object);
+    menu = {};
+    gameManager = nullptr;
+    rewardsHost = nullptr;
+    if (Engine::Application* application = Engine::Application::Current())
+        application->OnInputEvent.Unsubscribe(inputCallback);
+    if (Engine::RenderPipeline* pipeline = Engine::RenderPipeline::Current())
+    {
+        pipeline->RemovePass(worldPass);
+    }
+    if (Engine::UI::UISystem* interfaceSystem = Engine::UI::UISystem::Current())
+        for (Engine::UI::Canvas* canvas : {surface, hud, screens, results, rewards})
+            if (canvas != nullptr)
+                interfaceSystem->RemoveCanvas(*canvas);
+    surface = hud = screens = results = rewards = nullptr;
+}
+
+bool MenuSession::ScreenOverMenu()
+{
+    return !KawaseBlurManager::Consumers().empty();
+}
+
+bool MenuSession::InputEnabled() const
+{
+    const Engine::UI::EventSystem* events = RootManager::EventSystem();
+    return events == nullptr || events->enabled;
+}
+
+float MenuSession::WorldPerPixel() const
+{
+    const glm::ivec2 size = surface->ScreenSize();
+    const float depth = menu.camera->Distance();
+    return size.y > 0 ? 2.0f * depth * std::tan(glm::radians(menu.camera->camera.fieldOfView * 0.5f)) /
+                            static_cast<float>(size.y)
+                      : 0.0f;
+}
+
+void MenuSession::OnDrag(bool _released, glm::vec2 _delta, glm::vec2 _speed, float _friction)
+{
+    // The surface's units are canvas units: back to pixels, then to scene units where the cubes stand.
+    const float toWorld = WorldPerPixel() * surface->ScaleFactor();
+    menu.maingroundManager->OnDrag(_released, glm::vec2(_delta.x * toWorld, 0.0f),
+                                   glm::vec2(_speed.x * toWorld, 0.0f), _friction);
+}
+
+void MenuSession::OnSwipe(SwipeDirection _direction, bool _fromKeyboard)
+{
+    FrontEnd::MaingroundManager* manager = menu.maingroundManager;
+    if (manager->CurrentSection() == Section::game)
+    {
+        gameManager->OnSwipeCallback(_direction);
+        return;
+    }
+    if (_fromKeyboard && ScreenOverMenu())
+        return;
+    const bool horizontal = _direction == SwipeDirection::Left || _direction == SwipeDirection::Right;
+    if (horizontal && _fromKeyboard)
+        manager->GotoNeighbourItem(_direction == SwipeDirection::Right ? +1 : -1);
+    else if (!horizontal)
+        manager->OnSwipe(_direction);
+}
+
+void MenuSession::OnKey(const Engine::InputEvent& _event)
+{
+    if (_event.type != Engine::InputEventType::KeyDown || _event.repeat || !InputEnabled())
+        return;
+    FrontEnd::MaingroundManager* manager = menu.maingroundManager;
+    switch (_event.key)
+    {
+    case Engine::Key::Return:
+        // A screen over the menu (a popup, the settings, the world picker...) takes its own keys.
+        if (ScreenOverMenu())
+            return;
+        if (menu.landingManager != nullptr && !menu.landingManager->IsGone())
+            menu.landingManager->Hide();
+        else
+            manager->PressMainButton();
+        return;
+    default:
+        break;
+    }
+    if (manager->CurrentSection() != Section::game)
+        return;
+    if (const auto token = LetterDirection(_event.keyCode))
+    {
+        SwipeDirection swipe{};
+        if (Levels::Generation::TokenExtensions::ExTryToSwipeDirection(*token, swipe))
+            gameManager->OnSwipeCallback(swipe);
+    }
+}
+
+glm::vec2 MenuSession::PlayerOnScreen() const
+{
+    Game::GameCube* cube = gameManager != nullptr ? gameManager->Cube() : nullptr;
+    if (cube == nullptr || cube->Player() == nullptr || menu.camera == nullptr)
+        return glm::vec2(0.0f);
+    const glm::vec3 mirrored =
+        glm::vec3(Engine::SceneRenderer::MirrorX() * glm::vec4(cube->Player()->GetPosition(), 1.0f));
+    const glm::ivec2 screen = hud->ScreenSize();
+    return glm::vec2(menu.camera->camera.WorldToScreenPoint(mirrored, screen.x, screen.y));
+}
+
+void MenuSession::Draw(Engine::Renderer& _renderer)
+{
+    if (menu.camera == nullptr)
+        return;
+    menu.camera->Follow();
+    Engine::Camera camera = menu.camera->camera;
+    camera.clearColor = false;
+    _renderer.SetCamera(camera);
+    Engine::DirectionalLight light;
+    light.direction = {0.3f, -1.0f, 0.4f};
+    _renderer.SetLight(light);
+    Engine::SceneManager* scenes = Engine::SceneManager::Current();
+    if (scenes == nullptr)
+        return;
+    // While a death plays backwards the scene is drawn through the rewind look.
+    const float rewind = gameManager != nullptr ? gameManager->RewindFilterWeight() : 0.0f;
+    const bool filtered = RewindFilter::Begin(_renderer, camera, rewind);
+    Engine::SceneRenderer::Draw(_renderer, camera, *scenes, Engine::SceneRenderer::MirrorX());
+    labels.Paint(_renderer, camera, *scenes, Engine::SceneRenderer::MirrorX());
+    if (filtered)
+        RewindFilter::End(_renderer, rewind);
+}
+
+} // namespace Brindell::Zintar2::App

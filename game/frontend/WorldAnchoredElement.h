@@ -1,0 +1,25 @@
+// An interface element that stands where a point of the scene is seen: the menu's caption travels with
+// the camera's anchors this way.
+#pragma once
+
+#include "engine/ui/UIComponent.h"
+
+namespace Engine
+{
+class Camera;
+class Transform;
+} // namespace Engine
+
+namespace Brindell::Zintar2::FrontEnd
+{
+
+class WorldAnchoredElement : public Engine::UI::UIComponent
+{
+  public:
+    const Engine::Transform* anchor = nullptr;
+    const Engine::Camera* camera = nullptr;
+
+    void LateUpdate() override;
+};
+
+} // namespace Brindell::Zintar2::FrontEnd

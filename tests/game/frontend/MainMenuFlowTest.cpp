@@ -1,0 +1,156 @@
+// The menu controller's travels and the way into a level and back, on the small menu content.
+#include "tests/game/frontend/MenuFixture.h"
+
+#include "engine/render/Camera.h"
+#include "game/frontend/DailyLevelsManager.h"
+#include "game/frontend/LandingManager.h"
+#include "game/frontend/MaingroundAnchor.h"
+#include "game/frontend/TrackViz.h"
+#include "game/frontend/WorldViz.h"
+
+#include <gtest/gtest.h>
+
+using Brindell::Zintar2::App::AudioManager;
+using Brindell::Zintar2::App::Sound;
+using Brindell::Zintar2::FrontEnd::Section;
+
+namespace
+{
+class MainMenuFlow : public ZtTest::MenuFixture
+{
+};
+
+int Count(const std::vector<Sound>& _played, Sound _sound)
+{
+    return static_cast<int>(std::count(_played.begin(), _played.end(), _sound));
+}
+} // namespace
+
+TEST_F(MainMenuFlow, StartUpLandsSilentlyAndPlayTravelsToTheLastUnlockedLevel)
+{
+    WonUpTo({"W1-1", "W1-2"});
+    BuildMenu();
+    ASSERT_EQ(entered.size(), 1u);
+    EXPECT_EQ(entered[0], std::make_pair(Section::landing, Section::landing));
+    EXPECT_TRUE(left.empty());
+    EXPECT_EQ(Count(AudioManager::PlayedSounds(), Sound::WhooshCamera), 0) << "the start-up travel is silent";
+
+    OpenLevelSelect();
+    EXPECT_EQ(Menu().CurrentSection(), Section::levels);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0], std::make_pair(Section::landing, Section::levels));
+    EXPECT_EQ(entered.back(), std::make_pair(Section::landing, Section::levels));
+    EXPECT_EQ(Count(AudioManager::PlayedSounds(), Sound::WhooshCamera), 1);
+    EXPECT_EQ(SelectedId(), "W1-3") << "never chosen before: the last unlocked cube";
+    EXPECT_TRUE(Levels().SelectedLevel()->Selected());
+    EXPECT_NEAR(menu.camera->camera.farClip, Menu().mainCameraNormalFarPlane, 1e-4f);
+    EXPECT_TRUE(menu.landingManager->IsGone());
+}
+
+TEST_F(MainMenuFlow, TheLastSelectedLevelIsRememberedAcrossRuns)
+{
+    WonUpTo({"W1-1", "W1-2", "W1-3"});
+    BuildMenu();
+    OpenLevelSelect();
+    ASSERT_EQ(SelectedId(), "W1-4");
+    Menu().GotoNeighbourItem(-1);
+    RunFrames(20);
+    ASSERT_EQ(SelectedId(), "W1-3");
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("ClassicTrack_last_selected", -1), 3);
+}
+
+TEST_F(MainMenuFlow, ASectionWithoutAnAnchorStillEndsItsTravelAndGivesTheInputBack)
+{
+    BuildMenu();
+    OpenLevelSelect();
+    int ended = 0;
+    inputChanges.clear();
+    Menu().GoToSection(Section::multiplayer, false, [&] { ++ended; });
+    EXPECT_EQ(ended, 1) << "the chain waiting on the travel goes on";
+    EXPECT_TRUE(inputEnabled);
+    EXPECT_EQ(Menu().CurrentSection(), Section::levels) << "nothing else changes";
+}
+
+TEST_F(MainMenuFlow, ALaterTravelEndsTheEarlierOneAndTakesTheCamera)
+{
+    BuildMenu();
+    OpenLevelSelect();
+    Brindell::Zintar2::App::ServerTimeUpdater::OnServerTimeReceived(true,
+                                                                    Engine::DateTime{2026, 3, 4, 12, 0, 0});
+    int firstEnded = 0;
+    int secondEnded = 0;
+    Menu().GoToSection(Section::daily, false, [&] { ++firstEnded; });
+    RunFrames(10);
+    Menu().GoToSection(Section::levels, false, [&] { ++secondEnded; });
+    EXPECT_EQ(firstEnded, 1) << "the earlier travel ends as the later one starts";
+    RunFrames(60);
+    EXPECT_EQ(firstEnded, 1);
+    EXPECT_EQ(secondEnded, 1);
+    EXPECT_EQ(Menu().CurrentSection(), Section::levels);
+    const glm::vec3 goal = Menu().cameraOffsetAnchor->GetPosition() +
+                           glm::vec3(0.0f, 0.0f, 0.0f); // the levels anchor is the origin
+    EXPECT_LT(glm::length(Menu().mainCameraTransform->GetPosition() - goal), 1e-3f);
+}
+
+TEST_F(MainMenuFlow, PlayHandsTheSelectedCubeToPlayAndASecondPressIsIgnored)
+{
+    BuildMenu();
+    OpenLevelSelect();
+    int instantiated = 0;
+    Levels().OnInstantiateGame.Subscribe([&] { ++instantiated; });
+    Menu().GoToGame();
+    Menu().GoToGame();
+    RunFrames(60);
+    EXPECT_EQ(instantiated, 1);
+    EXPECT_EQ(Menu().CurrentSection(), Section::game);
+    ASSERT_NE(gameManager->LevelDefinition(), nullptr);
+    EXPECT_EQ(gameManager->LevelDefinition()->GameId(), "W1-1");
+    EXPECT_FALSE(Levels().SelectedLevel()->CubeTransform().GetGameObject().IsActiveSelf())
+        << "the selected cube gives way to the level";
+    EXPECT_NEAR(menu.camera->camera.farClip, Menu().mainCameraGameFarPlane, 1e-4f);
+    EXPECT_FLOAT_EQ(Brindell::Zintar2::FrontEnd::MaingroundManager::menuGameTransitionRatio, 1.0f);
+
+    // Back in the level select the cube is in its place again.
+    Menu().GoToLevels();
+    RunFrames(60);
+    EXPECT_TRUE(Levels().SelectedLevel()->CubeTransform().GetGameObject().IsActiveSelf());
+    EXPECT_FLOAT_EQ(Brindell::Zintar2::FrontEnd::MaingroundManager::menuGameTransitionRatio, 0.0f);
+}
+
+TEST_F(MainMenuFlow, ASecondPressOfTheLandingsPlayIsIgnored)
+{
+    BuildMenu();
+    menu.landingManager->Hide();
+    RunFrames(3);
+    menu.landingManager->Hide();
+    RunFrames(75);
+    EXPECT_EQ(left.size(), 1u) << "one travel to the level select";
+    EXPECT_EQ(Menu().CurrentSection(), Section::levels);
+}
+
+TEST_F(MainMenuFlow, TheDailySectionWaitsForTheServerDateAndADateChangeDuringPlayRebuildsOnReturn)
+{
+    BuildMenu();
+    OpenLevelSelect();
+    Menu().GoToDaily();
+    RunFrames(5);
+    EXPECT_EQ(Menu().CurrentSection(), Section::levels) << "no date: the daily section stays closed";
+    EXPECT_TRUE(Brindell::Zintar2::App::PopupManager::IsShown());
+    Brindell::Zintar2::App::PopupManager::Close(true);
+
+    Brindell::Zintar2::App::ServerTimeUpdater::OnServerTimeReceived(true,
+                                                                    Engine::DateTime{2026, 3, 4, 12, 0, 0});
+    RunFrames(2);
+    ASSERT_FALSE(menu.dailyLevelsManager->Items().empty()) << "the daily rows come once the date is known";
+    Menu().OnDateTimeUpdatedCallback(true, std::nullopt);
+    Menu().GoToGame();
+    RunFrames(60);
+    ASSERT_EQ(Menu().CurrentSection(), Section::game);
+    const auto* rowBefore = menu.dailyLevelsManager->Items().front();
+    Menu().OnDateChangedCallback(Engine::DateTime{2026, 3, 5, 0, 0, 1});
+    EXPECT_TRUE(Menu().IsDailyRebuildPending());
+    EXPECT_EQ(menu.dailyLevelsManager->Items().front(), rowBefore) << "nothing is rebuilt under the level";
+    Menu().GoToLevels();
+    RunFrames(2);
+    EXPECT_FALSE(Menu().IsDailyRebuildPending()) << "the put-off change is taken on the way back";
+}
