@@ -26,7 +26,7 @@ AdLoadingCanvas* AdLoadingCanvas::Build(Engine::UI::UIElement& _parent)
     Engine::UI::UIElement& dim = layer.AddChild("Backdrop");
     dim.rect.Stretch();
     auto& image = dim.AddComponent<Engine::UI::Image>();
-    image.color = Engine::Color(0.0f, 0.0f, 0.0f, canvas->alphaWithoutBlur);
+    image.color = Engine::Color{0.0f, 0.0f, 0.0f, canvas->alphaWithoutBlur};
     for (int index = 0; index < 3; ++index)
     {
         Engine::UI::UIElement& dot = layer.AddChild("Dot" + std::to_string(index));

@@ -37,7 +37,7 @@ NotificationBadge& NotificationBadge::Build(Engine::UI::UIElement& _button, Noti
     badge.container->blocksRaycasts = false;
     auto& disc = counter.AddComponent<Engine::UI::Image>();
     disc.sprite = Engine::UI::SpriteLibrary::Get("circle");
-    disc.color = Engine::Color(0.91f, 0.26f, 0.23f, 1.0f);
+    disc.color = Engine::Color{0.91f, 0.26f, 0.23f, 1.0f};
     Engine::UI::UIElement& digits = counter.AddChild("Number");
     digits.rect.Stretch();
     badge.number = &digits.AddComponent<Engine::UI::Label>();
@@ -63,7 +63,7 @@ NotificationBadge& NotificationBadge::Build(Engine::UI::UIElement& _button, Noti
     label.fontSize = 28.0f;
     label.alignment = Engine::TextAlignment::Center;
     label.verticalAlignment = Engine::UI::VerticalAlignment::Middle;
-    label.color = Engine::Color(0.08f, 0.09f, 0.13f, 1.0f);
+    label.color = Engine::Color{0.08f, 0.09f, 0.13f, 1.0f};
     auto& translate = text.AddComponent<Internationalization::UITranslate>();
     translate.translateAtStart = false;
     badge.tooltipText = &translate;
