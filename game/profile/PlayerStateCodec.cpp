@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -54,88 +55,225 @@ std::string ClassName(std::string_view _class)
 
 // ---- Writing ----
 
-class RecordWriter
+// The graph written straight as CBOR, byte for byte what the JSON library's encoder makes of the same
+// tree (shortest heads, floats in single precision, records as two-entry maps "class" then "fields"),
+// without building the tree: a save spends well under a millisecond on the frame's thread.
+class GraphWriter
 {
   public:
-    explicit RecordWriter(std::string_view _class) { m_record["class"] = ClassName(_class); }
-    RecordWriter& Field(const char* _name, const char* _type, Json _value)
+    std::string bytes;
+
+    void Null() { bytes.push_back(static_cast<char>(0xF6)); }
+    void Bool(bool _value) { bytes.push_back(static_cast<char>(_value ? 0xF5 : 0xF4)); }
+    void Int(std::int64_t _value)
     {
-        m_fields.push_back(Json::array({_name, _type, std::move(_value)}));
-        return *this;
+        if (_value >= 0)
+            Head(0, static_cast<std::uint64_t>(_value));
+        else
+            Head(1, static_cast<std::uint64_t>(-1 - _value));
     }
-    Json Done()
+    void Float(float _value)
     {
-        m_record["fields"] = std::move(m_fields);
-        return std::move(m_record);
+        if (std::isnan(_value))
+            bytes.append("\xF9\x7E\x00", 3);
+        else if (std::isinf(_value))
+            bytes.append(_value > 0 ? "\xF9\x7C\x00" : "\xF9\xFC\x00", 3);
+        else
+        {
+            bytes.push_back(static_cast<char>(0xFA));
+            Big(std::bit_cast<std::uint32_t>(_value), 4);
+        }
+    }
+    void Text(std::string_view _text)
+    {
+        Head(3, _text.size());
+        bytes.append(_text);
+    }
+    void Array(std::size_t _count) { Head(4, _count); }
+    void Date(const UtcDateTime& _time)
+    {
+        Array(2);
+        Int(_time.ticks);
+        Text(UTC_KIND);
+    }
+    void Strings(const auto& _strings)
+    {
+        Array(_strings.size());
+        for (const std::string& text : _strings)
+            Text(text);
+    }
+
+    // A record: its class, then _fields fields, each written by Field.
+    void Record(std::string_view _class, std::size_t _fields)
+    {
+        Head(5, 2);
+        Text("class");
+        Text(ClassName(_class));
+        Text("fields");
+        Array(_fields);
+    }
+    // A field's name and type; its value is written next.
+    void Field(std::string_view _name, std::string_view _type)
+    {
+        Array(3);
+        Text(_name);
+        Text(_type);
+    }
+    template <class K, class V, class KeyWriter, class ValueWriter>
+    void Map(const std::map<K, V>& _map, KeyWriter&& _key, ValueWriter&& _value)
+    {
+        Array(_map.size());
+        for (const auto& [key, value] : _map)
+        {
+            Array(2);
+            _key(key);
+            _value(value);
+        }
+    }
+    template <class V, class ValueWriter>
+    void ByDevice(const LevelProgression::ByDevice<V>& _map, ValueWriter&& _value)
+    {
+        if (!_map)
+            Null();
+        else
+            Map(*_map, [this](std::int32_t _device) { Int(_device); }, std::forward<ValueWriter>(_value));
     }
 
   private:
-    Json m_record = Json::object();
-    Json m_fields = Json::array();
+    void Head(unsigned _major, std::uint64_t _value)
+    {
+        const auto lead = [this, _major](unsigned _low) { bytes.push_back(static_cast<char>((_major << 5) | _low)); };
+        if (_value <= 23)
+            lead(static_cast<unsigned>(_value));
+        else if (_value <= 0xFF)
+        {
+            lead(24);
+            Big(_value, 1);
+        }
+        else if (_value <= 0xFFFF)
+        {
+            lead(25);
+            Big(_value, 2);
+        }
+        else if (_value <= 0xFFFFFFFFu)
+        {
+            lead(26);
+            Big(_value, 4);
+        }
+        else
+        {
+            lead(27);
+            Big(_value, 8);
+        }
+    }
+    void Big(std::uint64_t _value, int _size)
+    {
+        for (int shift = 8 * (_size - 1); shift >= 0; shift -= 8)
+            bytes.push_back(static_cast<char>((_value >> shift) & 0xFFu));
+    }
 };
 
-Json FloatValue(float _value)
+void WriteAverage(GraphWriter& _out, const AverageReactionTimeData& _average)
 {
-    return static_cast<double>(_value);
+    _out.Record("AverageReactionTimeData", 2);
+    _out.Field("seconds", Types::Single);
+    _out.Float(_average.seconds);
+    _out.Field("baseCount", Types::Int32);
+    _out.Int(_average.baseCount);
 }
 
-Json DateValue(const UtcDateTime& _time)
+void WriteProgression(GraphWriter& _out, const LevelProgression& _record)
 {
-    return Json::array({_time.ticks, UTC_KIND});
+    const auto count = [&_out](std::int32_t _value) { _out.Int(_value); };
+    _out.Record("LevelProgression", 13);
+    _out.Field("gold", Types::Boolean);
+    _out.Bool(_record.gold);
+    _out.Field("unlockedStars", Types::Int32);
+    _out.Int(_record.unlockedStars);
+    _out.Field("bestTimeSeconds", Types::Single);
+    _out.Float(_record.bestTimeSeconds);
+    _out.Field("bestRoomCount", Types::Int32);
+    _out.Int(_record.bestRoomCount);
+    _out.Field("diamondsReceived", Types::Int32);
+    _out.Int(_record.diamondsReceived);
+    _out.Field("playCount", Types::Int32);
+    _out.Int(_record.playCount);
+    _out.Field("playCountByDevice", Types::CountsByDevice);
+    _out.ByDevice(_record.playCountByDevice, count);
+    _out.Field("deathCount", Types::Int32);
+    _out.Int(_record.deathCount);
+    _out.Field("deathCountByDevice", Types::CountsByDevice);
+    _out.ByDevice(_record.deathCountByDevice, count);
+    _out.Field("bestReactionTimeSeconds", Types::Single);
+    _out.Float(_record.bestReactionTimeSeconds);
+    _out.Field("bestReactionTimeSecondsByDevice", Types::TimesByDevice);
+    _out.ByDevice(_record.bestReactionTimeSecondsByDevice, [&_out](float _seconds) { _out.Float(_seconds); });
+    _out.Field("averageReactionTime", Types::AverageReactionTime);
+    WriteAverage(_out, _record.averageReactionTime);
+    _out.Field("averageReactionTimeByDevice", Types::AveragesByDevice);
+    _out.ByDevice(_record.averageReactionTimeByDevice,
+                  [&_out](const AverageReactionTimeData& _average) { WriteAverage(_out, _average); });
 }
 
-template <class K, class V, class F> Json MapValue(const std::map<K, V>& _map, F&& _value)
+void WriteCollectible(GraphWriter& _out, const CollectibleProgression& _owned)
 {
-    Json pairs = Json::array();
-    for (const auto& [key, value] : _map)
-        pairs.push_back(Json::array({key, _value(value)}));
-    return pairs;
+    _out.Record("CollectibleProgression", 3);
+    _out.Field("acquisitionMethod", Types::AcquisitionMethodType);
+    _out.Int(static_cast<std::int32_t>(_owned.acquisitionMethod));
+    _out.Field("acquisitionTime", Types::DateTime);
+    _out.Date(_owned.acquisitionTime);
+    _out.Field("cost", Types::Int32);
+    _out.Int(_owned.cost);
 }
 
-template <class V, class F> Json OptionalMapValue(const LevelProgression::ByDevice<V>& _map, F&& _value)
+void WriteState(GraphWriter& _out, const PlayerState& _state)
 {
-    return _map ? MapValue(*_map, std::forward<F>(_value)) : Json(nullptr);
-}
-
-Json EncodeAverage(const AverageReactionTimeData& _average)
-{
-    return RecordWriter("AverageReactionTimeData")
-        .Field("seconds", Types::Single, FloatValue(_average.seconds))
-        .Field("baseCount", Types::Int32, _average.baseCount)
-        .Done();
-}
-
-Json EncodeProgression(const LevelProgression& _record)
-{
-    const auto same = [](auto _value) { return Json(_value); };
-    return RecordWriter("LevelProgression")
-        .Field("gold", Types::Boolean, _record.gold)
-        .Field("unlockedStars", Types::Int32, _record.unlockedStars)
-        .Field("bestTimeSeconds", Types::Single, FloatValue(_record.bestTimeSeconds))
-        .Field("bestRoomCount", Types::Int32, _record.bestRoomCount)
-        .Field("diamondsReceived", Types::Int32, _record.diamondsReceived)
-        .Field("playCount", Types::Int32, _record.playCount)
-        .Field("playCountByDevice", Types::CountsByDevice, OptionalMapValue(_record.playCountByDevice, same))
-        .Field("deathCount", Types::Int32, _record.deathCount)
-        .Field("deathCountByDevice", Types::CountsByDevice,
-               OptionalMapValue(_record.deathCountByDevice, same))
-        .Field("bestReactionTimeSeconds", Types::Single, FloatValue(_record.bestReactionTimeSeconds))
-        .Field("bestReactionTimeSecondsByDevice", Types::TimesByDevice,
-               OptionalMapValue(_record.bestReactionTimeSecondsByDevice, FloatValue))
-        .Field("averageReactionTime", Types::AverageReactionTime, EncodeAverage(_record.averageReactionTime))
-        .Field("averageReactionTimeByDevice", Types::AveragesByDevice,
-               OptionalMapValue(_record.averageReactionTimeByDevice, EncodeAverage))
-        .Done();
-}
-
-Json EncodeCollectible(const CollectibleProgression& _owned)
-{
-    return RecordWriter("CollectibleProgression")
-        .Field("acquisitionMethod", Types::AcquisitionMethodType,
-               static_cast<std::int32_t>(_owned.acquisitionMethod))
-        .Field("acquisitionTime", Types::DateTime, DateValue(_owned.acquisitionTime))
-        .Field("cost", Types::Int32, _owned.cost)
-        .Done();
+    const auto text = [&_out](const std::string& _text) { _out.Text(_text); };
+    _out.Record("PlayerState", 18);
+    _out.Field("VERSION", Types::Int32);
+    _out.Int(_state.VERSION);
+    _out.Field("HasSeenFirstBuyable", Types::Boolean);
+    _out.Bool(_state.HasSeenFirstBuyable);
+    _out.Field("HasSeenTutorial", Types::Boolean);
+    _out.Bool(_state.HasSeenTutorial);
+    _out.Field("maskedTutorialIds", Types::StringSet);
+    if (_state.maskedTutorialIds)
+        _out.Strings(*_state.maskedTutorialIds);
+    else
+        _out.Null();
+    _out.Field("modifierTutorialStatuses", Types::ModifierStatuses);
+    _out.Map(_state.modifierTutorialStatuses, text,
+             [&_out](ModifierTutorialStatus _status) { _out.Int(static_cast<std::int32_t>(_status)); });
+    _out.Field("LongestUndefeatedStrike", Types::Int32);
+    _out.Int(_state.LongestUndefeatedStrike);
+    _out.Field("OngoingUndefeatedStrike", Types::Int32);
+    _out.Int(_state.OngoingUndefeatedStrike);
+    _out.Field("Diamonds", Types::Int32);
+    _out.Int(_state.Diamonds);
+    _out.Field("TotalPlayedTime", Types::Single);
+    _out.Float(_state.TotalPlayedTime);
+    _out.Field("progressionByLevel", Types::Progressions);
+    _out.Map(_state.progressionByLevel, text,
+             [&_out](const LevelProgression& _record) { WriteProgression(_out, _record); });
+    _out.Field("unlockedUnplayedLevels", Types::StringSet);
+    _out.Strings(_state.unlockedUnplayedLevels);
+    _out.Field("enabledCollectibles", Types::EnabledCollectibles);
+    _out.Map(
+        _state.enabledCollectibles, [&_out](CollectibleType _type) { _out.Int(static_cast<std::int32_t>(_type)); },
+        text);
+    _out.Field("acquiredCollectibles", Types::AcquiredCollectibles);
+    _out.Map(_state.acquiredCollectibles, text,
+             [&_out](const CollectibleProgression& _owned) { WriteCollectible(_out, _owned); });
+    _out.Field("lastDailyRewardTime", Types::DateTime);
+    _out.Date(_state.lastDailyRewardTime);
+    _out.Field("lastDiamondPurchase", Types::DateTime);
+    _out.Date(_state.lastDiamondPurchase);
+    _out.Field("remainingDiamondPurchase", Types::Int32);
+    _out.Int(_state.remainingDiamondPurchase);
+    _out.Field("unlockedAchievementIds", Types::StringList);
+    _out.Strings(_state.unlockedAchievementIds);
+    _out.Field("knownDeviceGUIDs", Types::StringList);
+    _out.Strings(_state.knownDeviceGUIDs);
 }
 
 // ---- Reading ----
@@ -458,49 +596,14 @@ std::unique_ptr<PlayerState> DecodeGraph(std::string_view _bytes, std::string& _
 
 std::string PlayerStateCodec::Encode(const PlayerState& _state)
 {
-    const auto same = [](const auto& _value) { return Json(_value); };
-    const auto stringList = [](const auto& _strings)
-    { return Json(std::vector<std::string>(_strings.begin(), _strings.end())); };
-    Json root =
-        RecordWriter("PlayerState")
-            .Field("VERSION", Types::Int32, _state.VERSION)
-            .Field("HasSeenFirstBuyable", Types::Boolean, _state.HasSeenFirstBuyable)
-            .Field("HasSeenTutorial", Types::Boolean, _state.HasSeenTutorial)
-            .Field("maskedTutorialIds", Types::StringSet,
-                   _state.maskedTutorialIds ? stringList(*_state.maskedTutorialIds) : Json(nullptr))
-            .Field("modifierTutorialStatuses", Types::ModifierStatuses,
-                   MapValue(_state.modifierTutorialStatuses, [](ModifierTutorialStatus _status)
-                            { return Json(static_cast<std::int32_t>(_status)); }))
-            .Field("LongestUndefeatedStrike", Types::Int32, _state.LongestUndefeatedStrike)
-            .Field("OngoingUndefeatedStrike", Types::Int32, _state.OngoingUndefeatedStrike)
-            .Field("Diamonds", Types::Int32, _state.Diamonds)
-            .Field("TotalPlayedTime", Types::Single, FloatValue(_state.TotalPlayedTime))
-            .Field("progressionByLevel", Types::Progressions,
-                   MapValue(_state.progressionByLevel, EncodeProgression))
-            .Field("unlockedUnplayedLevels", Types::StringSet, stringList(_state.unlockedUnplayedLevels))
-            .Field("enabledCollectibles", Types::EnabledCollectibles,
-                   [&]
-                   {
-                       Json pairs = Json::array();
-                       for (const auto& [type, id] : _state.enabledCollectibles)
-                           pairs.push_back(Json::array({static_cast<std::int32_t>(type), id}));
-                       return pairs;
-                   }())
-            .Field("acquiredCollectibles", Types::AcquiredCollectibles,
-                   MapValue(_state.acquiredCollectibles, EncodeCollectible))
-            .Field("lastDailyRewardTime", Types::DateTime, DateValue(_state.lastDailyRewardTime))
-            .Field("lastDiamondPurchase", Types::DateTime, DateValue(_state.lastDiamondPurchase))
-            .Field("remainingDiamondPurchase", Types::Int32, _state.remainingDiamondPurchase)
-            .Field("unlockedAchievementIds", Types::StringList, same(_state.unlockedAchievementIds))
-            .Field("knownDeviceGUIDs", Types::StringList, same(_state.knownDeviceGUIDs))
-            .Done();
-    const std::vector<std::uint8_t> graph = Json::to_cbor(root);
-    const std::string_view graphBytes(reinterpret_cast<const char*>(graph.data()), graph.size());
+    GraphWriter graph;
+    graph.bytes.reserve(4096);
+    WriteState(graph, _state);
     std::string file(FILE_MARK);
     AppendNumber(file, FILE_VERSION_CURRENT);
-    AppendNumber(file, static_cast<std::uint32_t>(graph.size()));
-    AppendNumber(file, Checksum(std::string_view(file).substr(FILE_MARK.size()), graphBytes));
-    file += graphBytes;
+    AppendNumber(file, static_cast<std::uint32_t>(graph.bytes.size()));
+    AppendNumber(file, Checksum(std::string_view(file).substr(FILE_MARK.size()), graph.bytes));
+    file += graph.bytes;
     return file;
 }
 

@@ -133,6 +133,30 @@ TEST(ProfileFile, EverySavedFieldComesBackExactly)
     EXPECT_FALSE(freshLoaded->maskedTutorialIds.has_value()) << "a masked set never created stays absent";
 }
 
+// The graph is written straight, without the JSON library's tree: the library must read it and write
+// it again to the very same bytes.
+TEST(ProfileFile, TheGraphIsExactlyTheJsonLibrarysOwnEncoding)
+{
+    ZtTest::ProfileContent content;
+    PlayerState odd = FullProfile();
+    odd.TotalPlayedTime = -0.0f;
+    LevelProgression strange;
+    strange.bestTimeSeconds = std::numeric_limits<float>::quiet_NaN();
+    strange.bestReactionTimeSeconds = -std::numeric_limits<float>::infinity();
+    strange.playCount = std::numeric_limits<std::int32_t>::min();
+    strange.deathCount = std::numeric_limits<std::int32_t>::max();
+    odd.ForceProgressionUpdate(std::string(300, 'k'), strange);
+    odd.Diamonds = -24;
+    for (int i = 0; i < 70000; i += 997)
+        odd.unlockedUnplayedLevels.insert("L" + std::to_string(i));
+    for (const PlayerState& state : {FullProfile(), PlayerState(), odd})
+    {
+        const std::string graph = PlayerStateCodec::Encode(state).substr(PlayerStateCodec::HEADER_SIZE);
+        const std::vector<std::uint8_t> again = Json::to_cbor(Json::from_cbor(graph));
+        EXPECT_TRUE(std::string(again.begin(), again.end()) == graph);
+    }
+}
+
 TEST(ProfileFile, AFileCutAtAnyByteIsRefusedWithAReason)
 {
     ZtTest::ProfileContent content;
