@@ -4,11 +4,12 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 
+#include "fuzz/FuzzScratch.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 using namespace Brindell::Collections::Definitions;
 
@@ -17,8 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _si
     static const std::filesystem::path content = []
     {
         Engine::Log::SetEchoEnabled(false);
-        const auto folder =
-            std::filesystem::temp_directory_path() / ("zt-fuzz-content-" + std::to_string(::getpid()));
+        const auto folder = FuzzScratchFolder("ContentLoaderFuzz");
         std::filesystem::create_directories(folder / "resources");
         return folder;
     }();

@@ -3,11 +3,12 @@
 #include "engine/assets/AssetTypeRegistry.h"
 #include "engine/core/Log.h"
 
+#include "fuzz/FuzzScratch.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace
 {
@@ -24,7 +25,7 @@ struct FuzzNested
 
 class FuzzAsset : public Engine::Asset
 {
-public:
+  public:
     bool flag = false;
     std::int64_t ticks = 0;
     unsigned count = 0;
@@ -52,10 +53,11 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _size)
 {
-    static const std::filesystem::path content = [] {
+    static const std::filesystem::path content = []
+    {
         Engine::Log::SetEchoEnabled(false);
         Engine::AssetTypeRegistry::Register<FuzzAsset>("FuzzAsset");
-        auto path = std::filesystem::temp_directory_path() / ("zt-fuzz-content-" + std::to_string(::getpid()));
+        auto path = FuzzScratchFolder("ContentRecordFuzz");
         std::filesystem::create_directories(path / "resources");
         return path;
     }();
