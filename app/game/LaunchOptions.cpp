@@ -97,6 +97,12 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
                 _error = "--seed: not a seed: " + value;
                 return std::nullopt;
             }
+            // A seed of -1 makes the randomizer take its seed from the clock: no fixed run at all.
+            if (seed == -1)
+            {
+                _error = "--seed: -1 is not a fixed seed (any other 32-bit number is)";
+                return std::nullopt;
+            }
             options.seed = seed;
         }
         else if (word == "--script")

@@ -39,7 +39,7 @@ const ToolRegistration configRegistration{
                     if (!list && !_args.Has("--databases"))
                     {
                         _err << "usage: zintar2-tool config [--content DIR] (--databases | --list DBID)\n";
-                        return 1;
+                        return USAGE_ERROR;
                     }
                     DefinitionDatabase* definitions = LoadDefinitions(_args, _err);
                     if (definitions == nullptr)
@@ -76,7 +76,7 @@ const ToolRegistration pickRegistration{ToolCommand{
             _err << (error.empty() ? "" : error + "\n")
                  << "usage: zintar2-tool pick [--content DIR] --db DBID --filter \"TEXT\" --seed S (a 32-bit "
                     "seed)\n";
-            return 1;
+            return USAGE_ERROR;
         }
         const auto filter = Brindell::Collections::Tags::TagFilterParser::TryParse(*filterText, error);
         if (!filter)

@@ -73,7 +73,7 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
     if (!_args.Has("--check"))
     {
         _err << "content: --check or --providers is required\n";
-        return 1;
+        return USAGE_ERROR;
     }
     std::optional<std::filesystem::path> directory;
     if (const auto content = _args.Value("--content"))
@@ -81,7 +81,7 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
     else if (_args.Has("--content"))
     {
         _err << "content: --content needs a folder\n";
-        return 1;
+        return USAGE_ERROR;
     }
     int seeds = 100;
     std::string error;
@@ -91,7 +91,7 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
     {
         _err << "content: --seeds needs a whole number of at least 0" << (error.empty() ? "" : ": " + error)
              << "\n";
-        return 1;
+        return USAGE_ERROR;
     }
     std::optional<Engine::DateTime> date;
     if (const auto dateText = _args.Value("--date"))
@@ -100,13 +100,13 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
         if (!date)
         {
             _err << "content: not a date of the form YYYY-MM-DD: " << *dateText << "\n";
-            return 1;
+            return USAGE_ERROR;
         }
     }
     else if (_args.Has("--date"))
     {
         _err << "content: --date needs a day, YYYY-MM-DD\n";
-        return 1;
+        return USAGE_ERROR;
     }
     const Content::ContentReport report = Content::ContentChecker(seeds, date).Run(directory);
     report.Print(_out);

@@ -37,13 +37,13 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
     if (!dateText)
     {
         _err << "daily: --date YYYY-MM-DD is required\n";
-        return 1;
+        return USAGE_ERROR;
     }
     const std::optional<Engine::DateTime> date = ParseDate(*dateText);
     if (!date)
     {
         _err << "daily: not a date of the form YYYY-MM-DD: " << *dateText << "\n";
-        return 1;
+        return USAGE_ERROR;
     }
     if (const auto content = _args.Value("--content"))
         Engine::Resources::SetContentDirectory(*content);

@@ -8,14 +8,14 @@ namespace Zintar2Tool
 namespace
 {
 const ToolRegistration registration{
-    ToolCommand{"filter", "parse a tag filter and print its text form", "filter --parse \"TEXT\"",
+    ToolCommand{"filter", "parse a tag filter and print its text form", "--parse \"TEXT\"",
                 [](const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
                 {
                     const std::optional<std::string> text = _args.Value("--parse");
                     if (!text)
                     {
                         _err << "usage: zintar2-tool filter --parse \"TEXT\"\n";
-                        return 1;
+                        return USAGE_ERROR;
                     }
                     std::string error;
                     const auto filter = Brindell::Collections::Tags::TagFilterParser::TryParse(*text, error);

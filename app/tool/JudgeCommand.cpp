@@ -18,7 +18,7 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
     if (!ruleText || !doorText)
     {
         _err << "judge: --rule \"TOKENS\" and --doors C1,C2,C3,C4 are required\n";
-        return 1;
+        return USAGE_ERROR;
     }
     const auto words = RuleText::ParseTokens(*ruleText, ' ', "token", _err);
     const auto doors = RuleText::ParseTokens(*doorText, ',', "colour", _err);

@@ -38,7 +38,7 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
     const auto level = IntOption(_args, "--level", 0, _err);
     const auto seed = IntOption(_args, "--seed", 0, _err);
     if (!world || !level || !seed)
-        return 1;
+        return USAGE_ERROR;
     const LevelType type = _args.Has("--endless") ? LevelType::endless : LevelType::story;
     // Without a level, the whole world is walked as one run from its first level on.
     const bool wholeWorld = !_args.Has("--level");

@@ -44,19 +44,19 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
     if (!id)
     {
         _err << "level: --id ID is required\n";
-        return 1;
+        return USAGE_ERROR;
     }
     std::optional<int> seed;
     if (const auto seedText = _args.Value("--seed"))
     {
         seed = RuleText::ParseInt32("level: --seed", *seedText, _err);
         if (!seed)
-            return 1;
+            return USAGE_ERROR;
     }
     else if (_args.Has("--seed"))
     {
         _err << "level: --seed needs a value\n";
-        return 1;
+        return USAGE_ERROR;
     }
     if (const auto content = _args.Value("--content"))
         Engine::Resources::SetContentDirectory(*content);

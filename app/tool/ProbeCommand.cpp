@@ -22,7 +22,7 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
     if (!url)
     {
         _err << "probe: --url URL is required\n";
-        return 1;
+        return USAGE_ERROR;
     }
     if (const auto timeout = _args.Value("--timeout"))
     {
@@ -31,7 +31,7 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
         if (end == timeout->c_str() || *end != '\0' || !(seconds > 0.0) || seconds > 60.0)
         {
             _err << "probe: --timeout takes seconds above 0 and up to 60, not " << *timeout << "\n";
-            return 1;
+            return USAGE_ERROR;
         }
         InternetChecker::SetTimeoutSeconds(seconds);
     }

@@ -17,7 +17,7 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
         if (!id)
         {
             _err << "providers: --resolve needs an id\n";
-            return 1;
+            return USAGE_ERROR;
         }
         if (RoomSequenceProviders::TryGetProvider(*id) == nullptr)
         {

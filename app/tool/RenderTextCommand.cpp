@@ -23,7 +23,7 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
     if (!out || (!text && !_args.Has("--key")))
     {
         _err << "render-text: needs --text TEXT (or --key KEY) and --out FILE.png\n";
-        return 1;
+        return USAGE_ERROR;
     }
     Engine::UI::LabelPictureSettings settings;
     settings.languageTag = _args.Value("--lang").value_or("en");
@@ -64,13 +64,13 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
     if (!error.empty())
     {
         _err << "render-text: " << error << "\n";
-        return 1;
+        return USAGE_ERROR;
     }
     if (settings.fontSize < 1.0f || settings.fontSize > 512.0f || settings.wrapWidth < 0.0f ||
         settings.wrapWidth > 8192.0f)
     {
         _err << "render-text: --font-size must be 1 to 512 and --width 0 to 8192\n";
-        return 1;
+        return USAGE_ERROR;
     }
 
     Engine::SdlBackend backend;

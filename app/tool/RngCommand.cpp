@@ -53,10 +53,10 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
     if (!seedText)
     {
         _err << "rng: --seed S is required\n";
-        return 1;
+        return USAGE_ERROR;
     }
     if (!ReadInt32("--seed", *seedText, seed, _err))
-        return 1;
+        return USAGE_ERROR;
     SeededRandomizer randomizer(seed);
     int count = 0;
     std::string line;
@@ -70,7 +70,7 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
     if (_args.Has("--raw"))
     {
         if (!ReadCount(_args, "--raw", count, _err))
-            return 1;
+            return USAGE_ERROR;
         for (int i = 0; i < count; ++i)
             append(std::to_string(randomizer.IntValue()));
     }
@@ -82,18 +82,18 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
         if (!bounds)
         {
             _err << "rng: --range needs MIN and MAX\n";
-            return 1;
+            return USAGE_ERROR;
         }
         if (!ReadInt32("--range", (*bounds)[0], minimum, _err) ||
             !ReadInt32("--range", (*bounds)[1], maximum, _err) || !ReadCount(_args, "--count", count, _err))
-            return 1;
+            return USAGE_ERROR;
         for (int i = 0; i < count; ++i)
             append(std::to_string(randomizer.Range(minimum, maximum)));
     }
     else if (_args.Has("--value"))
     {
         if (!ReadCount(_args, "--count", count, _err))
-            return 1;
+            return USAGE_ERROR;
         char text[32];
         for (int i = 0; i < count; ++i)
         {
@@ -104,7 +104,7 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
     else
     {
         _err << "rng: give one of --raw N, --range MIN MAX --count N, --value --count N\n";
-        return 1;
+        return USAGE_ERROR;
     }
     _out << line << "\n";
     return 0;

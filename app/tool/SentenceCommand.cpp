@@ -46,7 +46,7 @@ const ToolRegistration registration{
                     if (!languageName || !ruleText)
                     {
                         _err << "sentence: --lang and --rule are required\n";
-                        return 1;
+                        return USAGE_ERROR;
                     }
                     Language language;
                     if (!LanguageExtensions::TryGetFromString(*languageName, language) ||

@@ -21,11 +21,11 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
     if (!id || !seedText)
     {
         _err << "sequence: --provider ID and --seed S are required\n";
-        return 1;
+        return USAGE_ERROR;
     }
     const auto seed = RuleText::ParseInt32("sequence: --seed", *seedText, _err);
     if (!seed)
-        return 1;
+        return USAGE_ERROR;
     const RoomSequenceProviderDelegate provider = RoomSequenceProviders::TryGetProvider(*id);
     if (provider == nullptr)
     {

@@ -1,6 +1,10 @@
 #include "ToolCommand.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
+#include <sstream>
 
 namespace Zintar2Tool
 {
@@ -89,6 +93,144 @@ std::optional<Engine::DateTime> ParseDate(const std::string& _text)
     if (year < 1 || !date.IsValid())
         return std::nullopt;
     return date;
+}
+
+namespace
+{
+// A word of the usage text that stands for a value: upper case, or quoted.
+bool IsPlaceholder(const std::string& _word)
+{
+    if (_word.empty() || _word.starts_with("-"))
+        return false;
+    if (_word.front() == '"')
+        return true;
+    return std::any_of(_word.begin(), _word.end(), [](char _c) { return _c >= 'A' && _c <= 'Z'; });
+}
+
+ToolOption::Kind KindOf(const std::string& _placeholder)
+{
+    if (_placeholder == "N")
+        return ToolOption::Kind::Count;
+    if (_placeholder == "S")
+        return ToolOption::Kind::Seed;
+    if (_placeholder == "MIN" || _placeholder == "MAX")
+        return ToolOption::Kind::Int32;
+    if (_placeholder == "YYYY-MM-DD")
+        return ToolOption::Kind::Date;
+    return ToolOption::Kind::Text;
+}
+
+// Empty when the value reads as its kind, else what is wrong with it.
+std::string CheckValue(ToolOption::Kind _kind, const std::string& _value)
+{
+    long long number = 0;
+    switch (_kind)
+    {
+    case ToolOption::Kind::Text:
+        return {};
+    case ToolOption::Kind::Count:
+        if (!ParseInteger(_value, number))
+            return "not a whole number: " + _value;
+        return number < 0 ? "must be 0 or more, not " + _value : std::string();
+    case ToolOption::Kind::Seed:
+    case ToolOption::Kind::Int32:
+        if (!ParseInteger(_value, number) || number < std::numeric_limits<std::int32_t>::min() ||
+            number > std::numeric_limits<std::int32_t>::max())
+            return "not a 32-bit whole number: " + _value;
+        if (_kind == ToolOption::Kind::Seed && number == -1)
+            return "-1 is not a fixed seed (it draws one from the clock); any other 32-bit number is";
+        return {};
+    case ToolOption::Kind::Date:
+        return ParseDate(_value) ? std::string() : "not a day of the form YYYY-MM-DD: " + _value;
+    }
+    return {};
+}
+} // namespace
+
+ToolGrammar GrammarOfUsage(const std::string& _usage)
+{
+    ToolGrammar grammar;
+    std::istringstream words(_usage.substr(0, _usage.find('\n')));
+    std::string word;
+    ToolOption* current = nullptr;
+    while (words >> word)
+    {
+        // Brackets, parentheses and bars only group the words.
+        const auto grouping = [](char _c)
+        { return _c == '[' || _c == ']' || _c == '(' || _c == ')' || _c == '|'; };
+        while (!word.empty() && grouping(word.front()))
+            word.erase(word.begin());
+        while (!word.empty() && grouping(word.back()))
+            word.pop_back();
+        if (word.empty())
+            continue;
+        if (word.starts_with("--"))
+        {
+            // A flag named twice with its values ("--count N") keeps the values it was first given.
+            const bool known = std::any_of(grammar.options.begin(), grammar.options.end(),
+                                           [&](const ToolOption& _option) { return _option.name == word; });
+            current = known ? nullptr : &grammar.options.emplace_back(ToolOption{word, {}, false});
+            continue;
+        }
+        if (word == "...")
+        {
+            if (current != nullptr)
+                current->repeatable = true;
+            continue;
+        }
+        if (!IsPlaceholder(word))
+        {
+            current = nullptr;
+            continue;
+        }
+        if (current != nullptr)
+            current->values.push_back(KindOf(word));
+        else if (grammar.options.empty())
+            grammar.takesFreeWords = true;
+    }
+    return grammar;
+}
+
+bool CheckArguments(const ToolGrammar& _grammar, const std::vector<std::string>& _words, std::string& _error)
+{
+    std::vector<std::string> seen;
+    for (std::size_t i = 0; i < _words.size(); ++i)
+    {
+        const std::string& word = _words[i];
+        const auto option = std::find_if(_grammar.options.begin(), _grammar.options.end(),
+                                         [&](const ToolOption& _option) { return _option.name == word; });
+        if (option == _grammar.options.end())
+        {
+            if (word.starts_with("-") && word.size() > 1 && !(word[1] >= '0' && word[1] <= '9'))
+                _error = "unknown option " + word;
+            else if (!_grammar.takesFreeWords)
+                _error = "unexpected word " + word;
+            else
+                continue;
+            return false;
+        }
+        if (!option->repeatable && std::find(seen.begin(), seen.end(), word) != seen.end())
+        {
+            _error = word + " is given twice";
+            return false;
+        }
+        seen.push_back(word);
+        for (const ToolOption::Kind kind : option->values)
+        {
+            if (++i >= _words.size())
+            {
+                _error = word + " needs " + std::to_string(option->values.size()) +
+                         (option->values.size() == 1 ? " value" : " values");
+                return false;
+            }
+            if (const std::string problem = CheckValue(kind, _words[i]); !problem.empty())
+            {
+                _error = word + ": " + problem;
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 std::map<std::string, ToolCommand>& ToolCommands()

@@ -35,13 +35,48 @@ class ToolArgs
     std::vector<std::string> m_words;
 };
 
+// The exit status of a command line that is wrong in itself: an unknown flag, a missing or malformed
+// value, a number out of range. A command that ran and failed answers 1.
+constexpr int USAGE_ERROR = 2;
+
 struct ToolCommand
 {
     std::string name;
     std::string summary;
-    std::string usage; // shown by "--help"
+    // Shown by "--help". Its first line is also the command's grammar: every "--flag" it names is known,
+    // the upper-case words after a flag are its values ("N" a whole number of at least 0, "S" a seed,
+    // "MIN" and "MAX" 32-bit numbers, "YYYY-MM-DD" a calendar day, anything else a text), "..." after
+    // them lets the flag repeat, and an upper-case word before any flag stands for free words (FILE).
+    std::string usage;
     std::function<int(const ToolArgs&, std::ostream& _out, std::ostream& _err)> run;
 };
+
+// One flag of a command's grammar.
+struct ToolOption
+{
+    enum class Kind
+    {
+        Text,
+        Count, // a whole number of at least 0
+        Seed,  // a 32-bit number other than -1, which would seed from the clock
+        Int32, // any 32-bit number
+        Date,  // YYYY-MM-DD, a day that exists
+    };
+    std::string name;
+    std::vector<Kind> values; // empty for a switch
+    bool repeatable = false;
+};
+
+struct ToolGrammar
+{
+    std::vector<ToolOption> options;
+    bool takesFreeWords = false;
+};
+
+// The grammar of a usage text (its first line).
+ToolGrammar GrammarOfUsage(const std::string& _usage);
+// Checks the words after the subcommand against its grammar; false with the reason in _error.
+bool CheckArguments(const ToolGrammar& _grammar, const std::vector<std::string>& _words, std::string& _error);
 
 std::map<std::string, ToolCommand>& ToolCommands();
 

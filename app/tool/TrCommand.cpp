@@ -23,7 +23,7 @@ const ToolRegistration registration{
                     if (!languageName || !key)
                     {
                         _err << "tr: --lang and --key are required\n";
-                        return 1;
+                        return USAGE_ERROR;
                     }
                     Language language;
                     if (!LanguageExtensions::TryGetFromString(*languageName, language) ||
@@ -39,7 +39,7 @@ const ToolRegistration registration{
                         if (error.empty())
                             error = "--count is out of range";
                         _err << "tr: " << error << "\n";
-                        return 1;
+                        return USAGE_ERROR;
                     }
                     TransVars variables;
                     for (const std::string& pair : _args.All("--var"))
@@ -48,7 +48,7 @@ const ToolRegistration registration{
                         if (equals == std::string::npos || equals == 0)
                         {
                             _err << "tr: a variable is NAME=VALUE, not " << pair << "\n";
-                            return 1;
+                            return USAGE_ERROR;
                         }
                         variables.push_back(pair.substr(0, equals));
                         variables.push_back(pair.substr(equals + 1));

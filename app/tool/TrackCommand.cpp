@@ -54,7 +54,7 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
     if (!id)
     {
         _err << "track: --id TRACKID is required\n";
-        return 1;
+        return USAGE_ERROR;
     }
     if (const auto content = _args.Value("--content"))
         Engine::Resources::SetContentDirectory(*content);

@@ -26,15 +26,15 @@ int main(int argc, char** argv)
     std::vector<std::string> words(argv + 1, argv + argc);
     if (words.empty() || words[0] == "--help" || words[0] == "-h" || words[0] == "help")
     {
-        PrintHelp(std::cout);
-        return words.empty() ? 1 : 0;
+        PrintHelp(words.empty() ? std::cerr : std::cout);
+        return words.empty() ? USAGE_ERROR : 0;
     }
     auto found = ToolCommands().find(words[0]);
     if (found == ToolCommands().end())
     {
         std::cerr << "zintar2-tool: unknown subcommand: " << words[0] << "\n";
         PrintHelp(std::cerr);
-        return 1;
+        return USAGE_ERROR;
     }
     const ToolCommand& command = found->second;
     ToolArgs args(std::vector<std::string>(words.begin() + 1, words.end()));
@@ -43,6 +43,14 @@ int main(int argc, char** argv)
         std::cout << "usage: zintar2-tool " << command.name << " " << command.usage << "\n\n"
                   << command.summary << "\n";
         return 0;
+    }
+    // The command line is checked against the usage before anything runs.
+    std::string error;
+    if (!CheckArguments(GrammarOfUsage(command.usage), args.Words(), error))
+    {
+        std::cerr << "zintar2-tool " << command.name << ": " << error << "\nusage: zintar2-tool "
+                  << command.name << " " << command.usage << "\n";
+        return USAGE_ERROR;
     }
     // Warnings go to standard error; the subcommand's own output stays clean on standard output.
     Engine::Log::SetEchoLevel(Engine::LogLevel::Warning);

@@ -85,7 +85,7 @@ TEST(ContentTool, RefusesABadSeedCountAndAMissingMode)
                                                       {"content", "--check", "--date"}})
     {
         const auto result = RunTool(arguments);
-        EXPECT_EQ(result.exitCode, 1) << arguments.back();
+        EXPECT_EQ(result.exitCode, 2) << arguments.back();
         EXPECT_FALSE(result.err.empty()) << arguments.back();
     }
 }

@@ -28,17 +28,18 @@ TEST(LegacyTool, RefusesLevelsAndNumbersItCannotPlay)
     {
         std::vector<std::string> arguments;
         std::string message;
+        int exitCode; // 2 for a command line that is wrong in itself
     };
     const std::vector<Case> cases = {
-        {{"legacy", "--world", "12", "--level", "0"}, "has no world 12 level 0"},
-        {{"legacy", "--world", "0", "--level", "-1"}, "has no world 0 level -1"},
-        {{"legacy", "--seed", "x"}, "--seed"},
-        {{"legacy", "--world"}, "--world needs a value"},
+        {{"legacy", "--world", "12", "--level", "0"}, "has no world 12 level 0", 1},
+        {{"legacy", "--world", "0", "--level", "-1"}, "--level: must be 0 or more, not -1", 2},
+        {{"legacy", "--seed", "x"}, "--seed", 2},
+        {{"legacy", "--world"}, "--world needs 1 value", 2},
     };
     for (const Case& c : cases)
     {
         const auto result = RunTool(c.arguments);
-        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.message;
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
     }
 }

@@ -67,17 +67,23 @@ TEST(LevelTool, RefusesAMissingLevelOrABadSeed)
     {
         std::vector<std::string> arguments;
         std::string named;
+        int exitCode; // 2 for a command line that is wrong in itself
     };
     const std::string fixtures = (ZtTest::FixturesDir() / "levels").string();
     const std::vector<Case> cases = {
-        {{"level"}, "--id"},
-        {{"level", "--id", "nowhere", "--content", fixtures}, "nowhere"},
-        {{"level", "--id", "golden", "--seed", "x1", "--content", fixtures}, "x1"},
+        {{"level"}, "--id", 2},
+        {{"level", "--id", "nowhere", "--content", fixtures}, "nowhere", 1},
+        {{"level", "--id", "golden", "--seed", "x1", "--content", fixtures}, "x1", 2},
+        // A seed of -1 would be drawn from the clock, silently another run each time.
+        {{"level", "--id", "golden", "--seed", "-1", "--content", fixtures}, "-1 is not a fixed seed", 2},
+        {{"level", "--id", "golden", "--sead", "1", "--content", fixtures}, "unknown option --sead", 2},
+        {{"level", "--id", "golden", "--id", "golden", "--content", fixtures}, "--id is given twice", 2},
+        {{"level", "golden", "--content", fixtures}, "unexpected word golden", 2},
     };
     for (const Case& c : cases)
     {
         const auto result = RunTool(c.arguments);
-        EXPECT_EQ(result.exitCode, 1) << c.named;
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.named;
         EXPECT_NE(result.err.find(c.named), std::string::npos) << result.err;
         EXPECT_TRUE(result.out.empty());
     }

@@ -141,6 +141,9 @@ TEST(PlayMode, WithoutALevelTheMenuOpensAndAnUnknownLevelIsRefused)
     EXPECT_EQ(unknown.exitCode, 1);
     EXPECT_NE(unknown.err.find("no level NoSuchLevel"), std::string::npos) << unknown.err;
     EXPECT_EQ(Play(folder, "0.5 quit\n", {"--seed", "many"}).exitCode, 2);
+    const auto clockSeed = Play(folder, "0.5 quit\n", {"--seed", "-1"});
+    EXPECT_EQ(clockSeed.exitCode, 2) << "-1 draws the seed from the clock: no fixed run";
+    EXPECT_NE(clockSeed.err.find("-1 is not a fixed seed"), std::string::npos) << clockSeed.err;
 }
 
 TEST(PlayMode, ADragAcrossTheScreenAnswersLikeItsArrowKey)

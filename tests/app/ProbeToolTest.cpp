@@ -41,7 +41,7 @@ TEST(ProbeTool, RefusesMissingAddressAndBadTimeOut)
           {"probe", "--url", "http://127.0.0.1:1/", "--timeout", "0"}})
     {
         const auto result = RunTool(arguments);
-        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.exitCode, 2);
         EXPECT_FALSE(result.err.empty());
     }
 }
@@ -60,6 +60,6 @@ TEST(DailyTool, TheSameDatePrintsTheSameLevels)
     for (const char* date : {"2025-3-3", "2025-02-30", "03/03/2025", ""})
     {
         const auto refused = RunTool({"daily", "--date", date, "--content", content});
-        EXPECT_EQ(refused.exitCode, 1) << date;
+        EXPECT_EQ(refused.exitCode, 2) << date;
     }
 }

@@ -45,7 +45,7 @@ TEST(RngTool, RefusesMalformedNumbersNamingThem)
     for (const Case& c : cases)
     {
         const auto result = RunTool(c.arguments);
-        EXPECT_EQ(result.exitCode, 1) << c.named;
+        EXPECT_EQ(result.exitCode, 2) << c.named;
         EXPECT_NE(result.err.find(c.named), std::string::npos) << result.err;
         EXPECT_TRUE(result.out.empty());
     }

@@ -41,6 +41,7 @@ TEST(JudgeTool, RefusesBadWordsAndListsNamingThem)
     {
         std::vector<std::string> arguments;
         std::string named;
+        int exitCode = 1; // 2 for a command line that is wrong in itself
     };
     const std::vector<Case> cases = {
         {{"--rule", "up sideways", "--doors", "white,white,white,white"}, "unknown token: sideways"},
@@ -50,7 +51,8 @@ TEST(JudgeTool, RefusesBadWordsAndListsNamingThem)
         {{"--rule", "up", "--doors", "white,white,white"}, "white,white,white"},
         {{"--rule", "up", "--doors", "white,white,white,white,"}, "white,white,white,white,"},
         {{"--rule", "up or red", "--doors", "white,white,white,white", "--ink", "white,red"}, "white,red"},
-        {{"--doors", "white,white,white,white"}, "--rule"},
+        {{"--doors", "white,white,white,white"}, "--rule", 2},
+        {{"--rule", "up", "--doors", "white,white,white,white", "--colours", "x"}, "unknown option --colours", 2},
         {{"--rule", " ", "--doors", "white,white,white,white"}, "no tokens"},
     };
     for (const Case& c : cases)
@@ -58,7 +60,7 @@ TEST(JudgeTool, RefusesBadWordsAndListsNamingThem)
         std::vector<std::string> arguments = {"judge"};
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
         const auto result = RunTool(arguments);
-        EXPECT_EQ(result.exitCode, 1) << c.named;
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.named;
         EXPECT_NE(result.err.find(c.named), std::string::npos) << result.err;
     }
 }
@@ -100,6 +102,6 @@ TEST(SequenceTool, PrintsTheDeclaredLengthThenOneRoomALine)
     EXPECT_EQ(unknown.exitCode, 1);
     EXPECT_NE(unknown.err.find("Directions.up"), std::string::npos);
     const auto badSeed = RunTool({"sequence", "--provider", "Directions.Up", "--seed", "one"});
-    EXPECT_EQ(badSeed.exitCode, 1);
+    EXPECT_EQ(badSeed.exitCode, 2);
     EXPECT_NE(badSeed.err.find("one"), std::string::npos);
 }

@@ -41,11 +41,14 @@ TEST(TranslationTool, AnUnknownKeyShowsMtAndIsLogged)
 
 TEST(TranslationTool, BadArgumentsAreRefused)
 {
-    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-             {"tr", "--key", "token.red"},
-             {"tr", "--lang", "XX", "--key", "token.red"},
-             {"tr", "--lang", "WORST", "--key", "token.red"},
-             {"tr", "--lang", "FR", "--key", "token.red", "--count", "many"},
-             {"tr", "--lang", "FR", "--key", "token.red", "--var", "=3"}})
-        EXPECT_EQ(RunTool(arguments).exitCode, 1) << arguments[2];
+    // 2 for a command line that is wrong in itself, 1 for a language the game does not have.
+    const std::vector<std::pair<std::vector<std::string>, int>> cases = {
+        {{"tr", "--key", "token.red"}, 2},
+        {{"tr", "--lang", "XX", "--key", "token.red"}, 1},
+        {{"tr", "--lang", "WORST", "--key", "token.red"}, 1},
+        {{"tr", "--lang", "FR", "--key", "token.red", "--count", "many"}, 2},
+        {{"tr", "--lang", "FR", "--key", "token.red", "--var", "=3"}, 2},
+    };
+    for (const auto& [arguments, exitCode] : cases)
+        EXPECT_EQ(RunTool(arguments).exitCode, exitCode) << arguments[2];
 }

@@ -94,10 +94,10 @@ TEST(RenderTextTool, DrawsATextIntoAPngThatIsNotBlank)
 
 TEST(RenderTextTool, RefusesMissingArgumentsAndReportsGlyphsWithoutAFont)
 {
-    EXPECT_EQ(ZtTest::RunTool({"render-text", "--text", "x"}).exitCode, 1);
-    EXPECT_EQ(ZtTest::RunTool({"render-text", "--out", "x.png"}).exitCode, 1);
+    EXPECT_EQ(ZtTest::RunTool({"render-text", "--text", "x"}).exitCode, 2);
+    EXPECT_EQ(ZtTest::RunTool({"render-text", "--out", "x.png"}).exitCode, 2);
     EXPECT_EQ(ZtTest::RunTool({"render-text", "--text", "x", "--out", "x.png", "--font-size", "0"}).exitCode,
-              1);
+              2);
     ZtTest::TempDir folder;
     const auto result = ZtTest::RunTool(
         {"render-text", "--text", "a\xF3\xB0\x80\x80", "--out", (folder.Path() / "box.png").string()});
