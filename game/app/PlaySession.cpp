@@ -296,7 +296,13 @@ void PlaySession::Play(const LevelDefinition& _level, std::optional<int> _seed)
 
 void PlaySession::Update()
 {
-    if (gameManager == nullptr || gameManager->IsGameOver() == wasGameOver)
+    if (gameManager == nullptr)
+        return;
+    const bool boosted = gameManager->TimeBoostMode() != GameManager::TimerBoostMode::None;
+    if (boosted && !wasBoosted)
+        *out << "play: time boost" << std::endl;
+    wasBoosted = boosted;
+    if (gameManager->IsGameOver() == wasGameOver)
         return;
     wasGameOver = gameManager->IsGameOver();
     // The tutorial's victory stops play until the chosen level's first room opens: no death.

@@ -94,6 +94,7 @@ class PlaySession : public Engine::Component
     std::unique_ptr<EndOfLevelMenuStandIn> menu;
     std::optional<int> seed;
     bool wasGameOver = false;
+    bool wasBoosted = false;
     bool handingOver = false;
     Engine::SubscriptionId inputCallback = 0;
     Engine::SubscriptionId popupSubscription = 0;

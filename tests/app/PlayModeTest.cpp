@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -174,4 +174,123 @@ TEST(PlayMode, ADragAcrossTheScreenAnswersLikeItsArrowKey)
             AfterTheTutorial(result.out, "WorldBasics-1").find("play: passed 0") != std::string::npos;
         EXPECT_EQ(passed, answers[0] == drag.direction) << drag.direction << "\n" << result.out;
     }
+}
+
+TEST(PlayMode, TheLevelThatExplainsTheDoubleTapLetsAMouseDoubleClickOrSpaceSpeedAWaitUp)
+{
+    // A profile that has seen the tutorial, so that the level opens on its built-in first room.
+    ZtTest::TempDir folder;
+    {
+        std::ostringstream script;
+        script << PastTheTutorial("1", script) + 0.5 << " quit\n";
+        ASSERT_EQ(Play(folder, script.str(), {"--level", "WorldBasics-1", "--seed", "1"}).exitCode, 0);
+    }
+    const std::vector<std::string> answers = Answers("WorldNothing-1", "1");
+    ASSERT_GE(answers.size(), 2u);
+    ASSERT_EQ(answers[1], "nothing");
+    struct Case
+    {
+        const char* how;
+        std::string gesture;
+    };
+    // A double click: two presses 0.1 s apart on the play area; Space: the keyboard's double tap.
+    const Case cases[] = {
+        {"double click", "press 640 360\n+0.05 release 640 360\n+0.1 press 640 360\n+0.15 release 640 360\n"},
+        {"space", "key space\n"},
+    };
+    for (const Case& row : cases)
+    {
+        ZtTest::TempDir run;
+        std::filesystem::copy(folder.Path(), run.Path(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        // The explanation, then the world's lesson, each closed with Return; the first room, room 0, then
+        // the gesture again and again from when room 1 waits.
+        std::ostringstream script;
+        script << "1.0 key return\n2.0 key return\n3.0 key up\n4.2 key " << answers[0] << "\n";
+        for (double time = 5.0; time < 6.6; time += 0.4)
+        {
+            std::istringstream gesture(row.gesture);
+            std::string line;
+            while (std::getline(gesture, line))
+            {
+                double offset = 0.0;
+                if (line.starts_with("+"))
+                {
+                    const std::size_t space = line.find(' ');
+                    offset = std::stod(line.substr(1, space - 1));
+                    line = line.substr(space + 1);
+                }
+                script << time + offset << " " << line << "\n";
+            }
+        }
+        script << "9 quit\n";
+        const auto result = Play(run, script.str(), {"--level", "WorldNothing-1", "--seed", "1"});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        const std::size_t explained = result.out.find("play: popup In a hurry?");
+        const std::size_t waiting = result.out.find("play: room 1");
+        const std::size_t boost = result.out.find("play: time boost");
+        ASSERT_NE(explained, std::string::npos) << row.how << "\n" << result.out;
+        ASSERT_NE(waiting, std::string::npos) << row.how << "\n" << result.out;
+        ASSERT_NE(boost, std::string::npos) << row.how << "\n" << result.out;
+        EXPECT_LT(waiting, boost) << row.how;
+        // The waiting room is answered as soon as its time is boosted away (later gestures may speed the
+        // next room's time away too).
+        EXPECT_LT(boost, result.out.find("play: passed 1")) << row.how << "\n" << result.out;
+    }
+}
+
+TEST(PlayMode, WithoutTheDoubleTapsExplanationADoubleClickChangesNothing)
+{
+    const std::vector<std::string> answers = Answers("WorldBasics-1", "1");
+    std::ostringstream script;
+    const double start = PastTheTutorial("1", script);
+    for (double time = start + 0.3; time < start + 3.0; time += 0.4)
+        script << time << " press 640 360\n"
+               << time + 0.05 << " release 640 360\n"
+               << time + 0.1 << " press 640 360\n"
+               << time + 0.15 << " release 640 360\n";
+    script << start + 3.5 << " quit\n";
+    ZtTest::TempDir folder;
+    const auto result = Play(folder, script.str(), {"--level", "WorldBasics-1", "--seed", "1"});
+    EXPECT_EQ(result.out.find("play: time boost"), std::string::npos) << result.out;
+}
+
+TEST(PlayMode, AWonLevelGrantsItsDiamondsOnceAndNextPlaysTheLevelAfterIt)
+{
+    const std::vector<std::string> answers = Answers("WorldBasics-1", "1");
+    ASSERT_FALSE(answers.empty());
+    std::ostringstream script;
+    double time = PastTheTutorial("1", script);
+    for (const std::string& answer : answers)
+    {
+        if (answer != "nothing")
+            script << time << " key " << answer << "\n";
+        time += 1.7;
+    }
+    // Return taps the victory once its count is over, then the gold cube; the diamonds fly on their own;
+    // then Return presses the end-of-level button in focus: the next level.
+    script << time + 4.0 << " key return\n"
+           << time + 6.0 << " key return\n"
+           << time + 12.0 << " key return\n"
+           << time + 14.0 << " quit\n";
+    ZtTest::TempDir folder;
+    const auto result = Play(folder, script.str(), {"--level", "WorldBasics-1", "--seed", "1"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    const std::string level = AfterTheTutorial(result.out, "WorldBasics-1");
+    const std::size_t granted = level.find("play: diamonds committed");
+    ASSERT_NE(granted, std::string::npos) << result.out;
+    EXPECT_EQ(level.find("play: diamonds committed", granted + 1), std::string::npos) << result.out;
+    EXPECT_NE(level.find("play: level select WorldBasics-2"), std::string::npos) << result.out;
+    // The profile holds the diamonds of the victory, once.
+    const std::size_t victory = level.find("play: victory ");
+    ASSERT_NE(victory, std::string::npos);
+    const std::string earned = level.substr(level.find(" diamonds ", victory) + 10);
+    const int diamonds = std::stoi(earned);
+    EXPECT_GT(diamonds, 0);
+    const auto profile = ZtTest::RunTool({"profile", "--data-dir", folder.Path().string()});
+    EXPECT_NE(profile.out.find("diamonds " + std::to_string(diamonds) + " (level rewards " +
+                               std::to_string(diamonds)),
+              std::string::npos)
+        << profile.out;
 }

@@ -2,6 +2,8 @@
 
 #include "game/frontend/results/ResultsArt.h"
 
+#include "engine/ui/GlobalTextureImage.h"
+
 #include "brindell/I18n/Runtime/I18n.h"
 #include "brindell/I18n/Runtime/LanguageExtensions.h"
 
@@ -191,6 +193,7 @@ Engine::UI::Image& ScreenKit::Veil(Engine::UI::UIElement& _parent, Engine::UI::U
                                    const Engine::Color& _color)
 {
     Engine::UI::UIElement& blur = Fill(_parent, "BlurBackground");
+    blur.AddComponent<Engine::UI::GlobalTextureImage>().textureName = "_blurTexture";
     blur.SetActive(false);
     _blurBackground = &blur;
     Engine::UI::UIElement& veil = Fill(_parent, "ColorBackground");

@@ -103,7 +103,7 @@ void ResultScreensBuilder::BuildInGameInterface(GameManager& _gameManager, UIEle
         button.disabledColor = {1.0f, 1.0f, 1.0f, 0.45f};
         return &button;
     };
-    UIElement& help = Kit::Place(_root, "TwistHelp", {0.0f, 0.5f}, {400.0f, 40.0f}, {420.0f, 200.0f});
+    UIElement& help = Kit::Place(_root, "TwistHelp", {0.0f, 0.5f}, {370.0f, -260.0f}, {360.0f, 160.0f});
     Internationalization::UITranslate& helpText =
         Kit::Translated(help, "game.twists.help.text", 36.0f, Kit::PAPER);
     help.GetComponent<Engine::UI::Label>()->alignment = Engine::TextAlignment::Left;
@@ -443,7 +443,7 @@ ModifierTutorialManager* ResultScreensBuilder::BuildTwistExplanations(UIElement&
         for (const auto& child : rows.Children())
             height += child->rect.sizeDelta.y + layout.spacing;
         rows.rect.sizeDelta.y = height;
-        card.rect.sizeDelta.y = std::max(560.0f, 150.0f + height + 260.0f);
+        card.rect.sizeDelta.y = std::max(520.0f, 150.0f + height + 210.0f);
     };
     popup->itemTemplate = [fit](UIElement& _container) -> ModifierTutorialItem*
     {

@@ -5,6 +5,7 @@
 #include "game/frontend/results/IEndOfLevelMenu.h"
 #include "game/levels/TokenExtensions.h"
 #include "game/levels/definitions/LevelDefinition.h"
+#include "game/levels/definitions/RecurrentLevelDefinition.h"
 #include "game/levels/definitions/WorldDefinition.h"
 #include "game/play/tutorial/TutorialBuilder.h"
 #include "game/play/tutorial/TutorialManager.h"
@@ -197,17 +198,32 @@ TEST_F(EndOfLevel, BackNextAndRetryRunAsOneJobEachThroughTheQueue)
     EXPECT_TRUE(manager->IsRetry());
 }
 
-TEST_F(EndOfLevel, NextOnALevelThatOpensNoNextLevelLeavesTheSelectionOnIt)
+TEST_F(EndOfLevel, NextWhereThereIsNoNextLevelToGoToLeavesTheSelectionOnItAndTheInputFree)
 {
-    for (const bool hasNext : {true, false})
+    Start("l2");
+    // A daily level that lost its date cannot be placed again in its carousel.
+    Brindell::Zintar2::Definitions::RecurrentLevelDefinition dateless;
+    struct Case
     {
-        Start("l2"); // unlocks nothing
-        menu.selected = manager->LevelDefinition();
-        menu.hasNext = hasNext;
+        const char* what;
+        const LevelDefinition* selected;
+        bool hasNext;
+    };
+    const Case cases[] = {
+        {"a level that unlocks no next level", manager->LevelDefinition(), true},
+        {"the last level of its track", manager->LevelDefinition(), false},
+        {"a daily level without its date", &dateless, true},
+        {"no selected level", nullptr, true},
+    };
+    for (const Case& row : cases)
+    {
+        menu.selected = row.selected;
+        menu.hasNext = row.hasNext;
         menu.calls.clear();
         flow->OnNextButtonCallback();
         Engine::MainThreadQueue::Drain();
-        EXPECT_EQ(menu.calls, (std::vector<std::string>{"block", "levels", "gold", "unblock"}));
+        EXPECT_EQ(menu.calls, (std::vector<std::string>{"block", "levels", "gold", "unblock"})) << row.what;
+        EXPECT_FALSE(menu.blocked) << row.what;
     }
 }
 
