@@ -11,10 +11,6 @@ LANGUAGES = ["EN", "FR", "DE", "RU", "ZH", "ES", "JA", "FI", "KO", "TR", "FA", "
              "TH", "NL", "PL", "SV", "NO", "DA", "UK"]
 
 STEPS = "<color=#141414><b>{{STEPS}}</b></color>"
-# Arabic and Persian come shaped in display order, and their shaper keeps a tagged run where it stands:
-# the number of a line they end with goes untagged so that it lands at the line's end.
-RTL_STEPS = "{{STEPS}}"
-RIGHT_TO_LEFT = {"FA", "AR"}
 
 TEXTS = {
     # ---- The continue offer and the game over ----
@@ -337,9 +333,6 @@ def main():
     for key, texts in TEXTS.items():
         assert len(texts) == len(LANGUAGES), key
     for number, language in enumerate(LANGUAGES, start=1):
-        if language in RIGHT_TO_LEFT:
-            for key, texts in TEXTS.items():
-                texts[number - 1] = texts[number - 1].replace(STEPS, RTL_STEPS)
         name = "%s-Results_TranslationPack" % language
         pack = {"class": "TranslationPack", "name": name,
                 "fields": {"language": number, "masterLanguage": 1,

@@ -93,27 +93,75 @@ std::string ArabicFixer::FixAndPreserveHTML(std::string_view _text, bool _useHin
 {
     if (_text.find('<') == std::string_view::npos)
         return Fix(_text, _useHinduNumbers);
+    // Each line is cut into its texts and its tags; each text is shaped into its own visual order, and the
+    // pieces are laid in the line's visual order too, from its last to its first, every tag pair still
+    // around the text it marked (as a reversed line keeps them).
     std::string out;
     out.reserve(_text.size() * 2);
-    std::size_t position = 0;
-    while (position < _text.size())
+    std::size_t lineStart = 0;
+    while (true)
     {
-        const std::size_t open = _text.find('<', position);
-        if (open == std::string_view::npos)
+        const std::size_t newline = _text.find('\n', lineStart);
+        const std::string_view line = _text.substr(
+            lineStart, newline == std::string_view::npos ? std::string_view::npos : newline - lineStart);
+        struct Piece
         {
-            out += Fix(_text.substr(position), _useHinduNumbers);
-            break;
-        }
-        out += Fix(_text.substr(position, open - position), _useHinduNumbers);
-        const std::size_t close = _text.find('>', open);
-        if (close == std::string_view::npos)
+            bool tag;
+            std::string_view text;
+        };
+        std::vector<Piece> pieces;
+        for (std::size_t position = 0; position < line.size();)
         {
-            // A '<' that never closes is no tag: it and the rest stay as written.
-            out += _text.substr(open);
-            break;
+            const std::size_t open = line.find('<', position);
+            const std::size_t close = open == std::string_view::npos ? open : line.find('>', open);
+            if (open == std::string_view::npos || close == std::string_view::npos)
+            {
+                // A '<' that never closes is no tag: it is text like the rest.
+                pieces.push_back({false, line.substr(position)});
+                break;
+            }
+            if (open > position)
+                pieces.push_back({false, line.substr(position, open - position)});
+            pieces.push_back({true, line.substr(open, close - open + 1)});
+            position = close + 1;
         }
-        out += _text.substr(open, close - open + 1);
-        position = close + 1;
+        std::string laid;
+        struct Closing
+        {
+            std::size_t index;
+            std::string_view tag;
+        };
+        std::vector<Closing> closings;
+        for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece)
+        {
+            if (!piece->tag)
+            {
+                laid += Fix(piece->text, _useHinduNumbers);
+                continue;
+            }
+            if (piece->text.starts_with("</"))
+            {
+                closings.push_back({laid.size(), piece->text});
+                continue;
+            }
+            const std::string_view name = piece->text.substr(1, piece->text.find_first_of("=> ", 1) - 1);
+            if (!closings.empty() && closings.back().tag.substr(2, closings.back().tag.size() - 3) == name)
+            {
+                laid.insert(closings.back().index, piece->text);
+                laid += closings.back().tag;
+                closings.pop_back();
+            }
+            else
+                laid += piece->text; // a tag standing alone (a sprite)
+        }
+        // Closing tags whose opening never came stay where they were met.
+        for (auto closing = closings.rbegin(); closing != closings.rend(); ++closing)
+            laid.insert(closing->index, closing->tag);
+        out += laid;
+        if (newline == std::string_view::npos)
+            break;
+        out += '\n';
+        lineStart = newline + 1;
     }
     return out;
 }

@@ -131,8 +131,10 @@ TEST_F(TranslationLookup, ArabicIsShapedIntoPresentationFormsAndKeepsItsTags)
 {
     I18n::SetCurrentLanguage(Language::AR, false, false);
     const std::string text = I18n::Tr("tag");
-    EXPECT_EQ(text.substr(0, 17), "<color=#FF0000FF>");
-    EXPECT_NE(text.find("</color>"), std::string::npos);
+    // In display order the line's last word comes first and its coloured first word last, still in its
+    // colour.
+    EXPECT_TRUE(text.ends_with("</color>")) << text;
+    EXPECT_LT(text.find("\uFEFB"), text.find("<color=#FF0000FF>")) << text;
     // Lam-alef became its ligature, and the letters their contextual forms.
     EXPECT_NE(text.find("\uFEFB"), std::string::npos) << text;
     EXPECT_EQ(text.find("\u0644\u0627"), std::string::npos);
