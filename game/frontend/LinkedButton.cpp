@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UIElement.h"
+#include "game/app/notifications/NotificationBadge.h"
 #include "game/levels/definitions/CollectionDefinition.h"
 #include "game/levels/definitions/TrackDefinition.h"
 
@@ -33,6 +34,19 @@ void LinkedButton::Init(const Collections::Definitions::GenericDefinition* _defi
 {
     definition = _definition;
     badgeType = _notificationType;
+    // The badge counts what waits behind the tab (levels not played, collectibles within reach).
+    App::NotificationBadge* counter =
+        badge != nullptr ? badge->GetComponent<App::NotificationBadge>() : nullptr;
+    if (counter == nullptr && _notificationType > 0)
+    {
+        counter =
+            &App::NotificationBadge::Build(Element(), static_cast<App::NotificationsType>(_notificationType));
+        badge = &counter->Element();
+    }
+    if (counter != nullptr)
+        counter->SetType(_notificationType > 0
+                             ? std::optional(static_cast<App::NotificationsType>(_notificationType))
+                             : std::nullopt);
     const std::string iconName = IconOf(_definition);
     if (icon != nullptr && !iconName.empty())
         icon->sprite = Engine::UI::SpriteLibrary::Get(iconName);
