@@ -16,7 +16,8 @@ const std::map<std::string, Engine::Key>& KeyNames()
     static const std::map<std::string, Engine::Key> names = {
         {"up", Engine::Key::Up},         {"down", Engine::Key::Down},   {"left", Engine::Key::Left},
         {"right", Engine::Key::Right},   {"space", Engine::Key::Space}, {"escape", Engine::Key::Escape},
-        {"return", Engine::Key::Return},
+        {"return", Engine::Key::Return}, {"tab", Engine::Key::Tab},     {"f1", Engine::Key::F1},
+        {"f12", Engine::Key::F12},
     };
     return names;
 }
@@ -55,13 +56,16 @@ std::optional<std::vector<Engine::InputEvent>> ParseInputScript(const std::strin
             std::string name;
             words >> name;
             const auto key = KeyNames().find(name);
-            if (key == KeyNames().end())
+            const bool letter = name.size() == 1 && name[0] >= 'a' && name[0] <= 'z';
+            if (letter)
+                event.keyCode = name[0];
+            if (key == KeyNames().end() && !letter)
             {
                 _error = "line " + std::to_string(lineNumber) + ": unknown key: " + name;
                 return std::nullopt;
             }
             event.type = Engine::InputEventType::KeyDown;
-            event.key = key->second;
+            event.key = letter ? Engine::Key::Other : key->second;
             events.push_back(event);
             event.type = Engine::InputEventType::KeyUp;
             event.time = time + KEY_HOLD_SECONDS;

@@ -23,6 +23,7 @@ Application::Application(std::unique_ptr<Backend> _backend) : m_backend(std::mov
 
 Application::~Application()
 {
+    OnDestroying.Raise();
     if (m_started)
         m_backend->Close();
     if (g_current == this)

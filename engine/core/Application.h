@@ -67,6 +67,8 @@ class Application
     // True when the application goes to the background (the window is minimised), false when it is back.
     Event<bool> OnPauseChanged;
     Event<> OnQuitting;
+    // Raised as the application is destroyed, so that what holds on to it lets go.
+    Event<> OnDestroying;
 
   private:
     std::unique_ptr<Backend> m_backend;

@@ -22,9 +22,11 @@ struct State
     std::set<int> keysHeld;
     std::set<int> keysDown;
     std::set<int> keysUp;
+    std::set<int> keyCodesDown;
     Application* application = nullptr;
     SubscriptionId eventSubscription = 0;
     SubscriptionId stageSubscription = 0;
+    SubscriptionId destroyingSubscription = 0;
 };
 
 State& Current()
@@ -55,6 +57,13 @@ void Input::Attach(Application& _application)
     state.eventSubscription =
         _application.OnInputEvent.Subscribe([](const InputEvent& _event) { HandleEvent(_event); });
     state.stageSubscription = _application.AddFrameCallback(FrameStage::Input, [] { BeginFrame(); });
+    // An application that goes away first leaves nothing behind to detach from.
+    state.destroyingSubscription = _application.OnDestroying.Subscribe(
+        [&_application]
+        {
+            if (Current().application == &_application)
+                Current().application = nullptr;
+        });
 }
 
 void Input::Detach()
@@ -64,6 +73,7 @@ void Input::Detach()
     {
         state.application->OnInputEvent.Unsubscribe(state.eventSubscription);
         state.application->RemoveFrameCallback(state.stageSubscription);
+        state.application->OnDestroying.Unsubscribe(state.destroyingSubscription);
     }
     state.application = nullptr;
 }
@@ -96,6 +106,7 @@ void Input::BeginFrame()
     std::fill(std::begin(state.up), std::end(state.up), false);
     state.keysDown.clear();
     state.keysUp.clear();
+    state.keyCodesDown.clear();
     state.scroll = {0.0f, 0.0f};
 
     std::vector<InputEvent> events;
@@ -171,6 +182,8 @@ void Input::BeginFrame()
             {
                 state.keysDown.insert(static_cast<int>(event.key));
                 state.keysHeld.insert(static_cast<int>(event.key));
+                if (event.keyCode != 0)
+                    state.keyCodesDown.insert(event.keyCode);
             }
             break;
         case InputEventType::KeyUp:
@@ -220,6 +233,10 @@ bool Input::GetKey(Key _key)
 bool Input::GetKeyDown(Key _key)
 {
     return Current().keysDown.contains(static_cast<int>(_key));
+}
+bool Input::GetKeyCodeDown(int _keyCode)
+{
+    return Current().keyCodesDown.contains(_keyCode);
 }
 bool Input::GetKeyUp(Key _key)
 {

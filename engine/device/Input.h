@@ -58,6 +58,9 @@ class Input
     static bool GetKey(Key _key);
     static bool GetKeyDown(Key _key);
     static bool GetKeyUp(Key _key);
+    // A key by its character code went down this frame ('b' for the B key), for the keys that have no
+    // name of their own.
+    static bool GetKeyCodeDown(int _keyCode);
     // "Horizontal" and "Vertical" from the arrow keys (-1, 0 or 1); "Submit" (Return), "Cancel" (Escape).
     static float GetAxisRaw(const std::string& _axis);
     static bool GetButtonDown(const std::string& _button);

@@ -87,6 +87,15 @@ class AdvertisingService
     // right, 4 bottom left, 5 bottom right, 6 centre).
     virtual std::unique_ptr<BannerView> CreateBanner(const std::string& _adUnit, int _position,
                                                      int _screenWidthPixels) = 0;
+    // The device's advertising identifier, answered once: the identifier, or an error text. A device
+    // without one (a desktop) answers at once with neither.
+    using AdvertisingIdAnswer =
+        std::function<void(const std::string& _identifier, const std::string& _error)>;
+    virtual void RequestAdvertisingIdentifier(AdvertisingIdAnswer _onAnswer)
+    {
+        if (_onAnswer)
+            _onAnswer({}, {});
+    }
 
     // The service of this device; tests put their own in place (null puts the device's back).
     static AdvertisingService& Current();

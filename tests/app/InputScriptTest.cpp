@@ -76,3 +76,18 @@ TEST(InputScript, TheHeadlessGameStopsWhereItsScriptQuits)
     EXPECT_EQ(broken.exitCode, 2);
     EXPECT_NE(broken.err.find("line 1: unknown key: nowhere"), std::string::npos) << broken.err;
 }
+
+TEST(InputScript, LettersComeWithTheirCharacterCodeAndTheDeveloperKeysByName)
+{
+    std::string error;
+    const auto events = ParseInputScript("0.5 key b\n1 key f1\n1.5 key tab\n1.6 key f12\n", error);
+    ASSERT_TRUE(events.has_value()) << error;
+    ASSERT_EQ(events->size(), 8u);
+    EXPECT_EQ((*events)[0].key, Engine::Key::Other);
+    EXPECT_EQ((*events)[0].keyCode, 'b');
+    EXPECT_EQ((*events)[1].keyCode, 'b') << "released as it was pressed";
+    EXPECT_EQ((*events)[2].key, Engine::Key::F1);
+    EXPECT_EQ((*events)[4].key, Engine::Key::Tab);
+    EXPECT_EQ((*events)[6].key, Engine::Key::F12);
+    EXPECT_FALSE(ParseInputScript("1 key B\n", error).has_value()) << "letters are written small";
+}
