@@ -29,6 +29,8 @@ const char* LaunchUsage()
            "  --screen NAME         open a screen over the first one: settings, credits, rating, consent,\n"
            "                        age or low-power\n"
            "  --autoplay            the auto-player answers every room (to the first star)\n"
+           "  --developer           turn developer mode on (kept): F1 opens the developer menu\n"
+           "  --no-developer        turn developer mode off (kept)\n"
            "  --help                this text\n";
 }
 
@@ -51,6 +53,10 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
         std::string value;
         if (word == "--headless")
             options.headless = true;
+        else if (word == "--developer")
+            options.developerMode = true;
+        else if (word == "--no-developer")
+            options.developerMode = false;
         else if (word == "--fullscreen")
             options.fullscreen = true;
         else if (word == "--help" || word == "-h")

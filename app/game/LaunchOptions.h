@@ -30,6 +30,8 @@ struct LaunchOptions
     std::string screen;
     // The auto-player answers every room by itself.
     bool autoplay = false;
+    // --developer turns developer mode on (true), --no-developer off (false); it is stored.
+    std::optional<bool> developerMode;
 };
 
 // Parses argv; on a bad flag returns nothing and sets _error.

@@ -26,6 +26,7 @@
 #include "game/app/NoticeScreen.h"
 #include "game/app/RootManager.h"
 #include "game/app/StatusBanner.h"
+#include "game/devtools/DebugShortcuts/DeveloperMode.h"
 #include "game/levels/GameLanguageProvider.h"
 #include "game/levels/definitions/GameContentTypes.h"
 #include "game/levels/settings/GlobalSettings.h"
@@ -91,6 +92,8 @@ int main(int argc, char** argv)
     }
     if (!options->dataDir.empty())
         Engine::UserFolders::SetOverride(options->dataDir);
+    if (options->developerMode)
+        Brindell::DebugTools::DeveloperMode::SetOn(*options->developerMode);
     Brindell::Zintar2::Definitions::GameContentTypes::RegisterAll();
     Brindell::Zintar2::Settings::GlobalSettings::GlobalInitialize();
     Brindell::Zintar2::Settings::GameLanguageProvider::Register();

@@ -6,15 +6,31 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UISystem.h"
 #include "game/app/MenuSession.h"
 #include "game/app/PlaySession.h"
 #include "game/app/ServicesScreens.h"
+#include "game/app/SettingsManager.h"
+#include "game/devtools/Menu/ZT2DebugShortcuts.h"
 #include "game/levels/definitions/LevelDefinition.h"
 
 #include <iostream>
 
 namespace Brindell::Zintar2::App
 {
+namespace
+{
+// In developer mode only: the developer menu over the scene, which the settings screen's hidden button
+// may open.
+void BuildDeveloperMenu(ServicesScreens* _services)
+{
+    Engine::UI::UISystem* interfaceSystem = Engine::UI::UISystem::Current();
+    DevTools::ZT2DebugShortcuts* menu =
+        interfaceSystem != nullptr ? DevTools::ZT2DebugShortcuts::Build(*interfaceSystem) : nullptr;
+    if (menu != nullptr && _services != nullptr && _services->settings != nullptr)
+        _services->settings->debugShortcuts = menu;
+}
+} // namespace
 
 const Definitions::LevelDefinition* GameScene::FindLevel(const std::string& _levelId, std::string& _error)
 {
@@ -51,6 +67,7 @@ void GameScene::Build(Engine::Scene&, const Options& _options)
                 services->Open("settings");
         };
         session->Init(out, _options.autoplay);
+        BuildDeveloperMenu(services.Get());
         return;
     }
     std::string error;
@@ -63,7 +80,7 @@ void GameScene::Build(Engine::Scene&, const Options& _options)
     auto* session = Engine::GameObject::Create("PlaySession")->AddComponent<PlaySession>();
     session->Init(out, _options.autoplay);
     session->Play(*level, _options.seed);
-    ServicesScreens::Build(_options.screen);
+    BuildDeveloperMenu(ServicesScreens::Build(_options.screen));
 }
 
 } // namespace Brindell::Zintar2::App

@@ -63,6 +63,16 @@ void LeaderboardManager::SubmitScore(const std::string& _leaderboardId, int _sco
 void LeaderboardManager::GetScores(const std::string& _leaderboardId, LeaderboardTimeSpan _timeSpan,
                                    std::function<void(bool, const LeaderboardStats&)> _callback)
 {
+    // The service knows only its three spans; a reading of any other value would name none.
+    if (_timeSpan != LeaderboardTimeSpan::Daily && _timeSpan != LeaderboardTimeSpan::Weekly &&
+        _timeSpan != LeaderboardTimeSpan::AllTime)
+    {
+        Engine::Log::Error("LeaderboardManager.GetScores: " + TimeSpanName(_timeSpan) +
+                           " is not a time span of the games service");
+        if (_callback)
+            _callback(false, LeaderboardStats{});
+        return;
+    }
     if (!Social::SocialManager::Authenticated())
     {
         if (_callback)

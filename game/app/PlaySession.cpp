@@ -17,6 +17,7 @@
 #include "game/app/EndOfLevelMenuStandIn.h"
 #include "game/app/PopupManager.h"
 #include "game/app/RewindFilter.h"
+#include "game/devtools/Menu/ZT2DebugShortcuts.h"
 #include "game/frontend/LevelSelection.h"
 #include "game/frontend/results/DailyRewardManager.h"
 #include "game/frontend/results/EndOfLevelFlow.h"
@@ -316,8 +317,9 @@ void PlaySession::Update()
 
 void PlaySession::OnKey(const Engine::InputEvent& _event)
 {
-    // An open popup has the keys.
-    if (_event.type != Engine::InputEventType::KeyDown || _event.repeat || PopupManager::IsShown())
+    // An open popup, or the developer menu's sheet, has the keys.
+    if (_event.type != Engine::InputEventType::KeyDown || _event.repeat || PopupManager::IsShown() ||
+        DevTools::ZT2DebugShortcuts::IsSheetShown())
         return;
     if (_event.key == Engine::Key::Return)
         Brindell::Zintar2::Tutorial::TutorialManager::ContinueWithClick();
@@ -331,8 +333,8 @@ void PlaySession::OnKey(const Engine::InputEvent& _event)
 
 void PlaySession::OnSwipe(SwipeDirection _direction)
 {
-    // An open popup has the player's attention.
-    if (gameManager != nullptr && !PopupManager::IsShown())
+    // An open popup, or the developer menu's sheet, has the player's attention.
+    if (gameManager != nullptr && !PopupManager::IsShown() && !DevTools::ZT2DebugShortcuts::IsSheetShown())
         gameManager->OnSwipeCallback(_direction);
 }
 

@@ -7,6 +7,7 @@
 #include "brindell/Platforms/Runtime/FPSProfiler.h"
 #include "brindell/Productivity/Runtime/Extensions/PlayerPrefsExtensions.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -24,6 +25,7 @@
 #include "game/app/PopupManager.h"
 #include "game/app/privacy/PrivacyManager.h"
 #include "game/devtools/DebugShortcuts/DebugShortcuts.h"
+#include "game/devtools/DebugShortcuts/DeveloperMode.h"
 #include "game/frontend/MovableControl.h"
 #include "game/profile/PlayerState.h"
 #include "game/profile/PlayerStateManager.h"
@@ -159,6 +161,7 @@ void SettingsManager::OnDestroy()
 {
     showSequence.Kill();
     creditsSequence.Kill();
+    debugButtonSequence.Kill();
     Internationalization::I18n::OnCurrentLanguageChanged().Unsubscribe(languageSubscription);
     FPSProfiler::OnLowPowerModeChanged().Unsubscribe(lowPowerSubscription);
     KawaseBlurManager::UnregisterConsumer(this);
@@ -462,7 +465,51 @@ void SettingsManager::OnBackFromCreditsButtonClicked()
 
 void SettingsManager::DebugShortcutsButtonClicked()
 {
-    // The developer menu's own gesture hooks in here; the button keeps its place, transparent.
+    // A developer's gesture only: outside developer mode the transparent button answers nothing.
+    if (!DebugTools::DeveloperMode::IsOn())
+        return;
+    DebugTools::DebugShortcuts* menu =
+        debugShortcuts != nullptr ? debugShortcuts : DebugTools::DebugShortcuts::Instance();
+    if (menu == nullptr || debugShortcutsButton == nullptr)
+        return;
+    auto* image = debugShortcutsButton->Element().GetComponent<Engine::UI::Image>();
+    if (debugShortcutsEnabled)
+    {
+        menu->ForceDeactivate();
+        debugShortcutsEnabled = false;
+        debugTapCount = 0;
+        if (image != nullptr)
+            image->color.a = 0.0f;
+        return;
+    }
+    const double now = Engine::Time::unscaledTime;
+    if (debugTapCount == 0 || now - debugFirstTapTime > DEBUG_TAP_BURST_SECONDS)
+    {
+        debugTapCount = 0;
+        debugFirstTapTime = now;
+    }
+    if (++debugTapCount < DEBUG_TAP_COUNT)
+        return;
+    debugTapCount = 0;
+    menu->ForceActivate();
+    debugShortcutsEnabled = DebugTools::DebugShortcuts::IsActive();
+    if (!debugShortcutsEnabled)
+        return;
+    if (image != nullptr)
+        image->color = Engine::Color{1.0f, 0.35f, 0.35f, 0.6f};
+    // The last tap of the burst must not be read as the tap that withdraws the menu.
+    debugShortcutsButton->interactable = false;
+    debugButtonSequence.Kill();
+    debugButtonSequence = Engine::Tweens::NewSequence();
+    debugButtonSequence.AppendInterval(DEBUG_BUTTON_PAUSE_SECONDS)
+        .AppendCallback(
+            [this]
+            {
+                if (debugShortcutsButton != nullptr)
+                    debugShortcutsButton->interactable = true;
+            })
+        .SetIgnoreTimeScale(true)
+        .SetLink(this);
 }
 
 void SettingsManager::OnPrivacySettingsButtonClicked()

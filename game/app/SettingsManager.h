@@ -113,8 +113,13 @@ class SettingsManager : public Engine::Component,
     void OnLowPowerModeDropdownValueChangedCallback(int _selectedItem);
     void OnCreditsButtonClicked();
     void OnBackFromCreditsButtonClicked();
-    // Bound to the hidden developer-menu button.
+    // Bound to the hidden developer-menu button: in developer mode, a burst of DEBUG_TAP_COUNT taps
+    // within DEBUG_TAP_BURST_SECONDS opens the developer menu and shows the button, which then answers
+    // no tap for DEBUG_BUTTON_PAUSE_SECONDS; a tap on the shown button withdraws the menu again.
     void DebugShortcutsButtonClicked();
+    static constexpr int DEBUG_TAP_COUNT = 5;
+    static constexpr double DEBUG_TAP_BURST_SECONDS = 2.0;
+    static constexpr float DEBUG_BUTTON_PAUSE_SECONDS = 0.5f;
     void OnPrivacySettingsButtonClicked();
 
     void SetBlurContainerVisible(bool _visible) override;
@@ -135,6 +140,10 @@ class SettingsManager : public Engine::Component,
     static inline SettingsManager* instance = nullptr;
     Engine::Sequence showSequence;
     Engine::Sequence creditsSequence;
+    // The hidden button's burst: taps counted from the first one's real time; the pause after it opens.
+    int debugTapCount = 0;
+    double debugFirstTapTime = 0.0;
+    Engine::Sequence debugButtonSequence;
     Engine::SubscriptionId languageSubscription = 0;
     Engine::SubscriptionId lowPowerSubscription = 0;
     bool started = false;

@@ -110,7 +110,9 @@ LevelProgressionImprovements LevelProgression::MergeWithVictoryResult(const Leve
         unlockedStars = _result.unlockedStars;
         flags |= LevelProgressionImprovements::Stars;
     }
-    if (CountsAsZero(bestTimeSeconds) || _result.timeSeconds < bestTimeSeconds)
+    // A result whose time was never set (infinite) is no time at all: it must not become the best one.
+    if (std::isfinite(_result.timeSeconds) &&
+        (CountsAsZero(bestTimeSeconds) || _result.timeSeconds < bestTimeSeconds))
     {
         bestTimeSeconds = _result.timeSeconds;
         flags |= LevelProgressionImprovements::Time;

@@ -10,6 +10,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/devtools/DebugShortcuts/DeveloperMode.h"
 
 #include <algorithm>
 
@@ -87,8 +88,9 @@ void DebugShortcuts::GenerateShortcutLists()
         [](Engine::GameObject& _child) { return _child.GetComponent<Engine::UI::Button>() == nullptr; });
 
     std::vector<Shortcut*> valid;
+    const Platforms::PlatformGroup group = ShortcutPlatformGroup();
     for (Shortcut& shortcut : shortcuts)
-        if (shortcut.ValidForCurrentPlatform())
+        if (shortcut.IsValidForPlatformGroup(group))
             valid.push_back(&shortcut);
 
     std::size_t next = 0;
@@ -127,6 +129,11 @@ void DebugShortcuts::RefreshDebugAuthorization()
 
 void DebugShortcuts::ForceActivate()
 {
+    if (!DeveloperMode::IsOn())
+    {
+        Engine::Log::Warning("Debug shortcuts stay off: developer mode is off");
+        return;
+    }
     debugAuthorized = true;
     shouldRefreshDebugAuthorization = false;
     ApplyState(true);
@@ -188,9 +195,10 @@ void DebugShortcuts::Update()
         ApplyState(!isActive);
     if (!isActive)
         return;
+    const Platforms::PlatformGroup group = ShortcutPlatformGroup();
     for (Shortcut& shortcut : shortcuts)
     {
-        if (IsChordCompleted(shortcut.keyCodes))
+        if (shortcut.IsValidForPlatformGroup(group) && IsChordCompleted(shortcut.keyCodes))
         {
             shortcut.TryCallAction(glm::vec2(0.0f));
             Engine::Log::Info("[Cheat Mode] " + shortcut.name);

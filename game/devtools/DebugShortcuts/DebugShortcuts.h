@@ -1,6 +1,7 @@
 // The engine of hidden developer menus: a derived menu fills its shortcuts; this turns them into
 // generated panels, fires them from the keyboard while active, and keeps the authorisation and
-// active state (every launch starts unauthorised and inactive).
+// active state (every launch starts unauthorised and inactive). A menu can be authorised only in
+// developer mode.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -36,6 +37,7 @@ class DebugShortcuts : public Engine::Component, public IDebugShortcutsVisibilit
     static bool IsDebugPlayerPrefActivated();
     static void InitDebug();
 
+    // Authorises and activates the menu; refused (logged) unless developer mode is on.
     void ForceActivate();
     void ForceDeactivate();
     void RefreshDebugAuthorization();
@@ -58,15 +60,18 @@ class DebugShortcuts : public Engine::Component, public IDebugShortcutsVisibilit
     void OnDestroy() override;
 
     virtual void FillShortcutList() = 0;
+    // The platform group the shortcuts are offered for: the running platform's.
+    virtual Platforms::PlatformGroup ShortcutPlatformGroup() const { return CurrentPlatformGroup(); }
+    // Applies the authorised menu's state change, with its log line and stored mirror.
+    void ApplyState(bool _active);
+    static bool IsChordCompleted(const std::vector<Engine::Key>& _keys);
 
     std::vector<Shortcut> shortcuts;
 
   private:
     void Initialize();
     void GenerateShortcutLists();
-    void ApplyState(bool _active);
     void RefreshIndicator();
-    static bool IsChordCompleted(const std::vector<Engine::Key>& _keys);
 
     static inline DebugShortcuts* instance = nullptr;
     bool isActive = false;

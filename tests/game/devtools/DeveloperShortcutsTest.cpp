@@ -8,8 +8,13 @@
 #include "engine/files/UserFolders.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UIElement.h"
+#include "game/devtools/DebugShortcuts/ButtonDebugShortcutList.h"
 #include "game/devtools/DebugShortcuts/DebugShortcutList.h"
 #include "game/devtools/DebugShortcuts/DebugShortcuts.h"
+#include "game/devtools/DebugShortcuts/DeveloperMode.h"
 
 #include <gtest/gtest.h>
 
@@ -21,20 +26,19 @@ using Engine::Key;
 
 namespace
 {
-// A panel that takes a third of the commands, as the button panels do, and keeps what it was given.
-class ThirdsList : public AbstractDebugShortcutList
+// The button template of the tests: a button with its label one level down.
+Engine::UI::UIElement* MakeButton(Engine::UI::UIElement& _container)
 {
-  public:
-    int GetShortcutCountPerInstance(int _total) const override
-    {
-        return static_cast<int>(std::ceil(static_cast<float>(_total) / 3.0f));
-    }
-    void InitShortcutList(IDebugShortcutsVisibilityHandler&, const std::vector<Shortcut*>& _list) override
-    {
-        given = _list;
-    }
-    std::vector<Shortcut*> given;
-};
+    Engine::UI::UIElement& element = _container.AddChild("Button");
+    element.AddComponent<Engine::UI::Button>();
+    element.AddChild("Text").AddComponent<Engine::UI::Label>();
+    return &element;
+}
+
+std::string LabelOf(const Engine::UI::Button& _button)
+{
+    return _button.Element().FindChild("Text")->GetComponent<Engine::UI::Label>()->Text();
+}
 
 class TestMenu : public DebugShortcuts
 {
@@ -54,6 +58,7 @@ class DeveloperShortcuts : public EngineFixture
         Engine::UserFolders::SetOverride(m_folder.Path());
         Engine::PlayerPrefs::Reload();
         Engine::Input::Reset();
+        DeveloperMode::SetOn(true);
     }
     ~DeveloperShortcuts() override
     {
@@ -120,6 +125,7 @@ TEST_F(DeveloperShortcuts, PanelsShareTheCommandsOfThisPlatform)
     };
     for (const Case& row : {Case{false, {3, 3, 1}}, Case{true, {4, 3}}})
     {
+        Engine::UI::UIElement container("Container");
         Engine::GameObject* holder = Engine::GameObject::Create("Holder");
         std::vector<AbstractDebugShortcutList*> panels;
         Engine::GameObject* object = Engine::GameObject::Create("Menu");
@@ -130,10 +136,16 @@ TEST_F(DeveloperShortcuts, PanelsShareTheCommandsOfThisPlatform)
         menu->shortcutListPrefab = [&](Engine::GameObject& _holder) -> AbstractDebugShortcutList*
         {
             Engine::GameObject* panel = Engine::GameObject::Create("Panel", &_holder);
-            AbstractDebugShortcutList* list =
-                row.textPanels
-                    ? static_cast<AbstractDebugShortcutList*>(panel->AddComponent<DebugShortcutList>())
-                    : panel->AddComponent<ThirdsList>();
+            AbstractDebugShortcutList* list = nullptr;
+            if (row.textPanels)
+                list = panel->AddComponent<DebugShortcutList>();
+            else
+            {
+                auto* buttons = panel->AddComponent<ButtonDebugShortcutList>();
+                buttons->panelElement = &container.AddChild("Panel");
+                buttons->shortcutButtonPrefab = &MakeButton;
+                list = buttons;
+            }
             panels.push_back(list);
             return list;
         };
@@ -151,9 +163,11 @@ TEST_F(DeveloperShortcuts, PanelsShareTheCommandsOfThisPlatform)
             }
             else
             {
-                for (Shortcut* shortcut : static_cast<ThirdsList*>(panel)->given)
-                    listed += shortcut->name + " :\r\n";
-                sizes.push_back(static_cast<ThirdsList*>(panel)->given.size());
+                const auto* buttons = static_cast<ButtonDebugShortcutList*>(panel);
+                for (const Engine::UI::Button* button : buttons->Buttons())
+                    listed += LabelOf(*button) + " :\r\n";
+                sizes.push_back(buttons->Buttons().size());
+                EXPECT_EQ(buttons->ContainerTransform()->Children().size(), buttons->Buttons().size());
             }
         }
         EXPECT_EQ(sizes, row.sizes);
@@ -163,6 +177,64 @@ TEST_F(DeveloperShortcuts, PanelsShareTheCommandsOfThisPlatform)
         Engine::Object::DestroyImmediate(object);
         Engine::Object::DestroyImmediate(holder);
     }
+}
+
+TEST_F(DeveloperShortcuts, AButtonRunsItsCommandThenClosesThePanelsAndOnlyPlainCommandsGetOne)
+{
+    int calls = 0;
+    std::vector<std::string> trace;
+    Shortcut plain(
+        std::string("Meta"), "Plain", [&] { trace.push_back("command"); }, nullptr, nullptr, EVERY_GROUP);
+    Shortcut valueOnly(
+        std::nullopt, "Value only", nullptr, [&](float) { ++calls; }, nullptr, EVERY_GROUP);
+    struct Handler : IDebugShortcutsVisibilityHandler
+    {
+        explicit Handler(std::vector<std::string>& _trace) : trace(_trace) {}
+        void HideShortcuts() override { trace.push_back("hidden"); }
+        void ShowShortcuts() override {}
+        std::vector<std::string>& trace;
+    } handler(trace);
+
+    Engine::UI::UIElement panelElement("Panel");
+    Engine::UI::UIElement container("Container");
+    Engine::GameObject* object = Engine::GameObject::Create("Panel");
+    auto* list = object->AddComponent<ButtonDebugShortcutList>();
+    list->panelElement = &panelElement;
+    EXPECT_EQ(list->ContainerTransform(), &panelElement) << "the panel's own element by default";
+    list->containerTransform = &container;
+    list->shortcutButtonPrefab = &MakeButton;
+    list->InitShortcutList(handler, {&valueOnly, &plain});
+    ASSERT_EQ(list->Buttons().size(), 1u);
+    EXPECT_EQ(LabelOf(*list->Buttons()[0]), "Plain");
+    EXPECT_EQ(container.Children().size(), 1u);
+    EXPECT_TRUE(panelElement.Children().empty());
+
+    list->Buttons()[0]->onClick.Raise();
+    EXPECT_EQ(trace, (std::vector<std::string>{"command", "hidden"}));
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(list->GetShortcutCountPerInstance(7), 3);
+    EXPECT_EQ(list->GetShortcutCountPerInstance(1), 1);
+    Engine::Object::DestroyImmediate(object);
+}
+
+TEST_F(DeveloperShortcuts, NoMenuIsAuthorisedOutsideDeveloperMode)
+{
+    DeveloperMode::SetOn(false);
+    int calls = 0;
+    TestMenu& menu = MakeMenu({Counting("boost", calls, {Key::Tab, Key::F2}, EVERY_GROUP)});
+    Engine::LogCapture log;
+    menu.ForceActivate();
+    EXPECT_FALSE(DebugShortcuts::IsActive());
+    EXPECT_FALSE(menu.IsDebugAuthorized());
+    EXPECT_TRUE(log.Contains("developer mode is off"));
+    Frame({});
+    Frame({Key::Tab});
+    Frame({Key::Tab, Key::F12});
+    Frame({});
+    Frame({Key::Tab});
+    Frame({Key::Tab, Key::F2});
+    EXPECT_FALSE(DebugShortcuts::IsActive());
+    EXPECT_EQ(calls, 0);
 }
 
 TEST_F(DeveloperShortcuts, TextPanelsListEveryCommandWithItsChord)

@@ -1,0 +1,20 @@
+// The game's button panel: every command in one panel, whatever their number.
+#pragma once
+
+#include "game/devtools/DebugShortcuts/ButtonDebugShortcutList.h"
+
+namespace Brindell::Zintar2::DevTools
+{
+
+class ZT2ButtonDebugShortcutList : public DebugTools::ButtonDebugShortcutList
+{
+  public:
+    static constexpr int SHORTCUTS_PER_PANEL = 1000;
+
+    int GetShortcutCountPerInstance(int /*_totalShortcutCount*/) const override
+    {
+        return SHORTCUTS_PER_PANEL;
+    }
+};
+
+} // namespace Brindell::Zintar2::DevTools

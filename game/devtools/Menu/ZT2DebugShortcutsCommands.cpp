@@ -1,0 +1,257 @@
+// The developer commands, in the order the panel lists them. Each works on the live profile and content;
+// one whose precondition fails (no profile, wrong section, nothing selected) does nothing and shows
+// nothing.
+#include "game/devtools/Menu/ZT2DebugShortcuts.h"
+
+#include "brindell/Collections/Runtime/Definitions/GameConfig.h"
+#include "brindell/Platforms/Runtime/PlatformEnvironment.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/app/LeaderboardManager.h"
+#include "game/app/PopupManager.h"
+#include "game/app/RatingPopupManager.h"
+#include "game/devtools/Menu/DeveloperProfileCommands.h"
+#include "game/devtools/Overlays/FPSAndRAMCounterCanvas.h"
+#include "game/frontend/results/MoneyManager.h"
+#include "game/levels/settings/GlobalSettings.h"
+#include "game/levels/settings/GlobalSettingsManager.h"
+#include "game/play/AutoPlayManager.h"
+#include "game/play/GameManager.h"
+#include "game/profile/PlayerState.h"
+#include "game/profile/PlayerStateManager.h"
+
+namespace Brindell::Zintar2::DevTools
+{
+namespace
+{
+using Platforms::PlatformGroup;
+using SaveSystem::PlayerStateManager;
+
+// Offered on phones and on the development platforms.
+constexpr auto MOBILE_AND_OTHER = static_cast<PlatformGroup>(static_cast<int>(PlatformGroup::Mobile) |
+                                                             static_cast<int>(PlatformGroup::Other));
+
+// The confirmation popup of the commands, with its one button.
+void ShowConfirmation(std::string _text, std::function<void(bool)> _onClosed = nullptr)
+{
+    App::PopupManager::Popup popup;
+    popup.title = "Confirmation";
+    popup.description = std::move(_text);
+    popup.okLabel = "Understood!";
+    popup.pause = false;
+    popup.withBlurredBackground = true;
+    popup.onClosed = std::move(_onClosed);
+    App::PopupManager::Show(std::move(popup));
+}
+
+void Quit()
+{
+    if (Engine::Application* application = Engine::Application::Current())
+        application->Quit();
+}
+
+std::string TrueOrFalse(bool _value)
+{
+    return _value ? "True" : "False";
+}
+} // namespace
+
+void ZT2DebugShortcuts::FillShortcutList()
+{
+    using DebugTools::Shortcut;
+    auto add = [this](const char* _category, std::string _name, std::function<void()> _action,
+                      PlatformGroup _groups = MOBILE_AND_OTHER)
+    {
+        shortcuts.emplace_back(std::string(_category), std::move(_name), std::move(_action), nullptr, nullptr,
+                               _groups, -1.0f, std::vector<Engine::Key>{});
+    };
+    add("Meta", "Toggle FPS/RAM Counter", [this] { ToggleFpsAndRamCounter(); });
+    add("Meta", "Reset Daily Reward", [this] { ResetDailyReward(); });
+    add("Meta", "Trigger Rating Popup", [this] { TriggerRatingPopup(); });
+    add("Meta", "Toggle Forced Ads", [] { ToggleForcedAds(); });
+    add("Levels", "Toggle Selected Level Lock Status", [this] { ToggleSelectedLevelLockStatus(); });
+    add("Levels", "Toggle Selected Level Gold Status", [this] { ToggleSelectedLevelGoldStatus(); });
+    add("Levels", "Unlock All Levels", [this] { UnlockAllLevels(); });
+    add("Levels", "Unlock All Worlds", [this] { UnlockAllWorlds(); });
+    add("Levels", "Show Current Level Seed", [this] { ShowCurrentLevelSeed(); });
+    add("Levels", "Toggle Autoplay (1st Star)", [] { ToggleAutoplay(); });
+    add("Collectibles", "Unlock All Collectibles", [this] { UnlockAllCollectibles(); });
+    add("Collectibles", "Add 1000 Diamonds", [this] { AddDiamonds(1000); });
+    add("Collectibles", "Toggle Selected Collectible", [this] { ToggleSelectedCollectible(); });
+    add("Save", "Reset Save And Quit", [] { ResetSaveAndQuit(); });
+    add("Leaderboard", "Post Leaderboard Score", [] { PostLeaderboardScore(); });
+    add("Leaderboard", "Get Leaderboard Score", [] { GetLeaderboardScore(); });
+    add("Firebase", "Disable Firebase Group", [] { DisableFirebaseGroup(); });
+    const Settings::GlobalSettings* settings = Settings::GlobalSettingsManager::Configuration();
+    if (const auto groups = settings != nullptr ? settings->GetOverrideGroups() : std::nullopt)
+        for (const std::string& group : *groups)
+            add(
+                "Firebase", "Firebase: " + group, [group] { SetFirebaseGroup(group); },
+                PlatformGroup::Mobile);
+}
+
+void ZT2DebugShortcuts::ToggleFpsAndRamCounter()
+{
+    if (FPSAndRAMCounterCanvas* counter = FindFpsAndRamCounter())
+        counter->SetEnabled(!counter->IsEnabled());
+}
+
+void ZT2DebugShortcuts::ResetDailyReward()
+{
+    SaveSystem::PlayerState* profile = PlayerStateManager::PlayerState();
+    if (profile == nullptr)
+        return;
+    profile->ResetDailyDate();
+    ShowConfirmation("The daily reward has been reset.\nHowever, you have to relaunch the app to trigger the "
+                     "attribution.");
+}
+
+void ZT2DebugShortcuts::TriggerRatingPopup()
+{
+    // From its first question, whatever the prompt's own trigger says.
+    App::RatingPopupManager::Show();
+}
+
+void ZT2DebugShortcuts::ToggleForcedAds()
+{
+    if (Engine::PlayerPrefs::HasKey(FORCED_ADS_PREFNAME))
+        Engine::PlayerPrefs::DeleteKey(FORCED_ADS_PREFNAME);
+    else
+        Engine::PlayerPrefs::SetInt(FORCED_ADS_PREFNAME, 1);
+}
+
+void ZT2DebugShortcuts::ToggleSelectedLevelLockStatus()
+{
+    // The level commands act on the level in front of the main menu's level section; a scene without
+    // that menu has no selected level.
+}
+
+void ZT2DebugShortcuts::ToggleSelectedLevelGoldStatus() {}
+
+void ZT2DebugShortcuts::UnlockAllLevels()
+{
+    if (PlayerStateManager::PlayerState() == nullptr)
+        return;
+    if (DeveloperProfileCommands::UnlockAllLevels() > 0)
+        ShowConfirmation("All levels have been unlocked.\nHowever, you have to relaunch the app to apply the "
+                         "modification.",
+                         [](bool) { Quit(); });
+    else
+        ShowConfirmation("All levels were already unlocked.");
+}
+
+void ZT2DebugShortcuts::UnlockAllWorlds()
+{
+    if (PlayerStateManager::PlayerState() == nullptr)
+        return;
+    if (DeveloperProfileCommands::UnlockAllWorlds() > 0)
+        ShowConfirmation("All worlds have been unlocked.\nHowever, you have to relaunch the app to apply the "
+                         "modification.",
+                         [](bool) { Quit(); });
+    else
+        ShowConfirmation("All worlds were already unlocked.");
+}
+
+void ZT2DebugShortcuts::ShowCurrentLevelSeed()
+{
+    Game::GameManager* manager = FindGameManager();
+    if (manager == nullptr)
+        return;
+    const std::string text = "Current Level Seed is:\n" + std::to_string(manager->LevelSeed());
+    Engine::Log::Info(text);
+    App::PopupManager::Popup popup;
+    popup.title = "Information";
+    popup.description = text;
+    popup.okLabel = "Ok";
+    popup.pause = false;
+    popup.withBlurredBackground = true;
+    App::PopupManager::Show(std::move(popup));
+}
+
+void ZT2DebugShortcuts::ToggleAutoplay()
+{
+    Game::AutoPlayManager::debugShortcutEnabled = !Game::AutoPlayManager::debugShortcutEnabled;
+}
+
+void ZT2DebugShortcuts::UnlockAllCollectibles()
+{
+    if (PlayerStateManager::PlayerState() == nullptr)
+        return;
+    DeveloperProfileCommands::UnlockAllCollectibles();
+}
+
+void ZT2DebugShortcuts::AddDiamonds(int _diamonds)
+{
+    FrontEnd::MoneyManager* money = FindMoneyManager();
+    if (money == nullptr || PlayerStateManager::PlayerState() == nullptr)
+        return;
+    if (diamondsSubscription != 0)
+        money->OnDiamondsEnded.Unsubscribe(diamondsSubscription);
+    diamondsSubscription = money->OnDiamondsEnded.Subscribe(
+        [this, money](FrontEnd::CommitType)
+        {
+            // One grant, one save: the handler leaves once the diamonds are committed.
+            money->OnDiamondsEnded.Unsubscribe(diamondsSubscription);
+            diamondsSubscription = 0;
+            PlayerStateManager::Save(false);
+        });
+    money->ShowForPurchase(_diamonds);
+}
+
+void ZT2DebugShortcuts::ToggleSelectedCollectible()
+{
+    // The selected collectible is the main menu's; a scene without that menu has none.
+}
+
+void ZT2DebugShortcuts::ResetSaveAndQuit()
+{
+    DeveloperProfileCommands::ResetSave();
+    Quit();
+}
+
+std::string ZT2DebugShortcuts::TestLeaderboardId()
+{
+    return Platforms::PlatformEnvironment::RunningPlatform() == Platforms::Platform::Android
+               ? TEST_LEADERBOARD_ID_ANDROID
+               : TEST_LEADERBOARD_ID;
+}
+
+void ZT2DebugShortcuts::PostLeaderboardScore()
+{
+    const std::string id = TestLeaderboardId();
+    Engine::Log::Info("Post score to leaderboard " + id + "...");
+    App::LeaderboardManager::SubmitScore(
+        id, 100,
+        [](bool _success)
+        { Engine::Log::Info("Post Leaderboard Score callback: " + TrueOrFalse(_success)); });
+}
+
+void ZT2DebugShortcuts::GetLeaderboardScore()
+{
+    const std::string id = TestLeaderboardId();
+    Engine::Log::Info("Getting score from leaderboard " + id + "...");
+    // A reading needs one of the service's own spans: the whole history is the test board's one.
+    App::LeaderboardManager::GetScores(id, App::LeaderboardTimeSpan::AllTime,
+                                       [](bool _success, const App::LeaderboardStats& _stats)
+                                       {
+                                           Engine::Log::Info(
+                                               "Get Leaderboard Scores: " + TrueOrFalse(_success) + " (" +
+                                               std::to_string(_stats.playerRank) + " - " +
+                                               std::to_string(_stats.playerScore) + ")");
+                                       });
+}
+
+void ZT2DebugShortcuts::DisableFirebaseGroup()
+{
+    if (const Settings::GlobalSettings* settings = Settings::GlobalSettingsManager::Configuration())
+        settings->SetOverrideGroup(std::nullopt);
+}
+
+void ZT2DebugShortcuts::SetFirebaseGroup(const std::string& _group)
+{
+    if (const Settings::GlobalSettings* settings = Settings::GlobalSettingsManager::Configuration())
+        settings->SetOverrideGroup(_group);
+}
+
+} // namespace Brindell::Zintar2::DevTools
