@@ -18,6 +18,7 @@
 #include "game/app/KawaseBlurManager.h"
 #include "game/app/RewindFilter.h"
 #include "game/app/RootManager.h"
+#include "game/devtools/Menu/ZT2DebugShortcuts.h"
 #include "game/frontend/DailyLevelsManager.h"
 #include "game/frontend/LandingManager.h"
 #include "game/frontend/LevelsManager.h"
@@ -238,6 +239,9 @@ void MenuSession::OnDrag(bool _released, glm::vec2 _delta, glm::vec2 _speed, flo
 
 void MenuSession::OnSwipe(SwipeDirection _direction, bool _fromKeyboard)
 {
+    // The developer menu's sheet keeps the keys and swipes while it is open.
+    if (DevTools::ZT2DebugShortcuts::IsSheetShown())
+        return;
     FrontEnd::MaingroundManager* manager = menu.maingroundManager;
     if (manager->CurrentSection() == Section::game)
     {
@@ -255,7 +259,8 @@ void MenuSession::OnSwipe(SwipeDirection _direction, bool _fromKeyboard)
 
 void MenuSession::OnKey(const Engine::InputEvent& _event)
 {
-    if (_event.type != Engine::InputEventType::KeyDown || _event.repeat || !InputEnabled())
+    if (_event.type != Engine::InputEventType::KeyDown || _event.repeat || !InputEnabled() ||
+        DevTools::ZT2DebugShortcuts::IsSheetShown())
         return;
     FrontEnd::MaingroundManager* manager = menu.maingroundManager;
     switch (_event.key)

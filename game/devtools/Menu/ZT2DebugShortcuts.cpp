@@ -17,6 +17,7 @@
 #include "game/app/KawaseBlurManager.h"
 #include "game/devtools/DebugShortcuts/DeveloperMode.h"
 #include "game/devtools/Overlays/FPSAndRAMCounterCanvas.h"
+#include "game/frontend/LevelsManager.h"
 #include "game/frontend/results/MoneyManager.h"
 #include "game/levels/settings/GlobalSettings.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
@@ -239,6 +240,17 @@ Game::GameManager* ZT2DebugShortcuts::FindGameManager()
         if (Engine::SceneManager* scenes = Engine::SceneManager::Current())
             gameManager = scenes->FindObjectOfType<Game::GameManager>();
     return gameManager;
+}
+
+FrontEnd::LevelsManager* ZT2DebugShortcuts::FindLevelsManager()
+{
+    if (levelsManager == nullptr)
+        if (Engine::SceneManager* scenes = Engine::SceneManager::Current())
+            for (FrontEnd::LevelsManager* candidate :
+                 scenes->FindObjectsOfType<FrontEnd::LevelsManager>(true))
+                if (candidate->GetSection() == FrontEnd::Section::levels)
+                    levelsManager = candidate;
+    return levelsManager;
 }
 
 FrontEnd::MoneyManager* ZT2DebugShortcuts::FindMoneyManager()

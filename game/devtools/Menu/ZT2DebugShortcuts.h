@@ -33,8 +33,10 @@ class GameManager;
 }
 namespace Brindell::Zintar2::FrontEnd
 {
+class LevelViz;
+class LevelsManager;
 class MoneyManager;
-}
+} // namespace Brindell::Zintar2::FrontEnd
 
 namespace Brindell::Zintar2::DevTools
 {
@@ -79,6 +81,8 @@ class ZT2DebugShortcuts : public DebugTools::DebugShortcuts,
 
     // ---- The scene it works on; found in the scene when not set ----
     Game::GameManager* gameManager = nullptr;
+    // The level select's carousel (not the daily one).
+    FrontEnd::LevelsManager* levelsManager = nullptr;
     FrontEnd::MoneyManager* moneyManager = nullptr;
     FPSAndRAMCounterCanvas* fpsAndRamCounter = nullptr;
 
@@ -131,6 +135,10 @@ class ZT2DebugShortcuts : public DebugTools::DebugShortcuts,
     void RefreshTexts();
     void RefreshShowButton();
     Game::GameManager* FindGameManager();
+    FrontEnd::LevelsManager* FindLevelsManager();
+    // The level in front of the level select, while the main menu shows it; none otherwise.
+    FrontEnd::LevelViz* SelectedLevelInLevelsSection();
+    static void RefreshMainButton(const FrontEnd::LevelViz* _level);
     FrontEnd::MoneyManager* FindMoneyManager();
     FPSAndRAMCounterCanvas* FindFpsAndRamCounter();
 

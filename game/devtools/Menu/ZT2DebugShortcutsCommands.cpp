@@ -13,7 +13,12 @@
 #include "game/app/RatingPopupManager.h"
 #include "game/devtools/Menu/DeveloperProfileCommands.h"
 #include "game/devtools/Overlays/FPSAndRAMCounterCanvas.h"
+#include "game/frontend/ButtonsManager.h"
+#include "game/frontend/LevelViz.h"
+#include "game/frontend/LevelsManager.h"
+#include "game/frontend/MaingroundManager.h"
 #include "game/frontend/results/MoneyManager.h"
+#include "game/levels/definitions/LevelDefinition.h"
 #include "game/levels/settings/GlobalSettings.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
 #include "game/play/AutoPlayManager.h"
@@ -121,13 +126,56 @@ void ZT2DebugShortcuts::ToggleForcedAds()
         Engine::PlayerPrefs::SetInt(FORCED_ADS_PREFNAME, 1);
 }
 
-void ZT2DebugShortcuts::ToggleSelectedLevelLockStatus()
+FrontEnd::LevelViz* ZT2DebugShortcuts::SelectedLevelInLevelsSection()
 {
-    // The level commands act on the level in front of the main menu's level section; a scene without
-    // that menu has no selected level.
+    const FrontEnd::MaingroundManager* mainground = FrontEnd::MaingroundManager::Instance();
+    if (mainground == nullptr || mainground->CurrentSection() != FrontEnd::Section::levels)
+        return nullptr;
+    FrontEnd::LevelsManager* levels = FindLevelsManager();
+    return levels != nullptr ? levels->SelectedLevel() : nullptr;
 }
 
-void ZT2DebugShortcuts::ToggleSelectedLevelGoldStatus() {}
+void ZT2DebugShortcuts::RefreshMainButton(const FrontEnd::LevelViz* _level)
+{
+    if (FrontEnd::ButtonsManager* buttons = FrontEnd::ButtonsManager::Instance())
+        buttons->UpdateMainButton(nullptr, _level);
+}
+
+void ZT2DebugShortcuts::ToggleSelectedLevelLockStatus()
+{
+    FrontEnd::LevelViz* level = SelectedLevelInLevelsSection();
+    if (level == nullptr || level->BaseDefinition() == nullptr)
+        return;
+    // The unlock is recorded under the authored level's id (a daily cube shows a dated copy of it).
+    const std::optional<bool> unlocked = DeveloperProfileCommands::ToggleLevelLock(
+        level->BaseDefinition()->Definitions::LevelDefinition::GameId());
+    if (!unlocked)
+        return;
+    if (*unlocked)
+        level->Unlock(nullptr);
+    else
+        level->Lock(nullptr);
+    RefreshMainButton(level);
+}
+
+void ZT2DebugShortcuts::ToggleSelectedLevelGoldStatus()
+{
+    FrontEnd::LevelViz* level = SelectedLevelInLevelsSection();
+    if (level == nullptr || level->Definition() == nullptr || !level->IsUnlocked())
+        return;
+    switch (DeveloperProfileCommands::ToggleLevelGold(level->Definition()->GameId()))
+    {
+    case DeveloperProfileCommands::GoldToggle::Cleared:
+        level->SetToNormal();
+        break;
+    case DeveloperProfileCommands::GoldToggle::Gilded:
+        level->SetToGold(nullptr);
+        break;
+    case DeveloperProfileCommands::GoldToggle::Refused:
+        return;
+    }
+    RefreshMainButton(level);
+}
 
 void ZT2DebugShortcuts::UnlockAllLevels()
 {

@@ -4,6 +4,7 @@
 #include "engine/device/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "game/app/BackgroundManager.h"
+#include "game/frontend/LevelsManager.h"
 #include "game/play/GameManager.h"
 #include "game/play/cube/MainCharacterController.h"
 
@@ -32,6 +33,18 @@ template <class T> T* Found(T*& _reference)
     if (_reference == nullptr)
         if (Engine::SceneManager* scenes = Engine::SceneManager::Current())
             _reference = scenes->FindObjectOfType<T>();
+    return _reference;
+}
+
+// The level select's carousel, not the daily levels' one.
+Brindell::Zintar2::FrontEnd::LevelsManager* Found(Brindell::Zintar2::FrontEnd::LevelsManager*& _reference)
+{
+    using Brindell::Zintar2::FrontEnd::LevelsManager;
+    if (_reference == nullptr)
+        if (Engine::SceneManager* scenes = Engine::SceneManager::Current())
+            for (LevelsManager* candidate : scenes->FindObjectsOfType<LevelsManager>())
+                if (candidate->GetSection() == Brindell::Zintar2::FrontEnd::Section::levels)
+                    _reference = candidate;
     return _reference;
 }
 
@@ -67,7 +80,7 @@ void InputTestController::Update()
     }
     else if (Engine::Input::GetKeyCodeDown('n'))
     {
-        if (levelManagerGotoNextItem)
-            levelManagerGotoNextItem();
+        if (auto* levels = Found(levelManager))
+            levels->GotoNextItem(nullptr);
     }
 }

@@ -6,8 +6,6 @@
 
 #include "engine/scene/Component.h"
 
-#include <functional>
-
 namespace Brindell::Zintar2::App
 {
 class BackgroundManager;
@@ -16,14 +14,18 @@ namespace Brindell::Zintar2::Game
 {
 class GameManager;
 }
+namespace Brindell::Zintar2::FrontEnd
+{
+class LevelsManager;
+}
 
 class InputTestController : public Engine::Component
 {
   public:
     Brindell::Zintar2::App::BackgroundManager* backgroundManager = nullptr;
     Brindell::Zintar2::Game::GameManager* gameManager = nullptr;
-    // The level carousel's next item; none in a scene without the level carousel.
-    std::function<void()> levelManagerGotoNextItem;
+    // The level select's carousel; none in a scene without the main menu.
+    Brindell::Zintar2::FrontEnd::LevelsManager* levelManager = nullptr;
 
   protected:
     void Update() override;

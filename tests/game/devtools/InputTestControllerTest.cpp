@@ -6,6 +6,7 @@
 #include "engine/device/Input.h"
 #include "game/app/BackgroundManager.h"
 #include "game/devtools/TestInput/InputTestController.h"
+#include "game/frontend/LevelsManager.h"
 #include "game/play/cube/MainCharacterController.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,14 @@ using Brindell::Zintar2::Character::MainCharacterController;
 
 namespace
 {
+// The level select's carousel, counting the moves it is asked for.
+class CountingCarousel : public Brindell::Zintar2::FrontEnd::LevelsManager
+{
+  public:
+    void GotoNextItem(std::function<void()>) override { ++*nextItems; }
+    int* nextItems = nullptr;
+};
+
 class TestInput : public ZtTest::PlayFixture
 {
   protected:
@@ -24,7 +33,8 @@ class TestInput : public ZtTest::PlayFixture
         background = BackgroundManager::Build();
         Engine::GameObject* object = Engine::GameObject::Create("TestInput");
         controller = object->AddComponent<InputTestController>();
-        controller->levelManagerGotoNextItem = [this] { ++nextItems; };
+        auto* carousel = Engine::GameObject::Create("Levels")->AddComponent<CountingCarousel>();
+        carousel->nextItems = &nextItems;
         for (int index = 0; index < 2; ++index)
         {
             Engine::GameObject* character = Engine::GameObject::Create("Character");
