@@ -95,7 +95,6 @@ int main(int argc, char** argv)
     if (options->developerMode)
         Brindell::DebugTools::DeveloperMode::SetOn(*options->developerMode);
     Brindell::Zintar2::Definitions::GameContentTypes::RegisterAll();
-    Brindell::Zintar2::Settings::GlobalSettings::GlobalInitialize();
     Brindell::Zintar2::Settings::GameLanguageProvider::Register();
 
     // A level that is not there is refused before any window opens; with none asked for, the content
@@ -129,6 +128,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // Before the first scene, once the device can tell the player's language: the frame rate, the
+    // probe addresses, and the fonts and text options of that language.
+    Brindell::Zintar2::Settings::GlobalSettings::GlobalInitialize(true);
+
     // Scripted events reach the game at the start of the first frame at or after their time, counted
     // from the moment the first screen shows, through the same path as the backend's own.
     std::size_t nextScripted = 0;
@@ -157,13 +160,9 @@ int main(int argc, char** argv)
     // The sound device, made before the scenes so that it outlives their voices; a headless run mixes in
     // step with its stepped clock.
     Engine::AudioSystem audio(&application);
-    audio.Open({.steppedClock = options->headless});
     // Made after the renderer so that the scenes' objects are destroyed while it still exists; ended
     // by hand before the interface goes, so that the scenes' objects let go of their canvases first.
     std::optional<Engine::FrameLoop> frameLoop(std::in_place, application);
-    // The sound, kept across scene loads; the game starts in play.
-    Brindell::Zintar2::App::AudioBuilder::Build(Brindell::Zintar2::App::AudioConfiguration::Load(),
-                                                Brindell::Zintar2::App::Ambiance::Game);
     // The interface over the scenes: canvases, pointer and keyboard input, gestures.
     Engine::UI::UISystem interfaceSystem(application);
     interfaceSystem.Events().AddInputModule<Brindell::UI::EventSystems::AdvancedStandaloneInputModule>();
@@ -195,8 +194,19 @@ int main(int argc, char** argv)
     // The boot scene opens on the loading screen and loads the game scene behind it.
     Engine::SceneManager& scenes = frameLoop->GetScenes();
     Brindell::Zintar2::App::BootScene::Register(scenes);
+    // The sound is opened and decoded behind the loading screen, kept across scene loads; the game
+    // starts in play.
+    std::vector<Engine::SceneLoadStep> preparation = {
+        {"sound", 4.0f,
+         [&]
+         {
+             audio.Open({.steppedClock = options->headless});
+             Brindell::Zintar2::App::AudioBuilder::Build(Brindell::Zintar2::App::AudioConfiguration::Load(),
+                                                         Brindell::Zintar2::App::Ambiance::Game);
+         }}};
     Brindell::Zintar2::App::GameScene::Register(
-        scenes, {options->levelId, options->seed, &std::cout, options->screen, options->autoplay});
+        scenes, {options->levelId, options->seed, &std::cout, options->screen, options->autoplay,
+                 std::move(preparation)});
     scenes.LoadSceneAdditive(Brindell::Zintar2::App::BootScene::NAME);
     // The profile, once the boot scene exists: loaded or started, then saved every 10 s and on quit.
     Brindell::Zintar2::SaveSystem::PlayerStateManager::Init();

@@ -149,6 +149,9 @@ bool SceneManager::AdvanceLoad(PendingLoad& _load)
         known ? &m_builders[static_cast<std::size_t>(_load.buildIndex)].preparation : nullptr;
     if (steps != nullptr && operation.m_nextStep < steps->size())
     {
+        // The frame that first shows the loading screen waits for no step.
+        if (operation.m_nextStep == 0 && Time::frameCount <= _load.requestedFrame + 1)
+            return false;
         const SceneLoadStep& step = (*steps)[operation.m_nextStep++];
         if (step.run)
             step.run();
@@ -178,7 +181,7 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAdditiveAsync(std::st
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAdditiveAsync(int _buildIndex)
 {
     auto operation = std::make_shared<SceneLoadOperation>();
-    m_pendingLoads.push_back(PendingLoad{_buildIndex, operation});
+    m_pendingLoads.push_back(PendingLoad{_buildIndex, operation, Time::frameCount});
     return operation;
 }
 

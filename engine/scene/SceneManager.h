@@ -12,6 +12,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -54,8 +55,9 @@ class SceneManager
     // unknown.
     Scene* LoadSceneAdditive(std::string_view _name);
     Scene* LoadSceneAdditive(int _buildIndex);
-    // As LoadSceneAdditive, at the start of the next frame's updates, or over one frame for each
-    // preparation step and one more for the build.
+    // As LoadSceneAdditive, at the start of the next frame's updates; a scene with preparation steps
+    // first lets one frame be shown (its loading screen), then runs one step a frame, and is built in the
+    // frame after the last.
     std::shared_ptr<SceneLoadOperation> LoadSceneAdditiveAsync(std::string_view _name);
     std::shared_ptr<SceneLoadOperation> LoadSceneAdditiveAsync(int _buildIndex);
     // Loads a scene, makes it active, and unloads every other loaded scene at the end of the frame.
@@ -123,6 +125,8 @@ class SceneManager
     {
         int buildIndex;
         std::shared_ptr<SceneLoadOperation> operation;
+        // The frame count when it was asked for.
+        std::int64_t requestedFrame = 0;
     };
 
     Scene& AddScene(std::string _name, int _buildIndex, bool _holdsPrefabs);

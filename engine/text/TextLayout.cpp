@@ -25,6 +25,8 @@ constexpr float BOX_WIDTH = 0.6f; // of the font size
 constexpr float BOX_HEIGHT = 0.7f;
 
 std::uint64_t g_glyphsShaped = 0;
+bool g_replaceSoftHyphens = true;
+constexpr char32_t SOFT_HYPHEN = U'\u00AD';
 
 bool IsIgnorable(char32_t _c)
 {
@@ -400,6 +402,16 @@ class LayoutBuilder
 };
 } // namespace
 
+void TextLayout::SetReplaceSoftHyphens(bool _replace)
+{
+    g_replaceSoftHyphens = _replace;
+}
+
+bool TextLayout::ReplacesSoftHyphens()
+{
+    return g_replaceSoftHyphens;
+}
+
 std::uint64_t TextLayout::GlyphsShaped()
 {
     return g_glyphsShaped;
@@ -426,15 +438,20 @@ TextLayoutResult TextLayout::Build(const StyledText& _text, const FontChain& _ch
     std::optional<LayoutBuilder> reader;
     if (_settings.rightToLeft && _settings.maxWidth > 0.0f)
         reader.emplace(_text, _chain, _settings);
+    struct PlannedLine
+    {
+        std::size_t start;
+        std::size_t end;
+        bool rightToLeft;
+    };
+    std::vector<PlannedLine> planned;
     std::size_t start = 0;
-    int line = 0;
     while (start <= text->text.size())
     {
         std::size_t end = text->text.find(U'\n', start);
         if (end == std::u32string::npos)
             end = text->text.size();
         const bool rightToLeft = builder.ResolveLevels(start, end);
-        std::vector<std::pair<std::size_t, std::size_t>> lines;
         if (reader)
         {
             std::size_t readStart = start;
@@ -444,7 +461,7 @@ TextLayoutResult TextLayout::Build(const StyledText& _text, const FontChain& _ch
                 std::size_t last = readEnd;
                 while (last > readStart && u_isWhitespace(static_cast<UChar32>(_text.text[last - 1])))
                     --last;
-                lines.emplace_back(start + end - last, start + end - readStart);
+                planned.push_back({start + end - last, start + end - readStart, rightToLeft});
                 readStart = readEnd;
             }
         }
@@ -453,24 +470,54 @@ TextLayoutResult TextLayout::Build(const StyledText& _text, const FontChain& _ch
             std::size_t lineStart = start;
             for (std::size_t lineEnd : builder.Wrap(start, end))
             {
-                lines.emplace_back(lineStart, lineEnd);
+                planned.push_back({lineStart, lineEnd, rightToLeft});
                 lineStart = lineEnd;
             }
         }
-        for (const auto& [lineStart, lineEnd] : lines)
-        {
-            TextLine laid;
-            laid.baseline = builder.Ascender() + static_cast<float>(line) * lineHeight;
-            laid.rightToLeft = rightToLeft;
-            const std::size_t first = result.glyphs.size();
-            laid.width = builder.LayLine(lineStart, lineEnd, line, result.glyphs);
-            for (std::size_t g = first; g < result.glyphs.size(); ++g)
-                result.glyphs[g].baseline = laid.baseline;
-            result.lines.push_back(laid);
-            result.width = std::max(result.width, laid.width);
-            ++line;
-        }
         start = end + 1;
+    }
+
+    // A soft hyphen is invisible, except where a line breaks at it: there, when soft hyphens are
+    // replaced, a hyphen shows.
+    StyledText hyphenated;
+    std::optional<LayoutBuilder> hyphenBuilder;
+    if (g_replaceSoftHyphens && !_settings.rightToLeft)
+    {
+        for (std::size_t i = 0; i + 1 < planned.size(); ++i)
+            if (planned[i].end > planned[i].start && text->text[planned[i].end - 1] == SOFT_HYPHEN)
+            {
+                if (hyphenated.text.empty())
+                    hyphenated = *text;
+                hyphenated.text[planned[i].end - 1] = U'-';
+            }
+        if (!hyphenated.text.empty())
+        {
+            hyphenBuilder.emplace(hyphenated, _chain, _settings);
+            for (std::size_t from = 0; from <= hyphenated.text.size();)
+            {
+                std::size_t to = hyphenated.text.find(U'\n', from);
+                if (to == std::u32string::npos)
+                    to = hyphenated.text.size();
+                hyphenBuilder->ResolveLevels(from, to);
+                from = to + 1;
+            }
+        }
+    }
+    LayoutBuilder& layer = hyphenBuilder ? *hyphenBuilder : builder;
+
+    int line = 0;
+    for (const PlannedLine& planning : planned)
+    {
+        TextLine laid;
+        laid.baseline = builder.Ascender() + static_cast<float>(line) * lineHeight;
+        laid.rightToLeft = planning.rightToLeft;
+        const std::size_t first = result.glyphs.size();
+        laid.width = layer.LayLine(planning.start, planning.end, line, result.glyphs);
+        for (std::size_t g = first; g < result.glyphs.size(); ++g)
+            result.glyphs[g].baseline = laid.baseline;
+        result.lines.push_back(laid);
+        result.width = std::max(result.width, laid.width);
+        ++line;
     }
 
     const float blockWidth = _settings.maxWidth > 0.0f ? _settings.maxWidth : result.width;
@@ -487,7 +534,7 @@ TextLayoutResult TextLayout::Build(const StyledText& _text, const FontChain& _ch
     result.height = result.lines.empty() ? 0.0f
                                          : static_cast<float>(result.lines.size() - 1) * lineHeight +
                                                builder.Ascender() + builder.Descender();
-    result.missingCount = builder.Missing();
+    result.missingCount = layer.Missing();
     if (_settings.rightToLeft)
     {
         // Report positions in the caller's text, not in the reversed copy.

@@ -92,6 +92,10 @@ class TextLayout
   public:
     static TextLayoutResult Build(const StyledText& _text, const FontChain& _chain,
                                   const TextLayoutSettings& _settings);
+    // Whether a line that breaks at a soft hyphen shows a hyphen there (on by default; languages that
+    // write no hyphens turn it off). Elsewhere soft hyphens are never seen.
+    static void SetReplaceSoftHyphens(bool _replace);
+    static bool ReplacesSoftHyphens();
     // Glyphs HarfBuzz has produced since start, for the benchmark.
     static std::uint64_t GlyphsShaped();
 };

@@ -5,6 +5,7 @@
 #include "brindell/I18n/Runtime/I18n.h"
 #include "brindell/I18n/Runtime/RegionRestrictionChecker.h"
 #include "brindell/I18n/Runtime/RichTextLabelExtensions.h"
+#include "brindell/Platforms/Runtime/FPSProfiler.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -105,6 +106,8 @@ void BootScene::Build(Engine::Scene&)
     rootObject->AddComponent<Internationalization::RegionRestrictionChecker>();
     rootObject->SetActive(true);
 
+    // The frame-rate measure that decides low-power mode, which turns the blur off.
+    Engine::GameObject::Create("FPSProfiler")->AddComponent<Platforms::FPSProfiler>();
     // The blurred backdrop of modal panels, off until one is shown, and its registry.
     Engine::RenderPipeline* pipeline = Engine::RenderPipeline::Current();
     if (pipeline != nullptr)

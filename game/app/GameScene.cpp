@@ -39,18 +39,24 @@ const Definitions::LevelDefinition* GameScene::FindLevel(const std::string& _lev
 
 void GameScene::Register(Engine::SceneManager& _scenes, Options _options)
 {
+    std::vector<Engine::SceneLoadStep> steps = std::move(_options.preparation);
+    _options.preparation.clear();
+    for (Engine::SceneLoadStep& step : Preparation())
+        steps.push_back(std::move(step));
     _scenes.RegisterScene(
         std::string(NAME), [options = std::move(_options)](Engine::Scene& _scene) { Build(_scene, options); },
-        Preparation());
+        std::move(steps));
 }
 
 std::vector<Engine::SceneLoadStep> GameScene::Preparation()
 {
     // What the first screen would otherwise read on its first frame.
-    return {
-        {"content", 2.0f, [] { Collections::Definitions::GameConfig::ProdDefinitions(); }},
-        {"translations", 1.0f, [] { Internationalization::I18n::Tr("game.firstRoom.text"); }},
-    };
+    return {{"content", 3.0f,
+             []
+             {
+                 Collections::Definitions::GameConfig::ProdDefinitions();
+                 Internationalization::I18n::Tr("game.firstRoom.text");
+             }}};
 }
 
 void GameScene::Build(Engine::Scene&, const Options& _options)

@@ -43,6 +43,9 @@ class GameScene
         std::string screen;
         // The auto-player answers every room.
         bool autoplay = false;
+        // The application's own work behind the loading screen (opening the sound device, decoding the
+        // sounds), before the scene's.
+        std::vector<Engine::SceneLoadStep> preparation;
     };
 
     // The level of that id, or the first level of the classic track without one; null, with _error set,

@@ -44,26 +44,37 @@ TEST(WindowGame, ScreenshotOfTheLastFrameIsAPngOfTheWindowSize)
 
 TEST(WindowGame, TheWindowOpensOnTheLoadingScreenAndFadesIntoTheFirstScreen)
 {
-    // The loading screen's bar: gold where it has filled, on the plain dark backdrop.
-    const auto barIsSeen = [](const Engine::Image& _image)
+    // The loading screen's bar, three eighths along: its dark track, or gold once the load got past it.
+    enum class Bar
+    {
+        Empty,
+        Filled,
+        Gone,
+    };
+    const auto barAt = [](const Engine::Image& _image)
     {
         const int y = _image.Height() / 2 + 40;
         const std::uint8_t* pixel =
             _image.Pixels().data() +
             (static_cast<std::size_t>(y) * _image.Width() + _image.Width() * 3 / 8) * 4;
-        return pixel[0] > 230 && pixel[1] > 190 && pixel[1] < 235 && pixel[2] < 120;
+        if (pixel[0] > 230 && pixel[1] > 190 && pixel[1] < 235 && pixel[2] < 120)
+            return Bar::Filled;
+        if (std::abs(pixel[0] - 43) < 6 && std::abs(pixel[1] - 46) < 6 && std::abs(pixel[2] - 61) < 6)
+            return Bar::Empty;
+        return Bar::Gone;
     };
     ZtTest::TempDir folder;
-    for (const auto& [frames, loading] :
-         std::vector<std::pair<std::string, bool>>{{"1", true}, {"30", false}})
+    const std::vector<std::pair<std::string, Bar>> frames = {
+        {"1", Bar::Empty}, {"3", Bar::Filled}, {"30", Bar::Gone}};
+    for (const auto& [count, bar] : frames)
     {
-        const auto path = (folder.Path() / ("frame" + frames + ".png")).string();
+        const auto path = (folder.Path() / ("frame" + count + ".png")).string();
         const auto result =
-            ZtTest::RunGame({"--frames", frames, "--data-dir", folder.Path().string(), "--screenshot", path});
+            ZtTest::RunGame({"--frames", count, "--data-dir", folder.Path().string(), "--screenshot", path});
         ASSERT_EQ(result.exitCode, 0) << result.err;
         Engine::Image image;
         ASSERT_TRUE(Engine::Image::LoadPng(path, image));
-        EXPECT_EQ(barIsSeen(image), loading) << "frame " << frames;
+        EXPECT_EQ(barAt(image), bar) << "frame " << count;
     }
 }
 

@@ -291,7 +291,9 @@ class GlobalSettings : public Collections::Definitions::Configuration
 
     // Once per program start, before the first scene: the frame rate, and the probe addresses of the
     // loaded settings (none when the configuration cannot be loaded, which is logged by the loader).
-    static void GlobalInitialize();
+    // When the game itself runs (not a tool or a test), also the labels' soft-hyphen option (off in Thai)
+    // and the fonts of the current language.
+    static void GlobalInitialize(bool _applicationRunning = false);
 
     // The n-th child of the settings' own randomizer, built on first use from defaultSeed (a negative
     // seed is drawn from the unseeded source). Each call advances the main randomizer by one draw.

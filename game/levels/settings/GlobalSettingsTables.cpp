@@ -1,10 +1,13 @@
 // The settings' tables: achievements, daily gifts, ranks and sprites, the settings' own randomizer and
 // the start-up initialisation.
+#include "brindell/I18n/Runtime/Fonts/FontManager.h"
+#include "brindell/I18n/Runtime/I18n.h"
 #include "brindell/I18n/Runtime/RegionRestrictionChecker.h"
 #include "brindell/Productivity/Runtime/InternetChecker.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/text/TextLayout.h"
 #include "game/levels/settings/GlobalSettings.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
 
@@ -22,9 +25,16 @@ FindAchievementValue(const std::vector<GlobalSettings::AchievementValue>& _value
 }
 } // namespace
 
-void GlobalSettings::GlobalInitialize()
+void GlobalSettings::GlobalInitialize(bool _applicationRunning)
 {
     Engine::Application::targetFrameRate = TARGET_FRAME_RATE;
+    if (_applicationRunning)
+    {
+        // Thai marks its breaks without hyphens.
+        Engine::TextLayout::SetReplaceSoftHyphens(Internationalization::I18n::CurrentLanguage() !=
+                                                  Internationalization::Language::TH);
+        Internationalization::FontManager::LoadFonts();
+    }
     if (const GlobalSettings* settings = GlobalSettingsManager::Configuration())
     {
         if (settings->internetProbeAddresses.empty())

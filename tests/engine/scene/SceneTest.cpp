@@ -94,7 +94,7 @@ TEST_F(SceneLayer, AsyncLoadCompletesInTheNextFrameAndTheLastSceneCannotBeUnload
     EXPECT_TRUE(log.Contains("last loaded scene"));
 }
 
-TEST_F(SceneLayer, APreparedSceneRunsOneStepAFrameAndItsProgressFollowsTheWeights)
+TEST_F(SceneLayer, APreparedSceneShowsAFrameThenRunsOneStepAFrameAndItsProgressFollowsTheWeights)
 {
     std::vector<std::string> ran;
     Scenes().RegisterScene("Boot", nullptr);
@@ -103,16 +103,14 @@ TEST_F(SceneLayer, APreparedSceneRunsOneStepAFrameAndItsProgressFollowsTheWeight
                             {"fonts", 1.0f, [&] { ran.push_back("fonts"); }}});
     auto operation = Scenes().LoadSceneAdditiveAsync("Game");
     std::vector<float> progress;
-    for (int frame = 0; frame < 3; ++frame)
+    for (int frame = 0; frame < 4; ++frame)
     {
         RunFrames(1);
         progress.push_back(operation->Progress());
     }
     EXPECT_EQ(ran, (std::vector<std::string>{"content", "fonts", "build"}));
-    ASSERT_EQ(progress.size(), 3u);
-    EXPECT_FLOAT_EQ(progress[0], 0.9f * 0.75f);
-    EXPECT_FLOAT_EQ(progress[1], 0.9f);
-    EXPECT_FLOAT_EQ(progress[2], 1.0f);
+    // The first frame is shown before any work, so that it shows the loading screen at once.
+    EXPECT_EQ(progress, (std::vector<float>{0.0f, 0.9f * 0.75f, 0.9f, 1.0f}));
     EXPECT_TRUE(operation->IsDone());
 
     // A plain load runs every step at once.

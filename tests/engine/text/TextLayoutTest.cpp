@@ -197,6 +197,24 @@ TEST(TextLayouts, PreparedRightToLeftTextWrapsFromItsFirstWordsAndEachLineIsLaid
     EXPECT_GT(GlyphOf(layout, 8).x, GlyphOf(layout, 10).x);
 }
 
+TEST(TextLayouts, ASoftHyphenShowsOnlyWhereTheLineBreaksAtIt)
+{
+    const std::string word = "Wrapping\u00ADmarathon";
+    const float whole = Lay("Wrappingmarathon").width;
+    EXPECT_NEAR(Lay(word).width, whole, 0.5f) << "not seen in the middle of a line";
+    TextLayoutSettings narrow;
+    narrow.maxWidth = Lay("Wrapping-").width + 1.0f;
+    const TextLayoutResult shown = Lay(word, narrow);
+    ASSERT_EQ(shown.lines.size(), 2u);
+    EXPECT_NEAR(shown.lines[0].width, Lay("Wrapping-").width, 0.5f);
+    // Off (as in Thai): the line still breaks there, with nothing shown.
+    TextLayout::SetReplaceSoftHyphens(false);
+    const TextLayoutResult hidden = Lay(word, narrow);
+    TextLayout::SetReplaceSoftHyphens(true);
+    ASSERT_EQ(hidden.lines.size(), 2u);
+    EXPECT_NEAR(hidden.lines[0].width, Lay("Wrapping").width, 0.5f);
+}
+
 TEST(TextLayouts, BoldWidensAndSpritesTakeTheirAspect)
 {
     const TextLayoutResult plain = Lay("Wide");

@@ -41,7 +41,10 @@ TEST_F(RootManagerBoot, TheBarFollowsTheLoadThenTheLoaderFadesOutAndItsCameraAnd
     EXPECT_EQ(root.progressBar->fillAmount, 0.0f);
     EXPECT_TRUE(root.IsLoading());
 
-    // One preparation step a frame, then the build: the bar shows each share of the work.
+    // The first frame shows the empty bar; then one preparation step a frame, then the build: the bar
+    // shows each share of the work.
+    RunFrames(1);
+    EXPECT_EQ(root.progressBar->fillAmount, 0.0f);
     RunFrames(1);
     EXPECT_FLOAT_EQ(root.progressBar->fillAmount, 0.45f);
     EXPECT_TRUE(root.IsLoading());
