@@ -44,7 +44,8 @@ int UnlockLevels(bool _firstOfEachWorldOnly)
         {
             if (level == nullptr)
                 continue;
-            const std::string id = level->GameId();
+            // The authored id: a daily level is unlocked once for every date it is generated for.
+            const std::string id = level->Definitions::LevelDefinition::GameId();
             if (!profile->IsLevelUnlocked(id))
             {
                 profile->UnlockLevel(id);
