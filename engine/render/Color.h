@@ -15,6 +15,11 @@ struct Color
     float b = 1.0f;
     float a = 1.0f;
 
+    // Also written Color(r, g, b, a): clang 14, which builds the fuzz and sanitizer trees, has no
+    // parenthesised aggregate initialisation.
+    constexpr Color() = default;
+    constexpr Color(float _r, float _g, float _b, float _a = 1.0f) : r(_r), g(_g), b(_b), a(_a) {}
+
     static constexpr Color White() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
     static constexpr Color Black() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
     static constexpr Color Clear() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
