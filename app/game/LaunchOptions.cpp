@@ -27,7 +27,7 @@ const char* LaunchUsage()
            "  --level ID            play that level at once (default: the main menu)\n"
            "  --seed N              the level's rooms from this seed\n"
            "  --screen NAME         open a screen over the first one: settings, credits, rating, consent,\n"
-           "                        age or low-power\n"
+           "                        age, low-power, or daily-gift (with --level)\n"
            "  --autoplay            the auto-player answers every room (to the first star)\n"
            "  --developer           turn developer mode on (kept): F1 opens the developer menu\n"
            "  --no-developer        turn developer mode off (kept)\n"

@@ -26,7 +26,7 @@ EndOfLevelMenuStandIn::EndOfLevelMenuStandIn(Engine::UI::UIElement& _backdropRoo
                                              std::function<void(const LevelDefinition&)> _play)
     : events(_events), play(std::move(_play))
 {
-    Engine::UI::UIElement& veil = Kit::Fill(_backdropRoot, "VictoryBackdrop");
+    Engine::UI::UIElement& veil = Kit::Fill(_backdropRoot, "GameOverBackdrop");
     auto& image = veil.AddComponent<Engine::UI::Image>();
     image.color = {0.03f, 0.04f, 0.07f, 0.82f};
     image.raycastTarget = false;
@@ -253,14 +253,9 @@ void EndOfLevelMenuStandIn::HideRetryButton()
     Refocus();
 }
 
-void EndOfLevelMenuStandIn::OnVictoryBackgroundShown()
-{
-    Fade(backdrop, 1.0f);
-}
+// The victory screen dims play itself.
+void EndOfLevelMenuStandIn::OnVictoryBackgroundShown() {}
 
-void EndOfLevelMenuStandIn::OnVictoryBackgroundHidden()
-{
-    Fade(backdrop, 0.0f);
-}
+void EndOfLevelMenuStandIn::OnVictoryBackgroundHidden() {}
 
 } // namespace Brindell::Zintar2::App

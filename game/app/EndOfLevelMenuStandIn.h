@@ -1,7 +1,7 @@
-// Until the main menu exists, the end of a level routes through this: the end-of-level buttons (back to
-// the levels, retry, next level) over the playfield, the victory's dimmed backdrop, and "the level select"
-// standing for a fresh play of the level it has selected (the next one after Next). Back also opens the
-// daily gift when one is due, as arriving in the level select would.
+// A level played on its own, without the main menu (--level), ends through this: the end-of-level buttons
+// (back to the levels, retry, next level) over the playfield, the game over's dimmed backdrop, and "the
+// level select" standing for a fresh play of the level it has selected (the next one after Next). Back
+// also opens the daily gift when one is due, as arriving in the level select would.
 #pragma once
 
 #include "game/frontend/results/IEndOfLevelMenu.h"

@@ -86,7 +86,11 @@ void GameScene::Build(Engine::Scene&, const Options& _options)
     auto* session = Engine::GameObject::Create("PlaySession")->AddComponent<PlaySession>();
     session->Init(out, _options.autoplay);
     session->Play(*level, _options.seed);
-    BuildDeveloperMenu(ServicesScreens::Build(_options.screen));
+    // The daily gift for a look: opening it grants only what the profile allows.
+    if (_options.screen == "daily-gift")
+        session->ShowDailyGift();
+    BuildDeveloperMenu(
+        ServicesScreens::Build(_options.screen == "daily-gift" ? std::string() : _options.screen));
 }
 
 } // namespace Brindell::Zintar2::App

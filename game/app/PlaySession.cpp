@@ -295,6 +295,12 @@ void PlaySession::Play(const LevelDefinition& _level, std::optional<int> _seed)
     wasGameOver = gameManager->IsGameOver();
 }
 
+void PlaySession::ShowDailyGift()
+{
+    if (dailyGift != nullptr)
+        dailyGift->ShowGift();
+}
+
 void PlaySession::Update()
 {
     if (gameManager == nullptr)

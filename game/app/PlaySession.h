@@ -57,6 +57,8 @@ class PlaySession : public Engine::Component
                                                                             std::string& _error);
 
     void Play(const Brindell::Zintar2::Definitions::LevelDefinition& _level, std::optional<int> _seed);
+    // Opens the daily gift over play, whether one is due or not (its grant still asks the profile).
+    void ShowDailyGift();
     // The scene through the playfield's camera, its labels over it.
     void Draw(Engine::Renderer& _renderer);
     const Engine::Camera& GetCamera() const { return camera; }

@@ -1,5 +1,5 @@
-// The theme the menu currently dresses its interface in, as the result screens read it: the menu
-// plugs its own current theme in; none until it does.
+// The theme the menu currently dresses its interface in, as the result screens read it: the main
+// menu's current theme, or another source plugged in (tests).
 #pragma once
 
 #include <functional>
@@ -17,7 +17,7 @@ class MenuTheme
   public:
     MenuTheme() = delete;
 
-    static const Definitions::ThemeDefinition* Current() { return source ? source() : nullptr; }
+    static const Definitions::ThemeDefinition* Current();
     static bool HasCurrentTheme() { return Current() != nullptr; }
     static void SetSource(std::function<const Definitions::ThemeDefinition*()> _source)
     {

@@ -216,6 +216,12 @@ VictoryManager* ResultScreensBuilder::BuildVictory(UIElement& _root, Engine::Gam
     Kit::Group(root, 1.0f);
     screen->elementsContainer = &Kit::Sliding(host, root, 0.0f);
 
+    UIElement& dim = Kit::Fill(root, "Backdrop");
+    auto& dimImage = dim.AddComponent<Engine::UI::Image>();
+    dimImage.color = Engine::Color{0.03f, 0.04f, 0.07f, 0.8f};
+    dimImage.raycastTarget = false;
+    screen->backdrop = &Kit::Group(dim, 0.0f);
+
     UIElement& flash = Kit::Fill(root, "WhiteFlash");
     flash.AddComponent<Engine::UI::Image>().raycastTarget = false;
     screen->whiteFlash = &Kit::Group(flash, 0.0f);

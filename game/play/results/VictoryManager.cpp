@@ -91,6 +91,7 @@ void VictoryManager::Reset()
     ViewTweens::SetAlpha(starsEmpty, 0.0f);
     ViewTweens::SetAlpha(bigStar, 0.0f);
     ViewTweens::SetAlpha(whiteFlash, 0.0f);
+    ViewTweens::SetAlpha(backdrop, 0.0f);
     if (scoreText != nullptr)
     {
         scoreText->SetText("00");
@@ -210,6 +211,7 @@ void VictoryManager::Animate(int _roomCount, const VictoryOutcome& _outcome,
                                            ViewTweens::Show(part);
                                    });
     animateSequence.Insert(0.3f, ViewTweens::Fade(starsEmpty, 1.0f, 0.3f));
+    animateSequence.Insert(0.3f, ViewTweens::Fade(backdrop, 1.0f, 0.3f));
     animateSequence.Insert(0.3f, ViewTweens::FadeGraphic(scoreText, 1.0f, 0.3f));
     animateSequence.InsertCallback(0.6f,
                                    [this]

@@ -35,6 +35,9 @@ class VictoryManager : public Engine::Component, public Platforms::IAndroidBackB
     Engine::Event<const VictoryOutcome&> OnGoldCubeRequested;
 
     FrontEnd::MovableControl* elementsContainer = nullptr;
+    // The screen's own dimmed backdrop over play, faded in with the gauge (the menu's backdrop may add to
+    // it).
+    Engine::UI::CanvasGroup* backdrop = nullptr;
     FrontEnd::MovableControl* congratsText = nullptr;
     FrontEnd::MovableControl* levelCompletedText = nullptr;
     FrontEnd::MovableControl* instructionText = nullptr;
