@@ -7,6 +7,7 @@
 #include "game/app/PopupManager.h"
 #include "game/frontend/LinkedButton.h"
 #include "game/frontend/MenuFilters.h"
+#include "game/frontend/TranslatedName.h"
 #include "game/levels/definitions/CollectionDatabase.h"
 #include "game/levels/definitions/CollectionDefinition.h"
 #include "game/levels/definitions/DatabaseIds.h"
@@ -179,10 +180,10 @@ void LinkedButtonsController::ShowLockedDialog(const Collections::Definitions::G
     using Internationalization::I18n;
     App::PopupManager::Popup popup;
     popup.title = I18n::Tr("trackaccess.locked.title");
-    popup.description =
-        I18n::Tr("trackaccess.locked.description",
-                 {"TRACK", unlockingTrack != nullptr ? I18n::Tr(unlockingTrack->I18nKey()) : std::string(),
-                  "LEVEL", std::to_string(unlocking->GlobalOrderInTrack())});
+    popup.description = I18n::Tr(
+        "trackaccess.locked.description",
+        {"TRACK", unlockingTrack != nullptr ? TranslatedName::Of(unlockingTrack->I18nKey()) : std::string(),
+         "LEVEL", std::to_string(unlocking->GlobalOrderInTrack())});
     popup.okLabel = I18n::Tr("trackaccess.locked.ok");
     popup.image = MenuFilters::SettingsSprite("locked");
     popup.pause = false;

@@ -24,6 +24,7 @@
 #include "game/frontend/MovableControl.h"
 #include "game/frontend/RecurrentLevelViz.h"
 #include "game/frontend/SectionExtensions.h"
+#include "game/frontend/TranslatedName.h"
 #include "game/levels/definitions/LevelDefinition.h"
 #include "game/levels/definitions/RecurrentLevelDefinition.h"
 #include "game/levels/definitions/TrackDefinition.h"
@@ -362,9 +363,10 @@ void MaingroundManager::OnLockedLevelInfoButtonCallback()
     using Internationalization::I18n;
     App::PopupManager::Popup popup;
     popup.title = I18n::Tr("lockedLevelInfo.title");
-    popup.description = I18n::Tr("lockedLevelInfo.description",
-                                 {"TRACK", track != nullptr ? I18n::Tr(track->I18nKey()) : std::string(),
-                                  "LEVEL", std::to_string(unlocking->GlobalOrderInTrack())});
+    popup.description =
+        I18n::Tr("lockedLevelInfo.description",
+                 {"TRACK", track != nullptr ? TranslatedName::Of(track->I18nKey()) : std::string(), "LEVEL",
+                  std::to_string(unlocking->GlobalOrderInTrack())});
     popup.okLabel = I18n::Tr("lockedLevelInfo.ok");
     popup.image = MenuFilters::SettingsSprite("locked");
     popup.pause = false;

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/WorldLabel.h"
+#include "game/frontend/TranslatedName.h"
 #include "game/frontend/WorldViz.h"
 #include "game/levels/definitions/LevelDefinition.h"
 #include "game/levels/definitions/TrackDefinition.h"
@@ -34,12 +35,11 @@ void WorldSeparator::Init(WorldViz* _worldViz)
             unlocking != nullptr && unlocking->HasWorldTag() ? unlocking->World() : nullptr;
         const Definitions::TrackDefinition* unlockingTrack =
             unlockingWorld != nullptr ? unlockingWorld->Track() : nullptr;
-        textValues = {"TRACK",
-                      unlockingTrack != nullptr
-                          ? Internationalization::I18n::Tr("levels.track." + unlockingTrack->GameId())
-                          : std::string(),
-                      "LEVEL",
-                      unlocking != nullptr ? std::to_string(unlocking->GlobalOrderInTrack()) : std::string()};
+        textValues = {
+            "TRACK",
+            unlockingTrack != nullptr ? TranslatedName::Of("levels.track." + unlockingTrack->GameId())
+                                      : std::string(),
+            "LEVEL", unlocking != nullptr ? std::to_string(unlocking->GlobalOrderInTrack()) : std::string()};
     }
     RefreshText();
     if (languageSubscription == 0)

@@ -14,6 +14,7 @@
 #include "game/frontend/MenuFilters.h"
 #include "game/frontend/MovableControl.h"
 #include "game/frontend/TrackViz.h"
+#include "game/frontend/TranslatedName.h"
 #include "game/frontend/WorldsAccessItem.h"
 #include "game/levels/definitions/LevelDefinition.h"
 #include "game/levels/definitions/TrackDefinition.h"
@@ -199,7 +200,8 @@ void WorldsAccessManager::ShowLockedPopup(const Definitions::WorldDefinition& _w
     popup.description = I18n::Tr(
         "worldsaccess.locked.description",
         {"TRACK",
-         unlockingTrack != nullptr ? I18n::Tr("levels.track." + unlockingTrack->GameId()) : std::string(),
+         unlockingTrack != nullptr ? TranslatedName::Of("levels.track." + unlockingTrack->GameId())
+                                   : std::string(),
          "LEVEL", unlocking != nullptr ? std::to_string(unlocking->GlobalOrderInTrack()) : std::string()});
     popup.okLabel = I18n::Tr("worldsaccess.locked.ok");
     popup.image = MenuFilters::SettingsSprite("locked");

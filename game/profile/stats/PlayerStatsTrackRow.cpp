@@ -2,6 +2,7 @@
 #include "game/profile/stats/PlayerStatsTrackRow.h"
 
 #include "brindell/I18n/Runtime/I18n.h"
+#include "brindell/I18n/Runtime/RichTextLabelExtensions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/levels/definitions/TrackDefinition.h"
@@ -28,7 +29,8 @@ void PlayerStatsTrackRow::RefreshStats()
         return;
     }
     if (titleText != nullptr)
-        titleText->SetText(Internationalization::I18n::Tr(track->I18nKey()));
+        Internationalization::RichTextLabelExtensions::SetLocalizedText(
+            *titleText, Internationalization::I18n::Tr(track->I18nKey()));
     int collectedStars = 0, totalStars = 0, collectedGold = 0, totalGold = 0;
     int collectedDiamonds = 0, totalDiamonds = 0, deaths = 0;
     SaveSystem::AverageReactionTimeData average;
