@@ -292,6 +292,71 @@ add("landing.message.pleaseWait",
     "Et øjeblik …", "Хвилинку…")
 
 
+# ---- The statistics screen. ----
+
+add("stats.title",
+    "Statistics", "Statistiques", "Statistiken", "Статистика", "统计", "Estadísticas", "統計", "Tilastot", "통계",
+    "İstatistikler", "آمار", "Statistiche", "Estatísticas", "統計", "Statistik", "الإحصاءات", "สถิติ", "Statistieken",
+    "Statystyki", "Statistik", "Statistikk", "Statistik", "Статистика")
+add("stats.stars",
+    "Stars", "Étoiles", "Sterne", "Звёзды", "星星", "Estrellas", "スター", "Tähdet", "별", "Yıldızlar", "ستاره‌ها",
+    "Stelle", "Estrelas", "星星", "Bintang", "النجوم", "ดาว", "Sterren", "Gwiazdki", "Stjärnor", "Stjerner",
+    "Stjerner", "Зірки")
+add("stats.goldCubes",
+    "Gold cubes", "Cubes d'or", "Goldwürfel", "Золотые кубы", "黄金方块", "Cubos de oro", "ゴールドキューブ",
+    "Kultakuutiot", "황금 큐브", "Altın küpler", "مکعب‌های طلایی", "Cubi d'oro", "Cubos de ouro", "黃金方塊",
+    "Kiub emas", "المكعبات الذهبية", "ลูกบาศก์ทองคำ", "Gouden kubussen", "Złote sześciany", "Guldkuber",
+    "Gullkuber", "Guldterninger", "Золоті куби")
+add("stats.bestReaction",
+    "Best reaction", "Meilleure réaction", "Beste Reaktion", "Лучшая реакция", "最快反应", "Mejor reacción",
+    "最速反応", "Nopein reaktio", "최고 반응 속도", "En iyi tepki", "بهترین واکنش", "Miglior reazione",
+    "Melhor reação", "最快反應", "Reaksi terpantas", "أسرع رد فعل", "ตอบสนองเร็วที่สุด", "Snelste reactie",
+    "Najlepsza reakcja", "Snabbaste reaktion", "Raskeste reaksjon", "Hurtigste reaktion", "Найкраща реакція")
+add("stats.averageReaction",
+    "Average reaction", "Réaction moyenne", "Mittlere Reaktion", "Средняя реакция", "平均反应", "Reacción media",
+    "平均反応", "Keskimääräinen reaktio", "평균 반응 속도", "Ortalama tepki", "میانگین واکنش", "Reazione media",
+    "Reação média", "平均反應", "Reaksi purata", "متوسط رد الفعل", "การตอบสนองเฉลี่ย", "Gemiddelde reactie",
+    "Średnia reakcja", "Genomsnittlig reaktion", "Gjennomsnittlig reaksjon", "Gennemsnitlig reaktion",
+    "Середня реакція")
+add("stats.playTime",
+    "Time played", "Temps de jeu", "Spielzeit", "Время в игре", "游戏时长", "Tiempo de juego", "プレイ時間", "Peliaika",
+    "플레이 시간", "Oyun süresi", "زمان بازی", "Tempo di gioco", "Tempo de jogo", "遊戲時間", "Masa bermain",
+    "مدة اللعب", "เวลาที่เล่น", "Speeltijd", "Czas gry", "Speltid", "Spilletid", "Spilletid", "Час у грі")
+add("stats.collectibles",
+    "Collection", "Collection", "Sammlung", "Коллекция", "收藏", "Colección", "コレクション", "Kokoelma", "컬렉션",
+    "Koleksiyon", "مجموعه", "Collezione", "Coleção", "收藏", "Koleksi", "المجموعة", "คอลเลกชัน", "Verzameling",
+    "Kolekcja", "Samling", "Samling", "Samling", "Колекція")
+add("stats.deaths",
+    "Defeats", "Défaites", "Niederlagen", "Поражения", "失败", "Derrotas", "ミス", "Tappiot", "패배", "Yenilgiler",
+    "شکست‌ها", "Sconfitte", "Derrotas", "失敗", "Kekalahan", "الهزائم", "จำนวนครั้งที่แพ้", "Nederlagen", "Porażki",
+    "Förluster", "Tap", "Nederlag", "Поразки")
+add("stats.streak",
+    "Best streak", "Meilleure série", "Beste Serie", "Лучшая серия", "最佳连胜", "Mejor racha", "最長連続クリア",
+    "Paras putki", "최고 연속 기록", "En iyi seri", "بهترین رکورد پیاپی", "Miglior serie", "Melhor sequência",
+    "最佳連勝", "Rentetan terbaik", "أفضل سلسلة", "สถิติต่อเนื่องสูงสุด", "Beste reeks", "Najlepsza seria",
+    "Bästa svit", "Beste rekke", "Bedste stime", "Найкраща серія")
+add("stats.streak.current",
+    "Now", "En cours", "Aktuell", "Сейчас", "当前", "Actual", "現在", "Nyt", "현재", "Şu an", "اکنون", "Attuale",
+    "Atual", "目前", "Semasa", "الحالية", "ปัจจุบัน", "Nu", "Obecna", "Nu", "Nå", "Nu", "Зараз")
+add("stats.unit.ms",
+    "ms", "ms", "ms", "мс", "毫秒", "ms", "ミリ秒", "ms", "ms", "ms", "میلی‌ثانیه", "ms", "ms", "毫秒", "ms",
+    "مللي ثانية", "มิลลิวินาที", "ms", "ms", "ms", "ms", "ms", "мс")
+add("stats.unit.minutes",
+    "min", "min", "Min.", "мин", "分钟", "min", "分", "min", "분", "dk", "دقیقه", "min", "min", "分鐘", "min", "دقيقة",
+    "นาที", "min", "min", "min", "min", "min", "хв")
+add("stats.track.diamondsLeft",
+    "{{COUNT}} <sprite=0> still to win", "Encore {{COUNT}} <sprite=0> à gagner", "Noch {{COUNT}} <sprite=0> zu gewinnen",
+    "Ещё можно получить: {{COUNT}} <sprite=0>", "还可赢得 {{COUNT}} <sprite=0>", "Aún puedes ganar {{COUNT}} <sprite=0>",
+    "あと {{COUNT}} <sprite=0> 獲得できる", "Vielä {{COUNT}} <sprite=0> voitettavana",
+    "아직 {{COUNT}} <sprite=0> 더 얻을 수 있어요", "Kazanılacak {{COUNT}} <sprite=0> daha var",
+    "هنوز {{COUNT}} <sprite=0> برای بردن مانده", "Ancora {{COUNT}} <sprite=0> da vincere",
+    "Ainda dá para ganhar {{COUNT}} <sprite=0>", "還可贏得 {{COUNT}} <sprite=0>",
+    "Masih ada {{COUNT}} <sprite=0> untuk dimenangi", "لا يزال بإمكانك ربح {{COUNT}} <sprite=0>",
+    "ยังได้รับได้อีก {{COUNT}} <sprite=0>", "Nog {{COUNT}} <sprite=0> te winnen", "Jeszcze {{COUNT}} <sprite=0> do zdobycia",
+    "{{COUNT}} <sprite=0> kvar att vinna", "{{COUNT}} <sprite=0> igjen å vinne", "{{COUNT}} <sprite=0> tilbage at vinde",
+    "Ще можна отримати: {{COUNT}} <sprite=0>")
+
+
 def _french_spacing(text):
     """French sets a no-break space before ! ? : ; and %."""
     for mark in (":", ";", "!", "?", "%"):

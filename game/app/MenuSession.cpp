@@ -36,6 +36,7 @@
 #include "game/play/results/ResultScreensBuilder.h"
 #include "game/play/tutorial/TutorialBuilder.h"
 #include "game/play/tutorial/TutorialManager.h"
+#include "game/profile/PlayerStatsManager.h"
 
 #include <cmath>
 
@@ -246,6 +247,16 @@ void MenuSession::OnSwipe(SwipeDirection _direction, bool _fromKeyboard)
     if (manager->CurrentSection() == Section::game)
     {
         gameManager->OnSwipeCallback(_direction);
+        return;
+    }
+    if (menu.statistics != nullptr && menu.statistics->IsOpen())
+    {
+        // A finger swipes the page away; an arrow key points at the page wanted.
+        if (_fromKeyboard && _direction == SwipeDirection::Right)
+            _direction = SwipeDirection::Left;
+        else if (_fromKeyboard && _direction == SwipeDirection::Left)
+            _direction = SwipeDirection::Right;
+        menu.statistics->OnSwipeCallback(_direction);
         return;
     }
     if (_fromKeyboard && ScreenOverMenu())

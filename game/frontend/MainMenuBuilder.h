@@ -22,6 +22,10 @@ namespace Brindell::Zintar2::App
 {
 class BackgroundManager;
 }
+namespace Brindell::Zintar2::PlayerStats
+{
+class PlayerStatsManager;
+}
 
 namespace Brindell::Zintar2::FrontEnd
 {
@@ -64,13 +68,14 @@ class MainMenuBuilder
         App::BackgroundManager* backdrop = nullptr;
         EndOfLevelFlow* endOfLevelFlow = nullptr;
         MovableControl* homeCounterSlot = nullptr;
+        PlayerStats::PlayerStatsManager* statistics = nullptr;
         // The element over which screens of other parts (the statistics, the settings) are placed.
         Engine::UI::UIElement* overlayRoot = nullptr;
     };
 
     struct Hooks
     {
-        // Opens the settings screen, the statistics screen.
+        // Opens the settings screen; the statistics screen (none: the menu's own).
         std::function<void()> openSettings;
         std::function<void()> openStatistics;
         // The diamonds screen and the daily gift the end of a level routes rewards to (each may be missing).

@@ -34,7 +34,20 @@ std::vector<std::string> MenuTranslationKeys::Keys()
                             "unknownPatternWarning.description",
                             "unknownPatternWarning.okButton",
                             "unknownPatternWarning.discardButton",
-                            "landing.message.pleaseWait"})
+                            "landing.message.pleaseWait",
+                            "stats.title",
+                            "stats.stars",
+                            "stats.goldCubes",
+                            "stats.bestReaction",
+                            "stats.averageReaction",
+                            "stats.playTime",
+                            "stats.collectibles",
+                            "stats.deaths",
+                            "stats.streak",
+                            "stats.streak.current",
+                            "stats.unit.ms",
+                            "stats.unit.minutes",
+                            "stats.track.diamondsLeft"})
         keys.emplace_back(key);
     return keys;
 }

@@ -2,9 +2,11 @@
 #include "game/profile/PlayerStatsManager.h"
 
 #include "brindell/I18n/Runtime/I18n.h"
+#include "brindell/I18n/Runtime/RichTextLabelExtensions.h"
 #include "brindell/Platforms/Runtime/AndroidBackButtonManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "game/app/AudioManager.h"
 #include "game/app/KawaseBlurManager.h"
 #include "game/levels/definitions/CollectibleDatabase.h"
@@ -136,13 +138,10 @@ void PlayerStatsManager::RefreshDataControls()
         return;
     const PlayerRankInfo info = GetCurrentRank(*profile);
     if (badgeImage != nullptr && (!badgeImage->sprite || badgeImage->sprite->name != info.rank.icon))
-    {
-        Engine::UI::Sprite badge;
-        badge.name = info.rank.icon;
-        badgeImage->sprite = badge;
-    }
+        badgeImage->sprite = Engine::UI::SpriteLibrary::Get(info.rank.icon);
     if (rankNameText != nullptr)
-        rankNameText->SetText(Internationalization::I18n::Tr(info.rank.i18nKey));
+        Internationalization::RichTextLabelExtensions::SetLocalizedText(
+            *rankNameText, Internationalization::I18n::Tr(info.rank.i18nKey));
     if (rankBar != nullptr)
         rankBar->RefreshStats(info);
     if (collectedStarsCounter != nullptr)

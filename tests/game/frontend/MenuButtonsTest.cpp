@@ -13,6 +13,8 @@
 #include "game/frontend/MainButton.h"
 #include "game/frontend/ThemedButton.h"
 #include "game/frontend/WorldsAccessItem.h"
+#include "game/frontend/WorldsAccessManager.h"
+#include "game/profile/PlayerStatsManager.h"
 #include "game/levels/definitions/DatabaseIds.h"
 #include "game/levels/definitions/ThemeDefinition.h"
 
@@ -25,6 +27,18 @@ namespace
 class MenuButtons : public ZtTest::MenuFixture
 {
 };
+
+Engine::UI::UIElement* FindDeep(const Engine::UI::UIElement& _parent, const std::string& _name)
+{
+    for (const auto& child : _parent.Children())
+    {
+        if (child->name == _name)
+            return child.get();
+        if (Engine::UI::UIElement* found = FindDeep(*child, _name))
+            return found;
+    }
+    return nullptr;
+}
 } // namespace
 
 TEST(RankShare, TopIsTheRankOverThePlayersRoundedUpAndAnEmptyBoardDividesNothing)
@@ -147,4 +161,28 @@ TEST_F(MenuButtons, TheCaptionNamesTheTrackTheWorldTheLevelAndItsDifficulty)
         << "no twists, no icons";
     for (MovableControl* line : label.movableControls)
         EXPECT_TRUE(line->IsShown());
+}
+
+TEST_F(MenuButtons, TheRankCounterOpensTheStatisticsAndTheWorldsButtonThePicker)
+{
+    BuildMenu();
+    OpenLevelSelect();
+    auto press = [this](const char* _name)
+    {
+        Engine::UI::UIElement* element = FindDeep(root, _name);
+        ASSERT_NE(element, nullptr) << _name;
+        auto* button = element->GetComponent<Engine::UI::Button>();
+        ASSERT_NE(button, nullptr) << _name;
+        button->onClick.Raise();
+    };
+    press("RankCounter");
+    RunFrames(40);
+    ASSERT_NE(menu.statistics, nullptr);
+    EXPECT_TRUE(menu.statistics->IsOpen());
+    menu.statistics->Hide();
+    RunFrames(40);
+    EXPECT_FALSE(menu.statistics->IsOpen());
+    press("WorldsButton");
+    RunFrames(40);
+    EXPECT_TRUE(menu.worldsAccessManager->IsShown());
 }
