@@ -69,6 +69,17 @@ constexpr std::string_view CODE_NAMES[] = {
     "results_padlock_closed",
     "results_square_frame",
     "results_star_outline",
+    // The main menu's.
+    "icon_worlds",
+    "icon_settings",
+    "icon_stats",
+    "icon_back",
+    "icon_home",
+    "icon_info",
+    "icon_lock",
+    "icon_retry",
+    "track_classic",
+    "track_daily",
 };
 } // namespace
 

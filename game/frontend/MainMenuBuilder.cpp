@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GlobalTextureImage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/SpriteLibrary.h"
@@ -26,6 +27,7 @@
 #include "game/frontend/MenuViewBuilder.h"
 #include "game/frontend/MenuWidgets.h"
 #include "game/frontend/MovableTextControl.h"
+#include "game/frontend/StatisticsScreenBuilder.h"
 #include "game/frontend/ThemedButton.h"
 #include "game/frontend/ThemedColoriser.h"
 #include "game/frontend/WorldAnchoredElement.h"
@@ -33,8 +35,10 @@
 #include "game/frontend/WorldsAccessManager.h"
 #include "game/frontend/results/DailyRewardManager.h"
 #include "game/frontend/results/EndOfLevelFlow.h"
+#include "game/levels/definitions/TrackDefinition.h"
 #include "game/play/GameManager.h"
 #include "game/play/cube/GameCubeBuilder.h"
+#include "game/profile/PlayerStatsManager.h"
 #include "game/profile/stats/PlayerStatsHomeCounter.h"
 
 namespace Brindell::Zintar2::FrontEnd
@@ -96,14 +100,18 @@ LinkedButton* TrackTab(UIElement& _bar, bool _trackTab, int _index)
     label.rect.pivot = {0.0f, 0.5f};
     button->label = &W::Translated(label, "", 50.0f, W::LIGHT_TEXT, TextAlignment::Left);
     themed.labelText = label.GetComponent<Engine::UI::Label>();
+    W::FitWidth(*themed.labelText);
     UIElement& indicator = W::Place(tab, "Indicator", {0.5f, 0.0f}, {0.0f, 10.0f}, {300.0f, 10.0f});
     indicator.AddComponent<Engine::UI::Image>().color = {1.0f, 1.0f, 1.0f, 0.9f};
     button->indicator = &indicator;
     if (_trackTab)
     {
-        UIElement& lock = W::Place(tab, "Locked", {1.0f, 0.5f}, {-20.0f, 0.0f}, {56.0f, 56.0f});
-        lock.rect.pivot = {1.0f, 0.5f};
-        W::Picture(lock, "icon_lock");
+        // A badge on the track's icon, clear of its name.
+        UIElement& lock = W::Place(tab, "Locked", {0.0f, 0.5f}, {84.0f, -24.0f}, {56.0f, 56.0f});
+        lock.rect.pivot = {0.5f, 0.5f};
+        W::Picture(lock, "circle", {0.1f, 0.12f, 0.2f, 1.0f}).raycastTarget = false;
+        UIElement& padlock = W::Place(lock, "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, {36.0f, 36.0f});
+        W::Picture(padlock, "icon_lock").raycastTarget = false;
         static_cast<LinkedTrackButton*>(button)->lockedIndicator = &lock;
     }
     return button;
@@ -111,61 +119,69 @@ LinkedButton* TrackTab(UIElement& _bar, bool _trackTab, int _index)
 
 WorldsAccessItem* WorldEntry(Engine::GameObject& _host, UIElement& _container)
 {
+    // Four cards a row: a band of the world's backdrop colours over a dark card, its name and level
+    // numbers on the band, its progress (or a padlock) under it.
     const int index = static_cast<int>(_container.Children().size());
     const int column = index % 4;
     const int row = index / 4;
     UIElement& card = W::Place(
         _container, "World" + std::to_string(index), {0.5f, 1.0f},
-        {(static_cast<float>(column) - 1.5f) * 560.0f, -static_cast<float>(row) * 330.0f}, {520.0f, 300.0f});
+        {(static_cast<float>(column) - 1.5f) * 740.0f, -static_cast<float>(row) * 450.0f}, {700.0f, 410.0f});
     card.rect.pivot = {0.5f, 1.0f};
     auto* item = Engine::GameObject::Create("WorldsAccessItem", &_host)->AddComponent<WorldsAccessItem>();
     item->root = &card;
     item->button = &W::Pressable(card, "panel", nullptr);
-    UIElement& gradientEnd = card.AddChild("ThemeEnd");
-    gradientEnd.rect.Stretch();
-    gradientEnd.rect.sizeDelta = {-24.0f, -24.0f};
+    item->button->normalColor = {0.07f, 0.09f, 0.17f, 0.94f};
+    item->button->highlightedColor = {0.11f, 0.13f, 0.23f, 0.96f};
+    item->button->pressedColor = {0.16f, 0.19f, 0.3f, 1.0f};
+    UIElement& gradientEnd = W::Place(card, "ThemeEnd", {0.5f, 1.0f}, {0.0f, -12.0f}, {676.0f, 240.0f});
+    gradientEnd.rect.pivot = {0.5f, 1.0f};
     item->themeImageEnd = &W::Panel(gradientEnd, Engine::Color::White());
     item->themeImageEnd->raycastTarget = false;
-    UIElement& gradient = W::Place(gradientEnd, "Theme", {0.5f, 0.0f}, {0.0f, 0.0f}, {496.0f, 130.0f});
+    // The backdrop's second colour underlines the band.
+    UIElement& gradient = W::Place(gradientEnd, "Theme", {0.5f, 0.0f}, {0.0f, 0.0f}, {620.0f, 14.0f});
     gradient.rect.pivot = {0.5f, 0.0f};
-    item->themeImage = &W::Panel(gradient, Engine::Color::White());
+    item->themeImage = &gradient.AddComponent<Engine::UI::Image>();
     item->themeImage->raycastTarget = false;
-    UIElement& title = W::Place(card, "Title", {0.5f, 1.0f}, {0.0f, -30.0f}, {480.0f, 70.0f});
+    UIElement& title = W::Place(card, "Title", {0.5f, 1.0f}, {0.0f, -48.0f}, {640.0f, 90.0f});
     title.rect.pivot = {0.5f, 1.0f};
-    item->titleTranslate = &W::Translated(title, "", 54.0f, W::LIGHT_TEXT, TextAlignment::Center);
-    UIElement& levels = W::Place(card, "Levels", {0.5f, 1.0f}, {0.0f, -100.0f}, {480.0f, 50.0f});
+    item->titleTranslate = &W::Translated(title, "", 70.0f, W::LIGHT_TEXT, TextAlignment::Center);
+    if (auto* label = title.GetComponent<Engine::UI::Label>())
+        W::FitWidth(*label);
+    UIElement& levels = W::Place(card, "Levels", {0.5f, 1.0f}, {0.0f, -150.0f}, {640.0f, 60.0f});
     levels.rect.pivot = {0.5f, 1.0f};
     item->levelsTranslate =
-        &W::Translated(levels, "", 40.0f, {1.0f, 1.0f, 1.0f, 0.8f}, TextAlignment::Center);
-    UIElement& selected = W::Place(card, "Selected", {0.5f, 0.5f}, {0.0f, 0.0f}, {540.0f, 320.0f});
-    W::Panel(selected, {1.0f, 1.0f, 1.0f, 0.0f});
-    UIElement& frame = selected.AddChild("Frame");
-    frame.rect.Stretch();
-    auto& frameImage = frame.AddComponent<Engine::UI::Image>();
-    frameImage.sprite = Engine::UI::SpriteLibrary::Get("frame_center");
+        &W::Translated(levels, "", 46.0f, {1.0f, 1.0f, 1.0f, 0.85f}, TextAlignment::Center);
+    UIElement& selected = W::Place(card, "Selected", {0.5f, 0.5f}, {0.0f, 0.0f}, {724.0f, 434.0f});
+    auto& frameImage = selected.AddComponent<Engine::UI::Image>();
+    frameImage.sprite = Engine::UI::SpriteLibrary::Get("menu_outline");
     frameImage.type = Engine::UI::Image::Type::Sliced;
-    frameImage.color = {1.0f, 1.0f, 1.0f, 0.9f};
+    frameImage.borderScale = 1.6f;
+    frameImage.color = {1.0f, 0.86f, 0.35f, 1.0f};
     frameImage.raycastTarget = false;
-    selected.GetComponent<Engine::UI::Image>()->raycastTarget = false;
     item->selectedIndicator = &selected;
-    UIElement& progress = W::Place(card, "Progress", {0.5f, 0.0f}, {0.0f, 20.0f}, {480.0f, 110.0f});
+    UIElement& lock = W::Place(card, "Locked", {0.5f, 0.0f}, {0.0f, 40.0f}, {90.0f, 90.0f});
+    lock.rect.pivot = {0.5f, 0.0f};
+    W::Picture(lock, "icon_lock", {1.0f, 1.0f, 1.0f, 0.7f});
+    item->lockContainer = &lock;
+    UIElement& progress = W::Place(card, "Progress", {0.5f, 0.0f}, {0.0f, 24.0f}, {640.0f, 120.0f});
     progress.rect.pivot = {0.5f, 0.0f};
     item->progressContainer = &progress;
-    UIElement& stars = W::Place(progress, "Stars", {0.0f, 1.0f}, {10.0f, 0.0f}, {300.0f, 56.0f});
+    UIElement& stars = W::Place(progress, "Stars", {0.0f, 1.0f}, {0.0f, 0.0f}, {300.0f, 60.0f});
     stars.rect.pivot = {0.0f, 1.0f};
     item->starProgress =
-        &W::Translated(stars, "worldsaccess.item.stars", 42.0f, W::LIGHT_TEXT, TextAlignment::Left);
-    UIElement& percent = W::Place(progress, "Percent", {1.0f, 1.0f}, {-10.0f, 0.0f}, {160.0f, 56.0f});
+        &W::Translated(stars, "worldsaccess.item.stars", 46.0f, W::LIGHT_TEXT, TextAlignment::Left);
+    UIElement& percent = W::Place(progress, "Percent", {1.0f, 1.0f}, {0.0f, 0.0f}, {160.0f, 60.0f});
     percent.rect.pivot = {1.0f, 1.0f};
-    item->worldCompletionText = &W::Text(percent, 42.0f, W::LIGHT_TEXT, TextAlignment::Right);
-    UIElement& bar = W::Place(progress, "Bar", {0.5f, 0.0f}, {0.0f, 12.0f}, {460.0f, 16.0f});
+    item->worldCompletionText = &W::Text(percent, 46.0f, W::LIGHT_TEXT, TextAlignment::Right);
+    UIElement& bar = W::Place(progress, "Bar", {0.5f, 0.0f}, {0.0f, 8.0f}, {640.0f, 18.0f});
     bar.rect.pivot = {0.5f, 0.0f};
-    bar.AddComponent<Engine::UI::Image>().color = {0.0f, 0.0f, 0.0f, 0.35f};
+    bar.AddComponent<Engine::UI::Image>().color = {1.0f, 1.0f, 1.0f, 0.12f};
     UIElement& fill = bar.AddChild("Fill");
     fill.rect.Stretch();
     item->worldCompletion = &fill.AddComponent<Engine::UI::Image>();
     item->worldCompletion->color = {1.0f, 0.84f, 0.3f, 1.0f};
-    UIElement& gold = W::Place(progress, "Gold", {0.5f, 1.0f}, {40.0f, 0.0f}, {140.0f, 56.0f});
+    UIElement& gold = W::Place(progress, "Gold", {0.5f, 1.0f}, {60.0f, 0.0f}, {160.0f, 60.0f});
     gold.rect.pivot = {0.5f, 1.0f};
     item->goldCubeIndicator = &gold;
     UIElement& goldIcon = W::Place(gold, "Icon", {0.0f, 0.5f}, {0.0f, 0.0f}, {52.0f, 52.0f});
@@ -174,10 +190,6 @@ WorldsAccessItem* WorldEntry(Engine::GameObject& _host, UIElement& _container)
     UIElement& goldText = W::Place(gold, "Count", {0.0f, 0.5f}, {60.0f, 0.0f}, {80.0f, 52.0f});
     goldText.rect.pivot = {0.0f, 0.5f};
     item->goldCubeIndicatorText = &W::Text(goldText, 42.0f, W::LIGHT_TEXT, TextAlignment::Left);
-    UIElement& lock = W::Place(card, "Lock", {0.5f, 0.0f}, {0.0f, 30.0f}, {90.0f, 90.0f});
-    lock.rect.pivot = {0.5f, 0.0f};
-    W::Picture(lock, "icon_lock");
-    item->lockContainer = &lock;
     return item;
 }
 } // namespace
@@ -250,7 +262,7 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
     menu.contextualLabel = label;
     manager->contextualLabel = label;
     manager->contextualLabelOffset = &Point("LabelOffset", {-7.5f, 3.7f, 0.0f}, ground);
-    manager->contextualLabelGameOffset = &Point("LabelGameOffset", {-3.6f, 3.6f, 2.0f}, ground);
+    manager->contextualLabelGameOffset = &Point("LabelGameOffset", {-3.4f, 2.7f, 2.0f}, ground);
     UIElement& caption = screens.AddChild("Caption");
     caption.rect.sizeDelta = {0.0f, 0.0f};
     auto& follow = caption.AddComponent<WorldAnchoredElement>();
@@ -322,14 +334,16 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
         W::IconButton(element, _icon, std::move(_click));
         return W::Slide(*buttonsHost, element, _away);
     };
-    MovableControl* settings = cornerButton("Settings", {1.0f, 1.0f}, {-50.0f, -50.0f}, "icon_settings",
-                                            _hooks.openSettings, {300.0f, 0.0f});
+    // The diamonds hold the top right corner: the menu's own round buttons sit in the bottom corners,
+    // either side of the main button.
+    MovableControl* settings = cornerButton("Settings", {0.0f, 0.0f}, {50.0f, 50.0f}, "icon_settings",
+                                            _hooks.openSettings, {-300.0f, 0.0f});
     settings->uiElementsFlag = UIElements::SettingsButton;
-    MovableControl* dailyButton = cornerButton("DailyButton", {1.0f, 1.0f}, {-240.0f, -50.0f}, "track_daily",
-                                               [manager] { manager->GoToDaily(); }, {500.0f, 0.0f});
+    MovableControl* dailyButton = cornerButton("DailyButton", {1.0f, 0.0f}, {-50.0f, 50.0f}, "track_daily",
+                                               [manager] { manager->GoToDaily(); }, {300.0f, 0.0f});
     dailyButton->uiElementsFlag = UIElements::TopLeftButtonsContainer;
-    MovableControl* worldsButton = cornerButton("WorldsButton", {1.0f, 1.0f}, {-430.0f, -50.0f},
-                                                "track_classic", nullptr, {700.0f, 0.0f});
+    MovableControl* worldsButton =
+        cornerButton("WorldsButton", {1.0f, 0.0f}, {-240.0f, 50.0f}, "icon_worlds", nullptr, {500.0f, 0.0f});
     worldsButton->uiElementsFlag = UIElements::TopLeftButtonsContainer;
     buttons.inDailyBackButton = cornerButton("DailyBack", {0.0f, 1.0f}, {50.0f, -50.0f}, "icon_back",
                                              [manager] { manager->GoToLevels(); }, {-300.0f, 0.0f});
@@ -359,7 +373,8 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
 
     // The home rank counter, top left.
     UIElement& counter = W::Place(screens, "RankCounter", {0.0f, 1.0f}, {50.0f, -50.0f}, {560.0f, 170.0f});
-    W::Pressable(counter, "panel", _hooks.openStatistics).normalColor = MenuWidgets::SHADE;
+    Engine::UI::Button& counterButton = W::Pressable(counter, "panel", _hooks.openStatistics);
+    W::ShadeStates(counterButton);
     Engine::GameObject* counterObject = Engine::GameObject::Create("RankCounter", buttonsHost);
     auto* home = counterObject->AddComponent<PlayerStats::PlayerStatsHomeCounter>();
     home->panel = &counter;
@@ -392,9 +407,15 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
     menu.homeCounterSlot = home;
 
     buttons.sectionControlLinks = {
-        {{Section::levels}, tabs},         {{Section::levels}, dailyButton},
-        {{Section::levels}, worldsButton}, {{Section::levels, Section::daily}, settings},
-        {{Section::levels}, home},         {{Section::daily}, buttons.inDailyBackButton},
+        {{Section::levels}, tabs},
+        {{Section::levels}, dailyButton},
+        {{Section::levels}, worldsButton},
+        {{Section::levels, Section::daily}, settings},
+        {{Section::levels}, home},
+        {{Section::daily}, buttons.inDailyBackButton},
+        // Each carousel's Play goes with its section (the level's own button takes over in play).
+        {{Section::levels}, buttons.mainButtonPlayControl},
+        {{Section::daily}, buttons.mainButtonDailyPlayControl},
     };
 
     // ---- The world picker ----
@@ -403,6 +424,10 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
     Engine::GameObject* pickerObject = Engine::GameObject::Create("WorldPicker", panels);
     auto* picker = pickerObject->AddComponent<WorldsAccessManager>();
     picker->canvasGroup = &pickerRoot.AddComponent<Engine::UI::CanvasGroup>();
+    UIElement& pickerBlur = pickerRoot.AddChild("Blur");
+    pickerBlur.rect.Stretch();
+    pickerBlur.AddComponent<Engine::UI::GlobalTextureImage>().textureName = "_blurTexture";
+    picker->blurBackground = &pickerBlur;
     UIElement& pickerShade = pickerRoot.AddChild("Background");
     pickerShade.rect.Stretch();
     picker->colorBackground = &pickerShade.AddComponent<Engine::UI::Image>();
@@ -415,7 +440,7 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
     UIElement& pickerBack = W::Place(pickerRoot, "Back", {0.0f, 1.0f}, {50.0f, -50.0f}, {170.0f, 170.0f});
     W::IconButton(pickerBack, "icon_back", [picker] { picker->Hide(); });
     picker->backButton = W::Slide(*pickerObject, pickerBack, {-300.0f, 0.0f});
-    UIElement& list = W::Place(pickerRoot, "Worlds", {0.5f, 1.0f}, {0.0f, -260.0f}, {2240.0f, 1400.0f});
+    UIElement& list = W::Place(pickerRoot, "Worlds", {0.5f, 1.0f}, {0.0f, -270.0f}, {2960.0f, 1400.0f});
     list.rect.pivot = {0.5f, 1.0f};
     picker->worldsAccessCanvasGroup = &list.AddComponent<Engine::UI::CanvasGroup>();
     picker->worldsAccessControl = W::Slide(*pickerObject, list, {0.0f, -300.0f});
@@ -430,6 +455,14 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
     // Screens of other parts go over the menu.
     menu.overlayRoot = &screens.AddChild("Overlays");
     menu.overlayRoot->rect.Stretch();
+
+    // The statistics screen, opened from the rank counter.
+    std::vector<std::string> trackIds;
+    for (const Definitions::TrackDefinition* track : manager->MainTrackDefinitions())
+        trackIds.push_back(track->GameId());
+    menu.statistics = StatisticsScreenBuilder::Build(*menu.overlayRoot, *panels, trackIds);
+    if (!_hooks.openStatistics)
+        counterButton.onClick.Subscribe([statistics = menu.statistics] { statistics->Show(); });
 
     // ---- The landing, over everything ----
     UIElement& landing = screens.AddChild("Landing");

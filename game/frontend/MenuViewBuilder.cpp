@@ -223,6 +223,8 @@ SelectionIndicator* MenuViewBuilder::BuildSelectionIndicator(Engine::GameObject&
     indicator->bottomRightCorner =
         RendererOf(BuildSprite(*root, "BottomRight", "frame_corner_br", 0.3f, 0.3f));
     indicator->centerSquare = RendererOf(BuildSprite(*root, "Center", "frame_center", 0.9f, 0.9f));
+    // A faint plate behind the cube: the corners say which cube it is.
+    indicator->centerAlpha = 0.14f;
     indicator->Close();
     return indicator;
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UIElement.h"
+#include "game/frontend/FitTextWidth.h"
 #include "game/frontend/MainButton.h"
 #include "game/frontend/MovableControl.h"
 #include "game/frontend/ThemedButton.h"
@@ -50,6 +51,13 @@ Internationalization::UITranslate& MenuWidgets::Translated(Engine::UI::UIElement
     return translate;
 }
 
+void MenuWidgets::FitWidth(Engine::UI::Label& _label)
+{
+    auto& fit = _label.Element().AddComponent<FitTextWidth>();
+    fit.label = &_label;
+    _label.wordWrap = false;
+}
+
 Engine::UI::Image& MenuWidgets::Picture(Engine::UI::UIElement& _element, const std::string& _sprite,
                                         const Engine::Color& _color)
 {
@@ -82,6 +90,13 @@ Engine::UI::Button& MenuWidgets::Pressable(Engine::UI::UIElement& _element, cons
     if (_onClick)
         button.onClick.Subscribe(std::move(_onClick));
     return button;
+}
+
+void MenuWidgets::ShadeStates(Engine::UI::Button& _button)
+{
+    _button.normalColor = SHADE;
+    _button.highlightedColor = {0.12f, 0.14f, 0.24f, 0.65f};
+    _button.pressedColor = {0.2f, 0.23f, 0.36f, 0.75f};
 }
 
 Engine::UI::Button& MenuWidgets::IconButton(Engine::UI::UIElement& _element, const std::string& _icon,

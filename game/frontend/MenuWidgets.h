@@ -47,12 +47,16 @@ class MenuWidgets
                                                          const std::string& _key, float _fontSize,
                                                          const Engine::Color& _color,
                                                          Engine::TextAlignment _alignment);
+    // Shrinks the label's font whenever its text would overflow its element's width.
+    static void FitWidth(Engine::UI::Label& _label);
     static Engine::UI::Image& Picture(Engine::UI::UIElement& _element, const std::string& _sprite,
                                       const Engine::Color& _color = Engine::Color::White());
     static Engine::UI::Image& Panel(Engine::UI::UIElement& _element, const Engine::Color& _color);
     // A pressable element: its picture takes the button's tint.
     static Engine::UI::Button& Pressable(Engine::UI::UIElement& _element, const std::string& _sprite,
                                          std::function<void()> _onClick);
+    // A shaded panel's button: its hover and press lighten the shade rather than paint it white.
+    static void ShadeStates(Engine::UI::Button& _button);
     // A round button with a white icon.
     static Engine::UI::Button& IconButton(Engine::UI::UIElement& _element, const std::string& _icon,
                                           std::function<void()> _onClick);

@@ -117,6 +117,27 @@ TEST_F(MainMenuFlow, PlayHandsTheSelectedCubeToPlayAndASecondPressIsIgnored)
     EXPECT_FLOAT_EQ(Brindell::Zintar2::FrontEnd::MaingroundManager::menuGameTransitionRatio, 0.0f);
 }
 
+TEST_F(MainMenuFlow, APlayerWhoHasSeenTheTutorialOpensOnTheLevelSelect)
+{
+    openOnLevelSelect = true;
+    BuildMenu();
+    EXPECT_EQ(Menu().CurrentSection(), Section::levels);
+    EXPECT_TRUE(menu.landingManager->IsGone());
+    EXPECT_EQ(SelectedId(), "W1-1");
+    ASSERT_EQ(left.size(), 1u) << "one instant travel";
+    EXPECT_EQ(left[0].first, Section::landing);
+}
+
+TEST_F(MainMenuFlow, ANewPlayerStaysOnTheLandingUntilPlay)
+{
+    openOnLevelSelect = true;
+    Profile().HasSeenTutorial = false;
+    BuildMenu();
+    RunFrames(30);
+    EXPECT_EQ(Menu().CurrentSection(), Section::landing);
+    EXPECT_FALSE(menu.landingManager->IsGone());
+}
+
 TEST_F(MainMenuFlow, ASecondPressOfTheLandingsPlayIsIgnored)
 {
     BuildMenu();
