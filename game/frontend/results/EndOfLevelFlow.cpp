@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/scene/ObjectRef.h"
 #include "engine/tween/Tweens.h"
 #include "game/frontend/UIElementsVisibilityManager.h"
 #include "game/frontend/results/DailyRewardManager.h"
@@ -20,10 +21,17 @@ using Tutorial::TutorialPhase;
 
 namespace
 {
-template <class EventType, class Handler> std::function<void()> Listen(EventType& _event, Handler&& _handler)
+// The undoing of a subscription to an event of _owner; it does nothing once _owner is destroyed (the
+// scene may destroy the play manager or the diamonds screen before this flow).
+template <class Owner, class EventType, class Handler>
+std::function<void()> Listen(Owner* _owner, EventType& _event, Handler&& _handler)
 {
     const Engine::SubscriptionId id = _event.Subscribe(std::forward<Handler>(_handler));
-    return [&_event, id] { _event.Unsubscribe(id); };
+    return [owner = Engine::ObjectRef<Owner>(_owner), &_event, id]
+    {
+        if (owner)
+            _event.Unsubscribe(id);
+    };
 }
 
 // A daily level that lost its date cannot be placed in its carousel again.
@@ -45,43 +53,47 @@ void EndOfLevelFlow::Init(Game::GameManager* _gameManager, MoneyManager* _moneyM
     if (gameManager != nullptr)
     {
         Game::GameManager& play = *gameManager;
-        unsubscribers.push_back(Listen(play.OnGameStarted, [this] { OnGameStartedCallback(); }));
-        unsubscribers.push_back(Listen(play.OnContinueShown, [this] { OnContinueShownCallback(); }));
-        unsubscribers.push_back(Listen(play.OnGameOver, [this] { OnGameOverCallback(); }));
-        unsubscribers.push_back(Listen(play.OnVictoryStarted, [this] { OnVictoryStartedCallback(); }));
+        unsubscribers.push_back(Listen(gameManager, play.OnGameStarted, [this] { OnGameStartedCallback(); }));
         unsubscribers.push_back(
-            Listen(play.OnVictoryEnded, [this](bool _other) { OnVictoryEndedCallback(_other); }));
-        unsubscribers.push_back(Listen(play.OnDiamondsRequested, [this](int _diamonds, CommitType _type)
+            Listen(gameManager, play.OnContinueShown, [this] { OnContinueShownCallback(); }));
+        unsubscribers.push_back(Listen(gameManager, play.OnGameOver, [this] { OnGameOverCallback(); }));
+        unsubscribers.push_back(
+            Listen(gameManager, play.OnVictoryStarted, [this] { OnVictoryStartedCallback(); }));
+        unsubscribers.push_back(Listen(gameManager, play.OnVictoryEnded,
+                                       [this](bool _other) { OnVictoryEndedCallback(_other); }));
+        unsubscribers.push_back(Listen(gameManager, play.OnDiamondsRequested,
+                                       [this](int _diamonds, CommitType _type)
                                        { OnDiamondsNeededCallback(_diamonds, _type); }));
-        unsubscribers.push_back(Listen(play.OnGotoIt,
+        unsubscribers.push_back(Listen(gameManager, play.OnGotoIt,
                                        [this](const Definitions::TrackDefinition& _track, int _index)
                                        { OnGotoItButtonCallback(_track, _index); }));
-        unsubscribers.push_back(Listen(play.OnThemeRequested,
+        unsubscribers.push_back(Listen(gameManager, play.OnThemeRequested,
                                        [this](const Definitions::ThemeDefinition& _theme)
                                        {
                                            if (menu != nullptr)
                                                menu->UpdateTheme(_theme);
                                        }));
-        unsubscribers.push_back(Listen(play.OnVictoryBackgroundShown,
+        unsubscribers.push_back(Listen(gameManager, play.OnVictoryBackgroundShown,
                                        [this]
                                        {
                                            if (menu != nullptr)
                                                menu->OnVictoryBackgroundShown();
                                        }));
-        unsubscribers.push_back(Listen(play.OnVictoryBackgroundHidden,
+        unsubscribers.push_back(Listen(gameManager, play.OnVictoryBackgroundHidden,
                                        [this]
                                        {
                                            if (menu != nullptr)
                                                menu->OnVictoryBackgroundHidden();
                                        }));
         // A level starting again takes the end-of-level buttons away.
-        unsubscribers.push_back(Listen(play.OnGameInitialized, [this] { buttonsOffered = false; }));
+        unsubscribers.push_back(
+            Listen(gameManager, play.OnGameInitialized, [this] { buttonsOffered = false; }));
     }
     if (moneyManager != nullptr)
-        unsubscribers.push_back(Listen(moneyManager->OnDiamondsEnded,
+        unsubscribers.push_back(Listen(moneyManager, moneyManager->OnDiamondsEnded,
                                        [this](CommitType _type) { OnDiamondEndedCallback(_type); }));
     if (dailyRewardManager != nullptr)
-        unsubscribers.push_back(Listen(dailyRewardManager->OnDiamondsDrawn,
+        unsubscribers.push_back(Listen(dailyRewardManager, dailyRewardManager->OnDiamondsDrawn,
                                        [this](int _diamonds, CommitType _type)
                                        { OnDiamondsNeededCallback(_diamonds, _type); }));
 }
