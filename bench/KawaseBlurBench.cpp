@@ -1,6 +1,8 @@
 // The blurred backdrop's cost per frame at 1280x720 through the GL renderer (Mesa's software renderer on
-// the test machines): the blur pass alone at the default settings and at the authored ones, and a frame
-// of the render pipeline with the blur registry in low-power mode, where the pass does not run.
+// the test machines): the blur pass alone (the frame's copy and its two draws at the default single pass)
+// at full size and at the authored down-sampling, which is what the game runs and what keeps it cheap,
+// and a frame of the render pipeline with a blurred panel shown, in and out of low-power mode, where the
+// pass does not run.
 #include "brindell/Platforms/Runtime/FPSProfiler.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/render/RenderPipeline.h"
