@@ -16,7 +16,7 @@ bool ToInt(const std::string& _text, int& _value)
 const char* LaunchUsage()
 {
     return "usage: zintar2 [OPTIONS]\n"
-           "  --headless            run without a window (stepped clock, no display needed)\n"
+           "  --headless            run without a window (stepped clock, no display, no network)\n"
            "  --frames N            run N frames, then exit\n"
            "  --data-dir DIR        keep the profile and preferences in DIR\n"
            "  --content DIR         read the authored content from DIR\n"

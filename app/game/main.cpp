@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/device/Device.h"
 #include "engine/files/InstanceLock.h"
 #include "engine/files/UserFolders.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -112,7 +113,12 @@ int main(int argc, char** argv)
 
     std::unique_ptr<Engine::Backend> backend;
     if (options->headless)
+    {
         backend = std::make_unique<Engine::HeadlessBackend>();
+        // A headless run is a replay on a stepped clock: it asks nothing of the network, so that the
+        // server's date never makes two runs differ.
+        Engine::Device::OverrideInternetReachability(Engine::NetworkReachability::NotReachable);
+    }
     else
         backend = std::make_unique<Engine::SdlBackend>();
     Engine::Application application(std::move(backend));

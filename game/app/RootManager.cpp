@@ -19,6 +19,7 @@
 #include "game/app/AudioManager.h"
 #include "game/app/GamePause.h"
 #include "game/app/RatingManager.h"
+#include "game/app/ServerTimeUpdater.h"
 #include "game/app/ads/AdManager.h"
 #include "game/app/notifications/LocalNotificationsManager.h"
 #include "game/profile/PlayerStateManager.h"
@@ -118,6 +119,8 @@ void RootManager::Start()
     RatingManager::nextTrigger = RatingTrigger::Launch;
     // The games service hears again of every achievement already in the profile.
     AchievementsHelpers::ResendUnlockedAchievements();
+    // The server's date is known from the first frames on.
+    ServerTimeUpdater::EnsureStarted();
 }
 
 void RootManager::Update()

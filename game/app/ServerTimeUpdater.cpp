@@ -1,7 +1,10 @@
-// Each check runs as a routine of the updater, so it stops with the updater's object.
+// The polling runs on the shared routine runner, so it lives apart from any scene object.
 #include "game/app/ServerTimeUpdater.h"
 
-#include "engine/core/Time.h"
+#include "brindell/GameObjects/Runtime/CoroutineRunner.h"
+#include "engine/core/Culture.h"
+#include "engine/routines/WaitForRoutine.h"
+#include "engine/routines/WaitForSecondsRealtime.h"
 
 namespace Brindell::Zintar2::App
 {
@@ -10,14 +13,39 @@ namespace
 struct UpdaterState
 {
     std::optional<Engine::DateTime> serverDateTime;
-    std::optional<Engine::DateTime> lastValidDateTime;
+    // The reference for a new calendar date: what the last successful poll gave (none included).
+    std::optional<Engine::DateTime> lastValidServerDateTime;
+    Engine::Event<bool, std::optional<Engine::DateTime>> onDateTimeUpdated;
     Engine::Event<Engine::DateTime> onDateChanged;
+    ServerTimeUpdater::Checker checker;
+    Engine::RoutineHandle polling;
+    bool started = false;
 };
 
 UpdaterState& State()
 {
     static UpdaterState state;
     return state;
+}
+
+Engine::Routine RunCheck()
+{
+    const ServerTimeUpdater::Checker& checker = State().checker;
+    if (checker)
+        return checker(&ServerTimeUpdater::UpdateTimeFromInternet);
+    return Productivity::InternetChecker::CheckInternetStatus(&ServerTimeUpdater::UpdateTimeFromInternet);
+}
+
+Engine::Routine Poll()
+{
+    while (true)
+    {
+        Engine::Routine check = RunCheck();
+        if (check.IsValid())
+            co_await Engine::WaitForRoutine(GameObjects::CoroutineRunner::RunCoroutine(std::move(check)));
+        co_await Engine::WaitForSecondsRealtime(
+            static_cast<float>(ServerTimeUpdater::TIME_REFRESH_PERIOD_SECONDS));
+    }
 }
 } // namespace
 
@@ -26,51 +54,73 @@ const std::optional<Engine::DateTime>& ServerTimeUpdater::ServerDateTime()
     return State().serverDateTime;
 }
 
+std::string ServerTimeUpdater::ServerDateTimeString()
+{
+    const std::optional<Engine::DateTime>& date = State().serverDateTime;
+    if (!date)
+        return NO_TIME;
+    return Engine::Culture::FormatShortDate(date->year, date->month, date->day, Engine::Culture::Current());
+}
+
+Engine::Event<bool, std::optional<Engine::DateTime>>& ServerTimeUpdater::OnDateTimeUpdated()
+{
+    return State().onDateTimeUpdated;
+}
+
 Engine::Event<Engine::DateTime>& ServerTimeUpdater::OnDateChanged()
 {
     return State().onDateChanged;
 }
 
-void ServerTimeUpdater::OnServerTimeReceived(bool _reached, std::optional<Engine::DateTime> _serverDate)
+void ServerTimeUpdater::UpdateTimeFromInternet(bool _internetStatusOk,
+                                               std::optional<Engine::DateTime> _dateTime)
 {
     UpdaterState& state = State();
-    if (!_reached || !_serverDate)
+    if (!_internetStatusOk)
     {
+        // A failure leaves the reference alone: coming back online on a later day is a new date.
         state.serverDateTime.reset();
+        state.onDateTimeUpdated.Raise(false, std::nullopt);
         return;
     }
-    state.serverDateTime = _serverDate;
-    const std::optional<Engine::DateTime> previous = state.lastValidDateTime;
-    state.lastValidDateTime = _serverDate;
-    if (previous && previous->Date() != _serverDate->Date())
-        state.onDateChanged.Raise(_serverDate->Date());
+    state.serverDateTime = _dateTime;
+    const bool dateChanged = state.lastValidServerDateTime.has_value() && state.serverDateTime.has_value() &&
+                             state.lastValidServerDateTime->Date() != state.serverDateTime->Date();
+    state.lastValidServerDateTime = state.serverDateTime;
+    if (dateChanged)
+        state.onDateChanged.Raise(*state.serverDateTime);
+    state.onDateTimeUpdated.Raise(true, state.serverDateTime);
+}
+
+void ServerTimeUpdater::EnsureStarted()
+{
+    UpdaterState& state = State();
+    if (state.started)
+        return;
+    state.polling = GameObjects::CoroutineRunner::RunCoroutine(Poll());
+    state.started = !state.polling.IsEmpty();
+}
+
+bool ServerTimeUpdater::IsPolling()
+{
+    return State().started;
+}
+
+void ServerTimeUpdater::SetChecker(Checker _checker)
+{
+    State().checker = std::move(_checker);
 }
 
 void ServerTimeUpdater::Reset()
 {
-    State().serverDateTime.reset();
-    State().lastValidDateTime.reset();
-}
-
-void ServerTimeUpdater::Start()
-{
-    RequestServerTime();
-}
-
-void ServerTimeUpdater::Update()
-{
-    m_secondsSinceCheck += Engine::Time::unscaledDeltaTime;
-    if (m_secondsSinceCheck < TIME_REFRESH_PERIOD_SECONDS)
-        return;
-    m_secondsSinceCheck = 0.0f;
-    RequestServerTime();
-}
-
-void ServerTimeUpdater::RequestServerTime()
-{
-    Engine::Routine check = Productivity::InternetChecker::CheckInternetStatus(&OnServerTimeReceived);
-    if (check.IsValid())
-        StartCoroutine(std::move(check));
+    UpdaterState& state = State();
+    if (state.started)
+        GameObjects::CoroutineRunner::KillCoroutine(state.polling);
+    state.polling = {};
+    state.started = false;
+    state.serverDateTime.reset();
+    state.lastValidServerDateTime.reset();
+    state.checker = nullptr;
 }
 
 } // namespace Brindell::Zintar2::App

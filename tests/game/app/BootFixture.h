@@ -16,6 +16,7 @@
 #include "game/app/BootScene.h"
 #include "game/app/GamePause.h"
 #include "game/app/RootManager.h"
+#include "game/app/ServerTimeUpdater.h"
 #include "game/profile/PlayerState.h"
 #include "game/profile/PlayerStateManager.h"
 #include "game/profile/SaveSystemConstants.h"
@@ -59,6 +60,7 @@ class BootFixture : public EngineFixture
         Brindell::Zintar2::App::AudioManager::Reset();
         RootManager::MainThreadDispatcher().Clear();
         Brindell::Platforms::AndroidBackButtonManager::DestroyInstance();
+        Brindell::Zintar2::App::ServerTimeUpdater::Reset();
     }
 
     RootManager& Boot()

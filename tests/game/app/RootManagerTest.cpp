@@ -97,8 +97,11 @@ TEST_F(RootManagerBoot, JobsRunEachFrameOldestFirstAndAJobAddedMeanwhileRunsInTh
     jobs.AddJob([&] { ran.push_back("c"); });
     Boot();
     EXPECT_TRUE(ran.empty());
+    EXPECT_FALSE(Brindell::Zintar2::App::ServerTimeUpdater::IsPolling());
     RunFrames(1);
     EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "c", "b's"}));
+    // The server clock starts with the boot's first frame.
+    EXPECT_TRUE(Brindell::Zintar2::App::ServerTimeUpdater::IsPolling());
     EXPECT_EQ(jobs.PendingCount(), 0u);
 }
 

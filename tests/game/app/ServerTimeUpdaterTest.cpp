@@ -1,14 +1,22 @@
+// The server clock: what a poll's answer tells its listeners, the date it shows, and when it polls.
 #include "game/app/ServerTimeUpdater.h"
 #include "brindell/Productivity/Runtime/InternetChecker.h"
+#include "engine/core/Culture.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/Time.h"
 #include "engine/http/Http.h"
+#include "engine/routines/NextFrame.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "tests/engine/support/EngineFixture.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -37,29 +45,147 @@ class ServerTime : public ::testing::Test
     Engine::SubscriptionId subscription = 0;
 };
 
-TEST_F(ServerTime, DateChangedIsRaisedOnlyWhenALaterValueFallsOnAnotherDay)
+// What listeners hear, in order: "changed <date>", "updated <date>" or "updated none", "failed".
+class Heard
 {
-    const DateTime monday{2025, 3, 3, 23, 59, 0};
-    const DateTime mondayLater{2025, 3, 3, 23, 59, 30};
-    const DateTime tuesday{2025, 3, 4, 0, 0, 0};
-    const DateTime wednesday{2025, 3, 5, 9, 15, 0};
+  public:
+    Heard()
+    {
+        updated = ServerTimeUpdater::OnDateTimeUpdated().Subscribe(
+            [this](bool _ok, std::optional<DateTime> _date) {
+                events.push_back(!_ok ? "failed"
+                                      : "updated " + (_date ? _date->ToString() : std::string("none")));
+            });
+        changed = ServerTimeUpdater::OnDateChanged().Subscribe(
+            [this](DateTime _date) { events.push_back("changed " + _date.ToString()); });
+    }
+    ~Heard()
+    {
+        ServerTimeUpdater::OnDateTimeUpdated().Unsubscribe(updated);
+        ServerTimeUpdater::OnDateChanged().Unsubscribe(changed);
+    }
+    std::vector<std::string> events;
 
-    ServerTimeUpdater::OnServerTimeReceived(true, monday);
-    EXPECT_EQ(ServerTimeUpdater::ServerDateTime(), monday);
-    EXPECT_TRUE(changes.empty());
-    ServerTimeUpdater::OnServerTimeReceived(true, mondayLater);
-    EXPECT_TRUE(changes.empty());
-    ServerTimeUpdater::OnServerTimeReceived(true, tuesday);
-    EXPECT_EQ(changes, (std::vector<DateTime>{DateTime{2025, 3, 4}}));
+  private:
+    Engine::SubscriptionId updated = 0;
+    Engine::SubscriptionId changed = 0;
+};
 
-    // A failed check or one without a date clears the value but not the day it is compared with.
-    ServerTimeUpdater::OnServerTimeReceived(false, std::nullopt);
+struct Poll
+{
+    bool ok;
+    std::optional<DateTime> date;
+};
+} // namespace
+
+TEST_F(ServerTime, EachPollIsHeardAndANewCalendarDateIsHeardFirst)
+{
+    const DateTime monday{2025, 3, 3, 23, 59, 50};
+    const DateTime mondayLater{2025, 3, 3, 23, 59, 58};
+    const DateTime tuesday{2025, 3, 4, 0, 0, 25};
+    struct Case
+    {
+        const char* name;
+        std::vector<Poll> polls;
+        std::vector<std::string> heard;
+    };
+    const std::vector<Case> cases = {
+        {"two polls on one date",
+         {{true, monday}, {true, mondayLater}},
+         {"updated 2025-03-03 23:59:50", "updated 2025-03-03 23:59:58"}},
+        {"past midnight",
+         {{true, monday}, {true, tuesday}},
+         {"updated 2025-03-03 23:59:50", "changed 2025-03-04 00:00:25", "updated 2025-03-04 00:00:25"}},
+        {"a failure between does not hide the new date",
+         {{true, monday}, {false, std::nullopt}, {true, tuesday}},
+         {"updated 2025-03-03 23:59:50", "failed", "changed 2025-03-04 00:00:25",
+          "updated 2025-03-04 00:00:25"}},
+        {"an answer without a date forgets the reference",
+         {{true, monday}, {true, std::nullopt}, {true, tuesday}},
+         {"updated 2025-03-03 23:59:50", "updated none", "updated 2025-03-04 00:00:25"}},
+        {"the first date is no change",
+         {{false, std::nullopt}, {true, tuesday}},
+         {"failed", "updated 2025-03-04 00:00:25"}},
+    };
+    for (const Case& c : cases)
+    {
+        ServerTimeUpdater::Reset();
+        Heard heard;
+        for (const Poll& poll : c.polls)
+            ServerTimeUpdater::UpdateTimeFromInternet(poll.ok, poll.date);
+        EXPECT_EQ(heard.events, c.heard) << c.name;
+    }
+}
+
+TEST_F(ServerTime, TheDateReadsAsNoTimeUntilAPollGivesOneAndAfterAFailure)
+{
+    const Engine::DateTime tuesday{2025, 3, 4, 8, 0, 0};
+    EXPECT_EQ(ServerTimeUpdater::ServerDateTimeString(), "no time");
+    ServerTimeUpdater::UpdateTimeFromInternet(true, tuesday);
+    EXPECT_EQ(ServerTimeUpdater::ServerDateTimeString(), "03/04/2025");
+    Engine::Culture::SetCurrent("fr-FR");
+    EXPECT_EQ(ServerTimeUpdater::ServerDateTimeString(), "04/03/2025");
+    Engine::Culture::SetCurrent(Engine::Culture::INVARIANT);
+    ServerTimeUpdater::UpdateTimeFromInternet(false, std::nullopt);
+    EXPECT_EQ(ServerTimeUpdater::ServerDateTimeString(), "no time");
     EXPECT_EQ(ServerTimeUpdater::ServerDateTime(), std::nullopt);
-    ServerTimeUpdater::OnServerTimeReceived(true, std::nullopt);
-    EXPECT_EQ(ServerTimeUpdater::ServerDateTime(), std::nullopt);
-    ServerTimeUpdater::OnServerTimeReceived(true, wednesday);
-    EXPECT_EQ(changes, (std::vector<DateTime>{DateTime{2025, 3, 4}, DateTime{2025, 3, 5}}));
-    EXPECT_EQ(ServerTimeUpdater::ServerDateTime(), wednesday);
+}
+
+namespace
+{
+// The updater polling on a headless frame loop through a checker that answers one frame later.
+class ServerTimePolling : public EngineFixture
+{
+  protected:
+    ServerTimePolling()
+    {
+        ServerTimeUpdater::Reset();
+        ServerTimeUpdater::SetChecker(
+            [this](InternetChecker::Callback _callback) -> Engine::Routine
+            {
+                ++checks;
+                return Answer(std::move(_callback), checks);
+            });
+    }
+    ~ServerTimePolling() override
+    {
+        ServerTimeUpdater::Reset();
+        loop.reset();
+    }
+
+    Engine::Routine Answer(InternetChecker::Callback _callback, int _check)
+    {
+        co_await Engine::NextFrame();
+        _callback(true, DateTime{2025, 3, 3, 12, 0, _check % 60});
+    }
+    void RunSeconds(double _seconds) { RunFrames(static_cast<int>(_seconds * 30.0 + 0.5)); }
+
+    int checks = 0;
+};
+} // namespace
+
+TEST_F(ServerTimePolling, ItPollsAtStartThenThirtySecondsOfRealTimeAfterEachAnswer)
+{
+    ServerTimeUpdater::EnsureStarted();
+    ServerTimeUpdater::EnsureStarted();
+    EXPECT_TRUE(ServerTimeUpdater::IsPolling());
+    EXPECT_EQ(checks, 1) << "the first poll starts at once, and only one polling runs";
+    RunFrames(2);
+    EXPECT_TRUE(ServerTimeUpdater::ServerDateTime().has_value());
+    // Game time stopped does not stop the clock.
+    Engine::Time::timeScale = 0.0f;
+    RunSeconds(29.0);
+    EXPECT_EQ(checks, 1);
+    RunSeconds(2.0);
+    EXPECT_EQ(checks, 2);
+
+    // A listener added now hears only the polls that follow.
+    Heard heard;
+    EXPECT_TRUE(heard.events.empty());
+    RunSeconds(31.0);
+    EXPECT_EQ(checks, 3);
+    EXPECT_EQ(heard.events.size(), 1u);
+    Engine::Time::timeScale = 1.0f;
 }
 
 TEST_F(ServerTime, ChecksAgainstALoopbackServerFollowItsDate)
@@ -80,7 +206,7 @@ TEST_F(ServerTime, ChecksAgainstALoopbackServerFollowItsDate)
     {
         Engine::RoutineScheduler scheduler;
         const auto handle =
-            scheduler.Start(InternetChecker::CheckInternetStatus(&ServerTimeUpdater::OnServerTimeReceived));
+            scheduler.Start(InternetChecker::CheckInternetStatus(&ServerTimeUpdater::UpdateTimeFromInternet));
         for (int frame = 0; frame < 50 && scheduler.IsRunning(handle); ++frame)
         {
             Engine::Http::WaitForAll();
@@ -95,8 +221,6 @@ TEST_F(ServerTime, ChecksAgainstALoopbackServerFollowItsDate)
     EXPECT_TRUE(changes.empty());
     day = 4;
     check();
-    EXPECT_EQ(changes, (std::vector<DateTime>{DateTime{2025, 3, 4}}));
+    EXPECT_EQ(changes, (std::vector<DateTime>{DateTime{2025, 3, 4, 8, 0, 0}}));
     EXPECT_EQ(ServerTimeUpdater::ServerDateTime(), (DateTime{2025, 3, 4, 8, 0, 0}));
 }
-
-} // namespace

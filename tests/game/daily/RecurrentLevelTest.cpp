@@ -213,7 +213,7 @@ TEST_F(RecurrentLevels, GameplayCopyFollowsTheServerDate)
     EXPECT_EQ(ungenerated->GameId(), "Daily1");
     EXPECT_FALSE(log.Errors().empty());
 
-    ServerTimeUpdater::OnServerTimeReceived(true, DateTime{2025, 3, 3, 22, 0, 0});
+    ServerTimeUpdater::UpdateTimeFromInternet(true, DateTime{2025, 3, 3, 22, 0, 0});
     EXPECT_EQ(Authored("Daily1").InstantiateForGameplay()->GameId(), "Daily1-20250303");
 }
 

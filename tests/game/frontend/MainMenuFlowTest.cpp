@@ -75,7 +75,7 @@ TEST_F(MainMenuFlow, ALaterTravelEndsTheEarlierOneAndTakesTheCamera)
 {
     BuildMenu();
     OpenLevelSelect();
-    Brindell::Zintar2::App::ServerTimeUpdater::OnServerTimeReceived(true,
+    Brindell::Zintar2::App::ServerTimeUpdater::UpdateTimeFromInternet(true,
                                                                     Engine::DateTime{2026, 3, 4, 12, 0, 0});
     int firstEnded = 0;
     int secondEnded = 0;
@@ -159,7 +159,7 @@ TEST_F(MainMenuFlow, TheDailySectionWaitsForTheServerDateAndADateChangeDuringPla
     EXPECT_TRUE(Brindell::Zintar2::App::PopupManager::IsShown());
     Brindell::Zintar2::App::PopupManager::Close(true);
 
-    Brindell::Zintar2::App::ServerTimeUpdater::OnServerTimeReceived(true,
+    Brindell::Zintar2::App::ServerTimeUpdater::UpdateTimeFromInternet(true,
                                                                     Engine::DateTime{2026, 3, 4, 12, 0, 0});
     RunFrames(2);
     ASSERT_FALSE(menu.dailyLevelsManager->Items().empty()) << "the daily rows come once the date is known";
