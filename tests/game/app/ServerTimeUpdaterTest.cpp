@@ -29,6 +29,7 @@ class ServerTime : public ::testing::Test
   protected:
     void SetUp() override
     {
+        Engine::Culture::SetCurrent(Engine::Culture::INVARIANT);
         ServerTimeUpdater::Reset();
         subscription =
             ServerTimeUpdater::OnDateChanged().Subscribe([this](DateTime _d) { changes.push_back(_d); });
