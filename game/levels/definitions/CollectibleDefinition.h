@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/levels/definitions/CollectibleType.h"
+#include "game/levels/definitions/ILocalizedDefinitionWithIndex.h"
 #include "game/levels/definitions/ZT2GenericDefinition.h"
 
 #include <glm/vec3.hpp>
@@ -14,14 +15,13 @@
 namespace Brindell::Zintar2::Definitions
 {
 
-class CollectibleDefinition : public ZT2GenericDefinition
+class CollectibleDefinition : public ZT2GenericDefinition, public ILocalizedDefinitionWithIndex
 {
   public:
     // The first type, in type order, that the definition is tagged with.
     std::optional<CollectibleType> Type() const;
-    virtual std::string I18nKey() const;
-    virtual int CompareTo(const CollectibleDefinition& _other) const { return Index() - _other.Index(); }
-    virtual int Index() const { return index; }
+    std::string I18nKey() const override;
+    int Index() const override { return index; }
     // The name of the view template its type instantiates.
     virtual const std::string& Prefab() const = 0;
 

@@ -4,6 +4,10 @@
 
 #include "game/levels/definitions/CollectibleType.h"
 #include "game/levels/definitions/ColorGradient.h"
+#include "game/levels/definitions/ILocalizedDefinitionWithColors.h"
+#include "game/levels/definitions/ILocalizedDefinitionWithIcon.h"
+#include "game/levels/definitions/ILocalizedDefinitionWithIndex.h"
+#include "game/levels/definitions/ILocalizedDefinitionWithSpacing.h"
 #include "game/levels/definitions/ZT2GenericDefinition.h"
 
 #include <glm/vec3.hpp>
@@ -17,29 +21,32 @@ namespace Brindell::Zintar2::Definitions
 class CollectibleDefinition;
 class ThemeDefinition;
 
-class CollectionDefinition : public ZT2GenericDefinition
+class CollectionDefinition : public ZT2GenericDefinition,
+                             public ILocalizedDefinitionWithIndex,
+                             public ILocalizedDefinitionWithIcon,
+                             public ILocalizedDefinitionWithSpacing,
+                             public ILocalizedDefinitionWithColors
 {
   public:
-    std::string I18nKey() const { return "collections.collection." + Id(); }
+    std::string I18nKey() const override { return "collections.collection." + Id(); }
     CollectibleType Type() const { return collectibleType; }
-    int Index() const { return index; }
-    int CompareTo(const CollectionDefinition& _other) const { return index - _other.Index(); }
-    const std::string& Icon() const { return icon; }
-    const glm::vec3& Spacing() const { return collectibleSpacing; }
+    int Index() const override { return index; }
+    const std::string& Icon() const override { return icon; }
+    const glm::vec3& Spacing() const override { return collectibleSpacing; }
     const std::string& CollectionPrefab() const { return collectionPrefab; }
 
     // Every collectible of the collection's type (no variant clause), by index; filled on first use.
     const std::vector<CollectibleDefinition*>& CollectibleDefinitions() const;
     void Fill() const;
 
-    const std::string& ThemeId() const { return themeId; }
+    const std::string& ThemeId() const override { return themeId; }
     void SetThemeId(std::string _themeId);
-    const ThemeDefinition* Theme() const;
-    const ColorGradient& BackgroundGradient() const { return backgroundGradient; }
-    const Engine::Color& VeilColor() const { return veilColor; }
-    const Engine::Color& ParticleColor() const { return particleColor; }
-    const Engine::Color& ButtonColor() const { return buttonColor; }
-    const Engine::Color& TextColor() const { return textColor; }
+    const ThemeDefinition* Theme() const override;
+    const ColorGradient& BackgroundGradient() const override { return backgroundGradient; }
+    const Engine::Color& VeilColor() const override { return veilColor; }
+    const Engine::Color& ParticleColor() const override { return particleColor; }
+    const Engine::Color& ButtonColor() const override { return buttonColor; }
+    const Engine::Color& TextColor() const override { return textColor; }
 
     void Transfer(Engine::AssetFields& _fields);
 

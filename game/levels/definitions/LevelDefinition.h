@@ -7,6 +7,7 @@
 #include "brindell/Collections/Runtime/SerializableUnion.h"
 #include "game/levels/Difficulty.h"
 #include "game/levels/definitions/HardeningLevelData.h"
+#include "game/levels/definitions/ILocalizedDefinitionWithIndex.h"
 #include "game/levels/definitions/LevelDefinitionRemoteConfig.h"
 #include "game/levels/definitions/LevelLeaderboardMetric.h"
 #include "game/levels/definitions/WeightedLevelSequence.h"
@@ -32,7 +33,7 @@ class LeaderboardDefinition;
 class TrackDefinition;
 class WorldDefinition;
 
-class LevelDefinition : public ZT2GenericDefinition
+class LevelDefinition : public ZT2GenericDefinition, public ILocalizedDefinitionWithIndex
 {
   public:
     using LevelDefinitionRemoteConfig = Definitions::LevelDefinitionRemoteConfig;
@@ -42,12 +43,11 @@ class LevelDefinition : public ZT2GenericDefinition
     LevelDefinition();
 
     // ---- Identity and presentation ----
-    virtual std::string I18nKey() const { return "levels.level." + GameId() + ".title"; }
+    std::string I18nKey() const override { return "levels.level." + GameId() + ".title"; }
     // A level generated for a date answers false and is played on its own copy.
     virtual bool IsStaticDefinition() const { return true; }
     bool IsBaseLevelDefinition() const { return typeid(*this) == typeid(LevelDefinition); }
-    int Index() const { return orderInWorld; }
-    int CompareTo(const LevelDefinition& _other) const { return orderInWorld - _other.Index(); }
+    int Index() const override { return orderInWorld; }
     // A copy of this definition, fields and name included.
     virtual std::unique_ptr<LevelDefinition> InstantiateForGameplay() const;
     // The order in the world is the last character of the game id, read as a digit.

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "game/levels/definitions/ColorGradient.h"
+#include "game/levels/definitions/ILocalizedDefinitionWithColors.h"
+#include "game/levels/definitions/ILocalizedDefinitionWithIcon.h"
+#include "game/levels/definitions/ILocalizedDefinitionWithIndex.h"
 #include "game/levels/definitions/TimeByDifficulty.h"
 #include "game/levels/definitions/ZT2GenericDefinition.h"
 
@@ -18,7 +21,10 @@ namespace Brindell::Zintar2::Definitions
 class ThemeDefinition;
 class WorldDefinition;
 
-class TrackDefinition : public ZT2GenericDefinition
+class TrackDefinition : public ZT2GenericDefinition,
+                        public ILocalizedDefinitionWithIndex,
+                        public ILocalizedDefinitionWithIcon,
+                        public ILocalizedDefinitionWithColors
 {
   public:
     static constexpr const char* CHALLENGE_TRACK_GAME_ID = "ChallengeTrack";
@@ -26,10 +32,9 @@ class TrackDefinition : public ZT2GenericDefinition
     static constexpr const char* DAILY_TRACK_GAME_ID = "DailyTrack";
     static constexpr const char* EXTRA_TRACK_GAME_ID = "ExtraTrack";
 
-    std::string I18nKey() const { return "levels.track." + GameId(); }
-    virtual int Index() const { return index; }
-    int CompareTo(const TrackDefinition& _other) const { return Index() - _other.Index(); }
-    virtual const std::string& Icon() const { return icon; }
+    std::string I18nKey() const override { return "levels.track." + GameId(); }
+    int Index() const override { return index; }
+    const std::string& Icon() const override { return icon; }
     virtual const std::string& TrackPrefab() const { return trackPrefab; }
     // The time of the first entry for the difficulty; 0 when none.
     virtual float GetTime(Levels::Generation::Difficulty _difficulty) const;
@@ -39,14 +44,14 @@ class TrackDefinition : public ZT2GenericDefinition
     // Where the world's row starts: the spacing of every world before it and of their levels.
     virtual glm::vec3 WorldPosition(const WorldDefinition& _world) const;
 
-    const std::string& ThemeId() const { return themeId; }
+    const std::string& ThemeId() const override { return themeId; }
     void SetThemeId(std::string _themeId);
-    virtual const ThemeDefinition* Theme() const;
-    virtual const ColorGradient& BackgroundGradient() const { return backgroundGradient; }
-    virtual const Engine::Color& VeilColor() const { return veilColor; }
-    virtual const Engine::Color& ParticleColor() const { return particleColor; }
-    virtual const Engine::Color& ButtonColor() const { return buttonColor; }
-    virtual const Engine::Color& TextColor() const { return textColor; }
+    const ThemeDefinition* Theme() const override;
+    const ColorGradient& BackgroundGradient() const override { return backgroundGradient; }
+    const Engine::Color& VeilColor() const override { return veilColor; }
+    const Engine::Color& ParticleColor() const override { return particleColor; }
+    const Engine::Color& ButtonColor() const override { return buttonColor; }
+    const Engine::Color& TextColor() const override { return textColor; }
 
     bool IsLastWorld(const WorldDefinition& _world) const;
     // The neighbouring world in the track; none at either end, and none (logged) for a world of

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "game/levels/definitions/ColorGradient.h"
+#include "game/levels/definitions/ILocalizedDefinitionWithColors.h"
+#include "game/levels/definitions/ILocalizedDefinitionWithIndex.h"
+#include "game/levels/definitions/ILocalizedDefinitionWithSpacing.h"
 #include "game/levels/definitions/ZT2GenericDefinition.h"
 #include "game/profile/AverageReactionTimeData.h"
 
@@ -18,15 +21,17 @@ class LevelDefinition;
 class ThemeDefinition;
 class TrackDefinition;
 
-class WorldDefinition : public ZT2GenericDefinition
+class WorldDefinition : public ZT2GenericDefinition,
+                        public ILocalizedDefinitionWithIndex,
+                        public ILocalizedDefinitionWithSpacing,
+                        public ILocalizedDefinitionWithColors
 {
   public:
     static constexpr const char* CONCEPT_TUTORIAL_PREFIX = "tutorial.concept.";
 
-    std::string I18nKey() const { return "levels.world." + GameId() + ".title"; }
-    int Index() const { return orderInTrack; }
-    int CompareTo(const WorldDefinition& _other) const { return orderInTrack - _other.Index(); }
-    const glm::vec3& Spacing() const { return levelsSpacing; }
+    std::string I18nKey() const override { return "levels.world." + GameId() + ".title"; }
+    int Index() const override { return orderInTrack; }
+    const glm::vec3& Spacing() const override { return levelsSpacing; }
 
     // The world's levels (its variant's levels tagged with its game id), by order; filled on first use.
     const std::vector<LevelDefinition*>& LevelDefinitions() const;
@@ -41,15 +46,15 @@ class WorldDefinition : public ZT2GenericDefinition
     std::string ConceptTutorialI18nKey() const { return ConceptTutorialId() + ".description"; }
     bool ShouldDisplayConceptTutorial() const;
 
-    const std::string& ThemeId() const { return themeId; }
+    const std::string& ThemeId() const override { return themeId; }
     void SetThemeId(std::string _themeId);
     // Its own theme, else its track's; kept once found.
-    const ThemeDefinition* Theme() const;
-    const ColorGradient& BackgroundGradient() const { return backgroundGradient; }
-    const Engine::Color& VeilColor() const { return veilColor; }
-    const Engine::Color& ParticleColor() const { return particleColor; }
-    const Engine::Color& ButtonColor() const { return buttonColor; }
-    const Engine::Color& TextColor() const { return textColor; }
+    const ThemeDefinition* Theme() const override;
+    const ColorGradient& BackgroundGradient() const override { return backgroundGradient; }
+    const Engine::Color& VeilColor() const override { return veilColor; }
+    const Engine::Color& ParticleColor() const override { return particleColor; }
+    const Engine::Color& ButtonColor() const override { return buttonColor; }
+    const Engine::Color& TextColor() const override { return textColor; }
 
     // The track named by the world's "track" tag in its variant; none (logged) without one.
     TrackDefinition* Track() const;

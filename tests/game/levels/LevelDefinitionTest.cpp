@@ -1,6 +1,7 @@
 #include "tests/game/levels/LevelsFixture.h"
 
 #include "engine/core/Log.h"
+#include "game/levels/definitions/LevelDatabase.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
 
 using Brindell::Zintar2::Definitions::LevelDefinition;
@@ -133,6 +134,21 @@ TEST(LevelDefinitions, VariantClausesAreAppendedToFilters)
     EXPECT_FALSE(LevelsContent::Level("var_ref_x").HasMatchingVariant(LevelsContent::Level("var_test_y")));
     EXPECT_FALSE(
         LevelsContent::Level("var_untagged_w").HasMatchingVariant(LevelsContent::Level("var_untagged_w")));
+}
+
+TEST(LevelDefinitions, AGameIdExistsInAVariantOnlyWhenBothTagsSaySo)
+{
+    const LevelsContent content;
+    const auto* levels = Brindell::Collections::Definitions::GameConfig::GetDatabase<
+        Brindell::Zintar2::Definitions::LevelDatabase>(Brindell::Zintar2::Definitions::DatabaseIds::LEVELS);
+    ASSERT_NE(levels, nullptr);
+    EXPECT_TRUE(levels->GameIdExists("Y"));
+    EXPECT_TRUE(levels->GameIdExists("Y", " ")) << "a blank variant is no variant";
+    EXPECT_TRUE(levels->GameIdExists("Y", "test"));
+    EXPECT_FALSE(levels->GameIdExists("X", "test"));
+    EXPECT_FALSE(levels->GameIdExists("W", "reference")) << "content without a variant tag is in no variant";
+    EXPECT_FALSE(levels->GameIdExists("golden"))
+        << "a definition without a gameId tag is not found by its id";
 }
 
 TEST(LevelDefinitions, ARemoteConfigurationReplacesTheRunOnlyWhenValid)
