@@ -46,7 +46,7 @@ const ToolRegistration registration{ToolCommand{
             languages[locale] = language;
         }
         const auto descriptors =
-            Brindell::Zintar2::Settings::GameLanguageProvider().LanguagePackDefinitions();
+            Brindell::Zintar2::Settings::GameLanguageProvider().ShippedPackDefinitions();
         const auto translate = [&](const std::string& _locale,
                                    const std::string& _key) -> std::optional<std::string>
         {

@@ -398,6 +398,7 @@ def configuration(database_ids):
     """The configuration resource: the global settings, the database of databases and the named filters."""
     fields = {
         "definitions": "Definitions",
+        "supportedLanguages": settings.SUPPORTED_LANGUAGES,
         "defaultSettingsParameters": [{"key": key, "value": value} for key, value in settings.DEFAULT_PARAMETERS],
         "tokenColors": [{"token": token, "color": color} for token, color in settings.TOKEN_COLORS],
         "colorblindTokenColors": [{"token": token, "color": color}

@@ -14,6 +14,10 @@ GAME_COLORS = [(0, "#141821FF"), (1, "#FFFFFFFF"), (2, "#2F7DE1FF"), (3, "#7A5CF
 DEFAULT_PARAMETERS = [(0, "4"), (1, "2"), (2, "1"), (3, "2"), (4, "5"), (5, "-1"), (6, "0"), (7, "0"), (9, "0"),
                       (10, "0"), (12, "reference"), (14, "3"), (15, "5"), (19, "reference")]
 
+# The languages offered to the player, by Language value: every language the game is translated into
+# (EN 1 to UK 23), in that order.
+SUPPORTED_LANGUAGES = list(range(1, 24))
+
 # Daily gifts: diamonds, drawn by weight.
 DAILY_REWARD_SETS = [(40, 5), (30, 10), (20, 15), (8, 25), (2, 50)]
 

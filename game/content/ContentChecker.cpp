@@ -687,6 +687,30 @@ class Pass
                 Problem(nullptr, "the internet probe address " + address + " is not HTTPS");
         if (settings->tokenColors.empty() || settings->colorblindTokenColors.empty())
             Problem(nullptr, "the global settings have no rule colours for normal or colour-blind play");
+        SupportedLanguages(*settings);
+    }
+
+    // The languages offered to the player: real languages, each once, the default among them.
+    void SupportedLanguages(const Settings::GlobalSettings& _settings)
+    {
+        const auto& offered = _settings.SupportedLanguages();
+        if (offered.empty())
+            Problem(nullptr, "the global settings offer no language (supportedLanguages)");
+        std::set<I18nNs::Language> seen;
+        for (const I18nNs::Language language : offered)
+        {
+            if (!I18nNs::LanguageExtensions::ExIsRealLanguage(language))
+                Problem(nullptr, "the global settings offer the language value " +
+                                     std::to_string(static_cast<int>(language)) +
+                                     ", which is no language of the game");
+            else if (!seen.insert(language).second)
+                Problem(nullptr, "the global settings offer " +
+                                     I18nNs::LanguageExtensions::ExToString(language) + " twice");
+        }
+        const I18nNs::Language fallback = Settings::GameLanguageProvider().DefaultLanguage();
+        if (!offered.empty() && seen.count(fallback) == 0)
+            Problem(nullptr, "the global settings do not offer the default language " +
+                                 I18nNs::LanguageExtensions::ExToString(fallback));
     }
 
     void Play(const LevelDefinition& _level, const std::string& _label = "")
@@ -813,7 +837,7 @@ class Pass
     void Translations()
     {
         Settings::GameLanguageProvider provider;
-        const auto descriptors = provider.LanguagePackDefinitions();
+        const auto descriptors = provider.ShippedPackDefinitions();
         for (const I18nNs::Language language : I18nNs::LanguageExtensions::GetRealLanguageValues())
         {
             std::vector<const I18nNs::TranslationPack*> packs;

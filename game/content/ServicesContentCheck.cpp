@@ -35,7 +35,7 @@ void Problem(ContentReport& _report, const std::string& _definition, const std::
 void RequireTranslations(ContentReport& _report,
                          const std::vector<std::pair<std::string, std::string>>& _keys)
 {
-    const auto descriptors = Settings::GameLanguageProvider().LanguagePackDefinitions();
+    const auto descriptors = Settings::GameLanguageProvider().ShippedPackDefinitions();
     for (const I18nNs::Language language : I18nNs::LanguageExtensions::GetRealLanguageValues())
     {
         std::vector<const I18nNs::TranslationPack*> packs;

@@ -1,30 +1,51 @@
-// Every real language ships; the packs are found by the layer's default folder.
+// The languages come from the global settings; the packs are found by the layer's default folder.
 #include "game/levels/GameLanguageProvider.h"
 
 #include "brindell/I18n/Runtime/LanguageExtensions.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "game/levels/settings/GlobalSettingsManager.h"
 
 #include <algorithm>
 
 namespace Brindell::Zintar2::Settings
 {
 
-std::vector<Internationalization::Language> GameLanguageProvider::LanguagesInGame() const
+using Internationalization::Language;
+using Internationalization::LanguageExtensions;
+using Internationalization::LanguagePackDescriptor;
+
+std::vector<Language> GameLanguageProvider::LanguagesInGame() const
 {
-    return Internationalization::LanguageExtensions::GetRealLanguageValues();
+    std::vector<Language> offered;
+    if (const GlobalSettings* settings = GlobalSettingsManager::Configuration())
+    {
+        for (const Language language : settings->SupportedLanguages())
+        {
+            if (!LanguageExtensions::ExIsRealLanguage(language))
+                Engine::Log::Warning("GameLanguageProvider: the settings offer the language value " +
+                                     std::to_string(static_cast<int>(language)) +
+                                     ", which is no language of the game");
+            else if (std::find(offered.begin(), offered.end(), language) == offered.end())
+                offered.push_back(language);
+        }
+    }
+    return offered.empty() ? LanguageExtensions::GetRealLanguageValues() : offered;
 }
 
-std::vector<Internationalization::LanguagePackDescriptor>
-GameLanguageProvider::LanguagePackDefinitions() const
+std::vector<LanguagePackDescriptor> GameLanguageProvider::LanguagePackDefinitions() const
 {
-    // The game's own texts, then the authored content's titles and lessons, kept apart so that each
-    // can be rewritten without touching the other; then one pack per feature of the game
+    // The game's own texts; the authoring tools' packs (screenshots, achievement texts and store pages
+    // for the stores), which the game never loads; the authored content's titles and lessons, kept apart
+    // so that each can be rewritten without touching the other; then one pack per feature of the game
     // ("EN-Shell_TranslationPack"), found by the master language's packs, in name order.
-    std::vector<Internationalization::LanguagePackDescriptor> packs = {
-        Internationalization::LanguagePackDescriptor{std::nullopt, false, "Main"},
-        Internationalization::LanguagePackDescriptor{std::nullopt, false, "Content"}};
-    const std::string prefix =
-        "LanguagePacks/" + Internationalization::LanguageExtensions::ExToString(MasterLanguage()) + "-";
+    std::vector<LanguagePackDescriptor> packs = {
+        LanguagePackDescriptor{std::nullopt, false, "Main"},
+        LanguagePackDescriptor{"LanguagePacks/Editor/ScreenshotLanguagePacks", true, "Screenshots"},
+        LanguagePackDescriptor{"LanguagePacks/Editor/Achievements", true, "Achievements"},
+        LanguagePackDescriptor{"LanguagePacks/Editor/StorePages", true, "StorePages"},
+        LanguagePackDescriptor{std::nullopt, false, "Content"}};
+    const std::string prefix = "LanguagePacks/" + LanguageExtensions::ExToString(MasterLanguage()) + "-";
     const std::string ending = "_TranslationPack";
     for (const std::string& path : Engine::Resources::Store().Paths("LanguagePacks"))
     {
@@ -37,9 +58,16 @@ GameLanguageProvider::LanguagePackDefinitions() const
         const bool known = std::any_of(packs.begin(), packs.end(),
                                        [&](const auto& _pack) { return _pack.suffix == suffix; });
         if (!known)
-            packs.push_back(Internationalization::LanguagePackDescriptor{std::nullopt, false, suffix});
+            packs.push_back(LanguagePackDescriptor{std::nullopt, false, suffix});
     }
     return packs;
+}
+
+std::vector<LanguagePackDescriptor> GameLanguageProvider::ShippedPackDefinitions() const
+{
+    std::vector<LanguagePackDescriptor> shipped = LanguagePackDefinitions();
+    std::erase_if(shipped, [](const LanguagePackDescriptor& _pack) { return _pack.isEditorOnly; });
+    return shipped;
 }
 
 void GameLanguageProvider::Register()

@@ -1,6 +1,8 @@
 // How much the tutorial helps in the next level; read as a tunable parameter.
 #pragma once
 
+#include "brindell/Productivity/Runtime/Extensions/EnumNameTable.h"
+
 #include <cstdint>
 
 namespace Brindell::Zintar2::Game
@@ -14,3 +16,8 @@ enum class NextLevelTutorialVariant : std::int32_t
 };
 
 } // namespace Brindell::Zintar2::Game
+
+ZT_ENUM_NAMES(Brindell::Zintar2::Game::NextLevelTutorialVariant,
+              {Brindell::Zintar2::Game::NextLevelTutorialVariant::NoAssistance, "NoAssistance"},
+              {Brindell::Zintar2::Game::NextLevelTutorialVariant::FullAssistance, "FullAssistance"},
+              {Brindell::Zintar2::Game::NextLevelTutorialVariant::IndicatorsOnly, "IndicatorsOnly"});

@@ -14,8 +14,7 @@ Definitions::TrackDefinition* TrackLookup::ByGameId(const std::string& _trackGam
     std::string filterText = "gameId=" + _trackGameId;
     if (_trackGameId == CLASSIC_TRACK_ID)
         if (const Settings::GlobalSettings* settings = Settings::GlobalSettingsManager::Configuration())
-            filterText = Definitions::ZT2GenericDefinition::PrepareFilterWithVariant(
-                filterText, settings->CurrentClassicTrackVariantID());
+            filterText = settings->PrepareFilterWithClassicTrackVariantID(filterText);
     const auto filter = Collections::Tags::TagFilterParser::Parse(filterText);
     return Settings::GlobalSettings::GetFirstDefinitionFromFilter<Definitions::TrackDefinition>(
         Definitions::DatabaseIds::TRACKS, filter.get());

@@ -3,6 +3,7 @@
 #include "game/levels/settings/GlobalSettings.h"
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/levels/definitions/ZT2GenericDefinition.h"
 #include "game/levels/settings/RemoteParametersExtensions.h"
 
 #include <charconv>
@@ -277,9 +278,16 @@ std::string GlobalSettings::CurrentClassicTrackVariantID() const
     return variant != nullptr ? *variant : std::string(DEFAULT_TEST_VARIANT_ID);
 }
 
+std::string GlobalSettings::PrepareFilterWithClassicTrackVariantID(std::string_view _filter) const
+{
+    return Definitions::ZT2GenericDefinition::PrepareFilterWithVariant(_filter,
+                                                                       CurrentClassicTrackVariantID());
+}
+
 void GlobalSettings::Transfer(Engine::AssetFields& _fields)
 {
     Configuration::Transfer(_fields);
+    _fields.Field("supportedLanguages", supportedLanguages);
     _fields.Field("defaultSettingsParameters", defaultSettingsParameters);
     _fields.Field("tokenColors", tokenColors);
     _fields.Field("colorblindTokenColors", colorblindTokenColors);

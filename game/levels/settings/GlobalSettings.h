@@ -7,7 +7,9 @@
 #include "brindell/Collections/Runtime/Definitions/Configuration.h"
 #include "brindell/Collections/Runtime/Definitions/GameConfig.h"
 #include "brindell/Collections/Runtime/SerializableUnion.h"
+#include "brindell/I18n/Runtime/Language.h"
 #include "brindell/Maths/Runtime/Random/SeededRandomizer.h"
+#include "brindell/Productivity/Runtime/Extensions/EnumNameTable.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/render/Color.h"
@@ -106,6 +108,13 @@ class GlobalSettings : public Collections::Definitions::Configuration
                                               std::optional<std::string> _defaultValue) const;
     std::int32_t GetIntValue(RemoteParameters _parameter, std::int32_t _defaultValue) const;
     float GetFloatValue(RemoteParameters _parameter, float _defaultValue) const;
+    // The entry read as an integer that names a member of T; the caller's default when it names none.
+    template <Productivity::HasEnumNames T> T GetEnumValue(RemoteParameters _parameter, T _defaultValue) const
+    {
+        const auto value = static_cast<T>(GetIntValue(
+            _parameter, static_cast<std::int32_t>(static_cast<std::underlying_type_t<T>>(_defaultValue))));
+        return Productivity::IsDefinedEnumValue(value) ? value : _defaultValue;
+    }
     // T reads itself with `static bool FromJson(const nlohmann::json&, T&)`, keeping its defaults for
     // missing keys. An object stored as a quoted, escaped string is accepted too.
     template <class T>
@@ -133,6 +142,8 @@ class GlobalSettings : public Collections::Definitions::Configuration
     bool UseRemote() const;
     std::string GetCurrentTestVariantID(bool _addDebugPrefix) const;
     std::string CurrentClassicTrackVariantID() const;
+    // The filter with the classic track's variant clause appended.
+    std::string PrepareFilterWithClassicTrackVariantID(std::string_view _filter) const;
     // The names of the override groups authored under DebugOverrideValues; absent when none parse.
     std::optional<std::vector<std::string>> GetOverrideGroups() const;
     // Stores the authored group of that name as the developer override; none, or an unknown name, clears it.
@@ -268,6 +279,8 @@ class GlobalSettings : public Collections::Definitions::Configuration
         }
     };
 
+    // The languages offered to the player, in the order the language choice lists them.
+    std::vector<Internationalization::Language> supportedLanguages;
     std::int32_t defaultSeed = -1;
     std::vector<AchievementKeyToId> achievements;
     std::vector<AchievementsByLevel> achievementsByLevel;
@@ -309,6 +322,11 @@ class GlobalSettings : public Collections::Definitions::Configuration
     const std::vector<AchievementValue>*
     GetCategorizedAchievementValues(App::AchievementKeyCategory _category) const;
 
+    const std::vector<Internationalization::Language>& SupportedLanguages() const
+    {
+        return supportedLanguages;
+    }
+    const std::vector<App::AdDescription>& AdDescriptions() const { return adDescriptions; }
     std::vector<std::string> TestDevices() const;
     float AdShowTimeout() const { return adShowTimeout; }
 

@@ -11,6 +11,7 @@
 #include "game/app/AnalyticsEvent.h"
 #include "game/app/AnalyticsHelpers.h"
 #include "game/frontend/UIElementsVisibilityManager.h"
+#include "game/levels/settings/GlobalSettingsManager.h"
 #include "game/play/GameManager.h"
 #include "game/play/cube/GameCube.h"
 #include "game/play/tutorial/TutorialUIManager.h"
@@ -41,16 +42,10 @@ bool TutorialManager::HasSeenTutorial()
 
 Game::NextLevelTutorialVariant TutorialManager::NextLevelTutorialVariant()
 {
-    const int value = Game::GameManager::SettingsInt(Settings::RemoteParameters::NextLevelAssistanceMode, 0);
-    switch (value)
-    {
-    case static_cast<int>(Game::NextLevelTutorialVariant::FullAssistance):
-        return Game::NextLevelTutorialVariant::FullAssistance;
-    case static_cast<int>(Game::NextLevelTutorialVariant::IndicatorsOnly):
-        return Game::NextLevelTutorialVariant::IndicatorsOnly;
-    default:
-        return Game::NextLevelTutorialVariant::NoAssistance;
-    }
+    const Settings::GlobalSettings* settings = Settings::GlobalSettingsManager::Configuration();
+    return settings != nullptr ? settings->GetEnumValue(Settings::RemoteParameters::NextLevelAssistanceMode,
+                                                        Game::NextLevelTutorialVariant::NoAssistance)
+                               : Game::NextLevelTutorialVariant::NoAssistance;
 }
 
 void TutorialManager::Awake()

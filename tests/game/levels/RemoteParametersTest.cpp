@@ -3,6 +3,7 @@
 #include "game/levels/definitions/LevelDefinitionRemoteConfig.h"
 #include "game/levels/settings/GlobalSettings.h"
 #include "game/levels/settings/RemoteParametersExtensions.h"
+#include "game/play/NextLevelTutorialVariant.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,30 @@ TEST(RemoteParameters, TextsAndVariantsDefaultToReference)
     const GlobalSettings settings = SettingsWith({{RemoteParameters::TestVariantID, "b"}});
     EXPECT_FALSE(settings.UseRemote());
     EXPECT_EQ(settings.GetCurrentTestVariantID(true), "reference");
+}
+
+TEST(RemoteParameters, AnEnumerationTakesOnlyItsOwnMembers)
+{
+    using Brindell::Zintar2::Game::NextLevelTutorialVariant;
+    const struct
+    {
+        const char* text;
+        NextLevelTutorialVariant expected;
+    } rows[] = {
+        {"2", NextLevelTutorialVariant::IndicatorsOnly},
+        {"7", NextLevelTutorialVariant::FullAssistance}, // no member: the caller's default
+        {"-1", NextLevelTutorialVariant::FullAssistance},
+        {"one", NextLevelTutorialVariant::FullAssistance},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(SettingsWith({{RemoteParameters::NextLevelAssistanceMode, row.text}})
+                      .GetEnumValue(RemoteParameters::NextLevelAssistanceMode,
+                                    NextLevelTutorialVariant::FullAssistance),
+                  row.expected)
+            << row.text;
+    EXPECT_EQ(SettingsWith({{RemoteParameters::ClassicTrackVariant, "b"}})
+                  .PrepareFilterWithClassicTrackVariantID("gameId=ClassicTrack"),
+              "gameId=ClassicTrack && firebaseVariant=b");
 }
 
 TEST(RemoteParameters, JsonRecordsReadPlainOrQuotedAndEscaped)

@@ -111,7 +111,7 @@ TEST(TranslationCoverage, EveryShippedPackHasEveryKeyWithTheEnglishPlaceholdersA
     // A key may sit in any of a language's packs (the game's texts, the content's titles); it is read
     // from the first pack that has it, as the game reads it.
     const std::vector<LanguagePackDescriptor> descriptors =
-        Brindell::Zintar2::Settings::GameLanguageProvider().LanguagePackDefinitions();
+        Brindell::Zintar2::Settings::GameLanguageProvider().ShippedPackDefinitions();
     const auto packsOf = [&](Language _language)
     {
         std::vector<const TranslationPack*> packs;

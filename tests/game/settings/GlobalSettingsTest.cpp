@@ -1,9 +1,13 @@
 #include "game/levels/settings/GlobalSettings.h"
 #include "brindell/Collections/Runtime/Definitions/GameConfig.h"
+#include "brindell/I18n/Runtime/Fonts/FontManager.h"
+#include "brindell/I18n/Runtime/I18n.h"
 #include "brindell/Productivity/Runtime/InternetChecker.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/text/TextLayout.h"
+#include "game/levels/GameLanguageProvider.h"
 #include "game/levels/definitions/GameContentTypes.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
 #include "tests/support/TestSupport.h"
@@ -113,6 +117,36 @@ TEST_F(SettingsContent, StartUpSetsTheFrameRateAndTheProbeAddresses)
     EXPECT_EQ(Engine::Application::targetFrameRate, 30);
     EXPECT_EQ(Brindell::Productivity::InternetChecker::domainNames(),
               std::vector<std::string>{"http://127.0.0.1:9/"});
+}
+
+TEST_F(SettingsContent, StartUpLoadsTheFontsOfThePlayersLanguageAndKeepsSoftHyphensOnlyInThai)
+{
+    using namespace Brindell::Internationalization;
+    Brindell::Zintar2::Settings::GameLanguageProvider::Register();
+    for (const Language language : {Language::TH, Language::FR})
+    {
+        Engine::LogCapture quiet; // the fixture has neither packs nor fonts
+        I18n::SetCurrentLanguage(language, false, false);
+        GlobalSettings::GlobalInitialize(true);
+        EXPECT_EQ(Engine::TextLayout::ReplacesSoftHyphens(), language != Language::TH);
+        EXPECT_EQ(FontManager::LoadedLanguage(), language);
+    }
+    FontManager::UnloadFonts();
+    Engine::TextLayout::SetReplaceSoftHyphens(true);
+    I18n::Reset();
+    LanguageProviderSource::Clear();
+}
+
+TEST_F(SettingsContent, TheGameOffersTheSettingsRealLanguagesOnceEachInTheirOrder)
+{
+    using Brindell::Internationalization::Language;
+    const Brindell::Zintar2::Settings::GameLanguageProvider provider;
+    Engine::LogCapture log;
+    EXPECT_EQ(provider.LanguagesInGame(), (std::vector<Language>{Language::FR, Language::EN, Language::AR}));
+    EXPECT_TRUE(
+        log.Contains("the settings offer the language value 100000, which is no language of the game"));
+    settings->supportedLanguages.clear();
+    EXPECT_EQ(provider.LanguagesInGame().size(), 23u) << "none offered: every language of the game";
 }
 
 TEST_F(SettingsContent, ChildRandomizersComeFromTheDefaultSeedInOrder)
