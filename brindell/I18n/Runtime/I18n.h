@@ -32,6 +32,8 @@ class I18n
     static AbstractLanguageProvider* LanguageProvider();
     static void SetCurrentLanguage(Language _language, bool _save, bool _notify);
     static Engine::Event<>& OnCurrentLanguageChanged();
+    // The authoring tools' pseudo-language of longest texts, for layout tests; never in the game.
+    static bool IsUsingWorstLocalization() { return false; }
 
     static std::string Tr(const TranslationPack* _pack, bool _exactMatchOnly, std::string_view _key,
                           std::optional<std::string_view> _amountName, int _amount,
