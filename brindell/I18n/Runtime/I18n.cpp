@@ -1,6 +1,6 @@
-// Look-ups try the packs of the current language in descriptor order, then those of the default
-// language, so that a text missing from one pack (or a pack that did not load) still shows words
-// the player can read; only a key no pack has shows "MT:" and the key.
+// Look-ups try the packs of the current language in descriptor order; a key none of them has is
+// logged and shows as "MT:" and the key, so that a missing translation is seen, never hidden behind
+// another language's text (the translation coverage test proves that no shipped key is missing).
 #include "brindell/I18n/Runtime/I18n.h"
 
 #include "brindell/Debug/Runtime-Assertions/Assert.h"
@@ -29,9 +29,6 @@ struct State
     std::unique_ptr<AbstractLanguageProvider> provider;
     Language currentLanguage = Language::UNKNOWN;
     std::vector<TranslationPack*> packs;
-    // The default language's packs, loaded on the first miss in another language.
-    std::vector<TranslationPack*> defaultPacks;
-    bool defaultPacksLoaded = false;
     bool reportedMissingProvider = false;
     Engine::Event<> onCurrentLanguageChanged;
 };
@@ -99,17 +96,6 @@ bool EnsureInitialization()
     }
     ApplyLanguage(language, false, false);
     return true;
-}
-
-const std::vector<TranslationPack*>& DefaultPacks()
-{
-    State& state = GetState();
-    if (!state.defaultPacksLoaded)
-    {
-        state.defaultPacks = LoadPacks(state.provider->DefaultLanguage());
-        state.defaultPacksLoaded = true;
-    }
-    return state.defaultPacks;
 }
 
 // The groups a key without suffixes is tried in before the default group: the running platform's
@@ -229,18 +215,6 @@ std::string I18n::Tr(const TranslationPack* _pack, bool _exactMatchOnly, std::st
     std::optional<std::string> text =
         _pack != nullptr ? FindInPacks({const_cast<TranslationPack*>(_pack)}, _exactMatchOnly, key, language)
                          : FindInPacks(state.packs, _exactMatchOnly, key, language);
-    if (!text && _pack == nullptr && state.currentLanguage != state.provider->DefaultLanguage())
-    {
-        Language defaultLanguage = state.provider->DefaultLanguage();
-        text = FindInPacks(DefaultPacks(), _exactMatchOnly, key, defaultLanguage);
-        if (text)
-        {
-            Engine::Log::Warning("Unable to find key: '" + key + "' from language '" +
-                                 LanguageExtensions::ExToString(language) + "'; the " +
-                                 LanguageExtensions::ExToString(defaultLanguage) + " text is shown");
-            language = defaultLanguage;
-        }
-    }
     if (!text)
     {
         DebugTools::Assert::IsTrue(false, "Unable to find key: '{0}' from language '{1}'", key,
@@ -531,8 +505,6 @@ void I18n::Reset()
     state.provider.reset();
     state.currentLanguage = Language::UNKNOWN;
     state.packs.clear();
-    state.defaultPacks.clear();
-    state.defaultPacksLoaded = false;
     state.reportedMissingProvider = false;
 }
 

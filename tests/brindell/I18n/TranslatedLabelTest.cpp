@@ -69,8 +69,8 @@ TEST_F(TranslatedLabels, FollowTheKeyTheCountAndTheLanguage)
     EXPECT_EQ(label->Text(), "Bonjour Ada");
     translate->handlePlural = true;
     translate->UpdateKey("rooms");
-    // French has no text for none: the English one stands in.
-    EXPECT_EQ(label->Text(), "No rooms");
+    // French has no text for none: the missing key shows.
+    EXPECT_EQ(label->Text(), "MT:rooms.$none");
     translate->Refresh(1);
     EXPECT_EQ(label->Text(), "1 salle");
     translate->Refresh();

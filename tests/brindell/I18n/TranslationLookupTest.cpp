@@ -76,26 +76,25 @@ TEST_F(TranslationLookup, PlatformGroupsComeBeforeThePlainEntry)
     }
 }
 
-TEST_F(TranslationLookup, OtherLanguagesFallBackToTheDefaultLanguageText)
+TEST_F(TranslationLookup, AKeyOnlyAnotherLanguageHasShowsMtAndTheKeyNotThatLanguagesText)
 {
     I18n::SetCurrentLanguage(Language::FR, false, false);
     EXPECT_EQ(I18n::Tr("greeting", {"NAME", "Ada"}), "Bonjour Ada");
     EXPECT_EQ(I18n::Tr("rooms", "COUNT", 1), "1 salle");
     Engine::LogCapture log;
-    EXPECT_EQ(I18n::Tr("rooms", "COUNT", 4), "4 rooms");
+    EXPECT_EQ(I18n::Tr("rooms", "COUNT", 4), "MT:rooms.$plural") << "English has it, French does not";
     EXPECT_TRUE(log.Contains("Unable to find key: 'rooms.$plural' from language 'FR'"));
-    // TryTranslate answers for the current language only.
     std::string text;
     EXPECT_FALSE(I18n::TryTranslate("only.english", text));
 }
 
-TEST_F(TranslationLookup, ABrokenPackIsReportedAndTheDefaultLanguageStandsIn)
+TEST_F(TranslationLookup, ABrokenPackIsReportedAndItsKeysShowAsMissing)
 {
     Engine::LogCapture log;
     I18n::SetCurrentLanguage(Language::DE, false, false);
     EXPECT_TRUE(log.Contains("DE-Main_TranslationPack"));
     EXPECT_TRUE(log.Contains("Unable to find translation pack DE in path \"\" with suffix \"Main\""));
-    EXPECT_EQ(I18n::Tr("greeting", {"NAME", "Ada"}), "Hello Ada");
+    EXPECT_EQ(I18n::Tr("greeting", {"NAME", "Ada"}), "MT:greeting");
 }
 
 TEST_F(TranslationLookup, BrokenEntriesAreReportedWithTheFileAndTheKey)

@@ -54,6 +54,8 @@ TEST_F(ConsentFlow, WithoutNetworkAFrenchDeviceIsAskedItsAgeUnderTheEuropeanRule
     const std::string closed = "http://127.0.0.1:" + std::to_string(ZtTest::ClosedLoopbackPort());
     RegionRestrictionChecker::SetHosts(closed, closed);
     Engine::Device::OverridePreferredLocales({"fr-FR"});
+    // The fixture ships English texts only: the player reads English, the device's region stays French.
+    I18n::SetCurrentLanguage(Brindell::Internationalization::Language::EN, false, false);
     Start();
     EXPECT_EQ(regionChecksAnnounced, 1);
     EXPECT_EQ(Engine::PlayerPrefs::GetString("regionChecked"), "GDPR");

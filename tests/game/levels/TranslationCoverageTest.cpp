@@ -1,5 +1,7 @@
 // Every pack the game ships has every key the code and the content use, with the English text's
-// placeholders and rich-text tags.
+// placeholders and rich-text tags: the keys the code builds (its own table), the keys it writes out in
+// its sources (read from them) and the keys the content's definitions ask for.
+#include "tests/support/SourceTranslationKeys.h"
 #include "tests/support/TestSupport.h"
 
 #include "brindell/I18n/Runtime/I18n.h"
@@ -101,6 +103,34 @@ std::multiset<std::string> VariablesOf(const std::string& _text)
 }
 } // namespace
 
+TEST(TranslationCoverage, TheSourceScanFindsWholeKeysOutsideCommentsAndNoPieces)
+{
+    using ZtTest::SourceTranslationKeys;
+    const struct
+    {
+        const char* source;
+        std::set<std::string> keys;
+    } rows[] = {
+        {R"(Kit::Translated(caption, "victory.rooms.label", 34.0f);)", {"victory.rooms.label"}},
+        {R"(static constexpr std::string_view CLOSE_HINT = "notice.closeHint";)", {"notice.closeHint"}},
+        {R"(Tr("rooms.$one");)", {"rooms.$one"}},
+        {R"(// popup.title = I18n::Tr("my.title");)", {}},
+        {R"(/* Tr("my.title") */ Tr("my.ok");)", {"my.ok"}},
+        {R"(Show("tutorial.label.room" + std::to_string(_room));)", {}},
+        {R"(Tr(prefix + "end.part");)", {}},
+        {R"(Tr("two." "parts");)", {}},
+        {R"(Open("playerState.bin"); Get("https://zintar2.example.org");)", {}},
+        {R"(if (c == '"') Tr("after.quote");)", {"after.quote"}},
+        {R"~(auto text = R"(a "not.key" b)"; Tr("real.key");)~", {"real.key"}},
+        {R"(Tr("Not.key"); Tr("no_key.here"); Tr("single");)", {}},
+        {R"(static constexpr const char* PREFNAME_RATING_VERSION = "rating.version";)", {}},
+        {R"(static constexpr const char* TEST_LEADERBOARD_ID_ANDROID = "game.test.android";)", {}},
+        {R"(static constexpr const char* GRID = "grid.title";)", {"grid.title"}},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(SourceTranslationKeys::InText(row.source), row.keys) << row.source;
+}
+
 TEST(TranslationCoverage, EveryShippedPackHasEveryKeyWithTheEnglishPlaceholdersAndTags)
 {
     Engine::Resources::SetContentDirectory(ZtTest::ContentDir());
@@ -108,6 +138,15 @@ TEST(TranslationCoverage, EveryShippedPackHasEveryKeyWithTheEnglishPlaceholdersA
     std::vector<std::string> keys = GameTranslationKeys::CodeKeys();
     for (const std::string& key : ContentKeys(ZtTest::ContentDir() / "resources"))
         keys.push_back(key);
+    const std::filesystem::path sources = ZtTest::ContentDir().parent_path();
+    std::set<std::string> written =
+        ZtTest::SourceTranslationKeys::InFolders({sources / "game", sources / "brindell", sources / "app"});
+    ASSERT_FALSE(written.empty()) << "no key found in the sources below " << sources;
+    // The collections section's texts come with its screens, which are being built; the menu already
+    // names them. Take each off this list as soon as its pack has it.
+    for (const char* pending : {"collections.label", "collections.button.select.label",
+                                "collections.button.selected.label", "collections.button.unlock.label"})
+        written.erase(pending);
     // A key may sit in any of a language's packs (the game's texts, the content's titles); it is read
     // from the first pack that has it, as the game reads it.
     const std::vector<LanguagePackDescriptor> descriptors =
@@ -138,6 +177,15 @@ TEST(TranslationCoverage, EveryShippedPackHasEveryKeyWithTheEnglishPlaceholdersA
     };
     const std::vector<const TranslationPack*> english = packsOf(Language::EN);
     ASSERT_EQ(english.size(), descriptors.size());
+    // A key the sources write is read whole, or with a count: then its three forms are the keys.
+    for (const std::string& key : written)
+    {
+        if (translate(english, key) || !translate(english, I18n::PluralKeyFromCount(key, 1)))
+            keys.push_back(key);
+        else
+            for (int count : {0, 1, 2})
+                keys.push_back(I18n::PluralKeyFromCount(key, count));
+    }
     for (const Language language : LanguageExtensions::GetRealLanguageValues())
     {
         SCOPED_TRACE(LanguageExtensions::ExToString(language));
@@ -159,7 +207,13 @@ TEST(TranslationCoverage, EveryShippedPackHasEveryKeyWithTheEnglishPlaceholdersA
             }
             EXPECT_FALSE(text->empty()) << key;
             EXPECT_EQ(VariablesOf(*text), VariablesOf(*englishText)) << key << ": " << *text;
-            EXPECT_EQ(TagsOf(*text), TagsOf(*englishText)) << key << ": " << *text;
+            // Arabic and Persian texts come shaped in display order, where a tagged run stays where it
+            // stands: they may leave the tags out (a number ending a line), never put others in.
+            const std::vector<std::string> tags = TagsOf(*text);
+            if (!(LanguageExtensions::ExIsRightToLeft(language) && tags.empty()))
+            {
+                EXPECT_EQ(tags, TagsOf(*englishText)) << key << ": " << *text;
+            }
         }
     }
     Engine::Resources::SetContentDirectory(Engine::Resources::DefaultContentDirectory());
