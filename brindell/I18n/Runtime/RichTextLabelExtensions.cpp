@@ -4,6 +4,7 @@
 #include "brindell/I18n/Runtime/Fonts/FontManager.h"
 #include "brindell/I18n/Runtime/I18n.h"
 #include "brindell/I18n/Runtime/LanguageExtensions.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/WorldLabel.h"
 
@@ -117,43 +118,28 @@ void ApplyLocalizedText(LabelType& _label, std::string _displayText, bool _right
 }
 } // namespace
 
-namespace
-{
-bool replaceSoftHyphens = true;
-
-// The text with its soft hyphens taken out when they are to be.
-std::string WithoutSoftHyphens(std::string_view _text)
-{
-    std::string text(_text);
-    if (!replaceSoftHyphens)
-        return text;
-    for (std::size_t found = text.find("\xC2\xAD"); found != std::string::npos;
-         found = text.find("\xC2\xAD", found))
-        text.erase(found, 2);
-    return text;
-}
-} // namespace
-
+// One option for every label: the text layout keeps soft hyphens invisible and, when they are replaced,
+// draws a hyphen where a line breaks at one.
 void RichTextLabelExtensions::SetSoftHyphenReplacement(bool _replace)
 {
-    replaceSoftHyphens = _replace;
+    Engine::TextLayout::SetReplaceSoftHyphens(_replace);
 }
 
 bool RichTextLabelExtensions::ReplacesSoftHyphens()
 {
-    return replaceSoftHyphens;
+    return Engine::TextLayout::ReplacesSoftHyphens();
 }
 
 void RichTextLabelExtensions::SetLocalizedText(Engine::UI::Label& _label, std::string_view _text)
 {
     const bool rightToLeft = LanguageExtensions::ExIsRightToLeft(I18n::CurrentLanguage());
-    ApplyLocalizedText(_label, DisplayText(WithoutSoftHyphens(_text), rightToLeft), rightToLeft);
+    ApplyLocalizedText(_label, DisplayText(_text, rightToLeft), rightToLeft);
 }
 
 void RichTextLabelExtensions::SetLocalizedText(Engine::UI::WorldLabel& _label, std::string_view _text)
 {
     const bool rightToLeft = LanguageExtensions::ExIsRightToLeft(I18n::CurrentLanguage());
-    ApplyLocalizedText(_label, DisplayText(WithoutSoftHyphens(_text), rightToLeft), rightToLeft);
+    ApplyLocalizedText(_label, DisplayText(_text, rightToLeft), rightToLeft);
 }
 
 } // namespace Brindell::Internationalization

@@ -23,7 +23,8 @@ class RichTextLabelExtensions
     // The characters of one line in reverse order; each tag pair still encloses the (reversed) text it
     // enclosed, opening tag first; a closing tag that meets no opening tag is dropped.
     static std::string ReverseArabicString(std::string_view _line);
-    // Whether soft hyphens (U+00AD) are taken out of the texts written from now on (on by default).
+    // Whether a soft hyphen (U+00AD) shows as a hyphen where a line breaks at it (on by default; off in
+    // Thai, which marks its breaks without one). Soft hyphens are never drawn anywhere else.
     static void SetSoftHyphenReplacement(bool _replace);
     static bool ReplacesSoftHyphens();
 

@@ -5,6 +5,7 @@
 #include "brindell/I18n/Runtime/IUITranslateModifier.h"
 #include "brindell/I18n/Runtime/RichTextLabelExtensions.h"
 #include "brindell/I18n/Runtime/UITranslate.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIElement.h"
@@ -95,4 +96,20 @@ TEST_F(TranslatedLabels, ArabicLinesAreReversedOneByOneAndTheFlagFollowsTheLangu
     EXPECT_EQ(label->Text(), "ba\ndc");
     I18n::SetCurrentLanguage(Language::FR, false, true);
     EXPECT_FALSE(label->isRightToLeftText);
+}
+
+// A soft hyphen stays in the label's text, where the layout may break the line; the option says whether
+// a hyphen shows at such a break, for every label drawn from then on.
+TEST_F(TranslatedLabels, SoftHyphensReachTheLayoutWhoseOptionTheLanguageSets)
+{
+    MakeLabel("plain");
+    const std::string word = "Wrapping\u00ADmarathon";
+    for (const bool replace : {true, false})
+    {
+        RichTextLabelExtensions::SetSoftHyphenReplacement(replace);
+        EXPECT_EQ(Engine::TextLayout::ReplacesSoftHyphens(), replace);
+        RichTextLabelExtensions::SetLocalizedText(*label, word);
+        EXPECT_EQ(label->Text(), word);
+    }
+    RichTextLabelExtensions::SetSoftHyphenReplacement(true);
 }
