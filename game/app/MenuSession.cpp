@@ -18,6 +18,7 @@
 #include "game/app/KawaseBlurManager.h"
 #include "game/app/RewindFilter.h"
 #include "game/app/RootManager.h"
+#include "game/app/ScreenAspectRatioAdapter.h"
 #include "game/devtools/Menu/ZT2DebugShortcuts.h"
 #include "game/frontend/DailyLevelsManager.h"
 #include "game/frontend/LandingManager.h"
@@ -115,6 +116,8 @@ void MenuSession::Init(std::ostream& _out, bool _autoplay)
     hooks.moneyManager = FrontEnd::RewardScreensBuilder::BuildMoney(rewards->Root(), *rewardsHost);
     hooks.dailyGift = FrontEnd::RewardScreensBuilder::BuildDailyGift(rewards->Root(), *rewardsHost);
     menu = FrontEnd::MainMenuBuilder::Build(gameManager, screens->Root(), hooks);
+    // The menu camera's lenses fitted to the window's shape.
+    Engine::GameObject::Create("ScreenAspectRatioAdapter")->AddComponent<ScreenAspectRatioAdapter>();
     FrontEnd::MaingroundManager* manager = menu.maingroundManager;
     manager->setInputEnabled = [](bool _enabled)
     {

@@ -56,6 +56,16 @@ float ScreenAspectRatioAdapter::ParticleRadius(float _ratio) const
     return landscapeRadius + (portraitRadius - landscapeRadius) * _ratio;
 }
 
+float ScreenAspectRatioAdapter::FitFieldOfView(float _designedFieldOfView, float _menuToGameRatio) const
+{
+    const float designedHeight = SensorSize(0.0f, _menuToGameRatio).y;
+    if (!(designedHeight > 0.0f))
+        return _designedFieldOfView;
+    const float scale = SensorSize(CurrentRatio(), _menuToGameRatio).y / designedHeight;
+    const float halfView = std::tan(glm::radians(std::clamp(_designedFieldOfView, 0.0f, 179.0f) * 0.5f));
+    return std::min(glm::degrees(2.0f * std::atan(halfView * scale)), 179.0f);
+}
+
 void ScreenAspectRatioAdapter::Awake()
 {
     if (instance != nullptr && instance != this)
@@ -77,13 +87,8 @@ void ScreenAspectRatioAdapter::Update()
 {
     const float ratio = CurrentRatio();
     if (mainCamera != nullptr)
-    {
-        const float travel = menuGameTransitionRatio ? menuGameTransitionRatio() : 1.0f;
-        const glm::vec2 sensor = SensorSize(ratio, travel);
-        // A physical camera: its vertical view follows from the sensor's height and the lens.
         mainCamera->fieldOfView =
-            glm::degrees(2.0f * std::atan(sensor.y / (2.0f * std::max(focalLength, 1.0f))));
-    }
+            FitFieldOfView(designedFieldOfView, menuGameTransitionRatio ? menuGameTransitionRatio() : 1.0f);
     if (backgroundParticleSystem == nullptr)
         return;
     // Writing the radius restarts the particles: only when it really changes.

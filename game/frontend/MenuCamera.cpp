@@ -1,6 +1,7 @@
 #include "game/frontend/MenuCamera.h"
 
 #include "engine/render/SceneRenderer.h"
+#include "game/app/ScreenAspectRatioAdapter.h"
 #include "game/frontend/MaingroundManager.h"
 
 #include <glm/geometric.hpp>
@@ -21,6 +22,9 @@ void MenuCamera::Follow()
 {
     const float ratio = std::clamp(MaingroundManager::menuGameTransitionRatio, 0.0f, 1.0f);
     camera.fieldOfView = menuFieldOfView + (gameFieldOfView - menuFieldOfView) * ratio;
+    // The lenses are designed on a 16:9 screen: another window shape sees as much of the menu's width.
+    if (const App::ScreenAspectRatioAdapter* adapter = App::ScreenAspectRatioAdapter::Instance())
+        camera.fieldOfView = adapter->FitFieldOfView(camera.fieldOfView, ratio);
     const glm::mat4 mirror = Engine::SceneRenderer::MirrorX();
     camera.position = glm::vec3(mirror * glm::vec4(GetTransform().GetPosition(), 1.0f));
     if (lookAtTarget != nullptr)

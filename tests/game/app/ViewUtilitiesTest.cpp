@@ -4,6 +4,7 @@
 
 #include "brindell/Platforms/Runtime/FPSProfiler.h"
 #include "engine/core/Log.h"
+#include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
@@ -63,29 +64,66 @@ TEST_F(ViewUtilities, TheParticlesRestartOnlyWhenTheirRadiusReallyChangesAndASec
 {
     Engine::GameObject* particles = Engine::GameObject::Create("Particles");
     auto* system = particles->AddComponent<Engine::ParticleSystem>();
-    Engine::Camera camera;
     auto* adapter = Engine::GameObject::Create("Adapter")->AddComponent<ScreenAspectRatioAdapter>();
     adapter->backgroundParticleSystem = system;
-    adapter->mainCamera = &camera;
     EXPECT_EQ(ScreenAspectRatioAdapter::Instance(), adapter);
     RunFrames(1);
-    // The headless screen is 16:9: the wide radius, and the portrait lens in the game.
+    // The headless screen is 16:9: the wide radius.
     EXPECT_FLOAT_EQ(system->boxSize.x, 40.0f);
-    const float portraitView = camera.fieldOfView;
-    EXPECT_GT(portraitView, 40.0f);
     system->boxSize.y = 3.0f;
     RunFrames(2);
     EXPECT_EQ(system->boxSize.y, 3.0f) << "the same radius is not written again";
-
-    ScreenAspectRatioAdapter::menuGameTransitionRatio = [] { return 0.0f; };
-    RunFrames(1);
-    EXPECT_LT(camera.fieldOfView, portraitView) << "the menus take the wide sensor";
-    ScreenAspectRatioAdapter::menuGameTransitionRatio = nullptr;
 
     Engine::LogCapture log;
     Engine::GameObject::Create("Second")->AddComponent<ScreenAspectRatioAdapter>();
     EXPECT_TRUE(log.Contains("Can't have multiple instances of ScreenAspectRatioAdapter"));
     EXPECT_EQ(ScreenAspectRatioAdapter::Instance(), adapter);
+}
+
+// A lens designed on a 16:9 screen: a narrower window sees higher in the menus, so that as much of the
+// scene's width stays in view; the game always has its designed lens.
+TEST_F(ViewUtilities, TheMenuLensWidensOnNarrowerWindowsAndTheGameKeepsItsOwn)
+{
+    struct Case
+    {
+        int width;
+        int height;
+        float menu;    // in the menus
+        float halfway; // halfway through the travel into the game
+    };
+    const std::vector<Case> cases = {
+        {1280, 720, 34.0f, 34.0f},
+        {2560, 1080, 34.0f, 34.0f},
+        {960, 720, 42.8947f, 37.2556f},
+        {720, 1280, 57.0876f, 42.7552f},
+    };
+    auto* adapter = Engine::GameObject::Create("Adapter")->AddComponent<ScreenAspectRatioAdapter>();
+    for (const Case& c : cases)
+    {
+        Engine::ScreenInfo screen;
+        screen.width = c.width;
+        screen.height = c.height;
+        Engine::Device::OverrideScreen(screen);
+        EXPECT_NEAR(adapter->FitFieldOfView(34.0f, 0.0f), c.menu, 1e-3f) << c.width << "x" << c.height;
+        EXPECT_NEAR(adapter->FitFieldOfView(34.0f, 0.5f), c.halfway, 1e-3f) << c.width << "x" << c.height;
+        EXPECT_NEAR(adapter->FitFieldOfView(34.0f, 1.0f), 34.0f, 1e-4f) << c.width << "x" << c.height;
+    }
+
+    // A camera handed to the adapter gets its fitted lens each frame, from the travel the menu reports.
+    Engine::ScreenInfo square;
+    square.width = 960;
+    square.height = 720;
+    Engine::Device::OverrideScreen(square);
+    Engine::Camera camera;
+    adapter->mainCamera = &camera;
+    RunFrames(1);
+    EXPECT_NEAR(camera.fieldOfView, 34.0f, 1e-4f) << "the game until the menu says otherwise";
+    ScreenAspectRatioAdapter::menuGameTransitionRatio = [] { return 0.0f; };
+    RunFrames(1);
+    EXPECT_NEAR(camera.fieldOfView, 42.8947f, 1e-3f);
+    ScreenAspectRatioAdapter::menuGameTransitionRatio = nullptr;
+    adapter->mainCamera = nullptr;
+    Engine::Device::ClearOverrides();
 }
 
 TEST(ScreenDistanceFade, OpaqueNearFadingToAQuarterFarAndFlatWhenBothDistancesMeet)
