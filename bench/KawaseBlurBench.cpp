@@ -35,12 +35,14 @@ std::unique_ptr<Engine::SdlBackend> OpenWindow(benchmark::State& _state)
     return backend;
 }
 
-// The window as a frame would leave it: cleared, then a canvas of coloured panels over it.
+// The window as a frame would leave it: a backdrop over all of it, then a canvas of coloured panels.
 void DrawWorld(Engine::Renderer& _renderer)
 {
     Engine::Camera camera;
     _renderer.SetCamera(camera);
     Engine::UiDrawList panels;
+    panels.AddRect({0.0f, 0.0f}, {static_cast<float>(WIDTH), static_cast<float>(HEIGHT)},
+                   Engine::Color{0.08f, 0.1f, 0.2f, 1.0f});
     for (int i = 0; i < 40; ++i)
         panels.AddRect(
             {static_cast<float>(i % 8) * 160.0f, static_cast<float>(i / 8) * 144.0f},
@@ -95,12 +97,8 @@ void PipelineFrame(benchmark::State& _state)
     pipeline
         .AddFeature<Brindell::Zintar2::App::KawaseBlur>(Brindell::Zintar2::App::KawaseBlurSettings::Load())
         .SetActive(false);
-    pipeline.AddWorldPass(0,
-                          [](Engine::Renderer& _renderer)
-                          {
-                              Engine::Camera camera;
-                              _renderer.SetCamera(camera);
-                          });
+    // A frame that draws over the whole window, as every screen of the game does (its backdrop).
+    pipeline.AddWorldPass(0, [](Engine::Renderer& _renderer) { DrawWorld(_renderer); });
     struct Panel : Brindell::Zintar2::App::IKawaseBlurConsumer
     {
         void SetBlurContainerVisible(bool) override {}
