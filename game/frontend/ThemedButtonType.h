@@ -1,16 +1,11 @@
-// Which colours of the theme a themed button takes.
+// Which colours of the theme a themed button takes: the kinds the themes define.
 #pragma once
+
+#include "game/levels/definitions/ThemedButtonType.h"
 
 namespace Brindell::Zintar2::FrontEnd
 {
 
-enum class ThemedButtonType
-{
-    main = 0,
-    transparent = 1,
-    plain = 2,
-    daily = 3,
-    subsection = 4,
-};
+using ThemedButtonType = Definitions::ThemedButtonType;
 
 } // namespace Brindell::Zintar2::FrontEnd
