@@ -5,6 +5,7 @@
 #include "tests/engine/support/EngineFixture.h"
 #include "tests/support/TempPreferences.h"
 
+#include "brindell/I18n/Runtime/I18n.h"
 #include "brindell/Platforms/Runtime/AndroidBackButtonManager.h"
 #include "brindell/UI/Runtime/EventSystems/AdvancedStandaloneInputModule.h"
 #include "engine/audio/AudioMixerDefinition.h"
@@ -61,6 +62,8 @@ class BootFixture : public EngineFixture
         RootManager::MainThreadDispatcher().Clear();
         Brindell::Platforms::AndroidBackButtonManager::DestroyInstance();
         Brindell::Zintar2::App::ServerTimeUpdater::Reset();
+        // The loading label read the translations: none may outlive the content the next test loads.
+        Brindell::Internationalization::I18n::Reset();
     }
 
     RootManager& Boot()
