@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -32,7 +33,7 @@ using Brindell::Zintar2::SaveSystem::PlayerStateCodec;
 using Brindell::Zintar2::SaveSystem::PlayerStateManager;
 using Clock = std::chrono::steady_clock;
 
-// The frame the issue of slow saves was measured against.
+// No frame that hands a save over may take longer than this.
 constexpr double FRAME_BUDGET_MS = 12.0;
 constexpr int FRAMES = 300;
 // A save every this many frames: far more often than the game's ten seconds, to catch every one.
@@ -79,7 +80,17 @@ struct FrameTimes
 {
     std::vector<double> savingFrames; // milliseconds
     std::vector<double> otherFrames;
+    // The main thread's own processor time in the saving frames: what the frame itself spent, whatever
+    // else the machine was running meanwhile.
+    std::vector<double> savingFramesCpu;
 };
+
+double ThreadCpuMilliseconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 FrameTimes RunFrames(SaveMode _mode)
 {
@@ -93,6 +104,7 @@ FrameTimes RunFrames(SaveMode _mode)
     {
         const bool saving = _mode != SaveMode::None && frame % SAVE_EVERY == 0;
         const auto start = Clock::now();
+        const double cpuStart = ThreadCpuMilliseconds();
         if (saving)
         {
             int balance = 0;
@@ -107,6 +119,8 @@ FrameTimes RunFrames(SaveMode _mode)
         application.RunFrame();
         const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         (saving ? times.savingFrames : times.otherFrames).push_back(milliseconds);
+        if (saving)
+            times.savingFramesCpu.push_back(ThreadCpuMilliseconds() - cpuStart);
     }
     PlayerStateManager::Shutdown();
     return times;
@@ -162,6 +176,7 @@ void FramesWithSaves(benchmark::State& _state, SaveMode _mode)
     const double floorWorst = Max(floor.otherFrames);
     _state.counters["save_frame_max_ms"] = worstSave;
     _state.counters["save_frame_p99_ms"] = Percentile99(measured.savingFrames);
+    _state.counters["save_frame_max_cpu_ms"] = Max(measured.savingFramesCpu);
     _state.counters["floor_frame_max_ms"] = floorWorst;
     _state.counters["ratio_to_floor"] = floorWorst > 0.0 ? worstSave / floorWorst : 0.0;
     _state.counters["added_to_frame_ms"] = worstSave - floorWorst;
