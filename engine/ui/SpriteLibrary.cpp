@@ -1,11 +1,13 @@
 #include "engine/ui/SpriteLibrary.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -49,30 +51,66 @@ State& Shared()
     return state;
 }
 
+// A manifest's measure in pixels: a finite number from 0 up to a picture's largest side; false for
+// anything else, _pixels untouched.
+bool ReadMeasure(const nlohmann::json& _value, float& _pixels)
+{
+    constexpr double LARGEST = 16384.0;
+    if (!_value.is_number())
+        return false;
+    const double number = _value.get<double>();
+    if (!(number >= 0.0 && number <= LARGEST))
+        return false;
+    _pixels = static_cast<float>(number);
+    return true;
+}
+
 void ReadManifest(State& _state)
 {
     if (_state.manifestRead)
         return;
     _state.manifestRead = true;
-    std::ifstream file(_state.folder / "sprites.json");
+    const std::filesystem::path path = _state.folder / "sprites.json";
+    std::ifstream file(path, std::ios::binary);
     if (!file)
         return;
-    const nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
-    if (!json.is_object())
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::string error;
+    const std::optional<nlohmann::json> json = JsonReader::Parse(text, path.string(), error);
+    if (!json || !json->is_object())
     {
-        Log::Error("Sprites: " + (_state.folder / "sprites.json").string() + " is not a JSON object");
+        Log::Error("Sprites: " + (json ? path.string() + " is not a JSON object" : error) +
+                   "; every picture is drawn at its own size, unsliced");
         return;
     }
-    for (const auto& [name, entry] : json.items())
+    for (const auto& [name, entry] : json->items())
     {
         Manifest value;
-        if (entry.contains("size") && entry["size"].is_array() && entry["size"].size() == 2 &&
-            entry["size"][0].is_number() && entry["size"][1].is_number())
-            value.size = {entry["size"][0].get<float>(), entry["size"][1].get<float>()};
-        if (entry.contains("border") && entry["border"].is_array() && entry["border"].size() == 4)
-            for (int i = 0; i < 4; ++i)
-                if (entry["border"][i].is_number())
-                    value.border[i] = entry["border"][i].get<float>();
+        bool refused = false;
+        if (entry.is_object() && entry.contains("size"))
+        {
+            const nlohmann::json& size = entry["size"];
+            glm::vec2 pixels{0.0f};
+            if (size.is_array() && size.size() == 2 && ReadMeasure(size[0], pixels.x) &&
+                ReadMeasure(size[1], pixels.y) && pixels.x > 0.0f && pixels.y > 0.0f)
+                value.size = pixels;
+            else
+                refused = true;
+        }
+        if (entry.is_object() && entry.contains("border"))
+        {
+            const nlohmann::json& border = entry["border"];
+            if (border.is_array() && border.size() == 4)
+                for (int i = 0; i < 4; ++i)
+                    refused = !ReadMeasure(border[i], value.border[i]) || refused;
+            else
+                refused = true;
+        }
+        if (!entry.is_object())
+            refused = true;
+        if (refused)
+            Log::Error("Sprites: " + path.string() + ": the entry \"" + name +
+                       "\" has a size or border that is not a list of pixel measures; those are left out");
         _state.manifest.emplace(name, value);
     }
 }

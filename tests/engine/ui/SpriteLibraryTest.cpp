@@ -137,3 +137,30 @@ TEST_F(SpriteFolder, ASlicedPanelKeepsItsCornersAndStretchesItsMiddle)
     canvas.Paint(list);
     EXPECT_EQ(list.Vertices()[2].position, glm::vec2(5.0f, 5.0f));
 }
+
+TEST_F(SpriteFolder, ABrokenManifestIsLoggedWithItsPlaceAndThePicturesStillShow)
+{
+    const std::filesystem::path manifest = folder.Path() / "sprites" / "sprites.json";
+    {
+        LogCapture log;
+        std::ofstream(manifest) << "{\"dot\": {\"size\": [8, 8]},\n \"panel\": {\"size\": [1e999, 32]}}";
+        SpriteLibrary::Clear();
+        // Drawn at the picture's own size, unsliced.
+        EXPECT_EQ(SpriteLibrary::Get("panel").NativeSize(), glm::vec2(32.0f));
+        EXPECT_EQ(SpriteLibrary::Get("panel").border, glm::vec4(0.0f));
+        ASSERT_FALSE(log.Errors().empty());
+        EXPECT_NE(log.Errors().front().find("sprites.json:2:"), std::string::npos) << log.Errors().front();
+    }
+    {
+        // Measures no picture has are left out; the good ones of the same file still count.
+        LogCapture log;
+        std::ofstream(manifest) << R"({"dot": {"size": [-8, 8], "border": [1e300, 0, 0, 0]},
+            "panel": {"size": [32, 32], "border": [8, 8, 8, 8]}, "lonely": 7})";
+        SpriteLibrary::Clear();
+        EXPECT_EQ(SpriteLibrary::Get("dot").NativeSize(), glm::vec2(8.0f));
+        EXPECT_EQ(SpriteLibrary::Get("dot").border, glm::vec4(0.0f));
+        EXPECT_EQ(SpriteLibrary::Get("panel").border, glm::vec4(8.0f));
+        EXPECT_EQ(SpriteLibrary::Get("lonely").texture->Width(), 4);
+        EXPECT_EQ(log.Errors().size(), 2u);
+    }
+}
