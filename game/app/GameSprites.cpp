@@ -71,6 +71,7 @@ constexpr std::string_view CODE_NAMES[] = {
     "results_star_outline",
     // The main menu's.
     "icon_worlds",
+    "landing_backdrop",
     "icon_settings",
     "icon_stats",
     "icon_back",

@@ -34,22 +34,6 @@ void LandingManager::Start()
         messageText->Element().SetActive(false);
     if (versionNumber != nullptr)
         versionNumber->SetText(version);
-    if (openOnLevelSelect && Tutorial::TutorialManager::HasSeenTutorial())
-        SkipToLevelSelect();
-}
-
-void LandingManager::SkipToLevelSelect()
-{
-    if (leaving)
-        return;
-    leaving = true;
-    if (initializeSocial)
-        initializeSocial();
-    if (background != nullptr)
-        background->alpha = 0.0f;
-    if (maingroundManager != nullptr)
-        maingroundManager->GoToSection(Section::levels, true, nullptr);
-    Deactivate();
 }
 
 void LandingManager::OnDestroy()

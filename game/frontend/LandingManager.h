@@ -1,7 +1,7 @@
 // The title page over the menu scene at start: a logo, a Play button, the version and a backdrop hiding
 // the scene. Play slides the title away and either takes the camera to the level select or, on the very
 // first run, jumps into the play area and starts the first-run tutorial. Then the landing is gone for the
-// rest of the run. Once the tutorial was seen, the game opens straight on the level select.
+// rest of the run.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -44,13 +44,8 @@ class LandingManager : public Engine::Component
     // Registers a one-shot listener of the consent flow starting a network region check.
     std::function<void(std::function<void()>)> onceStartingRegionCheck;
 
-    // Whether a player who has seen the tutorial skips the landing at start.
-    bool openOnLevelSelect = true;
-
     // Play.
     void Hide();
-    // Leaves at once for the level select, with no slide.
-    void SkipToLevelSelect();
     bool IsLeaving() const { return leaving; }
     bool IsGone() const { return gone; }
 

@@ -475,8 +475,9 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
     UIElement& landingBackground = landing.AddChild("Background");
     landingBackground.rect.Stretch();
     title->background = &landingBackground.AddComponent<Engine::UI::CanvasGroup>();
+    // An opaque picture of its own: a night sky with a glow behind the logo and a few drifting cubes.
     auto& backdropImage = landingBackground.AddComponent<Engine::UI::Image>();
-    backdropImage.color = {0.06f, 0.07f, 0.14f, 1.0f};
+    backdropImage.sprite = Engine::UI::SpriteLibrary::Get("landing_backdrop");
     UIElement& logo = W::Place(landing, "Logo", {0.5f, 0.5f}, {0.0f, 300.0f}, {1600.0f, 420.0f});
     UIElement& logoCube = W::Place(logo, "Cube", {0.5f, 1.0f}, {0.0f, 0.0f}, {200.0f, 200.0f});
     logoCube.rect.pivot = {0.5f, 1.0f};

@@ -1,7 +1,9 @@
 // The menu controller's travels and the way into a level and back, on the small menu content.
 #include "tests/game/frontend/MenuFixture.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/frontend/DailyLevelsManager.h"
 #include "game/frontend/LandingManager.h"
 #include "game/frontend/MaingroundAnchor.h"
@@ -117,20 +119,35 @@ TEST_F(MainMenuFlow, PlayHandsTheSelectedCubeToPlayAndASecondPressIsIgnored)
     EXPECT_FLOAT_EQ(Brindell::Zintar2::FrontEnd::MaingroundManager::menuGameTransitionRatio, 0.0f);
 }
 
-TEST_F(MainMenuFlow, APlayerWhoHasSeenTheTutorialOpensOnTheLevelSelect)
+TEST_F(MainMenuFlow, OnLaterRunsTheLandingFadesOverTheTravelAndIsGoneThreeQuartersOfASecondAfterPlay)
 {
-    openOnLevelSelect = true;
     BuildMenu();
+    RunFrames(30);
+    ASSERT_EQ(Menu().CurrentSection(), Section::landing) << "every run opens on the landing";
+    const double pressed = Engine::Time::unscaledTime;
+    const glm::vec3 cameraAtLanding = Menu().mainCameraTransform->GetPosition();
+    menu.landingManager->Hide();
+    double gone = -1.0;
+    bool travelledUnderTheFade = false;
+    for (int frame = 0; frame < 120 && gone < 0.0; ++frame)
+    {
+        RunFrames(1);
+        const float alpha = menu.landingManager->background->alpha;
+        if (alpha > 0.05f && alpha < 0.95f &&
+            glm::length(Menu().mainCameraTransform->GetPosition() - cameraAtLanding) > 1e-3f)
+            travelledUnderTheFade = true;
+        if (menu.landingManager->IsGone())
+            gone = Engine::Time::unscaledTime;
+    }
+    ASSERT_GE(gone, 0.0);
+    EXPECT_NEAR(gone - pressed, 0.75, 0.05);
+    EXPECT_TRUE(travelledUnderTheFade) << "the camera moves under the fading landing";
+    RunFrames(60);
     EXPECT_EQ(Menu().CurrentSection(), Section::levels);
-    EXPECT_TRUE(menu.landingManager->IsGone());
-    EXPECT_EQ(SelectedId(), "W1-1");
-    ASSERT_EQ(left.size(), 1u) << "one instant travel";
-    EXPECT_EQ(left[0].first, Section::landing);
 }
 
 TEST_F(MainMenuFlow, ANewPlayerStaysOnTheLandingUntilPlay)
 {
-    openOnLevelSelect = true;
     Profile().HasSeenTutorial = false;
     BuildMenu();
     RunFrames(30);

@@ -89,7 +89,6 @@ class MenuFixture : public EngineFixture
         host = Engine::GameObject::Create("Play");
         gameManager = host->AddComponent<Brindell::Zintar2::Game::GameManager>();
         menu = Brindell::Zintar2::FrontEnd::MainMenuBuilder::Build(gameManager, root, {});
-        menu.landingManager->openOnLevelSelect = openOnLevelSelect;
         menu.maingroundManager->setInputEnabled = [this](bool _enabled)
         {
             inputEnabled = _enabled;
@@ -126,8 +125,6 @@ class MenuFixture : public EngineFixture
     Engine::GameObject* host = nullptr;
     Brindell::Zintar2::Game::GameManager* gameManager = nullptr;
     Brindell::Zintar2::FrontEnd::MainMenuBuilder::Menu menu;
-    // Most tests start from the landing even though the tutorial was seen.
-    bool openOnLevelSelect = false;
     bool inputEnabled = true;
     std::vector<bool> inputChanges;
     std::vector<std::pair<Section, Section>> entered;
