@@ -28,6 +28,7 @@ const char* LaunchUsage()
            "  --seed N              the level's rooms from this seed\n"
            "  --screen NAME         open a screen over the first one: settings, credits, rating, consent,\n"
            "                        age, low-power, or daily-gift (with --level)\n"
+           "  --stepped-clock       in the window too, time moves one frame per frame (recorded runs)\n"
            "  --autoplay            the auto-player answers every room (to the first star)\n"
            "  --developer           turn developer mode on (kept): F1 opens the developer menu\n"
            "  --no-developer        turn developer mode off (kept)\n"
@@ -61,6 +62,8 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
             options.fullscreen = true;
         else if (word == "--help" || word == "-h")
             options.help = true;
+        else if (word == "--stepped-clock")
+            options.steppedClock = true;
         else if (word == "--autoplay")
             options.autoplay = true;
         else if (word == "--frames")

@@ -28,6 +28,8 @@ struct LaunchOptions
     std::optional<int> seed;
     // A screen of the game's services opened over the first one ("settings", "credits", "rating"...).
     std::string screen;
+    // Time moves one frame per frame even in the window (always so headless).
+    bool steppedClock = false;
     // The auto-player answers every room by itself.
     bool autoplay = false;
     // --developer turns developer mode on (true), --no-developer off (false); it is stored.

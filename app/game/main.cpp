@@ -126,6 +126,7 @@ int main(int argc, char** argv)
     settings.width = options->width;
     settings.height = options->height;
     settings.fullscreen = options->fullscreen;
+    settings.steppedClock = options->steppedClock;
     if (!application.Start(settings))
     {
         const std::string failure = application.GetBackend().OpenFailure();
@@ -206,7 +207,7 @@ int main(int argc, char** argv)
         {"sound", 4.0f,
          [&]
          {
-             audio.Open({.steppedClock = options->headless});
+             audio.Open({.steppedClock = options->headless || options->steppedClock});
              Brindell::Zintar2::App::AudioBuilder::Build(Brindell::Zintar2::App::AudioConfiguration::Load(),
                                                          Brindell::Zintar2::App::Ambiance::Game);
          }}};

@@ -30,6 +30,9 @@ struct BackendSettings
     bool resizable = true;
     // Drawn off screen with no window to see (a tool that only saves pictures): no display needed.
     bool offscreen = false;
+    // Time moves one frame per frame as without a window, however long a frame takes to draw: a
+    // recorded run in the window plays exactly as it does headless.
+    bool steppedClock = false;
 };
 
 class Backend

@@ -80,6 +80,8 @@ bool SdlBackend::Open(const BackendSettings& _settings)
     if (m_window != nullptr)
         return true;
     m_openFailure.clear();
+    m_steppedClock = _settings.steppedClock;
+    m_steppedNow = 0.0;
     const auto fail = [this](std::string _failure)
     {
         m_openFailure = std::move(_failure);
@@ -148,6 +150,8 @@ void SdlBackend::Close()
 
 double SdlBackend::NowSeconds()
 {
+    if (m_steppedClock)
+        return m_steppedNow;
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -341,6 +345,11 @@ void SdlBackend::Present()
 
 void SdlBackend::WaitForNextFrame(double _frameStart, double _frameSeconds)
 {
+    if (m_steppedClock)
+    {
+        m_steppedNow = std::max(m_steppedNow, _frameStart + _frameSeconds);
+        return;
+    }
     const double remaining = _frameStart + _frameSeconds - NowSeconds();
     if (remaining > 0.0)
         SDL_Delay(static_cast<Uint32>(remaining * 1000.0));

@@ -59,6 +59,9 @@ class SdlBackend : public Backend
     int m_windowHeight = 0;
     float m_dpi = FALLBACK_DPI;
     std::map<std::int64_t, int> m_fingers;
+    // With a stepped clock: the time the frames have moved it to.
+    bool m_steppedClock = false;
+    double m_steppedNow = 0.0;
 };
 
 } // namespace Engine

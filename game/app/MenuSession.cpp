@@ -188,6 +188,7 @@ void MenuSession::BuildPlay()
                                                    { *out << "play: game over " << _rooms << std::endl; });
     gameManager->OnVictoryAnimationRequested.Subscribe([this](int _rooms, const auto&, const auto&)
                                                        { *out << "play: victory " << _rooms << std::endl; });
+    gameManager->OnVictoryStarted.Subscribe([this] { *out << "play: victory screen" << std::endl; });
 }
 
 void MenuSession::OnDestroy()

@@ -1,9 +1,10 @@
-// The main road through the real game, headless: a fresh profile, the auto-player on, and Return pressed
-// every two seconds as a player who only ever takes the main button would.
+// The main road through the real game: a fresh profile, the auto-player on, and Return pressed every two
+// seconds as a player who only ever takes the main button would; headless, then in the window.
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -15,6 +16,16 @@ std::string ReturnEveryTwoSeconds(int _presses)
     for (int press = 0; press < _presses; ++press)
         script << 0.5 + 2.0 * press << " key return\n";
     return script.str();
+}
+
+// The level's record in a dump of the profile: the stars it was won with, -1 when it has none.
+int StarsOf(const std::string& _dump, const std::string& _level)
+{
+    const std::size_t record = _dump.find(_level + ":");
+    if (record == std::string::npos)
+        return -1;
+    const std::size_t stars = _dump.find("-unlockedStars: ", record);
+    return stars == std::string::npos ? -1 : std::stoi(_dump.substr(stars + 16));
 }
 
 // The position of _text in _out at or after _from; npos when it is not there.
@@ -55,11 +66,33 @@ TEST(MainRoad, TheTutorialThenTwoLevelsWonFromTheLevelSelectAreRecorded)
     ASSERT_EQ(dump.exitCode, 0) << dump.err;
     EXPECT_NE(dump.out.find("HasSeenTutorial: True"), std::string::npos) << dump.out;
     for (const char* level : {"WorldBasics-1", "WorldBasics-2"})
-    {
-        const std::size_t record = dump.out.find(std::string(level) + ":");
-        ASSERT_NE(record, std::string::npos) << level << "\n" << dump.out;
-        const std::size_t stars = dump.out.find("-unlockedStars: ", record);
-        ASSERT_NE(stars, std::string::npos) << dump.out;
-        EXPECT_GE(std::stoi(dump.out.substr(stars + 16)), 1) << level << " was won with a star";
-    }
+        EXPECT_GE(StarsOf(dump.out, level), 1) << level << " was won with a star\n" << dump.out;
+}
+
+TEST(MainRoad, InTheWindowTheVictoryScreenLeadsBackToTheLevelSelectOnTheNextLevel)
+{
+    // Drawn for real, with time stepped a frame at a time so that the presses meet the same screens
+    // however long the software renderer takes over a frame.
+    ZtTest::TempDir folder;
+    const auto script = folder.Path() / "script.txt";
+    ZtTest::WriteFile(script, ReturnEveryTwoSeconds(12));
+    const auto shot = folder.Path() / "last.png";
+    const auto run = ZtTest::RunGame({"--stepped-clock", "--size", "640x360", "--autoplay", "--frames", "700",
+                                      "--data-dir", folder.Path().string(), "--script", script.string(),
+                                      "--screenshot", shot.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string& out = run.out;
+    std::size_t at = After(out, "menu: section landing", 0);
+    at = After(out, "play: level Tutorial", at);
+    at = After(out, "play: level WorldBasics-1", at);
+    at = After(out, "play: victory screen", at);
+    ASSERT_NE(at, std::string::npos) << "the victory screen of WorldBasics-1\n" << out;
+    at = After(out, "menu: section levels", at);
+    at = After(out, "menu: selected WorldBasics-2 unlocked", at);
+    ASSERT_NE(at, std::string::npos) << "back on the level select, on the level the victory opened\n" << out;
+    EXPECT_TRUE(std::filesystem::exists(shot)) << "the window drew its frames";
+
+    const auto dump = ZtTest::RunTool({"profile", (folder.Path() / "playerState.bin").string(), "--dump"});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    EXPECT_GE(StarsOf(dump.out, "WorldBasics-1"), 1) << dump.out;
 }
