@@ -113,14 +113,13 @@ int main(int argc, char** argv)
 
     std::unique_ptr<Engine::Backend> backend;
     if (options->headless)
-    {
         backend = std::make_unique<Engine::HeadlessBackend>();
-        // A headless run is a replay on a stepped clock: it asks nothing of the network, so that the
-        // server's date never makes two runs differ.
-        Engine::Device::OverrideInternetReachability(Engine::NetworkReachability::NotReachable);
-    }
     else
         backend = std::make_unique<Engine::SdlBackend>();
+    // A run on a stepped clock (always so headless) is a replay: it asks nothing of the network, so that
+    // the server's date never makes two runs differ.
+    if (options->headless || options->steppedClock)
+        Engine::Device::OverrideInternetReachability(Engine::NetworkReachability::NotReachable);
     Engine::Application application(std::move(backend));
     Engine::BackendSettings settings;
     settings.width = options->width;

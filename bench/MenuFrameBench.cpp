@@ -1,0 +1,254 @@
+// What the main menu costs on Mesa's software renderer at 1280 x 720, the whole game scene running as it
+// does in the game (boot scene, loading, menu, play manager, interface): a profile with every level open,
+// so that every classic world's row of cubes is built, the level select scrolled cube by cube. Each
+// iteration is one frame; the counters give the frame-time histogram (p50, p90, p99, max), and the other
+// benchmark the time from launch until the level select is entered when Play is pressed on the title.
+#include "brindell/UI/Runtime/EventSystems/AdvancedStandaloneInputModule.h"
+#include "engine/assets/Resources.h"
+#include "engine/backend/SdlBackend.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/files/UserFolders.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/FrameLoop.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/UISystem.h"
+#include "game/app/BootScene.h"
+#include "game/app/GameScene.h"
+#include "game/app/GameSprites.h"
+#include "game/app/MenuSession.h"
+#include "game/devtools/Menu/DeveloperProfileCommands.h"
+#include "game/frontend/LandingManager.h"
+#include "game/frontend/LevelViz.h"
+#include "game/frontend/MaingroundManager.h"
+#include "game/levels/definitions/GameContentTypes.h"
+#include "game/levels/settings/GlobalSettings.h"
+#include "game/profile/PlayerState.h"
+#include "game/profile/PlayerStateManager.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+namespace Zt = Brindell::Zintar2;
+using Clock = std::chrono::steady_clock;
+using Zt::FrontEnd::Section;
+
+double MillisecondsSince(Clock::time_point _start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - _start).count();
+}
+
+// The game as main starts it, in a window of its own drawn by the GL renderer, with a profile in a fresh
+// folder that has seen the tutorial and has every level open.
+class RunningGame
+{
+  public:
+    explicit RunningGame(bool _steppedClock)
+    {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        Engine::Log::SetEchoEnabled(false);
+        folder = std::filesystem::temp_directory_path() / ("zt-menu-bench-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Engine::UserFolders::SetOverride(folder.string());
+        Engine::Resources::SetContentDirectory(std::filesystem::path(ZT_DEFAULT_CONTENT_DIR));
+        Zt::Definitions::GameContentTypes::RegisterAll();
+
+        auto backend = std::make_unique<Engine::SdlBackend>();
+        window = backend.get();
+        application.emplace(std::move(backend));
+        Engine::BackendSettings settings;
+        settings.width = 1280;
+        settings.height = 720;
+        settings.steppedClock = _steppedClock;
+        if (!application->Start(settings))
+            return;
+        Zt::Settings::GlobalSettings::GlobalInitialize(true);
+        renderer = Engine::Renderer::Create(*window);
+        Engine::UI::SpriteLibrary::SetPixelScale(1.0f);
+        Zt::App::GameSprites::InstallRichTextSprites();
+        frameLoop.emplace(*application);
+        interfaceSystem.emplace(*application);
+        interfaceSystem->Events().AddInputModule<Brindell::UI::EventSystems::AdvancedStandaloneInputModule>();
+        pipeline.AddOverlayPass(0,
+                                [this](Engine::Renderer& _renderer) { interfaceSystem->Paint(_renderer); });
+        Engine::SceneManager& scenes = frameLoop->GetScenes();
+        Zt::App::BootScene::Register(scenes);
+        Zt::App::GameScene::Register(scenes, {"", std::nullopt, &silent, "", false, {}});
+        scenes.LoadSceneAdditive(Zt::App::BootScene::NAME);
+        Zt::SaveSystem::PlayerStateManager::Init();
+        if (Zt::SaveSystem::PlayerState* profile = Zt::SaveSystem::PlayerStateManager::PlayerState())
+            profile->HasSeenTutorial = true;
+        Zt::DevTools::DeveloperProfileCommands::UnlockAllLevels();
+        application->AddFrameCallback(Engine::FrameStage::Render,
+                                      [this]
+                                      {
+                                          const Engine::ScreenInfo screen = window->Screen();
+                                          pipeline.Render(*renderer, screen.width, screen.height);
+                                      });
+        application->AddFrameCallback(Engine::FrameStage::EndOfFrame, [this] { renderer->EndFrame(); });
+        started = true;
+    }
+    ~RunningGame()
+    {
+        if (started)
+            Zt::SaveSystem::PlayerStateManager::Shutdown();
+        frameLoop.reset();
+        interfaceSystem.reset();
+        renderer.reset();
+        application.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    // One frame, drawn to the end: the read-back waits until the software renderer has finished it.
+    void Frame()
+    {
+        application->RunFrames(1);
+        Engine::Image pixels;
+        renderer->ReadPixels(pixels);
+        benchmark::DoNotOptimize(pixels.Pixels().data());
+    }
+
+    Zt::App::MenuSession* Menu() { return frameLoop->GetScenes().FindObjectOfType<Zt::App::MenuSession>(); }
+
+    // Frames until the title is up, Play pressed at once, frames until the level select is entered;
+    // false when it never came.
+    bool OpenLevelSelect(int _maximumFrames)
+    {
+        bool pressed = false;
+        for (int frame = 0; frame < _maximumFrames; ++frame)
+        {
+            Frame();
+            Zt::App::MenuSession* session = Menu();
+            if (session == nullptr || session->Menu().maingroundManager == nullptr)
+                continue;
+            Zt::FrontEnd::MaingroundManager& manager = *session->Menu().maingroundManager;
+            if (!subscribed)
+            {
+                manager.OnSectionEntered.Subscribe(
+                    [this](Section, Section _current)
+                    { enteredLevels = enteredLevels || _current == Section::levels; });
+                subscribed = true;
+            }
+            if (!pressed && manager.CurrentSection() == Section::landing)
+            {
+                titleMilliseconds = MillisecondsSince(launch);
+                session->Menu().landingManager->Hide();
+                pressed = true;
+            }
+            if (enteredLevels)
+                return true;
+        }
+        return false;
+    }
+
+    std::size_t CubeCount()
+    {
+        return frameLoop->GetScenes().FindObjectsOfType<Zt::FrontEnd::LevelViz>().size();
+    }
+
+    const Clock::time_point launch = Clock::now();
+    double titleMilliseconds = 0.0;
+    bool started = false;
+
+  private:
+    std::filesystem::path folder;
+    Engine::SdlBackend* window = nullptr;
+    std::optional<Engine::Application> application;
+    std::unique_ptr<Engine::Renderer> renderer;
+    Engine::RenderPipeline pipeline;
+    std::optional<Engine::FrameLoop> frameLoop;
+    std::optional<Engine::UI::UISystem> interfaceSystem;
+    std::ostringstream silent;
+    bool subscribed = false;
+    bool enteredLevels = false;
+};
+
+double Percentile(std::vector<double> _values, double _share)
+{
+    if (_values.empty())
+        return 0.0;
+    std::sort(_values.begin(), _values.end());
+    const auto index = static_cast<std::size_t>(_share * static_cast<double>(_values.size() - 1) + 0.5);
+    return _values[std::min(index, _values.size() - 1)];
+}
+
+void MenuFrame(benchmark::State& _state)
+{
+    RunningGame game(true);
+    if (!game.started)
+    {
+        _state.SkipWithError("no window for the GL renderer");
+        return;
+    }
+    if (!game.OpenLevelSelect(600))
+    {
+        _state.SkipWithError("the level select never opened");
+        return;
+    }
+    Zt::FrontEnd::MaingroundManager& manager = *game.Menu()->Menu().maingroundManager;
+    // Settled first: the shaders compiled, the travel over.
+    for (int frame = 0; frame < 30; ++frame)
+        game.Frame();
+    std::vector<double> frames;
+    frames.reserve(static_cast<std::size_t>(_state.max_iterations));
+    int frame = 0;
+    int direction = 1;
+    for (auto _ : _state)
+    {
+        // A cube further every 20 frames (a third of a second), across the worlds and back.
+        if (frame % 20 == 0)
+        {
+            if (frame % 1200 == 600)
+                direction = -direction;
+            manager.GotoNeighbourItem(direction);
+        }
+        ++frame;
+        const Clock::time_point start = Clock::now();
+        game.Frame();
+        frames.push_back(MillisecondsSince(start));
+    }
+    _state.counters["p50_ms"] = Percentile(frames, 0.5);
+    _state.counters["p90_ms"] = Percentile(frames, 0.9);
+    _state.counters["p99_ms"] = Percentile(frames, 0.99);
+    _state.counters["max_ms"] = Percentile(frames, 1.0);
+    _state.counters["cubes"] = static_cast<double>(game.CubeCount());
+}
+BENCHMARK(MenuFrame)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void LaunchToLevelSelect(benchmark::State& _state)
+{
+    for (auto _ : _state)
+    {
+        RunningGame game(false);
+        if (!game.started)
+        {
+            _state.SkipWithError("no window for the GL renderer");
+            return;
+        }
+        if (!game.OpenLevelSelect(600))
+        {
+            _state.SkipWithError("the level select never opened");
+            return;
+        }
+        _state.counters["launch_to_title_ms"] = game.titleMilliseconds;
+        _state.counters["launch_to_level_select_ms"] = MillisecondsSince(game.launch);
+    }
+}
+BENCHMARK(LaunchToLevelSelect)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+} // namespace
