@@ -2,7 +2,8 @@
 // The playfield cube in one of its looks: a body colour (_BaseColor), a sunk panel in the middle of each
 // face (_PanelColor), bevelled edges catching _EdgeColor, a glossy shine (_Gloss and _Fresnel, lit in the
 // vertex stage), light of its own along the edges (_EmissionColor, the neon look) and a fine grain (_Grain
-// with the tiling _GrainTex, the stone look). Kept short: it covers much of the screen.
+// with the tiling _GrainTex, the stone look). _BlendFactor 1 is the locked look of the collections: the
+// cube dimmed to a dark slate. Kept short: it covers much of the screen.
 in vec2 vUv;
 in vec3 vLight;
 in float vShine;
@@ -12,6 +13,7 @@ uniform vec4 _EdgeColor;
 uniform vec4 _EmissionColor;
 uniform vec4 _PanelColor;
 uniform float _Grain;
+uniform float _BlendFactor;
 uniform sampler2D _GrainTex;
 uniform float uTime;
 out vec4 outColor;
@@ -29,5 +31,6 @@ void main()
     vec3 color = base * vLight + lip * 0.06 + vShine * mix(vec3(1.0), _EdgeColor.rgb, 0.5);
     color = mix(color, _EdgeColor.rgb * (0.6 + 0.4 * vDiffuse), edge * _EdgeColor.a);
     color += _EmissionColor.rgb * (edge + lip * 0.8) * (0.8 + 0.2 * sin(uTime * 1.7));
-    outColor = vec4(color, 1.0);
+    vec3 locked = vec3(0.13, 0.14, 0.19) + vec3(0.05) * vLight + edge * 0.05;
+    outColor = vec4(mix(color, locked, clamp(_BlendFactor, 0.0, 1.0)), 1.0);
 }

@@ -556,6 +556,18 @@ SPRITES.update({"rank_" + name: rank_badge(128, color, chevrons, crowned)
 SPRITES.update({name: icon(64, glyph) for name, glyph in UI_GLYPHS.items()})
 
 
+def collectible_card(width, height, radius):
+    """The card a background collectible's particles are shown on: a night-blue gradient with a faint rim,
+    dark enough for the white particles to read."""
+    defs = vertical_gradient("card", "#56639F", "#1D2347")
+    body = ('<rect x="2" y="2" width="%d" height="%d" rx="%d" fill="url(#card)" stroke="#FFFFFF" '
+            'stroke-opacity="0.35" stroke-width="3"/>' % (width - 4, height - 4, radius))
+    return svg(width, height, body, defs)
+
+
+SPRITES["collection_card"] = collectible_card(128, 148, 18)
+
+
 def svg_size(text):
     import re
     width = int(float(re.search(r'width="([0-9.]+)"', text).group(1)))

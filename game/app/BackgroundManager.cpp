@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/SpriteLibrary.h"
-#include "game/app/GameSprites.h"
+#include "game/app/collectibles/CollectibleLooks.h"
 #include "game/frontend/MovableControl.h"
 #include "game/levels/definitions/CollectibleDatabase.h"
 #include "game/levels/definitions/CollectibleDefinition.h"
@@ -220,8 +220,7 @@ void BackgroundManager::ChangeParticle(const CollectibleBackgroundDefinition* _n
         _newBackgroundDefinition != nullptr ? _newBackgroundDefinition : defaultBackgroundDefinition;
     if (backgroundParticlesRenderer == nullptr)
         return;
-    const std::string_view sprite = GameSprites::ParticleFor(
-        currentBackgroundDefinition != nullptr ? currentBackgroundDefinition->Id() : "");
+    const std::string sprite = CollectibleLooks::ParticleSprite(currentBackgroundDefinition);
     backgroundParticlesRenderer->GetPropertyBlock(particlesPropertyblock);
     particlesPropertyblock.SetTexture("_BaseMap", Engine::UI::SpriteLibrary::Get(sprite).texture);
     backgroundParticlesRenderer->SetPropertyBlock(particlesPropertyblock);

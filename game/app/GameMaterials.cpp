@@ -243,6 +243,22 @@ const Shared& GameMaterials::Cube(std::string_view _cubeId)
     return found != materials.end() ? found->second : materials.at(CUBE_LOOKS[0].id);
 }
 
+bool GameMaterials::HasCharacter(std::string_view _characterId)
+{
+    for (const CharacterLook& look : CHARACTER_LOOKS)
+        if (look.id == _characterId)
+            return true;
+    return false;
+}
+
+bool GameMaterials::HasCube(std::string_view _cubeId)
+{
+    for (const CubeLook& look : CUBE_LOOKS)
+        if (look.id == _cubeId)
+            return true;
+    return false;
+}
+
 std::span<const std::string_view> GameMaterials::ShaderNames()
 {
     return SHADERS;

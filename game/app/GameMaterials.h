@@ -33,6 +33,9 @@ class GameMaterials
     static const Shared& Character(std::string_view _characterId);
     // The look of a cube collectible; the stone one for an unknown id.
     static const Shared& Cube(std::string_view _cubeId);
+    // Whether a character or a cube look of that name exists (the others fall back to the first look).
+    static bool HasCharacter(std::string_view _characterId);
+    static bool HasCube(std::string_view _cubeId);
 
     // The content shaders these materials (and the backdrop and the rewind look) draw with.
     static std::span<const std::string_view> ShaderNames();

@@ -58,6 +58,8 @@ constexpr std::string_view CODE_NAMES[] = {
     "button",
     "circle",
     "hand",
+    // The collections: the card a background collectible is shown on.
+    "collection_card",
     // The result screens' own pictures.
     "results_glow",
     "results_ring",

@@ -68,6 +68,14 @@ Engine::MeshRenderer* Attach(Engine::GameObject& _joint, const Engine::Model& _m
 }
 } // namespace
 
+bool CharacterBuilder::HasOutfit(std::string_view _characterId)
+{
+    for (const Outfit& outfit : OUTFITS)
+        if (outfit.id == _characterId)
+            return true;
+    return false;
+}
+
 MainCharacterController* CharacterBuilder::Build(std::string_view _characterId, Engine::GameObject& _parent)
 {
     const Engine::Model& model = Engine::ModelLibrary::Get(MODEL);

@@ -20,6 +20,8 @@ class CharacterBuilder
     // The model of that character collectible (the explorer for an unknown id) as a child of _parent,
     // awake, standing on its origin and facing +Z.
     static MainCharacterController* Build(std::string_view _characterId, Engine::GameObject& _parent);
+    // Whether the model has an outfit for that character (the others wear the explorer's).
+    static bool HasOutfit(std::string_view _characterId);
 };
 
 } // namespace Brindell::Zintar2::Character

@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
 #include "game/app/GameMaterials.h"
+#include "game/app/collectibles/CollectibleLooks.h"
 #include "game/levels/definitions/CollectibleDefinition.h"
 #include "game/play/cube/CharacterBuilder.h"
 #include "game/play/cube/QuaternionsUtils.h"
@@ -59,13 +60,13 @@ struct SharedLook
     }
 };
 
-// The id of the player's chosen collectible of that type; empty before a profile exists.
+// The look of the player's chosen collectible of that type; empty before a profile exists.
 std::string SelectedId(CollectibleType _type)
 {
     auto* state = SaveSystem::PlayerStateManager::PlayerState();
     const auto* selected =
         state != nullptr ? state->GetSelectedCollectible<Definitions::CollectibleDefinition>(_type) : nullptr;
-    return selected != nullptr ? selected->Id() : std::string();
+    return selected != nullptr ? App::CollectibleLooks::LookName(*selected) : std::string();
 }
 
 const SharedLook& Look()
@@ -197,7 +198,7 @@ GameCube* GameCubeBuilder::Build(Engine::GameObject* _parent)
     // Our figure stands on its own origin, on the face.
     gameCube->characterModelFactory =
         [](const Definitions::CollectibleCharacterDefinition& _definition, Engine::Transform& _holder)
-    { return Character::CharacterBuilder::Build(_definition.Id(), _holder.GetGameObject()); };
+    { return Character::CharacterBuilder::Build(App::CollectibleLooks::LookName(_definition), _holder.GetGameObject()); };
 
     gameCube->instructionText = Label(*root, "InstructionText", glm::vec3(0.0f, TOP + 0.6f, 1.75f), 0.3f);
     gameCube->instructionText->maxWidth = 4.4f;
