@@ -371,7 +371,7 @@ def presentation_records():
         fields = link_tags(collection_id, ["type=collection"])
         fields.update({"collectibleType": looks.COLLECTIBLE_TYPES[kind], "index": index,
                        "icon": looks.COLLECTION_ICONS[collection_id], "ThemeId": theme,
-                       "collectibleSpacing": [1.5, 0, 0]})
+                       "collectibleSpacing": [2.5, 0, 0]})
         collection_records.append(record("CollectionDefinition", collection_id, fields))
     leaderboard_records = [record("LeaderboardDefinition", board_id,
                                   {"tags": ["status=ok"], "isAvailable": True, "storeId": store_id,

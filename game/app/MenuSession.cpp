@@ -26,6 +26,7 @@
 #include "game/frontend/MaingroundManager.h"
 #include "game/frontend/MenuCamera.h"
 #include "game/frontend/SectionExtensions.h"
+#include "game/frontend/collections/CollectionsManager.h"
 #include "game/frontend/results/RewardScreensBuilder.h"
 #include "game/levels/TokenExtensions.h"
 #include "game/levels/definitions/LevelDefinition.h"
@@ -139,6 +140,25 @@ void MenuSession::Init(std::ostream& _out, bool _autoplay)
                     *out << "menu: selected " << level->BaseDefinition()->GameId()
                          << (level->IsUnlocked() ? " unlocked" : " locked") << std::endl;
             });
+
+    if (FrontEnd::CollectionsManager* collections = menu.collectionsManager)
+    {
+        collections->OnItemSelected.Subscribe(
+            [this, collections, manager]
+            {
+                if (manager->CurrentSection() != FrontEnd::Section::collections)
+                    return;
+                if (const App::AbstractCollectible* item = collections->SelectedCollectible())
+                    *out << "menu: collectible " << item->Definition()->Id()
+                         << (item->IsSelected() ? " chosen" : item->IsUnlocked() ? " owned" : " locked") << std::endl;
+            });
+        collections->OnCurrentCollectibleStatusChanged.Subscribe(
+            [this](App::AbstractCollectible* _item)
+            {
+                *out << "menu: collectible " << _item->Definition()->Id() << (_item->IsSelected() ? " chosen" : " bought")
+                     << std::endl;
+            });
+    }
 
     // The touch surface: swipes, drags and taps of the menu, and of play in the play area.
     Engine::UI::UIElement& area = surface->Root().AddChild("TouchArea");

@@ -33,6 +33,7 @@
 #include "game/frontend/WorldAnchoredElement.h"
 #include "game/frontend/WorldsAccessItem.h"
 #include "game/frontend/WorldsAccessManager.h"
+#include "game/frontend/collections/CollectionsSectionBuilder.h"
 #include "game/frontend/results/DailyRewardManager.h"
 #include "game/frontend/results/EndOfLevelFlow.h"
 #include "game/levels/definitions/TrackDefinition.h"
@@ -417,6 +418,7 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
         {{Section::levels}, buttons.mainButtonPlayControl},
         {{Section::daily}, buttons.mainButtonDailyPlayControl},
     };
+    CollectionsSectionBuilder::Build(menu, screens, *buttonsHost, _hooks);
 
     // ---- The world picker ----
     UIElement& pickerRoot = screens.AddChild("WorldPicker");

@@ -31,6 +31,7 @@ namespace Brindell::Zintar2::FrontEnd
 {
 
 class ButtonsManager;
+class CollectionsManager;
 class ContextualLabel;
 class DailyLevelsManager;
 class LandingManager;
@@ -61,6 +62,7 @@ class MainMenuBuilder
         ButtonsManager* buttonsManager = nullptr;
         LevelsManager* levelsManager = nullptr;
         DailyLevelsManager* dailyLevelsManager = nullptr;
+        CollectionsManager* collectionsManager = nullptr;
         ContextualLabel* contextualLabel = nullptr;
         LandingManager* landingManager = nullptr;
         WorldsAccessManager* worldsAccessManager = nullptr;

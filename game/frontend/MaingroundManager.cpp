@@ -20,6 +20,7 @@
 #include "game/frontend/MovableControl.h"
 #include "game/frontend/SectionExtensions.h"
 #include "game/frontend/UIElementsVisibilityManager.h"
+#include "game/frontend/collections/CollectionsManager.h"
 #include "game/levels/definitions/CollectibleDefinition.h"
 #include "game/levels/definitions/CollectionDatabase.h"
 #include "game/levels/definitions/CollectionDefinition.h"
@@ -180,7 +181,7 @@ void MaingroundManager::GenerateSections()
         levelsManager->GenerateItems();
         SubscribeCarousel(*levelsManager);
     }
-    // The collections carousel is built by its own section.
+    GenerateCollections();
     if (dailyLevelsManager != nullptr)
     {
         SaveSystem::PlayerState* profile = SaveSystem::PlayerStateManager::PlayerState();
@@ -417,6 +418,7 @@ void MaingroundManager::GoToSection(Section _section, bool _instant, std::functi
             if (playerStatsHomeCounter != nullptr)
                 playerStatsHomeCounter->Hide(0.0f, false);
         }
+        CollectionsOnSectionChange(previousSection, _section);
         OnSectionLeft.Raise(previousSection, _section);
     }
     currentSection = _section;
@@ -434,6 +436,8 @@ void MaingroundManager::StartTravelStep(Section _section, float _duration)
         if (track != nullptr)
             UpdateTheme(track->Theme(), _duration, false);
     }
+    else if (_section == Section::collections && CollectionInFront() != nullptr)
+        UpdateTheme(CollectionInFront()->Theme(), _duration, false);
     else if (_section == Section::game && currentLevelManager != nullptr &&
              currentLevelManager->SelectedWorld() != nullptr)
     {
@@ -480,6 +484,7 @@ void MaingroundManager::EndTravel(Section _section, glm::vec3 _target,
     }
     else if (_section == Section::collections)
     {
+        OnCollectionItemSelectedCallback();
         if (instructionsControl != nullptr)
             instructionsControl->Show(0.0f, false);
         UIElementsVisibilityManager::SetVisibilityFlag(UIElements::MoneyCounter, true);

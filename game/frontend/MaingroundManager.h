@@ -48,18 +48,21 @@ class GameManager;
 }
 namespace Brindell::Zintar2::App
 {
+class AbstractCollectible;
 class BackgroundManager;
-}
+} // namespace Brindell::Zintar2::App
 
 namespace Brindell::Zintar2::FrontEnd
 {
 
+class CollectionsManager;
 class ContextualLabel;
 class DailyLevelsManager;
 class IScrollList;
 class LevelsManager;
 class MainUIManager;
 class MaingroundAnchor;
+class MoneyManager;
 class MovableControl;
 
 class MaingroundManager : public Engine::Component,
@@ -97,8 +100,9 @@ class MaingroundManager : public Engine::Component,
     MovableControl* playerStatsHomeCounter = nullptr;
     LevelsManager* levelsManager = nullptr;
     DailyLevelsManager* dailyLevelsManager = nullptr;
-    // The collections carousel: built by the collections section when it exists.
-    IScrollList* collectionsManager = nullptr;
+    // The collections carousel, and the diamond counter it refreshes after a purchase.
+    CollectionsManager* collectionsManager = nullptr;
+    MoneyManager* moneyManager = nullptr;
     // The daily gift, offered once when the player first leaves the landing (none: no gift screen yet).
     std::function<void()> showDailyGift;
     // The rating prompt's chance after arriving in a level section.
@@ -155,6 +159,16 @@ class MaingroundManager : public Engine::Component,
     void OnTrackItemClickedCallback();
     void OnTrackButtonClickedCallback(const Collections::Definitions::GenericDefinition* _definition);
     void OnCollectionButtonClickedCallback(const Collections::Definitions::GenericDefinition* _definition);
+    void OnCollectionItemSelectedCallback();
+    void UpdateCollectionsContextualText();
+    void OnCollectionsItemHoveredCallback();
+    void OnCollectibleItemClickedCallback();
+    void OnCurrentCollectibleStatusChangedCallback(App::AbstractCollectible* _collectible);
+    // The collectible at that index of the collection in front, as if tapped.
+    void GotoCollectionItem(int _collectibleIndex);
+    // The arrow keys in the collections: the collectible beside the one in front, the row above or below.
+    void GotoNeighbourCollectible(int _direction);
+    void SwitchCollectionRow(int _direction);
     void DeselectCurrentLevel();
     void OnSwipe(UI::EventSystems::SwipeDirection _direction);
     void OnDrag(bool _released, glm::vec2 _delta, glm::vec2 _speed, float _friction);
@@ -212,6 +226,13 @@ class MaingroundManager : public Engine::Component,
 
   private:
     void GenerateSections();
+    // The collections' part of start-up, of a change of section and of a row switch
+    // (MaingroundManagerCollections.cpp).
+    void GenerateCollections();
+    void CollectionsOnSectionChange(Section _previous, Section _next);
+    const Definitions::CollectionDefinition* CollectionInFront() const;
+    void GotoCollectionsSubSection(const Collections::Definitions::GenericDefinition* _definition, bool _instant,
+                                   bool _updateTexts, std::function<void()> _endCallback);
     void EaseGameCurve(Engine::Tween& _tween) const;
     // The travel's end, run when its sequence completes or when a later travel replaces it.
     void EndTravel(Section _section, glm::vec3 _target, const std::function<void()>& _endCallback);

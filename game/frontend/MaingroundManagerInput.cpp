@@ -45,7 +45,11 @@ void MaingroundManager::GotoSubSection(Section _section,
                                        const Collections::Definitions::GenericDefinition* _definition,
                                        bool _instant, bool _updateTexts, std::function<void()> _endCallback)
 {
-    // Only the level rows switch here; the collections carousel switches its own rows.
+    if (_section == Section::collections)
+    {
+        GotoCollectionsSubSection(_definition, _instant, _updateTexts, std::move(_endCallback));
+        return;
+    }
     if (_section != Section::levels || currentLevelManager == nullptr)
         return;
     LevelsManager* carousel = currentLevelManager;
@@ -214,6 +218,9 @@ void MaingroundManager::OnSwipe(UI::EventSystems::SwipeDirection _direction)
             GoToSection(link.nexSection, false, nullptr);
             return;
         }
+    if (currentSection == Section::collections && (_direction == UI::EventSystems::SwipeDirection::Up ||
+                                                   _direction == UI::EventSystems::SwipeDirection::Down))
+        SwitchCollectionRow(_direction == UI::EventSystems::SwipeDirection::Down ? +1 : -1);
 }
 
 void MaingroundManager::DragStartEffects()
@@ -283,6 +290,11 @@ void MaingroundManager::OnClicked(const glm::vec2& _screenPosition, const glm::v
 
 void MaingroundManager::GotoNeighbourItem(int _direction)
 {
+    if (currentSection == Section::collections)
+    {
+        GotoNeighbourCollectible(_direction);
+        return;
+    }
     if (!SectionExtensions::ExIsLevelSection(currentSection) || currentLevelManager == nullptr ||
         inSubSectionTransition || IsTravelling())
         return;

@@ -6,6 +6,7 @@
 #include "game/app/NoticeScreen.h"
 #include "game/app/ServicesTranslationKeys.h"
 #include "game/frontend/MenuTranslationKeys.h"
+#include "game/frontend/collections/CollectionsTranslationKeys.h"
 #include "game/frontend/results/ResultsTranslationKeys.h"
 #include "game/levels/TokenExtensions.h"
 
@@ -59,6 +60,8 @@ std::vector<std::string> GameTranslationKeys::CodeKeys()
     for (const std::string& key : App::NoticeScreen::TranslationKeys())
         keys.push_back(key);
     for (const std::string& key : FrontEnd::MenuTranslationKeys::Keys())
+        keys.push_back(key);
+    for (const std::string& key : FrontEnd::CollectionsTranslationKeys::Keys())
         keys.push_back(key);
     for (const std::string_view key : FrontEnd::ResultsTranslationKeys::Keys())
         keys.emplace_back(key);

@@ -36,7 +36,7 @@ class MenuFixture : public EngineFixture
   protected:
     using Section = Brindell::Zintar2::FrontEnd::Section;
 
-    MenuFixture() : content("menu")
+    explicit MenuFixture(const std::string& _fixture = "menu") : content(_fixture)
     {
         Brindell::Zintar2::FrontEnd::UIElementsVisibilityManager::Reset();
         Brindell::Zintar2::App::AudioManager::Reset();
