@@ -1,6 +1,7 @@
 #include "engine/backend/SdlBackend.h"
 
 #include "engine/core/Log.h"
+#include "engine/device/SystemLocales.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -371,20 +372,23 @@ ScreenInfo SdlBackend::Screen() const
 
 std::vector<std::string> SdlBackend::PreferredLocales() const
 {
+#if !defined(_WIN32) && !defined(__APPLE__)
+    // SDL reads LANG before LANGUAGE and never LC_ALL: a desktop user's choice is read as gettext does.
+    std::vector<std::string> locales = SystemLocales::FromProcessEnvironment();
+#else
     std::vector<std::string> locales;
-    SDL_Locale* list = SDL_GetPreferredLocales();
-    if (list == nullptr)
-        return {"en-US"};
-    for (SDL_Locale* locale = list; locale->language != nullptr; ++locale)
+    if (SDL_Locale* list = SDL_GetPreferredLocales())
     {
-        std::string tag = locale->language;
-        if (tag == "C" || tag == "POSIX")
-            tag = "en";
-        if (locale->country != nullptr && locale->country[0] != '\0')
-            tag += std::string("-") + locale->country;
-        locales.push_back(tag);
+        for (SDL_Locale* locale = list; locale->language != nullptr; ++locale)
+        {
+            std::string tag = locale->language;
+            if (locale->country != nullptr && locale->country[0] != '\0')
+                tag += std::string("-") + locale->country;
+            locales.push_back(tag);
+        }
+        SDL_free(list);
     }
-    SDL_free(list);
+#endif
     if (locales.empty())
         locales.push_back("en-US");
     return locales;

@@ -76,13 +76,17 @@ std::string Lower(std::string_view _text)
 }
 
 // The device language of a locale tag, the way a phone reports it: the primary subtag, with
-// Chinese split into simplified and traditional by script, else by region.
+// Chinese split into simplified and traditional by script, else by region (Taiwan, Hong Kong and Macau
+// write Traditional).
 std::string SystemLanguageOf(std::string_view _tag)
 {
     std::string tag(_tag);
     std::replace(tag.begin(), tag.end(), '_', '-');
     const std::size_t hyphen = tag.find('-');
     const std::string primary = Lower(tag.substr(0, hyphen));
+    // Bokmål and Nynorsk are both the device's Norwegian.
+    if (primary == "nb" || primary == "nn")
+        return "no";
     if (primary != "zh")
         return primary;
     const std::string rest = hyphen == std::string::npos ? "" : Lower(tag.substr(hyphen));
@@ -234,18 +238,25 @@ Language LanguageExtensions::GetLanguageFromSystem()
 
 Language LanguageExtensions::GetLanguageFromLocales(const std::vector<std::string>& _preferredLocales)
 {
-    // The system language is the first preferred locale.
-    if (_preferredLocales.empty())
-        return Language::UNKNOWN;
-    const std::string systemLanguage = SystemLanguageOf(_preferredLocales.front());
-    for (const LanguageRow& row : ROWS)
+    // A desktop lists languages best first: the first one the game can answer wins. English stops the
+    // walk too, since it maps to no language of its own (the default then applies).
+    for (const std::string& locale : _preferredLocales)
     {
-        if (row.systemLanguage != nullptr && systemLanguage == row.systemLanguage)
-            return row.language;
+        const std::string systemLanguage = SystemLanguageOf(locale);
+        if (systemLanguage == "en")
+            return Language::UNKNOWN;
+        for (const LanguageRow& row : ROWS)
+        {
+            if (row.systemLanguage != nullptr && systemLanguage == row.systemLanguage)
+                return row.language;
+        }
+        // Languages the device has no name for are recognised by the installed culture: Malay, and
+        // Persian, which the game ships and whose players would otherwise be shown English.
+        if (systemLanguage == "ms")
+            return Language::MS;
+        if (systemLanguage == "fa")
+            return Language::FA;
     }
-    // A language the device has no name for: Malay is recognised by the installed culture.
-    if (systemLanguage == "ms")
-        return Language::MS;
     return Language::UNKNOWN;
 }
 

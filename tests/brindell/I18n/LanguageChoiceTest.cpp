@@ -40,7 +40,7 @@ TEST_F(LanguageChoice, StoredChoiceThenSystemLanguageThenDefault)
     }
 }
 
-TEST(SystemLanguage, DeviceLocalesMapToTheTwentyMappedLanguages)
+TEST(SystemLanguage, DeviceLocalesMapToTheGamesLanguages)
 {
     struct Row
     {
@@ -51,12 +51,17 @@ TEST(SystemLanguage, DeviceLocalesMapToTheTwentyMappedLanguages)
         {"en-US", Language::UNKNOWN}, {"fr-BE", Language::FR},      {"de", Language::DE},
         {"zh-CN", Language::ZH},      {"zh-Hans-SG", Language::ZH}, {"zh-TW", Language::ZHT},
         {"zh_HK", Language::ZHT},     {"zh-Hant", Language::ZHT},   {"pt-BR", Language::PT},
-        {"fa-IR", Language::UNKNOWN}, {"ms-MY", Language::MS},      {"nb-NO", Language::UNKNOWN},
-        {"no", Language::NO},         {"uk-UA", Language::UK},      {"xx", Language::UNKNOWN},
+        {"fa-IR", Language::FA},      {"ms-MY", Language::MS},      {"nb-NO", Language::NO},
+        {"nn-NO", Language::NO},      {"no", Language::NO},         {"uk-UA", Language::UK},
+        {"pt-PT", Language::PT},      {"zh-MO", Language::ZHT},     {"zh-SG", Language::ZH},
+        {"xx", Language::UNKNOWN},
     };
     for (const Row& row : rows)
         EXPECT_EQ(LanguageExtensions::GetLanguageFromLocales({row.locale}), row.expected) << row.locale;
     EXPECT_EQ(LanguageExtensions::GetLanguageFromLocales({}), Language::UNKNOWN);
+    // A list is walked to the first language the game knows; English ends the walk with no language.
+    EXPECT_EQ(LanguageExtensions::GetLanguageFromLocales({"eo", "xx-YY", "da-DK", "fr"}), Language::DA);
+    EXPECT_EQ(LanguageExtensions::GetLanguageFromLocales({"eo", "en-GB", "fr"}), Language::UNKNOWN);
 }
 
 TEST(LanguageTables, CodesNamesAndIndexesFollowTheTable)
