@@ -14,6 +14,8 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 namespace Brindell::Zintar2::App
 {
@@ -28,6 +30,9 @@ constexpr float BUTTON_SPACING = 28.0f;
 constexpr float RING = 8.0f;
 constexpr float BUTTON_FONT_SIZE = 46.0f;
 constexpr float SMALLEST_BUTTON_FONT_SIZE = 26.0f;
+// Two lines of this size stand in a button with room to spare.
+constexpr float TWO_LINE_BUTTON_FONT_SIZE = 38.0f;
+constexpr float TWO_LINE_GAIN = 4.0f;
 
 constexpr Engine::Color VEIL{0.03f, 0.035f, 0.06f, 0.5f};
 constexpr Engine::Color PANEL{0.125f, 0.135f, 0.19f, 1.0f};
@@ -98,6 +103,72 @@ Engine::UI::Button& AddButton(Engine::UI::UIElement& _row, const char* _name, bo
     return button;
 }
 
+// What a button's label was last fitted to, so that an unchanged label is not measured again.
+struct ButtonFit
+{
+    std::string shown;
+    float room = -1.0f;
+    float scale = -1.0f;
+    float fontSize = BUTTON_FONT_SIZE;
+};
+
+// A label that does not fit its button on one line goes on two, split at the space that makes the
+// longer line shortest, when that reads clearly larger than one squeezed line; otherwise the one line
+// gets smaller. A label's text is in reading order in either direction (a right-to-left label is turned
+// line by line when it is laid out), so its first words go on the top line.
+void FitButtonLabel(Engine::UI::Label& _label, float _room, float _scale, ButtonFit& _fit)
+{
+    if (_label.Text() == _fit.shown && _room == _fit.room && _scale == _fit.scale)
+    {
+        _label.fontSize = _fit.fontSize;
+        return;
+    }
+    std::string flat = _label.Text();
+    std::replace(flat.begin(), flat.end(), '\n', ' ');
+    _label.SetText(flat);
+    _label.fontSize = BUTTON_FONT_SIZE;
+    const float needed = _label.PreferredSize(_scale).x;
+    std::string shown = flat;
+    float fontSize = BUTTON_FONT_SIZE;
+    if (needed > _room && needed > 0.0f)
+    {
+        fontSize = std::max(SMALLEST_BUTTON_FONT_SIZE, BUTTON_FONT_SIZE * _room / needed);
+        std::string best;
+        float bestWidth = 0.0f;
+        // Tags are never split.
+        const bool tagged = flat.find('<') != std::string::npos;
+        for (std::size_t space = tagged ? std::string::npos : flat.find(' '); space != std::string::npos;
+             space = flat.find(' ', space + 1))
+        {
+            const std::string first = flat.substr(0, space);
+            const std::string second = flat.substr(space + 1);
+            if (first.empty() || second.empty())
+                continue;
+            const std::string candidate = first + "\n" + second;
+            _label.SetText(candidate);
+            const float width = _label.PreferredSize(_scale).x;
+            if (width > 0.0f && (best.empty() || width < bestWidth))
+            {
+                best = candidate;
+                bestWidth = width;
+            }
+        }
+        if (!best.empty())
+        {
+            const float twoLines = std::min(TWO_LINE_BUTTON_FONT_SIZE, BUTTON_FONT_SIZE * _room / bestWidth);
+            // Two lines only when they read clearly larger than one squeezed line.
+            if (twoLines >= fontSize + TWO_LINE_GAIN)
+            {
+                fontSize = twoLines;
+                shown = best;
+            }
+        }
+    }
+    _label.SetText(shown);
+    _label.fontSize = fontSize;
+    _fit = {shown, _room, _scale, fontSize};
+}
+
 // Height of a wrapped label at its element's width, in canvas units.
 float TextHeight(Engine::UI::Label* _label, float _scale)
 {
@@ -165,7 +236,8 @@ PopupManager* PopupManager::Build(Engine::GameObject& _host, Engine::UI::UISyste
     popup->cancelButton->onClick.Subscribe([popup] { popup->OnButtonClickedCallback(false); });
     popup->thirdButton->onClick.Subscribe([popup] { popup->OnThirdButtonClickedCallback(); });
 
-    popup->arrange = [popup, &canvas, &panel, &title, &picture, &text, &row]
+    popup->arrange = [popup, &canvas, &panel, &title, &picture, &text, &row,
+                      fits = std::map<const Engine::UI::Label*, ButtonFit>()]() mutable
     {
         const float scale = canvas.ScaleFactor();
         const float titleHeight = std::max(TextHeight(popup->titleText, scale), 1.0f);
@@ -196,15 +268,9 @@ PopupManager* PopupManager::Build(Engine::GameObject& _host, Engine::UI::UISyste
         {
             Engine::UI::UIElement& element = buttons[index]->Element();
             element.rect.sizeDelta = {width, BUTTON_HEIGHT};
-            // A long label gets smaller rather than running out of its button.
+            // A long label takes two lines, or gets smaller, rather than running out of its button.
             if (Engine::UI::Label* label = element.FindChild("Label")->GetComponent<Engine::UI::Label>())
-            {
-                label->fontSize = BUTTON_FONT_SIZE;
-                const float needed = label->PreferredSize(scale).x;
-                const float room = width - 56.0f;
-                if (needed > room && needed > 0.0f)
-                    label->fontSize = std::max(SMALLEST_BUTTON_FONT_SIZE, BUTTON_FONT_SIZE * room / needed);
-            }
+                FitButtonLabel(*label, width - 56.0f, scale, fits[label]);
             element.rect.anchoredPosition = {-rowWidth * 0.5f + width * (static_cast<float>(index) + 0.5f) +
                                                  BUTTON_SPACING * static_cast<float>(index),
                                              0.0f};

@@ -311,3 +311,32 @@ TEST_F(Popup, APopupWithoutTheBlurShowsThePlainVeil)
     EXPECT_FALSE(view->blurBackground->ActiveSelf());
     EXPECT_FLOAT_EQ(view->colorBackground->color.a, 0.85f);
 }
+
+// A label too long for its button goes on two lines, larger than one squeezed line would be, with the
+// first words on top, in either direction; a short one stays on one line at its full size.
+TEST_F(Popup, ALongButtonLabelTakesTwoLinesWithItsFirstWordsOnTop)
+{
+    const std::string longLabel = "Don't tell me again";
+    Show("Long", longLabel, "More");
+    RunFrames(1);
+    const std::string& shown = view->cancelButtonText->Text();
+    ASSERT_NE(shown.find('\n'), std::string::npos) << shown;
+    EXPECT_EQ(shown.substr(0, shown.find('\n')).rfind("Don't", 0), 0u) << shown;
+    EXPECT_GT(view->cancelButtonText->fontSize, 30.0f);
+    EXPECT_EQ(view->okButtonText->Text(), "OK");
+    EXPECT_FLOAT_EQ(view->okButtonText->fontSize, 46.0f);
+    view->Close(false);
+    Wait(0.3f);
+
+    // A right-to-left label as the language's own setter leaves it: in reading order, turned line by line
+    // when it is laid out.
+    Show("Long", longLabel, "More");
+    view->cancelButtonText->isRightToLeftText = true;
+    view->cancelButtonText->SetText(longLabel + " ");
+    RunFrames(1);
+    const std::string& mirrored = view->cancelButtonText->Text();
+    ASSERT_NE(mirrored.find('\n'), std::string::npos) << mirrored;
+    EXPECT_EQ(mirrored.substr(0, mirrored.find('\n')).rfind("Don't", 0), 0u) << mirrored;
+    view->Close(false);
+    Wait(0.3f);
+}
