@@ -17,6 +17,7 @@
 #include "game/app/EndOfLevelMenuStandIn.h"
 #include "game/app/PopupManager.h"
 #include "game/app/RewindFilter.h"
+#include "game/app/ServerTimeUpdater.h"
 #include "game/devtools/Menu/ZT2DebugShortcuts.h"
 #include "game/frontend/LevelSelection.h"
 #include "game/frontend/results/DailyRewardManager.h"
@@ -26,6 +27,7 @@
 #include "game/levels/TokenExtensions.h"
 #include "game/levels/definitions/DatabaseIds.h"
 #include "game/levels/definitions/LevelDefinition.h"
+#include "game/levels/definitions/RecurrentLevelDefinition.h"
 #include "game/levels/definitions/ThemeDefinition.h"
 #include "game/levels/definitions/TrackDatabase.h"
 #include "game/levels/definitions/TrackDefinition.h"
@@ -51,6 +53,7 @@ using Brindell::Collections::Definitions::GameConfig;
 using Brindell::UI::EventSystems::SwipeDirection;
 using Brindell::Zintar2::Definitions::DatabaseIds;
 using Brindell::Zintar2::Definitions::LevelDefinition;
+using Brindell::Zintar2::Definitions::RecurrentLevelDefinition;
 using Brindell::Zintar2::Definitions::TrackDatabase;
 using Brindell::Zintar2::Definitions::TrackDefinition;
 using Brindell::Zintar2::Game::GameCubeBuilder;
@@ -287,10 +290,11 @@ void PlaySession::Play(const LevelDefinition& _level, std::optional<int> _seed)
     seed = _seed;
     gameManager->overridingSeed = _seed;
     menu->Clear();
-    Brindell::Zintar2::FrontEnd::LevelSelection::SelectInItsTrack(_level);
+    const LevelDefinition& played = DatedIfRecurrent(_level);
+    Brindell::Zintar2::FrontEnd::LevelSelection::SelectInItsTrack(played);
     if (!Brindell::Zintar2::Tutorial::TutorialManager::HasSeenTutorial())
         Brindell::Zintar2::Tutorial::TutorialManager::StartTutorial();
-    gameManager->StartLevel(&_level);
+    gameManager->StartLevel(&played);
     // A new level is no continue of the last one.
     wasGameOver = gameManager->IsGameOver();
 }
@@ -299,6 +303,30 @@ void PlaySession::ShowDailyGift()
 {
     if (dailyGift != nullptr)
         dailyGift->ShowGift();
+}
+
+const LevelDefinition& PlaySession::DatedIfRecurrent(const LevelDefinition& _level)
+{
+    // A daily or weekly level is the one generated for the day played; a copy generated already (the
+    // level replayed from the end-of-level buttons) is played as it is.
+    const auto* recurrent = dynamic_cast<const RecurrentLevelDefinition*>(&_level);
+    if (recurrent == nullptr || recurrent->SourceGameId().has_value())
+        return _level;
+    const bool fromServer = ServerTimeUpdater::ServerDateTime().has_value();
+    std::unique_ptr<LevelDefinition> generated = recurrent->InstantiateForGameplay();
+    const auto* dated = dynamic_cast<const RecurrentLevelDefinition*>(generated.get());
+    if (dated == nullptr || !dated->GenerationDate())
+        return _level;
+    *out << "play: " << Definitions::ExGetName(dated->Recurrence()) << " " << dated->GameId() << " of the "
+         << (fromServer ? "server" : "device") << " date, modifiers ";
+    for (std::size_t i = 0; i < dated->modifiers.size(); ++i)
+        *out << (i > 0 ? "," : "") << dated->modifiers[i];
+    *out << (dated->modifiers.empty() ? "-" : "") << " stars";
+    for (const int threshold : dated->StarThresholds())
+        *out << " " << threshold;
+    *out << std::endl;
+    datedLevel = std::move(generated);
+    return *datedLevel;
 }
 
 void PlaySession::Update()

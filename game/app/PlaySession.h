@@ -73,6 +73,9 @@ class PlaySession : public Engine::Component
   private:
     void Build();
     void OnSwipe(Brindell::UI::EventSystems::SwipeDirection _direction);
+    // The level to play for _level: itself, or for a daily or weekly level the copy of the day played.
+    const Brindell::Zintar2::Definitions::LevelDefinition&
+    DatedIfRecurrent(const Brindell::Zintar2::Definitions::LevelDefinition& _level);
     void OnKey(const Engine::InputEvent& _event);
     // Where the character is seen, in pixels from the bottom left.
     glm::vec2 PlayerOnScreen() const;
@@ -95,6 +98,8 @@ class PlaySession : public Engine::Component
     Brindell::Zintar2::FrontEnd::EndOfLevelFlow* flow = nullptr;
     std::unique_ptr<EndOfLevelMenuStandIn> menu;
     std::optional<int> seed;
+    // The daily or weekly level generated for the day, while it is played.
+    std::unique_ptr<const Brindell::Zintar2::Definitions::LevelDefinition> datedLevel;
     bool wasGameOver = false;
     bool wasBoosted = false;
     bool handingOver = false;

@@ -4,6 +4,7 @@
 
 #include "brindell/Collections/Runtime/Definitions/GameConfig.h"
 #include "brindell/Debug/Runtime-Assertions/Assert.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "game/app/ServerTimeUpdater.h"
 #include "game/levels/DifficultyExtensions.h"
@@ -100,14 +101,19 @@ std::int32_t RecurrentLevelDefinition::GeneratorSeedFor(const Engine::DateTime& 
 
 std::unique_ptr<LevelDefinition> RecurrentLevelDefinition::InstantiateForGameplay() const
 {
-    const std::optional<Engine::DateTime>& serverDate = App::ServerTimeUpdater::ServerDateTime();
-    if (!serverDate)
-    {
-        Engine::Log::Error(BuildDetailedMessage("RecurrentLevelDefinition.InstantiateForGameplay: no server "
-                                                "date is known; the level is not generated"));
-        return std::make_unique<RecurrentLevelDefinition>(*this);
-    }
-    return InstantiateForDate(*serverDate);
+    return InstantiateForDate(PlayDate());
+}
+
+Engine::DateTime RecurrentLevelDefinition::PlayDate()
+{
+    if (const std::optional<Engine::DateTime>& serverDate = App::ServerTimeUpdater::ServerDateTime())
+        return *serverDate;
+    // Without a server (offline, or before its first answer) the day's level is still the day's: the
+    // device's. An ungenerated copy would be no daily level at all.
+    const Engine::DateTime deviceDate = Engine::Clock::LocalNow();
+    Engine::Log::Info("RecurrentLevelDefinition: no server date is known; the device's date " +
+                      deviceDate.Date().ToString().substr(0, 10) + " is played");
+    return deviceDate;
 }
 
 std::unique_ptr<RecurrentLevelDefinition>

@@ -90,8 +90,10 @@ class RecurrentLevelDefinition : public LevelDefinition
     static std::string GenerateIdFromSourceAndGenerationDate(const std::string& _sourceGameId,
                                                              const Engine::DateTime& _generationDate);
 
-    // The level of the server date (ServerTimeUpdater); without one, logged, and an ungenerated copy.
+    // The level of the day played (PlayDate).
     std::unique_ptr<LevelDefinition> InstantiateForGameplay() const override;
+    // The server date (ServerTimeUpdater) when one is known, else the device's local date and time.
+    static Engine::DateTime PlayDate();
     // The level of that date (its date part, local).
     std::unique_ptr<RecurrentLevelDefinition> InstantiateForDate(const Engine::DateTime& _serverDate) const;
 

@@ -1,5 +1,6 @@
 #include "brindell/Collections/Runtime/Definitions/GameConfig.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "game/app/ServerTimeUpdater.h"
 #include "game/levels/DifficultyExtensions.h"
@@ -36,6 +37,7 @@ class RecurrentLevels : public ::testing::Test
         Engine::Resources::SetContentDirectory(Engine::Resources::DefaultContentDirectory());
         GameConfig::Reset();
         Brindell::Zintar2::App::ServerTimeUpdater::Reset();
+        Engine::Clock::OverrideNow(std::nullopt);
         Brindell::Zintar2::SaveSystem::PlayerStateManager::SetPlayerState(nullptr);
     }
     static const RecurrentLevelDefinition& Authored(const std::string& _id)
@@ -161,7 +163,8 @@ TEST_F(RecurrentLevels, SurvivalBorrowsOneSectionPerWorldBeforeThePickedOne)
         for (int i = 0; i < k; ++i)
         {
             const HardeningLevelData& section = generated->hardeningLevelData[static_cast<std::size_t>(i)];
-            EXPECT_EQ(section.levelDefinitionId, "W" + std::to_string(i + 1) + "-5");
+            const std::string world = std::to_string(i + 1);
+            EXPECT_EQ(section.levelDefinitionId, "W" + world + "-5");
             EXPECT_EQ(section.roomCount, rooms[static_cast<std::size_t>(i)]);
         }
     }
@@ -188,7 +191,9 @@ TEST_F(RecurrentLevels, AsFarAsPossibleBorrowsThePickedWorldsMix)
     ASSERT_EQ(generated->levelSequences.size(), 1u);
     const int n = Brindell::Zintar2::Levels::Generation::DifficultyExtensions::ExToLevelOrderInWorld(
         generated->difficulty);
-    EXPECT_EQ(generated->levelSequences[0].levelId, "W" + std::to_string(k + 1) + "-" + std::to_string(n));
+    const std::string world = std::to_string(k + 1);
+    const std::string level = std::to_string(n);
+    EXPECT_EQ(generated->levelSequences[0].levelId, "W" + world + "-" + level);
     EXPECT_EQ(generated->levelSequencesWeight, 1.0f);
 }
 
@@ -208,11 +213,20 @@ TEST_F(RecurrentLevels, BrokenPoolsAndDifficultiesAreLoggedAndAddNothing)
 TEST_F(RecurrentLevels, GameplayCopyFollowsTheServerDate)
 {
     using Brindell::Zintar2::App::ServerTimeUpdater;
+    // No server answer yet: the device's day, 5 March in Tokyo at 00:30 while it is still 4 March in UTC.
+    ZtTest::ScopedEnvironment zone("TZ", "Asia/Tokyo");
+    Engine::Clock::OverrideNow(DateTime{2025, 3, 4, 15, 30, 0}.ToUnixSeconds());
     Engine::LogCapture log;
-    const auto ungenerated = Authored("Daily1").InstantiateForGameplay();
-    EXPECT_EQ(ungenerated->GameId(), "Daily1");
-    EXPECT_FALSE(log.Errors().empty());
+    const auto offline = Authored("Daily1").InstantiateForGameplay();
+    EXPECT_EQ(offline->GameId(), "Daily1-20250305");
+    EXPECT_TRUE(log.Errors().empty());
+    const auto generated = Authored("Daily1").InstantiateForDate({2025, 3, 5});
+    const auto* played = dynamic_cast<const RecurrentLevelDefinition*>(offline.get());
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(played->modifiers, generated->modifiers);
+    EXPECT_EQ(played->StarThresholds(), generated->StarThresholds());
 
+    // The server's date wins once it is known.
     ServerTimeUpdater::UpdateTimeFromInternet(true, DateTime{2025, 3, 3, 22, 0, 0});
     EXPECT_EQ(Authored("Daily1").InstantiateForGameplay()->GameId(), "Daily1-20250303");
 }
