@@ -43,7 +43,8 @@ template <class F> std::string ShortestText(F _value)
         }
         else if (static_cast<int>(digits.size()) <= exponent + 1)
         {
-            text = digits + std::string(static_cast<std::size_t>(exponent + 1 - static_cast<int>(digits.size())), '0');
+            text = digits +
+                   std::string(static_cast<std::size_t>(exponent + 1 - static_cast<int>(digits.size())), '0');
         }
         else
         {
@@ -55,9 +56,10 @@ template <class F> std::string ShortestText(F _value)
     {
         text = digits.substr(0, 1);
         if (digits.size() > 1)
-            text += "." + digits.substr(1);
+            text.append(".").append(digits, 1);
         char exponentText[16];
-        std::snprintf(exponentText, sizeof exponentText, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        std::snprintf(exponentText, sizeof exponentText, "E%c%02d", exponent < 0 ? '-' : '+',
+                      std::abs(exponent));
         text += exponentText;
     }
     if (negative && text != "0")
@@ -110,14 +112,21 @@ int DecimalsOf(std::string_view _format, int _default)
 
 } // namespace
 
-std::string FormatFloat(float _value) { return ShortestText(_value); }
-std::string FormatDouble(double _value) { return ShortestText(_value); }
+std::string FormatFloat(float _value)
+{
+    return ShortestText(_value);
+}
+std::string FormatDouble(double _value)
+{
+    return ShortestText(_value);
+}
 
 std::string FormatArg::ToText(std::string_view _format) const
 {
     const char kind = _format.empty() ? '\0' : static_cast<char>(_format[0] & ~0x20);
     return std::visit(
-        [&](const auto& _held) -> std::string {
+        [&](const auto& _held) -> std::string
+        {
             using H = std::decay_t<decltype(_held)>;
             if constexpr (std::is_same_v<H, std::monostate>)
                 return {};
@@ -197,7 +206,8 @@ std::optional<std::string> TryCompositeFormat(std::string_view _format, std::spa
             std::string_view alignText = inside.substr(comma + 1);
             while (!alignText.empty() && alignText.front() == ' ')
                 alignText.remove_prefix(1);
-            auto [ptr, ec] = std::from_chars(alignText.data(), alignText.data() + alignText.size(), alignment);
+            auto [ptr, ec] =
+                std::from_chars(alignText.data(), alignText.data() + alignText.size(), alignment);
             if (ec != std::errc() || ptr != alignText.data() + alignText.size() ||
                 alignment < -MAX_FORMAT_ALIGNMENT || alignment > MAX_FORMAT_ALIGNMENT)
                 return std::nullopt;
@@ -207,7 +217,8 @@ std::optional<std::string> TryCompositeFormat(std::string_view _format, std::spa
             inside.remove_suffix(1);
         std::size_t index = 0;
         auto [ptr, ec] = std::from_chars(inside.data(), inside.data() + inside.size(), index);
-        if (inside.empty() || ec != std::errc() || ptr != inside.data() + inside.size() || index >= _args.size())
+        if (inside.empty() || ec != std::errc() || ptr != inside.data() + inside.size() ||
+            index >= _args.size())
             return std::nullopt;
         if (DigitsOf(formatPart).value_or(0) > MAX_FORMAT_DIGITS)
             return std::nullopt;

@@ -114,8 +114,9 @@ bool AtomicFile::Write(const std::filesystem::path& _file, std::string_view _byt
         return false;
     }
 
-    std::string temporary =
-        (folder / ("." + _file.filename().string() + std::string(TEMPORARY_MARK) + "XXXXXX")).string();
+    std::string name = ".";
+    name.append(_file.filename().string()).append(TEMPORARY_MARK).append("XXXXXX");
+    std::string temporary = (folder / name).string();
     const int descriptor = Failing(Step::CreateTemporary) ? -1 : ::mkstemp(temporary.data());
     if (descriptor < 0)
     {
@@ -148,8 +149,10 @@ std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem
     const std::string base = _file.string();
     for (int attempt = 0; attempt < 1000; ++attempt)
     {
-        const std::filesystem::path target =
-            base + (attempt == 0 ? std::string() : "-" + std::to_string(attempt)) + std::string(_suffix);
+        std::string name = base;
+        if (attempt > 0)
+            name.append("-").append(std::to_string(attempt));
+        const std::filesystem::path target = name.append(_suffix);
         if (RenameWithoutReplacing(_file, target))
         {
             SyncFolder(_file.has_parent_path() ? _file.parent_path() : ".");
@@ -165,7 +168,7 @@ std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem
 int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& _file)
 {
     const std::filesystem::path folder = _file.has_parent_path() ? _file.parent_path() : ".";
-    const std::string prefix = "." + _file.filename().string() + std::string(TEMPORARY_MARK);
+    const std::string prefix = std::string(".").append(_file.filename().string()).append(TEMPORARY_MARK);
     int removed = 0;
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))

@@ -233,7 +233,7 @@ std::string ModelLibrary::Check(std::string_view _name)
 {
     State& state = Shared();
     if (!ValidName(_name))
-        return "\"" + std::string(_name) + "\" is not a model name";
+        return std::string("\"").append(_name).append("\" is not a model name");
     std::string text;
     const std::filesystem::path path = state.folder / (std::string(_name) + ".obj");
     if (!ReadText(path, text))

@@ -103,7 +103,11 @@ void StatusBanner::Refresh(bool _force)
     strip->SetActive(!shown.empty());
     std::string text;
     for (std::string_view problem : shown)
-        text += (text.empty() ? "" : "\n") + I18n::Tr(problem);
+    {
+        if (!text.empty())
+            text += '\n';
+        text += I18n::Tr(problem);
+    }
     const Internationalization::Language language = I18n::CurrentLanguage();
     label->languageTag = Internationalization::LanguageExtensions::ExGetRFC5646Code(language);
     label->fontChain = Engine::FontChain::ForLanguage(label->languageTag);

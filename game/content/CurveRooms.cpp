@@ -103,8 +103,11 @@ void CurveRooms::Add(const Levels::Generation::RoomDescription& _room, const std
     ++drawn;
     std::string rule = _room.IsALie() ? "(lie)" : "";
     for (const Token token : _room.Rule().Tokens())
-        rule +=
-            (rule.empty() ? "" : " ") + std::string(Levels::Generation::TokenExtensions::ExGetName(token));
+    {
+        if (!rule.empty())
+            rule += ' ';
+        rule += Levels::Generation::TokenExtensions::ExGetName(token);
+    }
     ++rules[rule];
     const std::string latest = LatestConcept(_room);
     ruleConcept[rule] = latest;

@@ -72,7 +72,8 @@ std::string RichTextLabelExtensions::ReverseArabicString(std::string_view _line)
             closingTags.push_back(ClosingTagData{output.size(), tag});
             continue;
         }
-        if (!closingTags.empty() && tag.rfind("<" + StripTagMarks(closingTags.back().tag), 0) == 0)
+        if (!closingTags.empty() &&
+            tag.rfind(std::string("<").append(StripTagMarks(closingTags.back().tag)), 0) == 0)
         {
             output.insert(closingTags.back().index, tag);
             output += closingTags.back().tag;

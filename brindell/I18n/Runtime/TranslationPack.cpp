@@ -154,10 +154,17 @@ void TranslationPack::FromCSV(const std::vector<std::vector<std::string>>& _grid
     // The sheet ends with an empty column, which is not read.
     for (std::size_t column = 0; column + 1 < keys.size() && column < texts.size(); ++column)
     {
-        std::string text = texts[column];
-        for (std::size_t at = text.find("[newline]"); at != std::string::npos;
-             at = text.find("[newline]", at + 1))
-            text.replace(at, 9, "\n");
+        const std::string& sheetText = texts[column];
+        std::string text;
+        for (std::size_t from = 0;;)
+        {
+            const std::size_t at = sheetText.find("[newline]", from);
+            text.append(sheetText, from, at == std::string::npos ? std::string::npos : at - from);
+            if (at == std::string::npos)
+                break;
+            text += '\n';
+            from = at + 9;
+        }
         std::string key = keys[column];
         key.erase(0, key.find_first_not_of(" \t\r\n"));
         key.erase(key.find_last_not_of(" \t\r\n") + 1);

@@ -99,7 +99,7 @@ bool AbstractAdHandler::ShouldDisplay()
 Engine::Services::AdRequest AbstractAdHandler::GenerateAdRequest() const
 {
     Engine::Services::AdRequest request;
-    request.extras["npa"] = Internationalization::PrivacySettings::AdsConsented() ? "0" : "1";
+    request.extras["npa"] = std::string(Internationalization::PrivacySettings::AdsConsented() ? "0" : "1");
     return request;
 }
 

@@ -27,7 +27,7 @@ std::string GameOverContinuePanelUITranslateModifier::ModifyText(const std::stri
     const Definitions::ThemeDefinition* theme = FrontEnd::MenuTheme::Current();
     if (theme == nullptr || theme->Id() != WORLD_FOLLOWING_THEME_ID)
         return _originalText;
-    const std::string replacement = "#" + Hex(theme->PrimaryColor());
+    const std::string replacement = std::string("#").append(Hex(theme->PrimaryColor()));
     const std::string_view target = EMPHASIS_COLOR;
     std::string text = _originalText;
     for (std::size_t at = text.find(target); at != std::string::npos;

@@ -53,7 +53,7 @@ std::string VictoryManager::ScoreLabel(float _value, int _before, bool _firstSeg
     // The count ends on its whole number even when the last step falls a hair short of it.
     const int rooms = _before + static_cast<int>(std::floor(_value + 1e-3f));
     if (_firstSegment && _value < 10.0f)
-        return "0" + std::to_string(rooms);
+        return std::string("0").append(std::to_string(rooms));
     return std::to_string(rooms);
 }
 

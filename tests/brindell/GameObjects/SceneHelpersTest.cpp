@@ -77,7 +77,10 @@ TEST_F(SceneHelpers, ChildrenAreDestroyedFromTheLastDownAndPathsJoinNames)
     GameObject* tree = GameObject::Create("Tree");
     std::vector<Engine::ObjectRef<GameObject>> children;
     for (int i = 0; i < 5; ++i)
-        children.emplace_back(GameObject::Create("C" + std::to_string(i), tree));
+    {
+        const std::string index = std::to_string(i);
+        children.emplace_back(GameObject::Create("C" + index, tree));
+    }
     TransformExtensions::ExDestroyChildren(tree->GetTransform(), 2);
     RunFrames(1);
     EXPECT_TRUE(children[0] && children[1]);

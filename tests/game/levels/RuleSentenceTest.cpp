@@ -173,7 +173,11 @@ TEST_F(RuleSentences, RightToLeftRulesReadInOrderOnTheLaidOutLines)
             {
                 std::string expected;
                 for (const Token word : row.lines[line])
-                    expected += (expected.empty() ? "" : " ") + read(word);
+                {
+                    if (!expected.empty())
+                        expected += ' ';
+                    expected += read(word);
+                }
                 std::size_t start = 0;
                 for (std::size_t skipped = 0; skipped < line; ++skipped)
                     start = shown.find('\n', start) + 1;

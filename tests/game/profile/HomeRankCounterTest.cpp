@@ -36,8 +36,9 @@ class HomeRankCounter : public EngineFixture
     void Win(int _stars)
     {
         LevelProgression merged;
+        const std::string level = std::to_string(++levels);
         PlayerStateManager::PlayerState()->PushVictoryResultForLevel(
-            "L" + std::to_string(++levels), ZtTest::Victory(false, _stars, 10, 30.0f, 0.5f), merged);
+            "L" + level, ZtTest::Victory(false, _stars, 10, 30.0f, 0.5f), merged);
     }
     PlayerStatsHomeCounter& MakeCounter()
     {

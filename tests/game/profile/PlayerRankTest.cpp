@@ -20,7 +20,8 @@ PlayerState WithStars(int _stars)
         LevelProgression record;
         record.unlockedStars = std::min(_stars, 3);
         _stars -= record.unlockedStars;
-        state.ForceProgressionUpdate("L" + std::to_string(level), record);
+        const std::string index = std::to_string(level);
+        state.ForceProgressionUpdate("L" + index, record);
     }
     return state;
 }

@@ -25,7 +25,7 @@ struct DictionaryExtensions
     {
         std::string text;
         for (const auto& [key, value] : _dictionary)
-            text += "[" + ItemText(key) + "]: " + ItemText(value) + ", \n";
+            text.append("[").append(ItemText(key)).append("]: ").append(ItemText(value)).append(", \n");
         return text;
     }
 };

@@ -1,5 +1,5 @@
-#include "brindell/Collections/Runtime/Extensions/CollectionExtensions.h"
 #include "brindell/Collections/Runtime/Extensions/ListExtensions.h"
+#include "brindell/Collections/Runtime/Extensions/CollectionExtensions.h"
 
 #include <gtest/gtest.h>
 #include <list>
@@ -12,8 +12,8 @@ TEST(ListExtensions, SumsAndNormalisingFollowFloatOrder)
     EXPECT_EQ(ListExtensions::ExSum(std::vector<float>{}), 0.0f);
     EXPECT_EQ(ListExtensions::ExSum(std::vector<float>{1, 2, 3, 4, 5}, 2), 3.0f);
     const std::pair<std::vector<float>, std::vector<float>> cases[] = {
-        {{1, 1, 2}, {0.25f, 0.25f, 0.5f}}, {{0, 0}, {0, 0}},     {{1, -1}, {1, -1}},
-        {{-1, -1}, {0.5f, 0.5f}},          {{}, {}},             {{3}, {1}},
+        {{1, 1, 2}, {0.25f, 0.25f, 0.5f}}, {{0, 0}, {0, 0}}, {{1, -1}, {1, -1}},
+        {{-1, -1}, {0.5f, 0.5f}},          {{}, {}},         {{3}, {1}},
     };
     for (auto [list, expected] : cases)
     {
@@ -35,7 +35,8 @@ TEST(ListExtensions, ReshapingReplacesTheItems)
     ListExtensions::ExMirrorSize(mirrored, std::list<int>{});
     EXPECT_TRUE(mirrored.empty());
 
-    const std::pair<std::vector<int>, std::vector<int>> reversals[] = {{{1, 2, 3}, {3, 2, 1}}, {{1, 2}, {2, 1}}, {{}, {}}};
+    const std::pair<std::vector<int>, std::vector<int>> reversals[] = {
+        {{1, 2, 3}, {3, 2, 1}}, {{1, 2}, {2, 1}}, {{}, {}}};
     for (auto [items, expected] : reversals)
         EXPECT_EQ(ListExtensions::ExReverse(items), expected);
 
@@ -75,10 +76,12 @@ TEST(ListExtensions, AddingPickingAndFiltering)
 
     std::vector<int> filtered = {1, 3, 2, 5, 7, 4};
     int tests = 0;
-    ListExtensions::ExFilter(filtered, [&tests](int _n) {
-        ++tests;
-        return _n % 2 == 0;
-    });
+    ListExtensions::ExFilter(filtered,
+                             [&tests](int _n)
+                             {
+                                 ++tests;
+                                 return _n % 2 == 0;
+                             });
     EXPECT_EQ(filtered, (std::vector<int>{2, 4}));
     EXPECT_EQ(tests, 6);
     EXPECT_EQ(ListExtensions::ExCount(numbers, [](int _n) { return _n % 2 == 1; }), 2);
@@ -116,13 +119,15 @@ TEST(ListExtensions, PrintedForms)
     EXPECT_EQ(ListExtensions::ExToString(std::vector<int>{}, true), "[]");
     EXPECT_EQ(ListExtensions::ExToString(std::vector<float>{0.5f, 2.0f}), "[0.5, 2]");
     EXPECT_EQ(ListExtensions::ExToString(std::vector<int>{1, 2}, false, ",",
-                                         [](const int& _n) { return "#" + std::to_string(_n); }),
+                                         [](const int& _n)
+                                         { return std::string("#").append(std::to_string(_n)); }),
               "[#1, #2]");
     EXPECT_EQ(ListExtensions::ExJoin(std::vector<std::string>{"a", "b"}), "a, b");
     EXPECT_EQ(ListExtensions::ExJoin(std::vector<std::string>{"a"}), "a");
     EXPECT_EQ(ListExtensions::ExJoin(std::vector<std::string>{"", "", ""}), ", , ");
     EXPECT_EQ(ListExtensions::ExJoin(std::vector<std::string>{}), "");
-    EXPECT_EQ(ListExtensions::ExConcatenate(std::vector<std::string>{"abc", "def", "ghi"}, 4), "abcd\nefgh\ni");
+    EXPECT_EQ(ListExtensions::ExConcatenate(std::vector<std::string>{"abc", "def", "ghi"}, 4),
+              "abcd\nefgh\ni");
     EXPECT_EQ(ListExtensions::ExConcatenate(std::vector<std::string>{"abcdefghij"}, 3), "abc\ndefghij");
     EXPECT_EQ(ListExtensions::ExConcatenate(std::vector<std::string>{"", ""}, 3), "");
     EXPECT_EQ(ListExtensions::ExConcatenate(std::vector<std::string>{"ab", "cd"}), "abcd");

@@ -69,15 +69,15 @@ std::string TagFilterOperator::ToString() const
     for (std::size_t i = 0; i < subFiltersGroups.size(); ++i)
     {
         if (isOr)
-            text += "[" + Engine::FormatFloat(subFiltersGroups[i].weight) + "]";
-        text += "(" + subFiltersGroups[i].filter->ToString() + ")";
+            text.append("[").append(Engine::FormatFloat(subFiltersGroups[i].weight)).append("]");
+        text.append("(").append(subFiltersGroups[i].filter->ToString()).append(")");
         if (!subFiltersLeaves.empty() || i + 1 < subFiltersGroups.size())
             text += separator;
     }
     for (std::size_t i = 0; i < subFiltersLeaves.size(); ++i)
     {
         if (isOr && !dontUseFilterWeights)
-            text += "[" + Engine::FormatFloat(subFiltersLeaves[i].weight) + "]";
+            text.append("[").append(Engine::FormatFloat(subFiltersLeaves[i].weight)).append("]");
         text += subFiltersLeaves[i].filter->ToString();
         if (i + 1 < subFiltersLeaves.size())
             text += separator;

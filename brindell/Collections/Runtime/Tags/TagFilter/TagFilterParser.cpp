@@ -17,9 +17,10 @@ std::string Quoted(std::string_view _text)
 {
     // Long texts are cut in messages; the position still tells where the problem is.
     constexpr std::size_t SHOWN = 200;
+    std::string quoted = "\"";
     if (_text.size() <= SHOWN)
-        return "\"" + std::string(_text) + "\"";
-    return "\"" + std::string(_text.substr(0, SHOWN)) + "...\"";
+        return quoted.append(_text).append("\"");
+    return quoted.append(_text.substr(0, SHOWN)).append("...\"");
 }
 } // namespace
 
@@ -47,7 +48,11 @@ std::unique_ptr<TagFilter> TagFilterParser::TryParse(std::string_view _string, s
 
     auto fail = [&](const std::string& _what)
     {
-        _error = _what + " at character " + std::to_string(position + 1) + " of " + Quoted(_string);
+        _error = _what;
+        _error.append(" at character ")
+            .append(std::to_string(position + 1))
+            .append(" of ")
+            .append(Quoted(_string));
         return nullptr;
     };
     auto endLeaf = [&](TagFilterOperator& _top)
