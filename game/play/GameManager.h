@@ -169,6 +169,9 @@ class GameManager : public Engine::Component
     void GenerateFirstRoom();
     void GenerateLastRoom();
     void PrepareForNextRoom();
+    // The built-in first room on the face now on top, the player walking to its centre: how the chosen
+    // level opens after the tutorial, so that nobody starts against a timer unwarned.
+    void ShowStartRoom();
     void OnCubeRotationEndCallback();
     // A swipe of the player (also the auto-player's and the keyboard's).
     void OnSwipeCallback(UI::EventSystems::SwipeDirection _direction);

@@ -93,6 +93,12 @@ void GameManager::PrepareForNextRoom()
                          [this] { CubeMovePlayerToCenter([this] { OnPlayerInCenter(); }); });
 }
 
+void GameManager::ShowStartRoom()
+{
+    GenerateFirstRoom();
+    CubeMovePlayerToCenter([this] { OnPlayerInCenter(); });
+}
+
 void GameManager::OnPlayerInCenter()
 {
     canInteract = true;

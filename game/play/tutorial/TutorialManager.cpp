@@ -1,6 +1,7 @@
 // The tutorial level's three rooms: the first two teach a swipe with a hand and labels and forgive every
 // mistake; the third stops until the player taps, then runs against its timer. Its victory records the
-// tutorial as seen, and the turn that ends it starts the chosen level's first room.
+// tutorial as seen, and the turn that ends it opens the chosen level on its start room ("Swipe up to
+// start!"), as every level opens, rather than straight on a timed room.
 #include "game/play/tutorial/TutorialManager.h"
 
 #include "game/frontend/LevelsManager.h"
@@ -145,7 +146,7 @@ void TutorialManager::OnRoomEntered(int _room)
 {
     if (HasSeenTutorial())
     {
-        // The chosen level's first room after the tutorial: play resumes from the tutorial's victory.
+        // The chosen level's start room after the tutorial: play resumes from the tutorial's victory.
         gameManager->OnRoomEntered.Unsubscribe(enteredSubscription);
         enteredSubscription = 0;
         gameManager->Continue(false, false);
@@ -206,7 +207,7 @@ void TutorialManager::OnRotationEnded()
     gameManager->OnRotationEnded.Unsubscribe(rotationSubscription);
     rotationSubscription = 0;
     gameManager->UpdateLevelDefinition(nullptr);
-    gameManager->PrepareForNextRoom();
+    gameManager->ShowStartRoom();
 }
 
 void TutorialManager::ShowNextLevelAssistance()

@@ -128,7 +128,8 @@ TEST_F(FirstRunTutorial, AFreshProfilePlaysTheThreeGuidedRoomsThenGoesOnWithTheC
     EXPECT_NE(manager->RunningTimerType(), Brindell::Zintar2::Game::TimerType::none);
     ASSERT_TRUE(SwipeRightAnswer());
 
-    // The tutorial's victory records it as seen; the chosen level's first room follows on the same run.
+    // The tutorial's victory records it as seen; the chosen level follows on the same run, opening on its
+    // untimed start room like every level, so that its first timed room does not take a new player unaware.
     ASSERT_TRUE(FramesUntil([this] { return Contains("victory ended"); }));
     EXPECT_TRUE(Profile().HasSeenTutorial);
     EXPECT_TRUE(Profile().isDirty);
@@ -136,8 +137,18 @@ TEST_F(FirstRunTutorial, AFreshProfilePlaysTheThreeGuidedRoomsThenGoesOnWithTheC
     ASSERT_NE(manager->LevelDefinition(), nullptr);
     EXPECT_EQ(manager->LevelDefinition()->Id(), "WorldBasics-1");
     ASSERT_TRUE(FramesUntil([this] { return manager->canInteract && !manager->IsGameOver(); }));
-    EXPECT_EQ(manager->CurrentRoom(), 0);
+    EXPECT_EQ(manager->CurrentRoom(), -1);
+    EXPECT_EQ(manager->RunningTimerType(), Brindell::Zintar2::Game::TimerType::none);
+    ASSERT_NE(manager->CurrentRoomDescription(), nullptr);
+    EXPECT_EQ(manager->CurrentRoomDescription()->GetSolutionDirections(),
+              (std::vector<Brindell::Zintar2::Levels::Generation::Token>{Token::up}));
+    Seconds(5.0);
+    EXPECT_FALSE(manager->IsGameOver()) << "the start room waits for the player";
     EXPECT_EQ(manager->Continues(), 0);
+    EXPECT_FALSE(Contains("started"));
+    ASSERT_TRUE(SwipeRightAnswer());
+    ASSERT_TRUE(InRoom(0));
+    EXPECT_TRUE(Contains("started"));
     ASSERT_TRUE(SwipeRightAnswer());
     ASSERT_TRUE(InRoom(1));
     EXPECT_FALSE(uiManager->gameplayHand->IsShown());

@@ -323,6 +323,9 @@ class AfterTheTutorial : public EndOfLevel
                 return Brindell::Zintar2::Tutorial::TutorialManager::Phase() ==
                        Brindell::Zintar2::Tutorial::TutorialPhase::PostTutorialLevel;
             }));
+        // The chosen level opens on its start room: an up swipe leaves it.
+        ASSERT_TRUE(FramesUntil([this] { return manager->CurrentRoom() == -1 && manager->canInteract; }, 900));
+        ASSERT_TRUE(Answer(true));
         menu.selected = manager->LevelDefinition();
     }
 };
