@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UISystem.h"
 #include "game/app/KawaseBlurManager.h"
 #include "game/app/RewindFilter.h"
@@ -163,6 +164,9 @@ void MenuSession::Init(std::ostream& _out, bool _autoplay)
     // The touch surface: swipes, drags and taps of the menu, and of play in the play area.
     Engine::UI::UIElement& area = surface->Root().AddChild("TouchArea");
     area.rect.Stretch();
+    // A clear picture under the whole window, so that a press anywhere no button takes lands here: the
+    // tutorial's "tap the screen" and the taps on the level cubes come by mouse and touch, not only by keys.
+    area.AddComponent<Engine::UI::Image>().color = Engine::Color::Clear();
     auto& touch = area.AddComponent<MenuTouchController>();
     touch.onAnySwipe = [this](SwipeDirection _direction, bool _keyboard) { OnSwipe(_direction, _keyboard); };
     touch.onDrag.Subscribe([this](bool _released, glm::vec2 _delta, glm::vec2 _speed, float _friction)
@@ -202,6 +206,7 @@ void MenuSession::BuildPlay()
     gameManager->OnLevelDefinitionUpdated.Subscribe([this](const Definitions::LevelDefinition& _played, auto&)
                                                     { *out << "play: level " << _played.Id() << std::endl; });
     gameManager->OnRoomEntered.Subscribe([this](int _room) { *out << "play: room " << _room << std::endl; });
+    gameManager->OnRoomExited.Subscribe([this](int _room) { *out << "play: passed " << _room << std::endl; });
     gameManager->OnShowContinueRequested.Subscribe(
         [this](int _rooms) { *out << "play: continue offer " << _rooms << std::endl; });
     gameManager->OnShowGameOverRequested.Subscribe([this](int _rooms)

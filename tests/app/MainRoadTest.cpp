@@ -96,3 +96,34 @@ TEST(MainRoad, InTheWindowTheVictoryScreenLeadsBackToTheLevelSelectOnTheNextLeve
     ASSERT_EQ(dump.exitCode, 0) << dump.err;
     EXPECT_GE(StarsOf(dump.out, "WorldBasics-1"), 1) << dump.out;
 }
+
+TEST(MainRoad, AClickOnThePlayAreaReleasesTheTutorialsWaitingRoom)
+{
+    // The first two rooms answered with keys; the third waits for a tap. One of the four directions is
+    // its answer: only after a click does that key pass the room.
+    const auto play = [](const std::string& _key, bool _click)
+    {
+        ZtTest::TempDir folder;
+        const auto script = folder.Path() / "script.txt";
+        std::ostringstream lines;
+        lines << "1 key return\n4 key left\n7 key right\n";
+        if (_click)
+            lines << "12 press 640 400\n12.1 release 640 400\n";
+        lines << "13 key " << _key << "\n16 quit\n";
+        ZtTest::WriteFile(script, lines.str());
+        const auto run = ZtTest::RunGame({"--headless", "--frames", "3000", "--data-dir",
+                                          folder.Path().string(), "--script", script.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("play: room 2"), std::string::npos) << run.out;
+        return run.out.find("play: passed 2") != std::string::npos;
+    };
+    std::string answer;
+    for (const char* key : {"up", "right", "down", "left"})
+        if (play(key, true))
+        {
+            EXPECT_TRUE(answer.empty()) << "two answers: " << answer << " and " << key;
+            answer = key;
+        }
+    ASSERT_FALSE(answer.empty()) << "no key passed the third room after a click";
+    EXPECT_FALSE(play(answer, false)) << "the third room took " << answer << " without waiting for a tap";
+}
