@@ -31,9 +31,20 @@ class WorldLabel : public ClonableComponent<WorldLabel>
     // The text is already in right-to-left display order.
     bool isRightToLeftText = false;
     TextAlignment alignment = TextAlignment::Center;
+    // Where the object's place lies on the text block, from its bottom (0) to its top (1): 0.5 centres the
+    // block on it; 0 lets the lines grow upward from it, whatever their number.
+    float verticalPivot = 0.5f;
+
+    // How tall the text stands once laid out and wrapped, in world units (0 without text).
+    float MeasuredHeight() const;
 
   private:
     std::string m_text;
+    // The last measure and what it was made of.
+    mutable std::string m_measuredText;
+    mutable float m_measuredFor[2] = {-1.0f, -1.0f};
+    mutable bool m_measuredRightToLeft = false;
+    mutable float m_measuredHeight = 0.0f;
 };
 
 } // namespace Engine::UI

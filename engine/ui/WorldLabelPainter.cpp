@@ -46,7 +46,7 @@ void WorldLabelPainter::Paint(Renderer& _renderer, const Camera& _camera, const 
         UIElement& element = *root.Children()[used++];
         element.SetActive(true);
         element.rect.anchorMin = element.rect.anchorMax = {0.0f, 0.0f};
-        element.rect.pivot = {0.5f, 0.5f};
+        element.rect.pivot = {0.5f, world->verticalPivot};
         element.rect.anchoredPosition = glm::vec2(at);
         element.rect.sizeDelta = {pixelWidth, pixelHeight * 4.0f};
         Label& label = *element.GetComponent<Label>();
@@ -58,7 +58,9 @@ void WorldLabelPainter::Paint(Renderer& _renderer, const Camera& _camera, const 
         label.richText = world->richText;
         label.isRightToLeftText = world->isRightToLeftText;
         label.alignment = world->alignment;
-        label.verticalAlignment = VerticalAlignment::Middle;
+        label.verticalAlignment = world->verticalPivot <= 0.0f   ? VerticalAlignment::Bottom
+                                  : world->verticalPivot >= 1.0f ? VerticalAlignment::Top
+                                                                 : VerticalAlignment::Middle;
         label.wordWrap = world->maxWidth > 0.0f;
     }
     for (std::size_t i = used; i < root.Children().size(); ++i)

@@ -41,15 +41,21 @@ TutorialManager* TutorialBuilder::Build(Game::GameManager& _gameManager,
 {
     Engine::GameObject* root = Engine::GameObject::Create("Tutorial", _parent);
     Engine::GameObject* world = Engine::GameObject::Create("TutorialWorld", root);
-    world->GetTransform().SetLocalPosition({0.0f, Game::GameCubeBuilder::TOP + 1.6f, 2.2f});
+    world->GetTransform().SetLocalPosition({0.0f, Game::GameCubeBuilder::TOP + 0.7f, 2.2f});
     auto* worldManager = world->AddComponent<TutorialWorldManager>();
+    // The first rooms' labels stand over the rule (read just above the far door); the third room's over
+    // the far edge itself. Lines wrap narrower than a portrait window shows across.
+    worldManager->floorOverRule = Game::GameCubeBuilder::TOP + 0.7f;
+    worldManager->floorOverCube = Game::GameCubeBuilder::TOP - 0.2f;
+    worldManager->spacing = 0.14f;
     for (int i = 0; i < LABEL_COUNT; ++i)
     {
         Engine::GameObject* labelObject = Engine::GameObject::Create("TutorialLabel", world);
         auto* label = labelObject->AddComponent<TutorialTextLabel>();
         label->label = labelObject->AddComponent<Engine::UI::WorldLabel>();
-        label->label->fontSize = label->lineHeight * 0.8f;
-        label->label->maxWidth = 3.2f;
+        label->label->fontSize = 0.2f;
+        label->label->maxWidth = 4.2f;
+        label->label->verticalPivot = 0.0f;
         worldManager->textLabels.push_back(label);
     }
     Engine::GameObject* ui = Engine::GameObject::Create("TutorialUI", root);

@@ -1,13 +1,14 @@
 // The label and its plate fade together; the text is translated when shown, so a language change between
-// two rooms is taken into account.
+// two rooms is taken into account, and laid out as every text of the language is (Arabic and Persian
+// joined and read from the right). The label's place is the bottom of its text: its lines grow upward.
 #include "game/play/tutorial/TutorialTextLabel.h"
 
 #include "brindell/I18n/Runtime/I18n.h"
+#include "brindell/I18n/Runtime/LanguageExtensions.h"
+#include "brindell/I18n/Runtime/RichTextLabelExtensions.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/WorldLabel.h"
-
-#include <algorithm>
 
 namespace Brindell::Zintar2::Tutorial
 {
@@ -43,7 +44,12 @@ void TutorialTextLabel::Show(const std::string& _text, float _delay, bool _insta
     Reset();
     shownKey = _text;
     if (label != nullptr)
-        label->SetText(Internationalization::I18n::Tr(_text));
+    {
+        label->languageTag = Internationalization::LanguageExtensions::ExGetRFC5646Code(
+            Internationalization::I18n::CurrentLanguage());
+        Internationalization::RichTextLabelExtensions::SetLocalizedText(
+            *label, Internationalization::I18n::Tr(_text));
+    }
     GetGameObject().SetActive(true);
     if (_instant)
     {
@@ -92,9 +98,8 @@ void TutorialTextLabel::Update()
 {
     if (fixedHeight)
         return;
-    const std::string& text = label != nullptr ? label->Text() : std::string();
-    const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
-    backgroundHeight = static_cast<float>(lines) * lineHeight + margin;
+    // The lines the text takes once wrapped, as drawn.
+    backgroundHeight = (label != nullptr ? label->MeasuredHeight() : 0.0f) + margin;
 }
 
 void TutorialTextLabel::OnDestroy()

@@ -35,9 +35,8 @@ class TutorialTextLabel : public Engine::Component
     Engine::UI::WorldLabel* label = nullptr;
     // The shown local height.
     float initialYPosition = 0.0f;
-    // World height of one line of text and the margin the plate keeps around it.
-    float lineHeight = 0.3f;
-    float margin = 0.2f;
+    // The margin the plate keeps around the text, in world units.
+    float margin = 0.06f;
     // Set every frame from the text; a test may set it to fix the plate's height.
     float backgroundHeight = 0.0f;
     bool fixedHeight = false;

@@ -7,6 +7,7 @@
 #include "game/play/tutorial/TutorialManager.h"
 #include "game/play/tutorial/TutorialTextLabel.h"
 
+#include <glm/vec3.hpp>
 #include <string>
 
 namespace Brindell::Zintar2::Tutorial
@@ -30,6 +31,7 @@ void TutorialWorldManager::OnEnteringRoom(int _room)
 {
     if (TutorialManager::HasSeenTutorial())
         return;
+    restsOnCube = _room >= 2;
     for (std::size_t i = 0; i < textLabels.size(); ++i)
     {
         TutorialTextLabel* label = textLabels[i];
@@ -43,10 +45,10 @@ void TutorialWorldManager::OnEnteringRoom(int _room)
     }
 }
 
-void TutorialWorldManager::StackLabels()
+float TutorialWorldManager::StackLabels()
 {
     if (textLabels.empty() || textLabels.front() == nullptr)
-        return;
+        return 0.0f;
     const float firstHeight = textLabels.front()->Height();
     float y = 0.0f;
     if (firstHeight > maxHeightForFirstLabel)
@@ -54,18 +56,30 @@ void TutorialWorldManager::StackLabels()
         y = -(firstHeight - maxHeightForFirstLabel);
         textLabels.front()->SetLocalY(y);
     }
+    float lowest = y;
     for (std::size_t i = 1; i < textLabels.size(); ++i)
     {
         if (textLabels[i] == nullptr)
             continue;
         y -= textLabels[i]->Height() + spacing;
         textLabels[i]->SetLocalY(y);
+        if (textLabels[i]->GetGameObject().IsActiveSelf())
+            lowest = y;
     }
+    return lowest;
+}
+
+float TutorialWorldManager::RestingHeight(float _lowestLabel) const
+{
+    return (restsOnCube ? floorOverCube : floorOverRule) - _lowestLabel;
 }
 
 void TutorialWorldManager::LateUpdate()
 {
-    StackLabels();
+    const float lowest = StackLabels();
+    glm::vec3 position = GetTransform().GetLocalPosition();
+    position.y = RestingHeight(lowest);
+    GetTransform().SetLocalPosition(position);
 }
 
 void TutorialWorldManager::Subscribe()

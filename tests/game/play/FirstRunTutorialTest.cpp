@@ -1,6 +1,8 @@
 #include "tests/game/play/PlayFixture.h"
 
 #include "brindell/I18n/Runtime/I18n.h"
+#include "brindell/I18n/Runtime/LanguageExtensions.h"
+#include "brindell/I18n/Runtime/RichTextLabelExtensions.h"
 #include "engine/core/Log.h"
 #include "engine/ui/WorldLabel.h"
 #include "game/frontend/UIElementsVisibilityManager.h"
@@ -13,6 +15,8 @@
 #include "game/play/tutorial/TutorialTextLabel.h"
 #include "game/play/tutorial/TutorialUIManager.h"
 #include "game/play/tutorial/TutorialWorldManager.h"
+
+#include <algorithm>
 
 using namespace ZtTest;
 using namespace Brindell::Zintar2::Tutorial;
@@ -66,6 +70,15 @@ class FirstRunTutorial : public PlayFixture
             keys.push_back(label->GetGameObject().IsActiveSelf() ? label->ShownKey() : "-");
         return keys;
     }
+    // Where the lowest shown label's text starts, in the tutorial world's parent.
+    float LowestShownBottom() const
+    {
+        float lowest = 1e9f;
+        for (const TutorialTextLabel* label : worldManager->textLabels)
+            if (label->GetGameObject().IsActiveSelf())
+                lowest = std::min(lowest, label->LocalY());
+        return worldManager->GetTransform().GetLocalPosition().y + lowest;
+    }
     bool InRoom(int _room)
     {
         return FramesUntil(
@@ -92,6 +105,11 @@ TEST_F(FirstRunTutorial, AFreshProfilePlaysTheThreeGuidedRoomsThenGoesOnWithTheC
     EXPECT_STREQ(uiManager->gameplayHand->PlayingTrigger(), "SwipeLeft");
     EXPECT_EQ(ShownKeys(),
               (std::vector<std::string>{"tutorial.label.room1.label1", "tutorial.label.room1.label2", "-"}));
+    // The two labels stand on the floor over the rule, the second under the first, each as tall as its
+    // wrapped lines.
+    Seconds(1.0);
+    EXPECT_NEAR(LowestShownBottom(), worldManager->floorOverRule, 1e-4f);
+    EXPECT_GT(worldManager->textLabels[1]->Height(), worldManager->textLabels[1]->label->fontSize);
     TutorialManager::ContinueWithClick();
     EXPECT_TRUE(manager->canInteract);
     EXPECT_FALSE(tutorial->WaitingForClick());
@@ -121,6 +139,9 @@ TEST_F(FirstRunTutorial, AFreshProfilePlaysTheThreeGuidedRoomsThenGoesOnWithTheC
     for (const TutorialTextLabel* label : worldManager->textLabels)
         EXPECT_NE(label->label->Text(), label->ShownKey()) << "untranslated " << label->ShownKey();
     Seconds(3.0);
+    // The rule is hidden while the room waits: the three labels come down to the cube's far edge.
+    EXPECT_NEAR(LowestShownBottom(), worldManager->floorOverCube, 1e-4f);
+    EXPECT_LT(worldManager->floorOverCube, worldManager->floorOverRule);
     EXPECT_FALSE(manager->IsGameOver()) << "the timer ran while the room waited";
     TutorialManager::ContinueWithClick();
     EXPECT_FALSE(tutorial->WaitingForClick());
@@ -194,8 +215,28 @@ TEST_F(FirstRunTutorial, TheNextLevelHandFollowsTheTunableOnceTheTutorialIsSeen)
     }
 }
 
+TEST_F(FirstRunTutorial, ArabicLabelsAreLaidOutAsEveryArabicTextIs)
+{
+    namespace I18n = Brindell::Internationalization;
+    I18n::I18n::SetCurrentLanguage(I18n::Language::AR, false, false);
+    TutorialManager::StartTutorial();
+    Start("WorldBasics-1");
+    ASSERT_TRUE(InRoom(0));
+    const TutorialTextLabel& first = *worldManager->textLabels[0];
+    const std::string translated = I18n::I18n::Tr("tutorial.label.room1.label1");
+    ASSERT_NE(translated, "tutorial.label.room1.label1");
+    // Right to left, in the display order the shaper joins, in the language's fonts and line breaks.
+    EXPECT_TRUE(first.label->isRightToLeftText);
+    Engine::UI::WorldLabel asTheCubeShowsIt;
+    I18n::RichTextLabelExtensions::SetLocalizedText(asTheCubeShowsIt, translated);
+    EXPECT_EQ(first.label->Text(), asTheCubeShowsIt.Text());
+    EXPECT_NE(first.label->Text(), translated);
+    EXPECT_EQ(first.label->languageTag, I18n::LanguageExtensions::ExGetRFC5646Code(I18n::Language::AR));
+}
+
 TEST_F(FirstRunTutorial, ATallFirstLabelPushesTheOthersDown)
 {
+    worldManager->spacing = 0.5f;
     struct Case
     {
         float first;
