@@ -23,15 +23,26 @@ glm::mat4 Camera::ViewMatrix() const
     return glm::inverse(world);
 }
 
+float Camera::FieldOfViewAt(float _aspect) const
+{
+    if (minimumAspect <= 0.0f || _aspect <= 0.0f || _aspect >= minimumAspect)
+        return fieldOfView;
+    const float halfTangent = std::tan(glm::radians(fieldOfView) * 0.5f) * minimumAspect / _aspect;
+    return glm::degrees(2.0f * std::atan(halfTangent));
+}
+
 glm::mat4 Camera::ProjectionMatrix(float _aspect) const
 {
     if (orthographic)
     {
-        const float h = orthographicSize;
+        const float widening = minimumAspect > 0.0f && _aspect > 0.0f && _aspect < minimumAspect
+                                   ? minimumAspect / _aspect
+                                   : 1.0f;
+        const float h = orthographicSize * widening;
         const float w = h * _aspect;
         return glm::ortho(-w, w, -h, h, nearClip, farClip);
     }
-    return glm::perspective(glm::radians(fieldOfView), _aspect, nearClip, farClip);
+    return glm::perspective(glm::radians(FieldOfViewAt(_aspect)), _aspect, nearClip, farClip);
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& _world, int _width, int _height) const

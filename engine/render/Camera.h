@@ -17,6 +17,11 @@ class Camera
     glm::vec3 position{0.0f, 0.0f, 10.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f}; // identity looks down -Z
     float fieldOfView = 60.0f;                  // vertical, degrees
+    // The narrowest view the lens keeps (width over height, 0: none): on a narrower screen the view
+    // widens vertically so that it still shows as much across as at this aspect, the way a camera whose
+    // whole sensor must stay in the picture does. A portrait window then sees all of what a landscape one
+    // sees across.
+    float minimumAspect = 0.0f;
     float nearClip = 0.1f;
     float farClip = 1000.0f;
     bool orthographic = false;
@@ -30,6 +35,8 @@ class Camera
 
     glm::mat4 ViewMatrix() const;
     glm::mat4 ProjectionMatrix(float _aspect) const;
+    // The vertical field of view, in degrees, used at that aspect.
+    float FieldOfViewAt(float _aspect) const;
 
     // Pixels (x from the left, y from the bottom, z the distance in front) of a world point.
     glm::vec3 WorldToScreenPoint(const glm::vec3& _world, int _width, int _height) const;

@@ -233,6 +233,7 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
     Engine::GameObject* cameraObject = Engine::GameObject::Create("MainCamera", root);
     menu.camera = cameraObject->AddComponent<MenuCamera>();
     menu.camera->camera.fieldOfView = menu.camera->menuFieldOfView;
+    menu.camera->gameMinimumAspect = Game::GameCubeBuilder::NARROWEST_VIEW_ASPECT;
     menu.camera->camera.farClip = manager->mainCameraNormalFarPlane;
     manager->mainCameraTransform = &cameraObject->GetTransform();
     manager->mainCamera = &menu.camera->camera;

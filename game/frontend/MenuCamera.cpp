@@ -25,6 +25,8 @@ void MenuCamera::Follow()
     // The lenses are designed on a 16:9 screen: another window shape sees as much of the menu's width.
     if (const App::ScreenAspectRatioAdapter* adapter = App::ScreenAspectRatioAdapter::Instance())
         camera.fieldOfView = adapter->FitFieldOfView(camera.fieldOfView, ratio);
+    // In the play area the view keeps the cube whole across in portrait and narrow windows.
+    camera.minimumAspect = gameMinimumAspect * ratio;
     const glm::mat4 mirror = Engine::SceneRenderer::MirrorX();
     camera.position = glm::vec3(mirror * glm::vec4(GetTransform().GetPosition(), 1.0f));
     if (lookAtTarget != nullptr)

@@ -16,6 +16,8 @@ class MenuCamera : public Engine::Component
     // The lens in the menu and in the play area, blended by the menu-to-game ratio as the camera travels.
     float menuFieldOfView = 34.0f;
     float gameFieldOfView = 50.0f;
+    // The narrowest view kept in the play area (0: none); the menus follow the window's own shape.
+    float gameMinimumAspect = 0.0f;
     // How far the camera stands from its look-at point now.
     float Distance() const;
 

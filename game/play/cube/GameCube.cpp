@@ -114,8 +114,13 @@ void GameCube::RefreshRoom(Levels::Modifiers::IRuleModifier* _ruleModifier,
 
 void GameCube::RefreshText(const std::string& _text)
 {
-    if (instructionText != nullptr)
-        Internationalization::RichTextLabelExtensions::SetLocalizedText(*instructionText, _text);
+    if (instructionText == nullptr)
+        return;
+    instructionText->fontSize = instructionFontSize;
+    Internationalization::RichTextLabelExtensions::SetLocalizedText(*instructionText, _text);
+    const float height = instructionText->MeasuredHeight();
+    if (height > instructionMaxHeight && height > 0.0f)
+        instructionText->fontSize = instructionFontSize * instructionMaxHeight / height;
 }
 
 void GameCube::ClearText()

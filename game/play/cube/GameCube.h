@@ -50,6 +50,10 @@ class GameCube : public Engine::Component, public FrontEnd::IUIElement
 
     // ---- The authored parts (GameCubeBuilder puts them together). ----
     Engine::UI::WorldLabel* instructionText = nullptr;
+    // The sentence's full size, and the height it keeps to between the counters and the far door: a rule of
+    // many lines is drawn smaller rather than over them (world units).
+    float instructionFontSize = 0.3f;
+    float instructionMaxHeight = 1.0f;
     Engine::MeshRenderer* liarSprite = nullptr;
     Engine::Transform* timerEnd = nullptr;
     RoundedSquare* timer = nullptr;

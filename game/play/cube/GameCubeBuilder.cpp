@@ -200,10 +200,12 @@ GameCube* GameCubeBuilder::Build(Engine::GameObject* _parent)
         [](const Definitions::CollectibleCharacterDefinition& _definition, Engine::Transform& _holder)
     { return Character::CharacterBuilder::Build(App::CollectibleLooks::LookName(_definition), _holder.GetGameObject()); };
 
-    gameCube->instructionText = Label(*root, "InstructionText", glm::vec3(0.0f, TOP + 0.6f, 1.75f), 0.3f);
+    // The sentence floats over the far door, centred between it and the counters at the top.
+    gameCube->instructionText = Label(*root, "InstructionText", glm::vec3(0.0f, TOP + 0.5f, 1.75f), 0.3f);
+    gameCube->instructionFontSize = 0.3f;
     gameCube->instructionText->maxWidth = 4.4f;
     gameCube->instructionText->SetAlpha(0.0f);
-    Engine::GameObject* liar = Child(*root, "LiarMark", glm::vec3(0.0f, TOP + 0.6f, 1.8f));
+    Engine::GameObject* liar = Child(*root, "LiarMark", glm::vec3(0.0f, TOP + 0.5f, 1.8f));
     gameCube->liarSprite = Draw(*liar, Look().quad, GameMaterials::LiarMark(), glm::vec3(3.8f, 0.95f, 1.0f));
     // Hidden until a lie room fades it in; its own colour carries the alpha.
     Engine::MaterialPropertyBlock liarValues;
@@ -254,6 +256,7 @@ Engine::Camera GameCubeBuilder::DefaultCamera()
     camera.position = {0.0f, TOP + 3.9f, -3.7f};
     camera.LookAt({0.0f, TOP - 0.4f, 0.5f});
     camera.fieldOfView = 50.0f;
+    camera.minimumAspect = NARROWEST_VIEW_ASPECT;
     camera.backgroundColor = {0.07f, 0.08f, 0.11f, 1.0f};
     return camera;
 }

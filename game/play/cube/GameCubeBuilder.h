@@ -17,6 +17,9 @@ class GameCubeBuilder
 
     static constexpr float CUBE_SIDE = 2.6f;
     static constexpr float TOP = CUBE_SIDE / 2.0f;
+    // The narrowest view of play (width over height): a portrait or narrow window sees as much across as
+    // this shape does, with more above and below, so the cube, its doors and counters stay whole.
+    static constexpr float NARROWEST_VIEW_ASPECT = 0.8f;
     static constexpr float TIMER_SIDE = 2.45f;
 
     // A whole game cube under _parent (or at the root of the active scene), awake and enabled.

@@ -273,11 +273,13 @@ StarStepCounter* StarStepCounter::Build(Engine::GameObject& _host, Engine::UI::U
 {
     auto* bar = _host.AddComponent<StarStepCounter>();
     Engine::UI::UIElement& root = _parent.AddChild("StarStepCounter");
-    root.rect.anchorMin = {0.1f, 1.0f};
-    root.rect.anchorMax = {0.9f, 1.0f};
+    // The gold cube stands past the bar's right end: the bar leaves it room inside the window, however
+    // narrow.
+    root.rect.anchorMin = {0.06f, 1.0f};
+    root.rect.anchorMax = {0.94f, 1.0f};
     root.rect.pivot = {0.5f, 1.0f};
-    root.rect.sizeDelta = {0.0f, 90.0f};
-    root.rect.anchoredPosition = {0.0f, -16.0f};
+    root.rect.sizeDelta = {-GOLD_CUBE_ROOM, 90.0f};
+    root.rect.anchoredPosition = {-GOLD_CUBE_ROOM * 0.5f, -16.0f};
     bar->mainContainer = &root.AddComponent<Engine::UI::CanvasGroup>();
     bar->mainContainer->alpha = 0.0f;
 
@@ -314,7 +316,7 @@ StarStepCounter* StarStepCounter::Build(Engine::GameObject& _host, Engine::UI::U
 
     Engine::UI::UIElement& gold = root.AddChild("GoldCube");
     gold.rect.anchorMin = gold.rect.anchorMax = {1.0f, 0.6f};
-    gold.rect.anchoredPosition = {50.0f, 0.0f};
+    gold.rect.anchoredPosition = {GOLD_CUBE_ROOM * 0.5f, 0.0f};
     gold.rect.sizeDelta = {40.0f, 40.0f};
     Engine::UI::UIElement& rays = gold.AddChild("RayCircus");
     rays.rect.Stretch();

@@ -33,6 +33,8 @@ class StarStepCounter : public Engine::Component, public FrontEnd::IUIElement
   public:
     static constexpr float FADE_DURATION = 0.25f;
     static constexpr float STAR_SIZE = 64.0f;
+    // Width kept right of the bar for the gold cube, in pixels.
+    static constexpr float GOLD_CUBE_ROOM = 100.0f;
 
     std::array<Engine::UI::UIElement*, 4> stars{};
     // [0] for single-step levels, [1] otherwise.
