@@ -5,6 +5,8 @@
 #include "engine/ui/WorldLabel.h"
 
 #include <glm/geometric.hpp>
+
+#include <algorithm>
 #include <string>
 
 namespace Engine::UI
@@ -41,6 +43,13 @@ void WorldLabelPainter::Paint(Renderer& _renderer, const Camera& _camera, const 
                 ? glm::length(glm::vec2(place(origin + glm::vec3(world->maxWidth, 0.0f, 0.0f))) -
                               glm::vec2(at))
                 : static_cast<float>(width);
+        // Nothing to see of a label off the picture or taller than it (one the camera is passing
+        // through): laying it out would only rasterise glyphs of thousands of pixels.
+        const float reach = std::max(pixelWidth, pixelHeight * 4.0f);
+        if (pixelHeight < 1.0f || pixelHeight > static_cast<float>(height) || at.x < -reach ||
+            at.x > static_cast<float>(width) + reach || at.y < -reach ||
+            at.y > static_cast<float>(height) + reach)
+            continue;
         if (used >= root.Children().size())
             root.AddChild("WorldLabel" + std::to_string(used)).AddComponent<Label>();
         UIElement& element = *root.Children()[used++];

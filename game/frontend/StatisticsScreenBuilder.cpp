@@ -205,7 +205,9 @@ PlayerStats::PlayerStatsManager* StatisticsScreenBuilder::Build(UIElement& _pare
     screen->title = title.GetComponent<Engine::UI::Label>();
     screen->titleControl = W::Slide(*host, title, {0.0f, 220.0f});
 
-    UIElement& back = Box(frame, "Back", {0.0f, 1.0f}, {50.0f, -50.0f}, {170.0f, 170.0f}, {0.0f, 1.0f});
+    // As large and as far from the corner on screen as the menu's other back buttons.
+    UIElement& back = Box(frame, "Back", {0.0f, 1.0f}, glm::vec2(50.0f, -50.0f) / FRAME_SCALE,
+                          glm::vec2(170.0f) / FRAME_SCALE, {0.0f, 1.0f});
     W::IconButton(back, "icon_back", [screen] { screen->Hide(); });
     screen->backButton = W::Slide(*host, back, {-300.0f, 0.0f});
 
