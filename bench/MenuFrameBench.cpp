@@ -1,15 +1,16 @@
 // What the main menu costs on Mesa's software renderer at 1280 x 720, the whole game scene running as it
 // does in the game (boot scene, loading, menu, play manager, interface): a profile with every level open,
 // so that every classic world's row of cubes is built, the level select scrolled cube by cube. Each
-// iteration is one frame; the counters give the frame-time histogram (p50, p90, p99, max), and the other
-// benchmark the time from launch until the level select is entered when Play is pressed on the title.
+// iteration is one frame, timed until the software renderer has finished drawing it; the counters give the
+// frame-time histogram (p50, p90, p99, max). The other benchmark gives the time from launch until the title
+// is up and until the level select is entered when Play is pressed at once (Play waits a quarter of a
+// second, then the camera travels for one second, under the landing's fade).
 #include "brindell/UI/Runtime/EventSystems/AdvancedStandaloneInputModule.h"
 #include "engine/assets/Resources.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/files/UserFolders.h"
-#include "engine/render/Image.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/FrameLoop.h"
@@ -115,13 +116,11 @@ class RunningGame
         std::filesystem::remove_all(folder, ignored);
     }
 
-    // One frame, drawn to the end: the read-back waits until the software renderer has finished it.
+    // One frame, drawn to the end: the software renderer rasterises behind the calls.
     void Frame()
     {
         application->RunFrames(1);
-        Engine::Image pixels;
-        renderer->ReadPixels(pixels);
-        benchmark::DoNotOptimize(pixels.Pixels().data());
+        renderer->Finish();
     }
 
     Zt::App::MenuSession* Menu() { return frameLoop->GetScenes().FindObjectOfType<Zt::App::MenuSession>(); }

@@ -876,6 +876,11 @@ void GlRenderer::EndFrame()
     glFlush();
 }
 
+void GlRenderer::Finish()
+{
+    glFinish();
+}
+
 bool GlRenderer::ReadPixels(Image& _image)
 {
     const int width = TargetWidth();

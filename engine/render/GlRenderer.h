@@ -39,6 +39,7 @@ class GlRenderer : public Renderer
     void DrawUi(const UiDrawList& _list) override;
     void CopyTarget(const RenderTexture* _source, RenderTexture* _destination) override;
     void EndFrame() override;
+    void Finish() override;
     bool ReadPixels(Image& _image) override;
     bool IsNull() const override { return false; }
 

@@ -87,6 +87,8 @@ class Renderer
     // The source's colour scaled onto the destination (null: the window) by the frame buffers' own copy.
     virtual void CopyTarget(const RenderTexture* _source, RenderTexture* _destination);
     virtual void EndFrame() {}
+    // Waits until every draw given so far is finished (a software rasteriser draws behind the calls).
+    virtual void Finish() {}
     // The current target's pixels (rows from the top); false when the renderer holds none.
     virtual bool ReadPixels(Image& _image);
     // The current target as a PNG; false, with a logged reason, when there are no pixels to save.
