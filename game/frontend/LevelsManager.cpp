@@ -151,6 +151,14 @@ void LevelsManager::GenerateItems()
         }
         rowSubscriptions.push_back(row->OnItemSelected.Subscribe([this] { OnRowSelected(); }));
     }
+    // Rows lie along z by their track's own index, so the first row of a carousel that does not hold
+    // the first track (the daily levels) is not at the front: the rail brings it there, as a switch of
+    // row would.
+    if (selectedItem != nullptr)
+    {
+        const glm::vec3 rail = container.GetLocalPosition();
+        container.SetLocalPosition({rail.x, rail.y, -selectedItem->GetTransform().GetLocalPosition().z});
+    }
     ListItemViz::GenerateItems();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/frontend/DailyLevelsManager.h"
 #include "game/frontend/LandingManager.h"
+#include "game/frontend/LevelViz.h"
 #include "game/frontend/MaingroundAnchor.h"
 #include "game/frontend/TrackViz.h"
 #include "game/frontend/WorldViz.h"
@@ -78,7 +79,7 @@ TEST_F(MainMenuFlow, ALaterTravelEndsTheEarlierOneAndTakesTheCamera)
     BuildMenu();
     OpenLevelSelect();
     Brindell::Zintar2::App::ServerTimeUpdater::UpdateTimeFromInternet(true,
-                                                                    Engine::DateTime{2026, 3, 4, 12, 0, 0});
+                                                                      Engine::DateTime{2026, 3, 4, 12, 0, 0});
     int firstEnded = 0;
     int secondEnded = 0;
     Menu().GoToSection(Section::daily, false, [&] { ++firstEnded; });
@@ -177,9 +178,13 @@ TEST_F(MainMenuFlow, TheDailySectionWaitsForTheServerDateAndADateChangeDuringPla
     Brindell::Zintar2::App::PopupManager::Close(true);
 
     Brindell::Zintar2::App::ServerTimeUpdater::UpdateTimeFromInternet(true,
-                                                                    Engine::DateTime{2026, 3, 4, 12, 0, 0});
+                                                                      Engine::DateTime{2026, 3, 4, 12, 0, 0});
     RunFrames(2);
     ASSERT_FALSE(menu.dailyLevelsManager->Items().empty()) << "the daily rows come once the date is known";
+    ASSERT_NE(menu.dailyLevelsManager->SelectedLevel(), nullptr);
+    EXPECT_NEAR(menu.dailyLevelsManager->SelectedLevel()->CubeTransform().GetPosition().z,
+                menu.dailyLevelsManager->GetTransform().GetPosition().z, 1e-3f)
+        << "the daily row stands at the front of its carousel, where the camera looks";
     Menu().OnDateTimeUpdatedCallback(true, std::nullopt);
     Menu().GoToGame();
     RunFrames(60);
