@@ -5,6 +5,7 @@
 #include "game/devtools/DebugShortcuts/AbstractDebugShortcutList.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Engine::UI
@@ -19,6 +20,18 @@ namespace Brindell::DebugTools
 class ButtonDebugShortcutList : public AbstractDebugShortcutList
 {
   public:
+    ButtonDebugShortcutList() = default;
+    // A copy keeps the template, the container and the panel, and starts without buttons.
+    ButtonDebugShortcutList(const ButtonDebugShortcutList& _other)
+        : AbstractDebugShortcutList(_other), shortcutButtonPrefab(_other.shortcutButtonPrefab),
+          containerTransform(_other.containerTransform), panelElement(_other.panelElement)
+    {
+    }
+    std::unique_ptr<Engine::Component> Clone() const override
+    {
+        return std::make_unique<ButtonDebugShortcutList>(*this);
+    }
+
     int GetShortcutCountPerInstance(int _totalShortcutCount) const override;
     void InitShortcutList(IDebugShortcutsVisibilityHandler& _visibilityHandler,
                           const std::vector<Shortcut*>& _shortcutList) override;

@@ -3,6 +3,7 @@
 
 #include "game/devtools/DebugShortcuts/AbstractDebugShortcutList.h"
 
+#include <memory>
 #include <string>
 
 namespace Engine::UI
@@ -16,6 +17,11 @@ namespace Brindell::DebugTools
 class DebugShortcutList : public AbstractDebugShortcutList
 {
   public:
+    std::unique_ptr<Engine::Component> Clone() const override
+    {
+        return std::make_unique<DebugShortcutList>(*this);
+    }
+
     int GetShortcutCountPerInstance(int _totalShortcutCount) const override;
     void InitShortcutList(IDebugShortcutsVisibilityHandler& _visibilityHandler,
                           const std::vector<Shortcut*>& _shortcutList) override;

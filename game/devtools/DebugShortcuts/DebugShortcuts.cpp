@@ -81,7 +81,8 @@ void DebugShortcuts::Initialize()
 
 void DebugShortcuts::GenerateShortcutLists()
 {
-    if (shortcutListsHolder == nullptr || !shortcutListPrefab)
+    AbstractDebugShortcutList* model = shortcutListPrefab.Object();
+    if (shortcutListsHolder == nullptr || model == nullptr)
         return;
     GameObjects::TransformExtensions::ExDestroyChildren(
         shortcutListsHolder->GetTransform(),
@@ -97,12 +98,14 @@ void DebugShortcuts::GenerateShortcutLists()
     std::size_t perPanel = 0;
     while (next < valid.size())
     {
-        AbstractDebugShortcutList* panel = shortcutListPrefab(*shortcutListsHolder);
+        AbstractDebugShortcutList* panel =
+            Engine::GameObject::Instantiate(*model, &shortcutListsHolder->GetTransform());
         if (panel == nullptr)
         {
             Engine::Log::Error("The developer menu's panel template made no panel");
             return;
         }
+        panel->GetGameObject().SetActive(true);
         if (perPanel == 0)
             perPanel = static_cast<std::size_t>(
                 std::max(0, panel->GetShortcutCountPerInstance(static_cast<int>(valid.size()))));

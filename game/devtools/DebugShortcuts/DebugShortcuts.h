@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/devtools/DebugShortcuts/AbstractDebugShortcutList.h"
+#include "game/devtools/DebugShortcuts/OverridableShortcutListProperty.h"
 #include "game/devtools/DebugShortcuts/Shortcut.h"
 
 #include <functional>
@@ -48,10 +49,11 @@ class DebugShortcuts : public Engine::Component, public IDebugShortcutsVisibilit
     const std::vector<Shortcut>& Shortcuts() const { return shortcuts; }
     bool IsDebugAuthorized() const { return debugAuthorized; }
 
-    // Scene set-up, all optional: the parent of the generated panels, the panel template (makes
-    // one panel under the holder it is given) and the indicator shown while active.
+    // Scene set-up, all optional: the parent of the generated panels, the panel template (a model
+    // panel, kept switched off outside the holder, that each panel is cloned from; it may differ per
+    // platform) and the indicator shown while active.
     Engine::GameObject* shortcutListsHolder = nullptr;
-    std::function<AbstractDebugShortcutList*(Engine::GameObject& _holder)> shortcutListPrefab;
+    OverridableShortcutListProperty shortcutListPrefab;
     Engine::GameObject* activationIndicator = nullptr;
 
   protected:

@@ -3,6 +3,8 @@
 
 #include "game/devtools/DebugShortcuts/ButtonDebugShortcutList.h"
 
+#include <memory>
+
 namespace Brindell::Zintar2::DevTools
 {
 
@@ -10,6 +12,11 @@ class ZT2ButtonDebugShortcutList : public DebugTools::ButtonDebugShortcutList
 {
   public:
     static constexpr int SHORTCUTS_PER_PANEL = 1000;
+
+    std::unique_ptr<Engine::Component> Clone() const override
+    {
+        return std::make_unique<ZT2ButtonDebugShortcutList>(*this);
+    }
 
     int GetShortcutCountPerInstance(int /*_totalShortcutCount*/) const override
     {

@@ -235,15 +235,13 @@ ZT2DebugShortcuts* ZT2DebugShortcuts::Build(Engine::UI::UISystem& _interface)
     Engine::GameObject* lists = Engine::GameObject::Create("ShortcutLists", host);
     menu->shortcutListsHolder = lists;
     menu->commandsArea = &commands;
-    menu->shortcutListPrefab =
-        [&commands](Engine::GameObject& _holder) -> DebugTools::AbstractDebugShortcutList*
-    {
-        auto* list =
-            Engine::GameObject::Create("ShortcutList", &_holder)->AddComponent<ZT2ButtonDebugShortcutList>();
-        list->panelElement = &commands;
-        list->shortcutButtonPrefab = &MakeCommandButton;
-        return list;
-    };
+    // The model panel the generated ones are cloned from, switched off beside their holder.
+    Engine::GameObject* model = Engine::GameObject::Create("ShortcutList", host);
+    model->SetActive(false);
+    auto* list = model->AddComponent<ZT2ButtonDebugShortcutList>();
+    list->panelElement = &commands;
+    list->shortcutButtonPrefab = &MakeCommandButton;
+    menu->shortcutListPrefab.defaultValue = list;
 
     host->SetActive(true);
     // The buttons exist now; each takes its category's colour.

@@ -1,5 +1,6 @@
 // The developer shortcut engine: panels per platform, the launch state, the keyboard, the repeat
 // rule and the sorting of commands.
+#include "tests/brindell/Platforms/PlatformTestDevice.h"
 #include "tests/engine/support/EngineFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -127,29 +128,31 @@ TEST_F(DeveloperShortcuts, PanelsShareTheCommandsOfThisPlatform)
     {
         Engine::UI::UIElement container("Container");
         Engine::GameObject* holder = Engine::GameObject::Create("Holder");
-        std::vector<AbstractDebugShortcutList*> panels;
         Engine::GameObject* object = Engine::GameObject::Create("Menu");
         object->SetActive(false);
         TestMenu* menu = object->AddComponent<TestMenu>();
         menu->toFill = shortcuts;
         menu->shortcutListsHolder = holder;
-        menu->shortcutListPrefab = [&](Engine::GameObject& _holder) -> AbstractDebugShortcutList*
+        // The model panel, switched off beside the holder: every panel is a clone of it.
+        Engine::GameObject* model = Engine::GameObject::Create("Panel");
+        model->SetActive(false);
+        if (row.textPanels)
+            menu->shortcutListPrefab.defaultValue = model->AddComponent<DebugShortcutList>();
+        else
         {
-            Engine::GameObject* panel = Engine::GameObject::Create("Panel", &_holder);
-            AbstractDebugShortcutList* list = nullptr;
-            if (row.textPanels)
-                list = panel->AddComponent<DebugShortcutList>();
-            else
-            {
-                auto* buttons = panel->AddComponent<ButtonDebugShortcutList>();
-                buttons->panelElement = &container.AddChild("Panel");
-                buttons->shortcutButtonPrefab = &MakeButton;
-                list = buttons;
-            }
-            panels.push_back(list);
-            return list;
-        };
+            auto* buttons = model->AddComponent<ButtonDebugShortcutList>();
+            buttons->panelElement = &container;
+            buttons->shortcutButtonPrefab = &MakeButton;
+            menu->shortcutListPrefab.defaultValue = buttons;
+        }
         object->SetActive(true);
+        std::vector<AbstractDebugShortcutList*> panels;
+        for (int i = 0; i < holder->GetTransform().GetChildCount(); ++i)
+            panels.push_back(holder->GetTransform()
+                                 .GetChild(i)
+                                 ->GetGameObject()
+                                 .GetComponent<AbstractDebugShortcutList>());
+        EXPECT_FALSE(model->IsActiveSelf()) << "the model stays switched off";
 
         std::vector<std::size_t> sizes;
         std::string listed;
@@ -167,16 +170,63 @@ TEST_F(DeveloperShortcuts, PanelsShareTheCommandsOfThisPlatform)
                 for (const Engine::UI::Button* button : buttons->Buttons())
                     listed += LabelOf(*button) + " :\r\n";
                 sizes.push_back(buttons->Buttons().size());
-                EXPECT_EQ(buttons->ContainerTransform()->Children().size(), buttons->Buttons().size());
             }
         }
         EXPECT_EQ(sizes, row.sizes);
+        if (!row.textPanels)
+        {
+            EXPECT_EQ(container.Children().size(), 7u) << "the panels' buttons share the model's container";
+        }
         EXPECT_EQ(listed.find("phone only"), std::string::npos);
         EXPECT_FALSE(holder->IsActiveSelf()) << "the panels start hidden";
 
         Engine::Object::DestroyImmediate(object);
         Engine::Object::DestroyImmediate(holder);
+        Engine::Object::DestroyImmediate(model);
     }
+}
+
+TEST_F(DeveloperShortcuts, ThePanelsAreClonesOfTheRunningPlatformsTemplate)
+{
+    using Brindell::Platforms::Platform;
+    using Brindell::Platforms::PlatformWithSubCategory;
+    ZtTest::PretendDevice device(Platform::Android);
+    int calls = 0;
+    Engine::UI::UIElement container("Container");
+    Engine::GameObject* holder = Engine::GameObject::Create("Holder");
+    Engine::GameObject* textModel = Engine::GameObject::Create("TextPanel");
+    textModel->SetActive(false);
+    Engine::GameObject* buttonModel = Engine::GameObject::Create("ButtonPanel");
+    buttonModel->SetActive(false);
+    auto* buttons = buttonModel->AddComponent<ButtonDebugShortcutList>();
+    buttons->panelElement = &container;
+    buttons->shortcutButtonPrefab = &MakeButton;
+
+    Engine::GameObject* object = Engine::GameObject::Create("Menu");
+    object->SetActive(false);
+    TestMenu* menu = object->AddComponent<TestMenu>();
+    menu->toFill = {Counting("one", calls, {}, EVERY_GROUP), Counting("two", calls, {}, EVERY_GROUP)};
+    menu->shortcutListsHolder = holder;
+    menu->shortcutListPrefab.defaultValue = textModel->AddComponent<DebugShortcutList>();
+    menu->shortcutListPrefab.platformOverrides = std::vector{PlatformWithSubCategory{Platform::Android}};
+    menu->shortcutListPrefab.platformValueOverrides =
+        std::vector<Engine::ObjectRef<AbstractDebugShortcutList>>{buttons};
+    object->SetActive(true);
+
+    ASSERT_EQ(holder->GetTransform().GetChildCount(), 2) << "a third of the commands, rounded up, a panel";
+    for (int i = 0; i < 2; ++i)
+    {
+        Engine::GameObject& panel = holder->GetTransform().GetChild(i)->GetGameObject();
+        const auto* clone = panel.GetComponent<ButtonDebugShortcutList>();
+        ASSERT_NE(clone, nullptr) << "the phone's template is cloned on a phone";
+        EXPECT_TRUE(panel.IsActiveSelf());
+        EXPECT_EQ(clone->Buttons().size(), 1u);
+    }
+    EXPECT_TRUE(buttons->Buttons().empty()) << "the template itself is left as it was";
+
+    Engine::Object::DestroyImmediate(object);
+    for (Engine::GameObject* made : {holder, textModel, buttonModel})
+        Engine::Object::DestroyImmediate(made);
 }
 
 TEST_F(DeveloperShortcuts, AButtonRunsItsCommandThenClosesThePanelsAndOnlyPlainCommandsGetOne)
