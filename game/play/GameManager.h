@@ -224,6 +224,8 @@ class GameManager : public Engine::Component
     std::array<int, 3> StepByStarThresholds() const;
     static std::array<int, 3> StepByStarThresholds(const std::vector<int>& _thresholds);
     bool HasOneStep() const;
+    // The room count the star bar shows: none for a level that runs until the player fails.
+    std::optional<int> ShownRoomCount() const;
 
     // ---- Messages ----
 

@@ -8,11 +8,13 @@
 #include "game/app/SettingsManager.h"
 #include "game/levels/definitions/LevelDefinition.h"
 #include "game/levels/modifiers/AsFarAsPossibleModifier.h"
+#include "game/levels/modifiers/EndlessModifier.h"
 #include "game/levels/modifiers/NormalLevelModifier.h"
 #include "game/levels/modifiers/SurvivalModifier.h"
 #include "game/play/cube/StarStepCounter.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Brindell::Zintar2::Game
 {
@@ -45,15 +47,24 @@ void GameManager::Update()
     }
     if (stepCounter && levelDefinition != nullptr && levelDefinition->HasStars())
     {
-        // Levels that run until the player fails have no room count to show.
-        const bool endless = levelDefinition->HasModifier<Levels::Modifiers::AsFarAsPossibleModifier>() ||
-                             levelDefinition->HasModifier<Levels::Modifiers::SurvivalModifier>();
         const std::array<int, 3> steps = StepByStarThresholds();
-        stepCounter->UpdateFillamount(
-            CurrentRoom(), endless ? std::nullopt : std::optional<int>(roomGenerator->LevelRoomCount()),
-            playTime - timeSpent, steps, HasOneStep());
+        stepCounter->UpdateFillamount(CurrentRoom(), ShownRoomCount(), playTime - timeSpent, steps,
+                                      HasOneStep());
     }
     currentLevelPlayTime += Engine::Time::unscaledDeltaTime;
+}
+
+std::optional<int> GameManager::ShownRoomCount() const
+{
+    // Levels that run until the player fails have no room count to show: the as-far-as-possible and
+    // survival twists, and the endless one, whose room count is the largest number there is.
+    if (levelDefinition == nullptr || roomGenerator == nullptr ||
+        levelDefinition->HasModifier<Levels::Modifiers::AsFarAsPossibleModifier>() ||
+        levelDefinition->HasModifier<Levels::Modifiers::SurvivalModifier>() ||
+        levelDefinition->HasModifier<Levels::Modifiers::EndlessModifier>() ||
+        roomGenerator->LevelRoomCount() == std::numeric_limits<int>::max())
+        return std::nullopt;
+    return roomGenerator->LevelRoomCount();
 }
 
 void GameManager::ResetTimer()

@@ -85,3 +85,25 @@ TEST_F(ShippedPlay, TheAutoPlayerEarnsTheFirstStarOfEachWorldsFirstLevelOnTheCub
             << level->GameId() << ": " << (log.Errors().empty() ? "" : log.Errors()[0]);
     }
 }
+
+TEST_F(ShippedPlay, TheStarBarCountsRoomsOfALevelThatEndsAndNoneOfOneThatRunsUntilAFailure)
+{
+    // The endless twist's level has the largest room count there is; a classic level its own.
+    struct Case
+    {
+        const char* level;
+        bool counted;
+    };
+    for (const Case c :
+         {Case{"WorldBasics-1", true}, Case{"WorldExtra-5", false}, Case{"WorldTwists-9", false}})
+    {
+        Start(c.level);
+        ASSERT_TRUE(FramesUntil([this] { return manager->RoomGenerator() != nullptr; })) << c.level;
+        const std::optional<int> shown = manager->ShownRoomCount();
+        EXPECT_EQ(shown.has_value(), c.counted) << c.level;
+        if (shown)
+        {
+            EXPECT_EQ(*shown, manager->RoomGenerator()->LevelRoomCount()) << c.level;
+        }
+    }
+}
