@@ -2,6 +2,9 @@
 // never freezes the hint the player needs.
 #include "game/play/tutorial/TutorialHand.h"
 
+#include "engine/device/Device.h"
+#include <algorithm>
+
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIElement.h"
@@ -50,11 +53,27 @@ void TutorialHand::Play()
         view->SetActive(true);
     if (hint != nullptr)
         hint->SetText(Gesture(currentAnimation));
+    FitToScreen(Engine::Device::Screen().height);
     animation = Engine::Tweens::NewSequence();
     animation.InsertCallback(TOUCH_SECONDS, [this] { TriggerEvent(TutorialHandEvent::Touch); })
         .AppendInterval(ANIMATION_SECONDS)
         .AppendCallback([this] { NotifyAnimationComplete(); });
     animation.SetIgnoreTimeScale().SetLink(this);
+}
+
+void TutorialHand::FitToScreen(int _screenHeight)
+{
+    if (hint == nullptr || _screenHeight <= 0)
+        return;
+    hint->fontSize = std::max(20.0f, hintHeightShare * static_cast<float>(_screenHeight));
+    if (view != nullptr)
+        view->rect.sizeDelta = {hint->fontSize * 5.4f, hint->fontSize * 1.45f};
+}
+
+void TutorialHand::Update()
+{
+    if (shown)
+        FitToScreen(Engine::Device::Screen().height);
 }
 
 void TutorialHand::Hide()

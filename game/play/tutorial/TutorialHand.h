@@ -42,8 +42,14 @@ class TutorialHand : public Engine::Component
     // Where the hint is drawn (optional) and its text.
     Engine::UI::UIElement* view = nullptr;
     Engine::UI::Label* hint = nullptr;
+    // The hint's height as a share of the window's, so that it reads alike in every window size.
+    float hintHeightShare = 0.078f;
+
+    // The hint's size for a window of that height in pixels.
+    void FitToScreen(int _screenHeight);
 
   protected:
+    void Update() override;
     void OnDestroy() override;
 
   private:
