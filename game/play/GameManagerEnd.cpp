@@ -235,6 +235,8 @@ void GameManager::HandleVictory(int _roomCount)
 {
     if (levelDefinition == nullptr)
         return;
+    // The sentence on the cube belongs to a room that is over; the result screens stand alone.
+    CubeHideText();
     if (levelDefinition->HasLeaderboard())
     {
         if (levelDefinition->leaderboardMetric == Definitions::LevelLeaderboardMetric::RoomCount)

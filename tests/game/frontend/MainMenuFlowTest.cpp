@@ -4,9 +4,11 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/frontend/ButtonsManager.h"
 #include "game/frontend/DailyLevelsManager.h"
 #include "game/frontend/LandingManager.h"
 #include "game/frontend/LevelViz.h"
+#include "game/frontend/MainButton.h"
 #include "game/frontend/MaingroundAnchor.h"
 #include "game/frontend/TrackViz.h"
 #include "game/frontend/WorldViz.h"
@@ -112,11 +114,15 @@ TEST_F(MainMenuFlow, PlayHandsTheSelectedCubeToPlayAndASecondPressIsIgnored)
         << "the selected cube gives way to the level";
     EXPECT_NEAR(menu.camera->camera.farClip, Menu().mainCameraGameFarPlane, 1e-4f);
     EXPECT_FLOAT_EQ(Brindell::Zintar2::FrontEnd::MaingroundManager::menuGameTransitionRatio, 1.0f);
+    const Brindell::Zintar2::FrontEnd::MainButton* play = menu.buttonsManager->mainButtonPlayControl;
+    ASSERT_NE(play, nullptr);
+    EXPECT_FALSE(play->IsShown()) << "Play stays behind in the level select, under no result screen";
 
     // Back in the level select the cube is in its place again.
     Menu().GoToLevels();
     RunFrames(60);
     EXPECT_TRUE(Levels().SelectedLevel()->CubeTransform().GetGameObject().IsActiveSelf());
+    EXPECT_TRUE(play->IsShown());
     EXPECT_FLOAT_EQ(Brindell::Zintar2::FrontEnd::MaingroundManager::menuGameTransitionRatio, 0.0f);
 }
 

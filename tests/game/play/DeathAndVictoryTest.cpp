@@ -1,6 +1,8 @@
 #include "tests/game/play/PlayFixture.h"
 
 #include "game/levels/TokenExtensions.h"
+#include "game/play/cube/GameCube.h"
+#include "game/play/cube/GameCubeBuilder.h"
 
 #include <optional>
 
@@ -161,6 +163,22 @@ TEST_F(DeathAndVictory, TheGameOverScreenClosesALevelAsAVictoryFromTheFirstThres
         manager->OnGameOverCallback(c.completed, c.score);
         EXPECT_TRUE(Contains(c.expected)) << c.expected;
     }
+}
+
+TEST_F(DeathAndVictory, TheSentenceOfTheRoomOfTheDeathFadesWhenTheResultScreensTakeOver)
+{
+    Brindell::Zintar2::Game::GameCube* cube = Brindell::Zintar2::Game::GameCubeBuilder::Build(host);
+    manager->SetCube(cube);
+    Start("c1");
+    PlayRight(3);
+    Die();
+    ASSERT_NE(cube->instructionText, nullptr);
+    // The game over shows what the player missed; the victory that closes the level does not.
+    EXPECT_GT(cube->instructionText->Alpha(), 0.5f);
+    manager->OnGameOverCallback(true, 3);
+    Seconds(0.5);
+    EXPECT_TRUE(Contains("victory 3"));
+    EXPECT_EQ(cube->instructionText->Alpha(), 0.0f);
 }
 
 TEST_F(DeathAndVictory, ALevelWithoutStarsEndsItsVictoryAtOnce)
