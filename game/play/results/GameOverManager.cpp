@@ -1,5 +1,6 @@
 #include "game/play/results/GameOverManager.h"
 
+#include "brindell/Platforms/Runtime/AndroidBackButtonManager.h"
 #include "engine/tween/Tweens.h"
 #include "game/app/ads/AdManager.h"
 #include "game/frontend/UIElementsVisibilityManager.h"
@@ -42,6 +43,16 @@ void GameOverManager::Start()
 void GameOverManager::OnDestroy()
 {
     animateSequence.Kill();
+    Platforms::AndroidBackButtonManager::UnregisterConsumer(this);
+}
+
+bool GameOverManager::HandleAndroidBackButtonPressed()
+{
+    if (!offering)
+        return false;
+    // Before "No thanks" is live the press is kept from the menu behind, which would leave the level.
+    OnNoThanksButtonClicked();
+    return true;
 }
 
 std::array<int, 3> GameOverManager::Thresholds() const
@@ -66,6 +77,7 @@ void GameOverManager::Reset()
 {
     animateSequence.Kill();
     offering = false;
+    Platforms::AndroidBackButtonManager::UnregisterConsumer(this);
     ViewTweens::SetGroup(mainContainer, 0.0f, false, false);
     ViewTweens::Hide(gameOverText, 0.0f, true);
     ViewTweens::Hide(continueText, 0.0f, true);
@@ -111,6 +123,7 @@ void GameOverManager::ShowContinue(int _steps)
     steps = _steps;
     offering = true;
     answered = false;
+    Platforms::AndroidBackButtonManager::RegisterConsumer(this);
     animateSequence = Engine::Tweens::NewSequence();
     if (mainContainer != nullptr)
     {
@@ -154,6 +167,7 @@ void GameOverManager::ShowContinue(int _steps)
 Engine::Sequence GameOverManager::Hide()
 {
     offering = false;
+    Platforms::AndroidBackButtonManager::UnregisterConsumer(this);
     Engine::Sequence hiding = Engine::Tweens::NewSequence();
     if (endLevelTopPanelController != nullptr)
         endLevelTopPanelController->Hide(0.0f, false);

@@ -8,6 +8,7 @@
 #include "game/play/results/RewardedAdGate.h"
 
 #include "brindell/I18n/Runtime/UITranslate.h"
+#include "brindell/Platforms/Runtime/IAndroidBackButtonConsumer.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
@@ -28,7 +29,7 @@ namespace Brindell::Zintar2::Game
 
 class EndLevelTopPanelController;
 
-class GameOverManager : public Engine::Component
+class GameOverManager : public Engine::Component, public Platforms::IAndroidBackButtonConsumer
 {
   public:
     GameOverManager();
@@ -69,6 +70,9 @@ class GameOverManager : public Engine::Component
     void Reset();
     void OnGameBack();
     void OnGameLeft();
+
+    // Escape during the offer declines it, as "No thanks" does once it is live.
+    bool HandleAndroidBackButtonPressed() override;
 
     bool IsLevelCompleted() const { return isLevelCompleted; }
     int Steps() const { return steps; }

@@ -98,6 +98,23 @@ TEST_F(GameOverScreen, RefusingClosesTheAttemptWithTheRoomsOfTheOffer)
     }
 }
 
+TEST_F(GameOverScreen, TheBackButtonDeclinesTheLiveOfferAndIsKeptFromTheMenuUntilThen)
+{
+    screen->ShowContinue(4);
+    Seconds(0.5);
+    EXPECT_TRUE(PressBack()) << "the level is not left behind the offer";
+    Seconds(0.2);
+    EXPECT_TRUE(closed.empty());
+    Seconds(1.0);
+    EXPECT_TRUE(PressBack());
+    // The offer went with the first press; the game over leaves the back button to the end-of-level
+    // buttons.
+    EXPECT_FALSE(PressBack());
+    Seconds(0.4);
+    EXPECT_EQ(closed, (std::vector<std::pair<bool, int>>{{false, 4}}));
+    EXPECT_EQ(continues, 0);
+}
+
 TEST_F(GameOverScreen, TheEndWithoutAnOfferNeverShowsTheBanner)
 {
     screen->ShowGameOver(3);
