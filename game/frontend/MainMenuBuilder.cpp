@@ -312,10 +312,11 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
     auto* flow = Engine::GameObject::Create("EndOfLevel", root)->AddComponent<EndOfLevelFlow>();
     flow->Init(_gameManager, _hooks.moneyManager, manager, _hooks.dailyGift);
     menu.endOfLevelFlow = flow;
+    manager->endOfLevelFlow = flow;
     if (_hooks.dailyGift != nullptr)
         manager->showDailyGift = [gift = _hooks.dailyGift] { gift->ShowGift(); };
     buttons.mainButtonNextControl = W::MainButtonAt(*buttonsHost, screens, "NextButton", {0.0f, 90.0f},
-                                                    [flow] { flow->OnNextButtonCallback(); });
+                                                    [manager] { manager->OnNextButtonCallback(); });
     buttons.mainButtonNextControl->label->translationKey = "main.button.next.label";
     buttons.mainButtonNextControl->label->translateAtStart = true;
     for (MainButton* button : {buttons.mainButtonPlayControl, buttons.mainButtonDailyPlayControl})
@@ -350,11 +351,12 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
     buttons.inDailyBackButton = cornerButton("DailyBack", {0.0f, 1.0f}, {50.0f, -50.0f}, "icon_back",
                                              [manager] { manager->GoToLevels(); }, {-300.0f, 0.0f});
     buttons.inDailyBackButton->uiElementsFlag = UIElements::BackButton;
-    buttons.inGameBackButton = cornerButton("GameBack", {0.0f, 0.0f}, {90.0f, 100.0f}, "icon_home",
-                                            [flow] { flow->OnBackInGameButtonCallback(); }, {-400.0f, 0.0f});
+    buttons.inGameBackButton =
+        cornerButton("GameBack", {0.0f, 0.0f}, {90.0f, 100.0f}, "icon_home",
+                     [manager] { manager->OnBackInGameButtonCallback(); }, {-400.0f, 0.0f});
     buttons.inGameBackButton->uiElementsFlag = UIElements::BackButton;
     buttons.retryButton = cornerButton("Retry", {1.0f, 0.0f}, {-90.0f, 100.0f}, "icon_retry",
-                                       [flow] { flow->OnRetryButtonCallback(); }, {400.0f, 0.0f});
+                                       [manager] { manager->OnRetryButtonCallback(); }, {400.0f, 0.0f});
     buttons.retryButton->uiElementsFlag = UIElements::RetryButton;
 
     // The track tabs, centred at the top.

@@ -58,6 +58,7 @@ namespace Brindell::Zintar2::FrontEnd
 class CollectionsManager;
 class ContextualLabel;
 class DailyLevelsManager;
+class EndOfLevelFlow;
 class IScrollList;
 class LevelsManager;
 class MainUIManager;
@@ -213,6 +214,15 @@ class MaingroundManager : public Engine::Component,
     void UpdateTheme(const Definitions::ThemeDefinition& _theme) override;
     void OnVictoryBackgroundShown() override;
     void OnVictoryBackgroundHidden() override;
+
+    // ---- The end-of-level buttons and the game-over look (MaingroundManagerEnd.cpp) ----
+
+    // The routing of the end of a level, which these hand over to.
+    EndOfLevelFlow* endOfLevelFlow = nullptr;
+    void OnBackInGameButtonCallback();
+    void OnNextButtonCallback();
+    void OnRetryButtonCallback();
+    void ApplyGameOverVisuals();
 
     // The track definitions of the level select, the daily section and the collections, read once.
     const std::vector<const Definitions::TrackDefinition*>& MainTrackDefinitions();

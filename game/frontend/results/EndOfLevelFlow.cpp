@@ -11,6 +11,7 @@
 #include "game/levels/definitions/RecurrentLevelDefinition.h"
 #include "game/levels/definitions/TrackDefinition.h"
 #include "game/play/GameManager.h"
+#include "game/play/results/GameOverManager.h"
 #include "game/play/tutorial/TutorialManager.h"
 
 namespace Brindell::Zintar2::FrontEnd
@@ -88,6 +89,17 @@ void EndOfLevelFlow::Init(Game::GameManager* _gameManager, MoneyManager* _moneyM
         // A level starting again takes the end-of-level buttons away.
         unsubscribers.push_back(
             Listen(gameManager, play.OnGameInitialized, [this] { buttonsOffered = false; }));
+        // Coming back to a lost level from the collections puts the game-over look back.
+        if (Game::GameOverManager* screen = play.GameOverScreen(); screen != nullptr)
+        {
+            screen->applyGameOverVisuals = [this] { ApplyGameOverVisuals(); };
+            unsubscribers.push_back(
+                [screen = Engine::ObjectRef<Game::GameOverManager>(screen)]
+                {
+                    if (screen)
+                        screen->applyGameOverVisuals = nullptr;
+                });
+        }
     }
     if (moneyManager != nullptr)
         unsubscribers.push_back(Listen(moneyManager, moneyManager->OnDiamondsEnded,

@@ -353,3 +353,15 @@ TEST_F(AfterTheTutorial, AGameOverForcesTheRetryButtonAndAVictoryHidesIt)
     Seconds(0.5);
     EXPECT_TRUE(menu.Called("no retry"));
 }
+
+TEST_F(EndOfLevel, ComingBackToALostLevelFromTheCollectionsPutsTheGameOverLookBack)
+{
+    Start("l1");
+    screens.gameOver->ShowGameOver(0);
+    Seconds(0.5);
+    menu.calls.clear();
+    screens.gameOver->OnGameBack();
+    EXPECT_TRUE(menu.Called("buttons"));
+    EXPECT_TRUE(menu.Called("veil " + std::to_string(static_cast<int>(VeilKind::GameOver))));
+    EXPECT_TRUE(screens.gameOver->gameOverText->IsShown());
+}
