@@ -149,7 +149,7 @@ void LevelsManager::GenerateItems()
             selectedItem = row;
             previouslySelectedItem = row;
         }
-        rowSubscriptions.push_back(row->OnItemSelected.Subscribe([this] { OnRowSelected(); }));
+        rowSubscriptions.push_back(row->OnItemSelected.Subscribe([this, row] { OnRowSelected(row); }));
     }
     // Rows lie along z by their track's own index, so the first row of a carousel that does not hold
     // the first track (the daily levels) is not at the front: the rail brings it there, as a switch of
@@ -171,8 +171,12 @@ void LevelsManager::ClearItems()
     previouslySelectedItem = nullptr;
 }
 
-void LevelsManager::OnRowSelected()
+void LevelsManager::OnRowSelected(const TrackViz* _row)
 {
+    // The rows behind the one in front come to rest too (each goes to its remembered cube at start): the
+    // cube in front was not chosen again, so its caption, sound and button are not replayed.
+    if (_row != selectedItem)
+        return;
     RunSelectionSequence();
 }
 

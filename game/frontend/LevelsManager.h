@@ -108,7 +108,7 @@ class LevelsManager
     // The elements around the selected cube that stand aside for the game, nearest first on each side.
     void CollectNeighbours(std::vector<IHideableLevelManagerVizElement*>& _previous,
                            std::vector<IHideableLevelManagerVizElement*>& _next) const;
-    void OnRowSelected();
+    void OnRowSelected(const TrackViz* _row);
 
     std::vector<const Definitions::TrackDefinition*> trackDefinitions;
     std::vector<Engine::SubscriptionId> rowSubscriptions;

@@ -46,6 +46,8 @@ TEST_F(MainMenuFlow, StartUpLandsSilentlyAndPlayTravelsToTheLastUnlockedLevel)
     EXPECT_EQ(left[0], std::make_pair(Section::landing, Section::levels));
     EXPECT_EQ(entered.back(), std::make_pair(Section::landing, Section::levels));
     EXPECT_EQ(Count(AudioManager::PlayedSounds(), Sound::WhooshCamera), 1);
+    EXPECT_EQ(Count(AudioManager::PlayedSounds(), Sound::ItemSelect), 2)
+        << "once as the cube in front settles and once as the travel ends; the rows behind settle silently";
     EXPECT_EQ(SelectedId(), "W1-3") << "never chosen before: the last unlocked cube";
     EXPECT_TRUE(Levels().SelectedLevel()->Selected());
     EXPECT_NEAR(menu.camera->camera.farClip, Menu().mainCameraNormalFarPlane, 1e-4f);
