@@ -1,4 +1,5 @@
 // zintar2: the game.
+#include "FrameTimeRecorder.h"
 #include "InputScript.h"
 #include "LaunchOptions.h"
 
@@ -237,6 +238,7 @@ int main(int argc, char** argv)
                 screenshotFailed = !renderer->SaveScreenshot(options->screenshotFile);
         });
 
+    Zintar2Game::FrameTimeRecorder frameTimes(application);
     if (options->frames >= 0)
         application.RunFrames(options->frames);
     else

@@ -107,6 +107,7 @@ bool Application::RunFrame()
         callbacks.Raise();
 
     m_backend->Present();
+    OnFramePresented.Raise(m_backend->NowSeconds() - frameStart);
     const double frameSeconds = targetFrameRate > 0 ? 1.0 / targetFrameRate : 0.0;
     m_backend->WaitForNextFrame(frameStart, frameSeconds);
 

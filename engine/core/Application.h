@@ -67,6 +67,9 @@ class Application
     // True when the application goes to the background (the window is minimised), false when it is back.
     Event<bool> OnPauseChanged;
     Event<> OnQuitting;
+    // Raised right after each frame is presented, with the seconds the frame took from its start to the
+    // end of its present (its own work, without the wait that paces the loop).
+    Event<double> OnFramePresented;
     // Raised as the application is destroyed, so that what holds on to it lets go.
     Event<> OnDestroying;
 
