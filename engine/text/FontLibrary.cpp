@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/FontSettings.h"
+#include "engine/text/GlyphAtlas.h"
 
 #include <fstream>
 #include <ft2build.h>
@@ -9,6 +10,15 @@
 
 namespace Engine
 {
+namespace
+{
+std::uint64_t g_generation = 0;
+}
+
+std::uint64_t FontLibrary::Generation()
+{
+    return g_generation;
+}
 
 FontLibrary& FontLibrary::Instance()
 {
@@ -28,13 +38,23 @@ FontLibrary::FontLibrary()
 FontLibrary::~FontLibrary()
 {
     m_faces.clear();
+    ForgetCoverage();
     if (m_library != nullptr)
         FT_Done_FreeType(m_library);
 }
 
+void FontLibrary::ForgetCoverage()
+{
+    for (auto& [source, coverage] : m_coverage)
+        FT_Done_Face(coverage.first);
+    m_coverage.clear();
+}
+
 void FontLibrary::Clear()
 {
+    ++g_generation;
     m_faces.clear();
+    ForgetCoverage();
     m_files.clear();
     m_missing.clear();
 }
@@ -59,15 +79,13 @@ std::shared_ptr<const std::vector<unsigned char>> FontLibrary::FileData(const st
     return data;
 }
 
-FontFace* FontLibrary::Face(const FontSource& _source, int _pixelSize)
+FT_Face FontLibrary::Coverage(const FontSource& _source)
 {
     if (m_library == nullptr || m_missing.contains(_source))
         return nullptr;
-    const auto key = std::make_pair(_source, _pixelSize);
-    auto found = m_faces.find(key);
-    if (found != m_faces.end())
-        return found->second.get();
-
+    auto found = m_coverage.find(_source);
+    if (found != m_coverage.end())
+        return found->second.first;
     const std::string path = FontSettings::Resolve(_source.file);
     auto data = path.empty() ? nullptr : FileData(path);
     FT_Face face = nullptr;
@@ -79,15 +97,52 @@ FontFace* FontLibrary::Face(const FontSource& _source, int _pixelSize)
                      ") is missing or unreadable; its chain falls back to the next font");
         return nullptr;
     }
-    auto made = std::make_unique<FontFace>(face, std::move(data), _source.file, _pixelSize);
+    m_coverage.emplace(_source, std::make_pair(face, std::move(data)));
+    return face;
+}
+
+FontFace* FontLibrary::Face(const FontSource& _source, int _pixelSize)
+{
+    const auto key = std::make_pair(_source, _pixelSize);
+    auto found = m_faces.find(key);
+    if (found != m_faces.end())
+    {
+        found->second.lastUse = ++m_uses;
+        return found->second.face.get();
+    }
+    if (Coverage(_source) == nullptr)
+        return nullptr;
+    const std::shared_ptr<const std::vector<unsigned char>> data = m_coverage.at(_source).second;
+    FT_Face face = nullptr;
+    if (FT_New_Memory_Face(m_library, data->data(), static_cast<FT_Long>(data->size()), _source.faceIndex,
+                           &face) != 0)
+        return nullptr;
+    if (m_faces.size() >= MAX_FACES)
+    {
+        // The least recently used face goes, with its glyphs; layouts that still point at it are made again.
+        auto oldest = m_faces.begin();
+        for (auto entry = m_faces.begin(); entry != m_faces.end(); ++entry)
+            if (entry->second.lastUse < oldest->second.lastUse)
+                oldest = entry;
+        GlyphAtlas::Shared().Forget(oldest->second.face.get());
+        m_faces.erase(oldest);
+        ++g_generation;
+    }
+    auto made = std::make_unique<FontFace>(face, data, _source.file, _pixelSize);
     FontFace* result = made.get();
-    m_faces[key] = std::move(made);
+    m_faces[key] = SizedFace{std::move(made), ++m_uses};
     return result;
 }
 
 bool FontLibrary::IsAvailable(const FontSource& _source)
 {
-    return Face(_source, 16) != nullptr;
+    return Coverage(_source) != nullptr;
+}
+
+bool FontLibrary::HasGlyph(const FontSource& _source, char32_t _codepoint)
+{
+    FT_Face face = Coverage(_source);
+    return face != nullptr && FT_Get_Char_Index(face, _codepoint) != 0;
 }
 
 } // namespace Engine

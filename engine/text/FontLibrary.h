@@ -1,16 +1,21 @@
-// Owns FreeType, every font file read and every face made, per pixel size; a font that cannot be
-// found or read is reported once and then quietly absent, so chains fall back past it.
+// Owns FreeType, every font file read and the faces made, per pixel size; a font that cannot be found or
+// read is reported once and then quietly absent, so chains fall back past it. A file is read whole, in one
+// read, the first time a text needs that font. Which characters a font has is answered by one face per
+// font, whatever the size; the faces made per size are kept for the MAX_FACES most recently used, so that
+// a label growing through many sizes does not keep a face for each.
 #pragma once
 
 #include "engine/text/FontFace.h"
 #include "engine/text/FontSource.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
 #include <utility>
 
 typedef struct FT_LibraryRec_* FT_Library;
+typedef struct FT_FaceRec_* FT_Face;
 
 namespace Engine
 {
@@ -24,8 +29,16 @@ class FontLibrary
     // The face at that size, or null (logged the first time) when the font is missing or broken.
     FontFace* Face(const FontSource& _source, int _pixelSize);
     bool IsAvailable(const FontSource& _source);
+    // Whether the font has the character, without making a face at any size; false when it is missing.
+    bool HasGlyph(const FontSource& _source, char32_t _codepoint);
     // Forgets every face (after the font folders change); faces handed out before become invalid.
     void Clear();
+
+    static constexpr std::size_t MAX_FACES = 48;
+    std::size_t FaceCount() const { return m_faces.size(); }
+    // Grows whenever faces handed out before may have been destroyed: a layout made at an older
+    // generation must be made again before its glyphs are drawn.
+    static std::uint64_t Generation();
 
   private:
     FontLibrary();
@@ -33,7 +46,18 @@ class FontLibrary
 
     FT_Library m_library = nullptr;
     std::map<std::string, std::shared_ptr<const std::vector<unsigned char>>> m_files;
-    std::map<std::pair<FontSource, int>, std::unique_ptr<FontFace>> m_faces;
+    struct SizedFace
+    {
+        std::unique_ptr<FontFace> face;
+        std::uint64_t lastUse = 0;
+    };
+    // One face per font at the size it was opened with, for coverage only.
+    FT_Face Coverage(const FontSource& _source);
+    void ForgetCoverage();
+
+    std::map<FontSource, std::pair<FT_Face, std::shared_ptr<const std::vector<unsigned char>>>> m_coverage;
+    std::map<std::pair<FontSource, int>, SizedFace> m_faces;
+    std::uint64_t m_uses = 0;
     std::set<FontSource> m_missing;
 };
 

@@ -19,6 +19,11 @@ void GlyphAtlas::Clear()
     m_pages.clear();
 }
 
+void GlyphAtlas::Forget(const FontFace* _face)
+{
+    std::erase_if(m_glyphs, [_face](const auto& _entry) { return std::get<0>(_entry.first) == _face; });
+}
+
 const AtlasGlyph& GlyphAtlas::Glyph(FontFace* _face, std::uint32_t _glyphIndex, bool _bold)
 {
     const auto key = std::make_tuple(_face, _glyphIndex, _bold);

@@ -37,6 +37,8 @@ class GlyphAtlas
     const AtlasGlyph& Glyph(FontFace* _face, std::uint32_t _glyphIndex, bool _bold);
     std::size_t PageCount() const { return m_pages.size(); }
     std::size_t GlyphCount() const { return m_glyphs.size(); }
+    // Drops the glyphs of a face about to be destroyed (their room in the pages is not reused).
+    void Forget(const FontFace* _face);
     // Drops every page (after the font library was cleared).
     void Clear();
 

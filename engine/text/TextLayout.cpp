@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/FontFace.h"
+#include "engine/text/FontLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,12 +53,54 @@ void ReportMissing(char32_t _c)
     Log::Warning(std::string("Text: no font of the chain has ") + code + "; it is drawn as a box");
 }
 
-// Which face of the chain draws each character.
-std::vector<int> AssignFaces(const StyledText& _text, const std::vector<FontFace*>& _faces)
+// The faces of a chain at one size, each opened the first time a character needs it: coverage is asked of
+// the font library without making a face, so a text only makes faces for the fonts that draw it.
+class LazyFaces
+{
+  public:
+    LazyFaces(const FontChain& _chain, int _pixelSize)
+        : m_sources(_chain.Sources()), m_pixelSize(_pixelSize), m_faces(m_sources.size(), nullptr),
+          m_tried(m_sources.size(), false)
+    {
+        FontLibrary& library = FontLibrary::Instance();
+        for (std::size_t f = 0; f < m_sources.size() && m_first < 0; ++f)
+            if (library.IsAvailable(m_sources[f]))
+                m_first = static_cast<int>(f);
+    }
+
+    std::size_t Count() const { return m_sources.size(); }
+    // The first font of the chain that can be opened, or MISSING_FACE.
+    int First() const { return m_first; }
+    bool HasGlyph(int _index, char32_t _c) const
+    {
+        return FontLibrary::Instance().HasGlyph(m_sources[static_cast<std::size_t>(_index)], _c);
+    }
+    FontFace* At(int _index)
+    {
+        const auto index = static_cast<std::size_t>(_index);
+        if (!m_tried[index])
+        {
+            m_tried[index] = true;
+            m_faces[index] = FontLibrary::Instance().Face(m_sources[index], m_pixelSize);
+        }
+        return m_faces[index];
+    }
+
+  private:
+    std::vector<FontSource> m_sources;
+    int m_pixelSize;
+    std::vector<FontFace*> m_faces;
+    std::vector<bool> m_tried;
+    int m_first = MISSING_FACE;
+};
+
+// Which font of the chain draws each character.
+std::vector<int> AssignFaces(const StyledText& _text, const LazyFaces& _faces)
 {
     std::vector<int> assigned(_text.text.size(), MISSING_FACE);
     hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
-    int previous = _faces.empty() ? MISSING_FACE : 0;
+    const int first = _faces.First();
+    int previous = first;
     for (std::size_t i = 0; i < _text.text.size(); ++i)
     {
         const char32_t c = _text.text[i];
@@ -68,16 +111,16 @@ std::vector<int> AssignFaces(const StyledText& _text, const std::vector<FontFace
         }
         if (IsIgnorable(c))
         {
-            assigned[i] = previous >= 0 ? previous : (_faces.empty() ? MISSING_FACE : 0);
+            assigned[i] = previous >= 0 ? previous : first;
             continue;
         }
         const hb_script_t script = hb_unicode_script(unicode, c);
         const bool shared = script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || IsMark(c);
         int chosen = MISSING_FACE;
-        if (shared && previous >= 0 && _faces[previous]->HasGlyph(c))
+        if (shared && previous >= 0 && _faces.HasGlyph(previous, c))
             chosen = previous;
-        for (std::size_t f = 0; chosen < 0 && f < _faces.size(); ++f)
-            if (_faces[f]->HasGlyph(c))
+        for (std::size_t f = 0; chosen < 0 && f < _faces.Count(); ++f)
+            if (_faces.HasGlyph(static_cast<int>(f), c))
                 chosen = static_cast<int>(f);
         if (chosen < 0)
             ReportMissing(c);
@@ -114,10 +157,10 @@ class LayoutBuilder
 {
   public:
     LayoutBuilder(const StyledText& _text, const FontChain& _chain, const TextLayoutSettings& _settings)
-        : m_text(_text), m_settings(_settings)
+        : m_text(_text), m_settings(_settings),
+          m_pixelSize(std::max(1, static_cast<int>(std::lround(_settings.fontSize)))),
+          m_faces(_chain, m_pixelSize)
     {
-        m_pixelSize = std::max(1, static_cast<int>(std::lround(_settings.fontSize)));
-        m_faces = _chain.Faces(m_pixelSize);
         m_assigned = AssignFaces(_text, m_faces);
         m_levels.assign(_text.text.size(), 0);
         m_buffer = hb_buffer_create();
@@ -125,11 +168,14 @@ class LayoutBuilder
     }
     ~LayoutBuilder() { hb_buffer_destroy(m_buffer); }
 
-    float Ascender() const { return m_faces.empty() ? m_settings.fontSize * 0.8f : m_faces[0]->Ascender(); }
-    float Descender() const { return m_faces.empty() ? m_settings.fontSize * 0.2f : m_faces[0]->Descender(); }
-    float LineHeight() const
+    float Ascender() { return Main() == nullptr ? m_settings.fontSize * 0.8f : Main()->Ascender(); }
+    float Descender() { return Main() == nullptr ? m_settings.fontSize * 0.2f : Main()->Descender(); }
+    // The first font of the chain gives the lines their metrics.
+    FontFace* Main() { return m_faces.First() >= 0 ? m_faces.At(m_faces.First()) : nullptr; }
+
+    float LineHeight()
     {
-        const float natural = m_faces.empty() ? m_settings.fontSize * 1.2f : m_faces[0]->LineHeight();
+        const float natural = Main() == nullptr ? m_settings.fontSize * 1.2f : Main()->LineHeight();
         return natural + m_settings.lineSpacing * m_settings.fontSize / 100.0f;
     }
 
@@ -204,14 +250,14 @@ class LayoutBuilder
                               static_cast<int>(_run.start)});
             return glyphs;
         }
-        if (_run.face == MISSING_FACE)
+        FontFace* face = _run.face >= 0 ? m_faces.At(_run.face) : nullptr;
+        if (face == nullptr)
         {
             for (std::size_t i = _run.start; i < _run.end; ++i)
                 glyphs.push_back({GlyphKind::Box, nullptr, 0, 0.0f, 0.0f, m_settings.fontSize * BOX_WIDTH,
                                   m_settings.fontSize * BOX_HEIGHT, static_cast<int>(i)});
             return glyphs;
         }
-        FontFace* face = m_faces[static_cast<std::size_t>(_run.face)];
         hb_buffer_clear_contents(m_buffer);
         hb_buffer_add_utf32(m_buffer, reinterpret_cast<const std::uint32_t*>(m_text.text.data()),
                             static_cast<int>(m_text.text.size()), static_cast<unsigned>(_run.start),
@@ -393,7 +439,7 @@ class LayoutBuilder
     const StyledText& m_text;
     const TextLayoutSettings& m_settings;
     int m_pixelSize = 1;
-    std::vector<FontFace*> m_faces;
+    LazyFaces m_faces;
     std::vector<int> m_assigned;
     std::vector<int> m_levels;
     hb_buffer_t* m_buffer = nullptr;

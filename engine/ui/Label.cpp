@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 
+#include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/UIElement.h"
 
@@ -43,6 +44,7 @@ const TextLayoutResult& Label::Layout(float _scaleFactor)
     key.language = languageTag;
     key.sprites = Sprites();
     key.color = color;
+    key.fontGeneration = FontLibrary::Generation();
     if (m_key && *m_key == key)
         return m_layout;
 

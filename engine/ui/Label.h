@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/SpriteAsset.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +73,7 @@ class Label : public Graphic
         std::string language;
         const SpriteAsset* sprites = nullptr;
         Color color;
+        std::uint64_t fontGeneration = 0;
         bool operator==(const Key&) const = default;
     };
 

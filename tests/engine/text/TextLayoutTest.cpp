@@ -228,3 +228,49 @@ TEST(TextLayouts, BoldWidensAndSpritesTakeTheirAspect)
     EXPECT_EQ(sprites.glyphs[0].kind, GlyphKind::Sprite);
     EXPECT_NEAR(sprites.glyphs[0].advance, 2.0f * sprites.glyphs[1].advance, 0.01f);
 }
+
+TEST(FontFaces, ATextMakesFacesOnlyForTheFontsThatDrawIt)
+{
+    FontLibrary& library = FontLibrary::Instance();
+    library.Clear();
+    TextLayoutSettings settings;
+    settings.fontSize = 23;
+    const TextLayoutResult latin = Lay("Hello, world", settings);
+    ASSERT_FALSE(latin.glyphs.empty());
+    // The chain holds a dozen fonts (Arabic, Thai, the CJK collection...): a Latin line needs one face.
+    EXPECT_EQ(library.FaceCount(), 1u);
+    // A line that also needs Arabic makes the Arabic face too, and draws the same as before.
+    const TextLayoutResult mixed = Lay("Hello \u0645\u0631\u062D\u0628\u0627", settings);
+    EXPECT_EQ(library.FaceCount(), 2u);
+    EXPECT_EQ(std::count_if(mixed.glyphs.begin(), mixed.glyphs.end(),
+                            [](const PlacedGlyph& _glyph) { return _glyph.kind == GlyphKind::Box; }),
+              0);
+}
+
+TEST(FontFaces, ALabelGrowingThroughManySizesKeepsABoundedSetOfFaces)
+{
+    FontLibrary& library = FontLibrary::Instance();
+    library.Clear();
+    TextLayoutSettings settings;
+    settings.fontSize = 12;
+    const TextLayoutResult first = Lay("Grow", settings);
+    const std::uint64_t generation = FontLibrary::Generation();
+    for (int size = 13; size < 13 + static_cast<int>(FontLibrary::MAX_FACES) * 2; ++size)
+    {
+        settings.fontSize = static_cast<float>(size);
+        Lay("Grow", settings);
+        EXPECT_LE(library.FaceCount(), FontLibrary::MAX_FACES);
+    }
+    // Faces were let go of: layouts made before must be made again, and a new one at the first size gets a
+    // live face that draws the same glyphs at the same places.
+    EXPECT_GT(FontLibrary::Generation(), generation);
+    settings.fontSize = 12;
+    const TextLayoutResult again = Lay("Grow", settings);
+    ASSERT_EQ(again.glyphs.size(), first.glyphs.size());
+    for (std::size_t i = 0; i < again.glyphs.size(); ++i)
+    {
+        EXPECT_EQ(again.glyphs[i].glyphIndex, first.glyphs[i].glyphIndex);
+        EXPECT_EQ(again.glyphs[i].x, first.glyphs[i].x);
+        EXPECT_EQ(again.glyphs[i].face, library.Face(FontChain::ForLanguage("en").Sources()[0], 12));
+    }
+}
