@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
 #include <vector>
@@ -18,6 +20,52 @@ std::vector<int> RawSamples(SeededRandomizer _randomizer, int _count)
     std::vector<int> samples;
     for (int i = 0; i < _count; ++i)
         samples.push_back(_randomizer.IntValue());
+    return samples;
+}
+
+// The seeding as written out step by step (plain modulo indices, 64-bit sums folded back), against which
+// the generator's quicker seeding must give the same streams.
+std::vector<int> ReferenceStream(std::int32_t _seed, int _count)
+{
+    constexpr std::int64_t big = 2147483647;
+    const auto wrap = [](std::int64_t _value)
+    { return static_cast<std::int32_t>(static_cast<std::uint32_t>(_value)); };
+    const auto fold = [&](std::int32_t _a, std::int32_t _b)
+    {
+        std::int32_t difference = wrap(static_cast<std::int64_t>(_a) - _b);
+        return difference < 0 ? wrap(static_cast<std::int64_t>(difference) + big) : difference;
+    };
+    std::int32_t cells[56] = {};
+    const std::int32_t subtraction =
+        _seed == std::numeric_limits<std::int32_t>::min() ? big : std::abs(_seed);
+    std::int32_t mj = wrap(161803398LL - subtraction);
+    cells[55] = mj;
+    std::int32_t mk = 1;
+    for (int i = 1; i < 55; ++i)
+    {
+        const int ii = (21 * i) % 55;
+        cells[ii] = mk;
+        mk = fold(mj, mk);
+        mj = cells[ii];
+    }
+    for (int pass = 0; pass < 4; ++pass)
+        for (int i = 1; i < 56; ++i)
+            cells[i] = fold(cells[i], cells[1 + (i + 30) % 55]);
+    int next = 0;
+    int nextp = 21;
+    std::vector<int> samples;
+    for (int n = 0; n < _count; ++n)
+    {
+        next = next + 1 == 56 ? 1 : next + 1;
+        nextp = nextp + 1 == 56 ? 1 : nextp + 1;
+        std::int32_t sample = wrap(static_cast<std::int64_t>(cells[next]) - cells[nextp]);
+        if (sample == big)
+            sample = static_cast<std::int32_t>(big - 1);
+        else if (sample < 0)
+            sample = wrap(static_cast<std::int64_t>(sample) + big);
+        cells[next] = sample;
+        samples.push_back(sample);
+    }
     return samples;
 }
 } // namespace
@@ -39,6 +87,30 @@ TEST(SeededRandomizer, SeedsGiveTheSameRawStreamsOnEveryDevice)
     };
     for (const Case& c : cases)
         EXPECT_EQ(RawSamples(SeededRandomizer(c.seed), 3), c.samples) << "seed " << c.seed;
+}
+
+TEST(SeededRandomizer, SeedingMatchesTheStepByStepTableForEverySeedKind)
+{
+    // Small, large, negative, extreme and child-like seeds (children are seeded by raw samples).
+    std::vector<std::int32_t> seeds = {0,
+                                       1,
+                                       2,
+                                       42,
+                                       -42,
+                                       161803398,
+                                       -161803398,
+                                       161803399,
+                                       2147483646,
+                                       2147483647,
+                                       std::numeric_limits<std::int32_t>::min(),
+                                       -2147483647};
+    SeededRandomizer parent(7);
+    for (int i = 0; i < 2000; ++i)
+        seeds.push_back(parent.IntValue());
+    for (std::int32_t step = -2147483647; step < 2147483647 - 8589934; step += 8589934)
+        seeds.push_back(step);
+    for (const std::int32_t seed : seeds)
+        ASSERT_EQ(RawSamples(SeededRandomizer(seed), 120), ReferenceStream(seed, 120)) << "seed " << seed;
 }
 
 TEST(SeededRandomizer, FloatAndIntegerDrawsFollowTheFirstSamples)

@@ -2,6 +2,8 @@
 // overflow while seeding, and the wrapped values are the ones every device must agree on.
 #include "brindell/Maths/Runtime/Random/SeededRandomNumberGenerator.h"
 
+#include "brindell/Maths/Runtime/Random/RawDrawCounter.h"
+
 #include "brindell/Debug/Runtime-Assertions/Assert.h"
 #include "engine/core/Time.h"
 
@@ -12,6 +14,8 @@ namespace Brindell::Maths::Randomization
 {
 namespace
 {
+thread_local std::uint64_t t_rawDraws = 0;
+
 constexpr std::int32_t MBIG = std::numeric_limits<std::int32_t>::max();
 // The double nearest to 1 / MBIG, applied by multiplication: dividing changes the last bit of some samples.
 constexpr double SAMPLE_FACTOR = 4.656612875245797e-10;
@@ -26,13 +30,13 @@ std::int32_t WrappingAdd(std::int32_t _a, std::int32_t _b)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(_a) + static_cast<std::uint32_t>(_b));
 }
 
-// A difference folded back into the table's range.
-std::int32_t FoldedSub(std::int32_t _a, std::int32_t _b)
+// A difference folded back into the table's range, without a branch: a negative difference has its sign bit
+// set, which selects MBIG.
+inline std::int32_t FoldedSubBranchless(std::int32_t _a, std::int32_t _b)
 {
-    std::int32_t difference = WrappingSub(_a, _b);
-    if (difference < 0)
-        difference = WrappingAdd(difference, MBIG);
-    return difference;
+    const std::uint32_t difference = static_cast<std::uint32_t>(_a) - static_cast<std::uint32_t>(_b);
+    const std::uint32_t negative = 0u - (difference >> 31);
+    return static_cast<std::int32_t>(difference + (negative & static_cast<std::uint32_t>(MBIG)));
 }
 
 // Truncation toward zero keeping the low 32 bits, so that no product can make the conversion undefined.
@@ -50,28 +54,71 @@ SeededRandomNumberGenerator::SeededRandomNumberGenerator(std::int32_t _seed)
         _seed = static_cast<std::int32_t>(Engine::Time::TickCount());
     seed = _seed;
     generationCount = 0;
+    inext = 0;
+    inextp = 21;
+    pending = true;
+}
 
+bool operator==(const SeededRandomNumberGenerator& _a, const SeededRandomNumberGenerator& _b)
+{
+    if (_a.pending || _b.pending)
+    {
+        SeededRandomNumberGenerator a = _a;
+        SeededRandomNumberGenerator b = _b;
+        if (a.pending)
+            a.FillTable();
+        if (b.pending)
+            b.FillTable();
+        return a == b;
+    }
+    return _a.seed == _b.seed && _a.generationCount == _b.generationCount && _a.inext == _b.inext &&
+           _a.inextp == _b.inextp && _a.cells == _b.cells;
+}
+
+void SeededRandomNumberGenerator::FillTable()
+{
+    pending = false;
     const std::int32_t subtraction =
-        _seed == std::numeric_limits<std::int32_t>::min() ? MBIG : (_seed < 0 ? -_seed : _seed);
+        seed == std::numeric_limits<std::int32_t>::min() ? MBIG : (seed < 0 ? -seed : seed);
     std::int32_t mj = WrappingSub(MSEED, subtraction);
     cells[55] = mj;
     std::int32_t mk = 1;
+    // ii = 21 i mod 55, stepped rather than divided.
+    int ii = 0;
     for (int i = 1; i < 55; ++i)
     {
-        const int ii = (21 * i) % 55;
+        ii += 21;
+        if (ii >= 55)
+            ii -= 55;
         cells[ii] = mk;
-        mk = FoldedSub(mj, mk);
+        mk = FoldedSubBranchless(mj, mk);
         mj = cells[ii];
     }
+    // Each pass subtracts cell 1 + (i + 30) mod 55 from cell i: cell i + 31 for the first 24 cells (not yet
+    // changed in this pass), cell i - 24 for the rest (already changed). Both loops carry no dependence
+    // shorter than 24 cells, so the compiler may do several cells at once.
+    std::int32_t* table = cells.data();
     for (int pass = 0; pass < 4; ++pass)
-        for (int i = 1; i < 56; ++i)
-            cells[i] = FoldedSub(cells[i], cells[1 + (i + 30) % 55]);
-    inext = 0;
-    inextp = 21;
+    {
+        for (int i = 1; i < 25; ++i)
+            table[i] = FoldedSubBranchless(table[i], table[i + 31]);
+        for (int i = 25; i < 49; ++i)
+            table[i] = FoldedSubBranchless(table[i], table[i - 24]);
+        for (int i = 49; i < 56; ++i)
+            table[i] = FoldedSubBranchless(table[i], table[i - 24]);
+    }
+}
+
+std::uint64_t RawDrawsOnThisThread()
+{
+    return t_rawDraws;
 }
 
 std::int32_t SeededRandomNumberGenerator::NextInt(bool _increaseGenerationCount)
 {
+    ++t_rawDraws;
+    if (pending) [[unlikely]]
+        FillTable();
     if (_increaseGenerationCount)
         ++generationCount;
     if (++inext >= 56)

@@ -16,7 +16,8 @@ class SeededRandomNumberGenerator
 
     // A zero generator: all cells 0, so every sample is 0. Only the randomizer's default value uses it.
     SeededRandomNumberGenerator() = default;
-    // -1 seeds from the millisecond tick count.
+    // -1 seeds from the millisecond tick count. The table itself is filled at the first draw: many
+    // generators (children handed to a room that is already made) are never drawn from.
     explicit SeededRandomNumberGenerator(std::int32_t _seed);
 
     // One counted raw sample in [0, 2147483646].
@@ -35,10 +36,12 @@ class SeededRandomNumberGenerator
     std::int32_t GenerationCount() const { return generationCount; }
     std::int32_t Seed() const { return seed; }
 
-    friend bool operator==(const SeededRandomNumberGenerator&, const SeededRandomNumberGenerator&) = default;
+    // Equal when every later draw would be equal, whether or not the tables were filled yet.
+    friend bool operator==(const SeededRandomNumberGenerator& _a, const SeededRandomNumberGenerator& _b);
 
   private:
     std::int32_t NextInt(bool _increaseGenerationCount);
+    void FillTable();
 
     std::int32_t seed = 0;
     std::int32_t generationCount = 0;
@@ -46,6 +49,8 @@ class SeededRandomNumberGenerator
     std::int32_t inextp = 0;
     // Index 0 is cleared by seeding and never used again; 1 to 55 hold the lag table.
     std::array<std::int32_t, 56> cells{};
+    // Seeded, but the table is not filled yet.
+    bool pending = false;
 };
 
 } // namespace Brindell::Maths::Randomization
