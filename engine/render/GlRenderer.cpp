@@ -11,6 +11,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <set>
+#include <string_view>
 #include <vector>
 
 namespace Engine
@@ -228,6 +229,8 @@ struct GlRenderer::Program
     };
 
     GLuint id = 0;
+    // Whether its fragment stage may leave pixels unwritten.
+    bool discards = false;
     std::vector<Uniform> properties;
     GLint model = -1;
     GLint normalMatrix = -1;
@@ -315,6 +318,7 @@ std::unique_ptr<GlRenderer::Program> BuildProgram(const char* _vertex, const cha
         return nullptr;
     auto program = std::make_unique<GlRenderer::Program>();
     program->id = id;
+    program->discards = std::string_view(_fragment).find("discard") != std::string_view::npos;
     program->Introspect();
     return program;
 }
@@ -410,8 +414,20 @@ void GlRenderer::InvalidateState()
     m_state = State{};
 }
 
+void GlRenderer::FlushClear()
+{
+    if (m_pendingClear == 0)
+        return;
+    if ((m_pendingClear & GL_DEPTH_BUFFER_BIT) != 0)
+        SetDepth(m_state.depthTest == 1, true);
+    glClear(m_pendingClear);
+    m_pendingClear = 0;
+}
+
 void GlRenderer::BeginFrame(int _width, int _height)
 {
+    // A frame begun inside another (text pictured off screen) finds the outer frame's clears done.
+    FlushClear();
     Renderer::BeginFrame(_width, _height);
     // Something outside the renderer (a screenshot, the window system) may have touched the context.
     InvalidateState();
@@ -420,6 +436,7 @@ void GlRenderer::BeginFrame(int _width, int _height)
 
 void GlRenderer::SetTarget(RenderTexture* _target)
 {
+    FlushClear();
     Renderer::SetTarget(_target);
     ++m_viewVersion;
     if (_target == nullptr)
@@ -454,20 +471,15 @@ void GlRenderer::SetCamera(const Camera& _camera)
 {
     Renderer::SetCamera(_camera);
     ++m_viewVersion;
-    GLbitfield clear = 0;
     if (_camera.clearColor)
     {
+        // A later colour clear of the same target wins over an earlier one still waiting.
         const Color& c = _camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, c.a);
-        clear |= GL_COLOR_BUFFER_BIT;
+        m_pendingClear |= GL_COLOR_BUFFER_BIT;
     }
     if (_camera.clearDepth)
-    {
-        SetDepth(m_state.depthTest == 1, true);
-        clear |= GL_DEPTH_BUFFER_BIT;
-    }
-    if (clear != 0)
-        glClear(clear);
+        m_pendingClear |= GL_DEPTH_BUFFER_BIT;
 }
 
 void GlRenderer::SetBlend(bool _enabled, BlendMode _mode)
@@ -731,6 +743,7 @@ void GlRenderer::DrawMesh(const Mesh& _mesh, const Material& _material, const gl
     Renderer::DrawMesh(_mesh, _material, _model, _block);
     if (_mesh.Indices().empty())
         return;
+    FlushClear();
     Program& program = ProgramFor(_material, Pass::Mesh);
     UploadMesh(_mesh);
     UseProgram(program);
@@ -766,6 +779,7 @@ void GlRenderer::DrawScreenMesh(const Mesh& _mesh, const Material& _material,
     Renderer::DrawScreenMesh(_mesh, _material, _block);
     if (_mesh.Indices().empty())
         return;
+    FlushClear();
     Program& program = ProgramFor(_material, Pass::Mesh);
     UploadMesh(_mesh);
     UseProgram(program);
@@ -797,6 +811,10 @@ void GlRenderer::DrawFullScreen(const Material& _material, const MaterialPropert
     Program& program = ProgramFor(_material, Pass::FullScreen);
     if (&program == m_meshProgram.get())
         return;
+    // An opaque pass that writes every pixel of the target leaves nothing of a colour clear.
+    if (!_material.transparent && !program.discards)
+        m_pendingClear &= ~static_cast<unsigned>(GL_COLOR_BUFFER_BIT);
+    FlushClear();
     UseProgram(program);
     BindVertexArray(m_emptyVao);
     SetDepth(false, false);
@@ -812,6 +830,7 @@ void GlRenderer::DrawUi(const UiDrawList& _list)
     Renderer::DrawUi(_list);
     if (_list.Indices().empty())
         return;
+    FlushClear();
     Program& program = *m_uiProgram;
     UseProgram(program);
     SetDepth(false, false);
@@ -850,6 +869,7 @@ void GlRenderer::DrawUi(const UiDrawList& _list)
 void GlRenderer::CopyTarget(const RenderTexture* _source, RenderTexture* _destination)
 {
     Renderer::CopyTarget(_source, _destination);
+    FlushClear();
     GLuint read = 0;
     if (_source != nullptr)
     {
@@ -873,6 +893,7 @@ void GlRenderer::CopyTarget(const RenderTexture* _source, RenderTexture* _destin
 
 void GlRenderer::EndFrame()
 {
+    FlushClear();
     glFlush();
 }
 
@@ -887,6 +908,7 @@ bool GlRenderer::ReadPixels(Image& _image)
     const int height = TargetHeight();
     if (width <= 0 || height <= 0)
         return false;
+    FlushClear();
     glFinish();
     Image bottomUp(width, height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.Pixels().data());

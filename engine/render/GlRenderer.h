@@ -63,6 +63,10 @@ class GlRenderer : public Renderer
     void SetCull(bool _enabled);
     void BindVertexArray(unsigned _vao);
     void UploadMesh(const Mesh& _mesh);
+    // Clears asked for by cameras wait for the next thing drawn or read: a colour clear that an opaque pass
+    // over the whole target would paint over is never made, and clears of one target in a row are made
+    // as one.
+    void FlushClear();
     void InvalidateState();
 
     std::unique_ptr<Program> m_meshProgram;
@@ -74,6 +78,7 @@ class GlRenderer : public Renderer
     unsigned m_emptyVao = 0;
     // Bumped at every camera or target change, so that programs know their view is stale.
     std::uint64_t m_viewVersion = 1;
+    unsigned m_pendingClear = 0;
 
     // What the context has now; ~0 (or -1) means not known.
     struct State

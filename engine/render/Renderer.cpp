@@ -25,6 +25,7 @@ std::unique_ptr<Renderer> Renderer::Create(const Backend& _backend)
 void Renderer::BeginFrame(int _width, int _height)
 {
     m_records.clear();
+    m_linesDrawn = 0;
     m_width = _width;
     m_height = _height;
     m_target = nullptr;
@@ -49,9 +50,23 @@ void Renderer::DrawMesh(const Mesh& _mesh, const Material& _material, const glm:
 
 void Renderer::DrawLine(const LineRenderer& _line, const Material& _material)
 {
-    const Mesh mesh = _line.BuildMesh(m_camera.Forward());
-    if (mesh.Indices().empty())
+    Mesh built = _line.BuildMesh(m_camera.Forward());
+    if (built.Indices().empty())
         return;
+    if (m_linesDrawn == m_lineMeshes.size())
+        m_lineMeshes.push_back(std::make_unique<Mesh>());
+    Mesh& mesh = *m_lineMeshes[m_linesDrawn++];
+    const auto sameVertex = [](const Vertex& _a, const Vertex& _b) {
+        return _a.position == _b.position && _a.normal == _b.normal && _a.uv == _b.uv && _a.color == _b.color;
+    };
+    if (mesh.Indices() != built.Indices() ||
+        !std::equal(mesh.Vertices().begin(), mesh.Vertices().end(), built.Vertices().begin(),
+                    built.Vertices().end(), sameVertex))
+    {
+        mesh.name = built.name;
+        mesh.dynamic = true;
+        mesh.Set(built.Vertices(), built.Indices());
+    }
     const std::size_t before = m_records.size();
     DrawMesh(mesh, _material, glm::mat4(1.0f));
     if (m_records.size() > before)

@@ -104,6 +104,10 @@ class Renderer
     static float ShaderTime();
 
     std::vector<DrawRecord> m_records;
+    // The ribbons of the lines drawn, one per line in drawing order, kept across frames: a line that
+    // did not move draws again without making or sending its mesh anew.
+    std::vector<std::unique_ptr<Mesh>> m_lineMeshes;
+    std::size_t m_linesDrawn = 0;
     DirectionalLight m_light;
     Camera m_camera;
     RenderTexture* m_target = nullptr;

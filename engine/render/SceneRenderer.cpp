@@ -87,6 +87,21 @@ void SceneRenderer::Draw(Renderer& _renderer, const Camera& _camera, const Scene
         Item item{renderer, model, glm::distance(centre, _camera.position)};
         (renderer->GetSharedMaterial()->transparent ? transparent : opaque).push_back(item);
     }
+    // Opaque things nearest first, so that the depth test spares the pixels they hide from the shading of
+    // what lies behind. Only depth-tested neighbours trade places: a thing drawn without the depth test
+    // keeps its place between them.
+    for (auto run = opaque.begin(); run != opaque.end();)
+    {
+        const auto tested = [](const Item& _item) { return _item.renderer->GetSharedMaterial()->depthTest; };
+        if (!tested(*run))
+        {
+            ++run;
+            continue;
+        }
+        const auto end = std::find_if_not(run, opaque.end(), tested);
+        std::stable_sort(run, end, [](const Item& _a, const Item& _b) { return _a.distance < _b.distance; });
+        run = end;
+    }
     std::stable_sort(transparent.begin(), transparent.end(),
                      [](const Item& _a, const Item& _b) { return _a.distance > _b.distance; });
     for (const Item& item : opaque)

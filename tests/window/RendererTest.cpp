@@ -159,3 +159,56 @@ TEST_F(RenderedFrame, LineRibbonCoversItsPathAtItsWidth)
     ASSERT_EQ(renderer->Records().size(), 1u);
     EXPECT_EQ(renderer->Records()[0].kind, DrawKind::Line);
 }
+
+TEST_F(RenderedFrame, ClearsWaitingForADrawKeepTheLastCamerasColourAndDepth)
+{
+    Camera red;
+    red.backgroundColor = Color{1.0f, 0.0f, 0.0f, 1.0f};
+    Camera green;
+    green.backgroundColor = Color{0.0f, 1.0f, 0.0f, 1.0f};
+    renderer->BeginFrame(Width(), Height());
+    renderer->SetCamera(red);
+    renderer->SetCamera(green);
+    Image image;
+    ASSERT_TRUE(renderer->ReadPixels(image));
+    EXPECT_EQ(Red(image.At(5, 5)), 0);
+    EXPECT_EQ(Green(image.At(5, 5)), 255);
+
+    // A cube drawn after a second camera's clear is not hidden by the depth the first one left.
+    Camera cube = CubeCamera();
+    renderer->BeginFrame(Width(), Height());
+    renderer->SetCamera(cube);
+    Material material(ShaderKind::Unlit, "White");
+    renderer->DrawMesh(Mesh::Cube(1.0f), material, glm::mat4(1.0f));
+    renderer->SetCamera(cube);
+    renderer->DrawMesh(Mesh::Cube(1.0f), material, glm::translate(glm::mat4(1.0f), {0.0f, 0.0f, -0.5f}));
+    ASSERT_TRUE(renderer->ReadPixels(image));
+    EXPECT_EQ(Red(image.At(Width() / 2, Height() / 2)), 255);
+}
+
+TEST_F(RenderedFrame, ALineThatMovesIsDrawnWhereItIsNowAndAStillOneWhereItStays)
+{
+    const Camera camera = FlatCamera();
+    Material material(ShaderKind::Unlit, "Line");
+    material.doubleSided = true;
+    LineRenderer line;
+    line.width = 0.1f;
+    const auto draw = [&](float _y)
+    {
+        line.points = {{-0.8f, _y, 0.0f}, {0.8f, _y, 0.0f}};
+        renderer->BeginFrame(Width(), Height());
+        renderer->SetCamera(camera);
+        renderer->DrawLine(line, material);
+        Image image;
+        EXPECT_TRUE(renderer->ReadPixels(image));
+        return image;
+    };
+    const int pixelsPerUnit = Height() / 2;
+    const int up = Height() / 2 - pixelsPerUnit / 2;
+    for (const float y : {0.0f, 0.0f, 0.5f, 0.5f, 0.0f})
+    {
+        const Image image = draw(y);
+        EXPECT_EQ(Red(image.At(Width() / 2, Height() / 2)), y == 0.0f ? 255 : 0) << "at " << y;
+        EXPECT_EQ(Red(image.At(Width() / 2, up)), y == 0.5f ? 255 : 0) << "at " << y;
+    }
+}
