@@ -9,11 +9,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <fcntl.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -58,17 +58,63 @@ long ResidentKilobytes(pid_t _pid)
     return 0;
 }
 
-// Launches _arguments[0] with ZT_FRAME_TIMES set and reads what it wrote once it ended.
-Run Launch(std::vector<std::string> _arguments)
+struct Preparation
+{
+    std::vector<std::string> arguments;
+    std::string script;
+};
+
+Run Launch(std::vector<std::string> _arguments, const std::string& _script = {},
+           Preparation _preparation = {});
+
+// Runs a command to its end, its output thrown away; true when it succeeded.
+bool RunQuietly(std::vector<std::string> _arguments)
+{
+    std::vector<char*> argv;
+    for (std::string& argument : _arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    return spawned == 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Launches _arguments[0] with ZT_FRAME_TIMES set and reads what it wrote once it ended. "@DATA" in the
+// arguments names a fresh data folder, "@SCRIPT" a file holding _script; _preparation, when given, runs
+// first on the same folder (to make a profile), its "@SCRIPT" holding its own script.
+Run Launch(std::vector<std::string> _arguments, const std::string& _script, Preparation _preparation)
 {
     static int counter = 0;
-    const fs::path work = fs::temp_directory_path() / ("zt-frames-" + std::to_string(::getpid()) + "-" +
-                                                       std::to_string(++counter));
+    const fs::path work = fs::temp_directory_path() /
+                          ("zt-frames-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
     fs::remove_all(work);
     fs::create_directories(work / "data");
-    for (std::string& argument : _arguments)
-        if (argument == "@DATA")
-            argument = (work / "data").string();
+    const std::string scriptFile = (work / "script.txt").string();
+    for (std::vector<std::string>* list : {&_arguments, &_preparation.arguments})
+        for (std::string& argument : *list)
+        {
+            if (argument == "@DATA")
+                argument = (work / "data").string();
+            else if (argument == "@SCRIPT")
+                argument = scriptFile;
+        }
+    Run run;
+    if (!_preparation.arguments.empty())
+    {
+        std::ofstream(scriptFile, std::ios::trunc) << _preparation.script;
+        if (!RunQuietly(_preparation.arguments))
+        {
+            std::cerr << "the preparation failed: " << _preparation.arguments[0] << "\n";
+            return run;
+        }
+    }
+    std::ofstream(scriptFile, std::ios::trunc) << _script;
     const std::string timesFile = (work / "frames.txt").string();
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry)
@@ -85,7 +131,6 @@ Run Launch(std::vector<std::string> _arguments)
         envp.push_back(entry.data());
     envp.push_back(nullptr);
 
-    Run run;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -128,15 +173,16 @@ double Percentile(std::vector<float> _values, double _fraction)
     if (_values.empty())
         return 0.0;
     std::sort(_values.begin(), _values.end());
-    const std::size_t index =
-        std::min(_values.size() - 1, static_cast<std::size_t>(_fraction * static_cast<double>(_values.size())));
+    const std::size_t index = std::min(
+        _values.size() - 1, static_cast<std::size_t>(_fraction * static_cast<double>(_values.size())));
     return _values[index];
 }
 
 std::vector<float> After(const std::vector<float>& _frames, std::size_t _skipped)
 {
-    return _skipped < _frames.size() ? std::vector<float>(_frames.begin() + static_cast<long>(_skipped), _frames.end())
-                                     : std::vector<float>{};
+    return _skipped < _frames.size()
+               ? std::vector<float>(_frames.begin() + static_cast<long>(_skipped), _frames.end())
+               : std::vector<float>{};
 }
 
 std::string Game()
@@ -153,12 +199,25 @@ std::string Floor()
 constexpr int FRAMES = 900;          // 30 s at the game's 30 frames a second
 constexpr std::size_t SETTLING = 90; // the first 3 s (loading, first compiles) are not counted
 
-void CompareFrames(benchmark::State& _state, std::vector<std::string> _game, const char* _what)
+// Taps that close the explanations of a level's first room, so that the auto-player goes on.
+std::string PlayScript()
+{
+    return "1.0 press 640 650\n1.1 release 640 650\n3.0 press 640 650\n3.1 release 640 650\n";
+}
+
+std::vector<std::string> PlayArguments(int _frames)
+{
+    return {Game(), "--data-dir", "@DATA",    "--level", "WorldTwists-8", "--seed",
+            "7",    "--autoplay", "--script", "@SCRIPT", "--frames",      std::to_string(_frames)};
+}
+
+void CompareFrames(benchmark::State& _state, std::vector<std::string> _game, const std::string& _script,
+                   Preparation _preparation, const char* _what)
 {
     for (auto _ : _state)
     {
         const Run floor = Launch({Floor(), std::to_string(FRAMES)});
-        const Run game = Launch(std::move(_game));
+        const Run game = Launch(std::move(_game), _script, std::move(_preparation));
         if (!floor.ok || !game.ok)
         {
             _state.SkipWithError("a process could not run (is there a display?)");
@@ -181,16 +240,27 @@ void CompareFrames(benchmark::State& _state, std::vector<std::string> _game, con
 
 void BM_PlayFrames(benchmark::State& _state)
 {
-    CompareFrames(_state,
-                  {Game(), "--data-dir", "@DATA", "--level", "WorldBasics-1", "--seed", "7", "--autoplay",
-                   "--frames", std::to_string(FRAMES)},
-                  "play");
+    CompareFrames(_state, PlayArguments(FRAMES), PlayScript(), {}, "play");
 }
 BENCHMARK(BM_PlayFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_MenuFrames(benchmark::State& _state)
 {
-    CompareFrames(_state, {Game(), "--data-dir", "@DATA", "--frames", std::to_string(FRAMES)}, "menu");
+    // A player past the tutorial: Play on the landing opens the level select, and the arrows walk along
+    // the level cubes and back.
+    std::string returns;
+    for (int press = 0; press < 24; ++press)
+        returns += std::to_string(0.5 + 2.0 * press) + " key return\n";
+    std::string walk = "1.0 key return\n";
+    for (int step = 0; step < 24; ++step)
+        walk += std::to_string(3.0 + step) + (step % 8 < 4 ? " key right\n" : " key left\n");
+    CompareFrames(_state,
+                  {Game(), "--data-dir", "@DATA", "--script", "@SCRIPT", "--frames", std::to_string(FRAMES)},
+                  walk,
+                  {{Game(), "--headless", "--autoplay", "--frames", "1500", "--data-dir", "@DATA", "--script",
+                    "@SCRIPT"},
+                   returns},
+                  "menu");
 }
 BENCHMARK(BM_MenuFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -210,16 +280,18 @@ void BM_FirstFrame(benchmark::State& _state)
                 _state.SkipWithError("a process could not run (is there a display?)");
                 return;
             }
-            floorTimes.push_back(static_cast<float>(floor.firstFrameNanoseconds - floor.launchNanoseconds) / 1e6f);
-            gameTimes.push_back(static_cast<float>(game.firstFrameNanoseconds - game.launchNanoseconds) / 1e6f);
+            floorTimes.push_back(static_cast<float>(floor.firstFrameNanoseconds - floor.launchNanoseconds) /
+                                 1e6f);
+            gameTimes.push_back(static_cast<float>(game.firstFrameNanoseconds - game.launchNanoseconds) /
+                                1e6f);
         }
         const double floorMedian = Percentile(floorTimes, 0.5);
         const double gameMedian = Percentile(gameTimes, 0.5);
         _state.counters["first_frame_ms"] = gameMedian;
         _state.counters["floor_first_frame_ms"] = floorMedian;
         _state.counters["ratio_to_floor"] = floorMedian > 0.0 ? gameMedian / floorMedian : 0.0;
-        std::printf("first frame: %.1f ms, floor %.1f ms, ratio %.2f (goal: under 250 ms and 2)\n", gameMedian,
-                    floorMedian, floorMedian > 0.0 ? gameMedian / floorMedian : 0.0);
+        std::printf("first frame: %.1f ms, floor %.1f ms, ratio %.2f (goal: under 250 ms and 2)\n",
+                    gameMedian, floorMedian, floorMedian > 0.0 ? gameMedian / floorMedian : 0.0);
     }
 }
 BENCHMARK(BM_FirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -231,8 +303,7 @@ void BM_PlayMemory(benchmark::State& _state)
     for (auto _ : _state)
     {
         const Run floor = Launch({Floor(), std::to_string(SECONDS * 30)});
-        const Run game = Launch({Game(), "--data-dir", "@DATA", "--level", "WorldBasics-1", "--seed", "7",
-                                 "--autoplay", "--frames", std::to_string(SECONDS * 30)});
+        const Run game = Launch(PlayArguments(SECONDS * 30), PlayScript());
         if (!floor.ok || !game.ok || game.residentKilobytes.size() < 80 || floor.residentKilobytes.empty())
         {
             _state.SkipWithError("a process could not run (is there a display?)");
@@ -240,18 +311,19 @@ void BM_PlayMemory(benchmark::State& _state)
         }
         const double at60 = static_cast<double>(game.residentKilobytes[59]) / 1024.0;
         const double atEnd = static_cast<double>(game.residentKilobytes.back()) / 1024.0;
-        const double peakAfter60 =
-            static_cast<double>(*std::max_element(game.residentKilobytes.begin() + 59, game.residentKilobytes.end())) /
-            1024.0;
+        const double peakAfter60 = static_cast<double>(*std::max_element(game.residentKilobytes.begin() + 59,
+                                                                         game.residentKilobytes.end())) /
+                                   1024.0;
         const double floorEnd = static_cast<double>(floor.residentKilobytes.back()) / 1024.0;
         _state.counters["rss_60s_MB"] = at60;
         _state.counters["rss_end_MB"] = atEnd;
         _state.counters["rss_growth_after_60s_MB"] = peakAfter60 - at60;
         _state.counters["floor_rss_MB"] = floorEnd;
         _state.counters["ratio_to_floor"] = floorEnd > 0.0 ? at60 / floorEnd : 0.0;
-        std::printf("memory: %.1f MB at 60 s, %.1f MB at %d s (peak %.1f after 60 s), floor %.1f MB, ratio %.2f "
-                    "(goal: under 150 MB and flat)\n",
-                    at60, atEnd, SECONDS, peakAfter60, floorEnd, floorEnd > 0.0 ? at60 / floorEnd : 0.0);
+        std::printf(
+            "memory: %.1f MB at 60 s, %.1f MB at %d s (peak %.1f after 60 s), floor %.1f MB, ratio %.2f "
+            "(goal: under 150 MB and flat)\n",
+            at60, atEnd, SECONDS, peakAfter60, floorEnd, floorEnd > 0.0 ? at60 / floorEnd : 0.0);
     }
 }
 BENCHMARK(BM_PlayMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
