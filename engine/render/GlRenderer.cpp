@@ -893,8 +893,8 @@ void GlRenderer::CopyTarget(const RenderTexture* _source, RenderTexture* _destin
 
 void GlRenderer::EndFrame()
 {
+    // The present that follows flushes the frame: once is enough.
     FlushClear();
-    glFlush();
 }
 
 void GlRenderer::Finish()

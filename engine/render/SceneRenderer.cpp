@@ -29,8 +29,36 @@ bool IsInvisible(const Material& _material, const MaterialPropertyBlock* _block)
     return alpha <= 0.0f;
 }
 
+// What the scenes draw, found in one walk over their components, each kind in the registry's order.
+struct Drawables
+{
+    std::vector<const FullScreenRenderer*> fullScreens;
+    std::vector<const ParticleSystem*> particles;
+    std::vector<const MeshRenderer*> meshes;
+    std::vector<const LineRendererComponent*> lines;
+};
+
+void Collect(const SceneManager& _scenes, Drawables& _found)
+{
+    _found.fullScreens.clear();
+    _found.particles.clear();
+    _found.meshes.clear();
+    _found.lines.clear();
+    for (const Component* component : _scenes.FindObjectsOfType<Component>())
+    {
+        if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component))
+            _found.meshes.push_back(mesh);
+        else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component))
+            _found.particles.push_back(particles);
+        else if (const auto* line = dynamic_cast<const LineRendererComponent*>(component))
+            _found.lines.push_back(line);
+        else if (const auto* fullScreen = dynamic_cast<const FullScreenRenderer*>(component))
+            _found.fullScreens.push_back(fullScreen);
+    }
+}
+
 // The passes over the whole target and the screen-space particles of one side of the scene, in order.
-void DrawScreenLayers(Renderer& _renderer, const SceneManager& _scenes, bool _behind)
+void DrawScreenLayers(Renderer& _renderer, const Drawables& _found, bool _behind)
 {
     struct Layer
     {
@@ -39,10 +67,10 @@ void DrawScreenLayers(Renderer& _renderer, const SceneManager& _scenes, bool _be
         const ParticleSystem* particles;
     };
     std::vector<Layer> layers;
-    for (const FullScreenRenderer* pass : _scenes.FindObjectsOfType<FullScreenRenderer>())
+    for (const FullScreenRenderer* pass : _found.fullScreens)
         if (pass->GetSharedMaterial() != nullptr && (pass->sortingOrder < 0) == _behind)
             layers.push_back({pass->sortingOrder, pass, nullptr});
-    for (const ParticleSystem* system : _scenes.FindObjectsOfType<ParticleSystem>())
+    for (const ParticleSystem* system : _found.particles)
         if (system->space == ParticleSystem::Space::Screen && system->GetSharedMaterial() != nullptr &&
             (system->sortingOrder < 0) == _behind)
             layers.push_back({system->sortingOrder, nullptr, system});
@@ -64,7 +92,10 @@ void DrawScreenLayers(Renderer& _renderer, const SceneManager& _scenes, bool _be
 void SceneRenderer::Draw(Renderer& _renderer, const Camera& _camera, const SceneManager& _scenes,
                          const glm::mat4& _presentation)
 {
-    DrawScreenLayers(_renderer, _scenes, true);
+    // Kept from frame to frame, so that a frame makes no lists of its own.
+    static thread_local Drawables found;
+    Collect(_scenes, found);
+    DrawScreenLayers(_renderer, found, true);
     _renderer.SetFrontFaceMirrored(glm::determinant(_presentation) < 0.0f);
     struct Item
     {
@@ -74,7 +105,7 @@ void SceneRenderer::Draw(Renderer& _renderer, const Camera& _camera, const Scene
     };
     std::vector<Item> opaque;
     std::vector<Item> transparent;
-    for (const MeshRenderer* renderer : _scenes.FindObjectsOfType<MeshRenderer>())
+    for (const MeshRenderer* renderer : found.meshes)
     {
         if (renderer->mesh == nullptr || renderer->GetSharedMaterial() == nullptr)
             continue;
@@ -107,7 +138,7 @@ void SceneRenderer::Draw(Renderer& _renderer, const Camera& _camera, const Scene
     for (const Item& item : opaque)
         _renderer.DrawMesh(*item.renderer->mesh, *item.renderer->GetSharedMaterial(), item.model,
                            &item.renderer->PropertyBlock());
-    for (const LineRendererComponent* line : _scenes.FindObjectsOfType<LineRendererComponent>())
+    for (const LineRendererComponent* line : found.lines)
     {
         if (line->GetSharedMaterial() == nullptr)
             continue;
@@ -118,7 +149,7 @@ void SceneRenderer::Draw(Renderer& _renderer, const Camera& _camera, const Scene
     }
     const glm::vec3 cameraRight = _camera.rotation * glm::vec3(1.0f, 0.0f, 0.0f);
     const glm::vec3 cameraUp = _camera.rotation * glm::vec3(0.0f, 1.0f, 0.0f);
-    for (const ParticleSystem* system : _scenes.FindObjectsOfType<ParticleSystem>())
+    for (const ParticleSystem* system : found.particles)
         if (system->space == ParticleSystem::Space::World && system->GetSharedMaterial() != nullptr &&
             system->AliveCount() > 0)
             _renderer.DrawMesh(
@@ -129,7 +160,7 @@ void SceneRenderer::Draw(Renderer& _renderer, const Camera& _camera, const Scene
         _renderer.DrawMesh(*item.renderer->mesh, *item.renderer->GetSharedMaterial(), item.model,
                            &item.renderer->PropertyBlock());
     _renderer.SetFrontFaceMirrored(false);
-    DrawScreenLayers(_renderer, _scenes, false);
+    DrawScreenLayers(_renderer, found, false);
 }
 
 } // namespace Engine
