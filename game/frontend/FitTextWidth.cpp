@@ -19,7 +19,12 @@ void FitTextWidth::LateUpdate()
 {
     if (label == nullptr)
         return;
-    const float width = Element().rect.sizeDelta.x;
+    // A stretched element's width comes from its parent: read it from the last layout.
+    const Engine::UI::RectTransform& rect = Element().rect;
+    const float scale = Element().WorldScale().x;
+    const float width = rect.anchorMin.x == rect.anchorMax.x || scale == 0.0f
+                            ? rect.sizeDelta.x
+                            : Element().WorldRect().size.x / scale;
     if (label->Text() == fittedText && label->languageTag == fittedLanguage && width == fittedWidth)
         return;
     fittedText = label->Text();
@@ -29,6 +34,15 @@ void FitTextWidth::LateUpdate()
         authoredSize = label->fontSize;
     label->fontSize = authoredSize;
     label->fontSize = FittedSize(authoredSize, label->PreferredSize(1.0f).x, width, minimumRatio);
+    // Glyphs snap to whole pixels, so text does not shrink quite in proportion to its size: take off the
+    // little still over.
+    for (int attempt = 0; attempt < 4 && label->fontSize > authoredSize * minimumRatio; ++attempt)
+    {
+        const float needed = label->PreferredSize(1.0f).x;
+        if (needed <= width)
+            break;
+        label->fontSize = FittedSize(label->fontSize, needed, width, minimumRatio * authoredSize / label->fontSize);
+    }
 }
 
 } // namespace Brindell::Zintar2::FrontEnd

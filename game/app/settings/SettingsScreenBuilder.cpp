@@ -21,6 +21,7 @@
 #include "game/app/settings/SettingsItemLanguage.h"
 #include "game/app/settings/SettingsKeyboardNavigation.h"
 #include "game/app/settings/SettingsRowsMirror.h"
+#include "game/frontend/MenuWidgets.h"
 #include "game/frontend/MovableControl.h"
 
 #include <string>
@@ -127,6 +128,8 @@ struct Rows
         layout.name = &row.AddChild("Name");
         layout.nameLabel =
             &AddTranslatedLabel(*layout.name, _key, 40.0f, Engine::TextAlignment::Left, TEXT_COLOR);
+        // A long name (one word in some languages) shrinks to its room rather than breaking inside a word.
+        FrontEnd::MenuWidgets::FitWidth(*layout.nameLabel);
         layout.nameStart = 20.0f + ICON_SIZE + 24.0f;
         layout.nameEnd = _controlWidth + 40.0f;
         layout.control = &Child(row, "Control", {1.0f, 0.5f}, {_controlWidth, 72.0f}, {-20.0f, 0.0f});
