@@ -153,6 +153,7 @@ void GameManager::Reset()
     EndBoost();
     shownMessageKey.clear();
     HideMessagePanel();
+    HideDeathReason();
 }
 
 void GameManager::UpdateLevelDefinition(const Definitions::LevelDefinition* _level)

@@ -291,6 +291,11 @@ class GameManager : public Engine::Component
     const Definitions::ThemeDefinition* RequestedTheme() const { return requestedTheme; }
     // The message on screen, empty while none is.
     const std::string& ShownMessageKey() const { return shownMessageKey; }
+    // The text key of why the last death happened ("game.death.timeUp", "game.death.wrongDoor"); empty
+    // while the player is alive.
+    const std::string& DeathReasonKey() const { return deathReasonKey; }
+    static constexpr const char* DEATH_TIME_UP_KEY = "game.death.timeUp";
+    static constexpr const char* DEATH_WRONG_DOOR_KEY = "game.death.wrongDoor";
     // The level's own modifiers, in the level's order (the twist buttons show them).
     const std::vector<std::unique_ptr<Levels::Modifiers::IModifier>>& LevelModifiers() const
     {
@@ -335,6 +340,9 @@ class GameManager : public Engine::Component
     // The dimming panel and the label of in-game messages.
     Engine::UI::UIElement* blackBackground = nullptr;
     Engine::UI::Label* messageText = nullptr;
+    // Says why the player just died, from the death until play goes on; without it nothing is said.
+    Engine::UI::UIElement* deathReasonPanel = nullptr;
+    Engine::UI::Label* deathReasonText = nullptr;
 
     float playTime = 0.0f;
     float playTimeForWidth = 0.0f;
@@ -475,6 +483,9 @@ class GameManager : public Engine::Component
     std::vector<Levels::Modifiers::MessageData> messages;
     const Definitions::ThemeDefinition* requestedTheme = nullptr;
     std::string shownMessageKey;
+    std::string deathReasonKey;
+    void ShowDeathReason(std::string _key);
+    void HideDeathReason();
 
     bool inLevelSession = false;
     bool isGameOver = false;

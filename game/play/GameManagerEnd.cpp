@@ -187,6 +187,7 @@ void GameManager::Continue(bool _consume, bool _resetTimer)
     canInteract = true;
     isGameOver = false;
     hasUserInput = false;
+    HideDeathReason();
     CubeHideSolutions();
     SetRewindFilter(false);
     if (_resetTimer)

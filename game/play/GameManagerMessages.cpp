@@ -77,6 +77,23 @@ void GameManager::HideMessagePanel()
         blackBackground->SetActive(false);
 }
 
+void GameManager::ShowDeathReason(std::string _key)
+{
+    deathReasonKey = std::move(_key);
+    if (deathReasonText != nullptr)
+        Internationalization::RichTextLabelExtensions::SetLocalizedText(
+            *deathReasonText, Internationalization::I18n::Tr(deathReasonKey));
+    if (deathReasonPanel != nullptr)
+        deathReasonPanel->SetActive(true);
+}
+
+void GameManager::HideDeathReason()
+{
+    deathReasonKey.clear();
+    if (deathReasonPanel != nullptr)
+        deathReasonPanel->SetActive(false);
+}
+
 bool GameManager::HasSeenDoubleTapExplanation() const
 {
     return SaveSystem::PlayerStateManager::HasPlayerState() &&

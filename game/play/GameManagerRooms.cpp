@@ -159,6 +159,8 @@ void GameManager::ApplyAction(Token _direction)
     SetModifierButtonsInteractable(false);
     if (!IsDirectionValid(_direction))
     {
+        // Waiting out the timer is wrong only where a door was right; anything else took a wrong door.
+        ShowDeathReason(_direction == Token::nothing ? DEATH_TIME_UP_KEY : DEATH_WRONG_DOOR_KEY);
         GameOver();
         return;
     }

@@ -122,6 +122,13 @@ void ResultScreensBuilder::BuildInGameInterface(GameManager& _gameManager, UIEle
     message.Element().SetActive(false);
     _gameManager.blackBackground = &veil;
     _gameManager.messageText = &message;
+
+    // Why the player died, under the cube until play goes on.
+    UIElement& reason = Kit::Place(_root, "DeathReason", {0.5f, 0.0f}, {0.0f, 80.0f}, {1200.0f, 96.0f});
+    Kit::Pill(reason, WithAlpha(Kit::NIGHT, 0.82f));
+    _gameManager.deathReasonText = &TextAt(reason, "Text", MIDDLE, {0.0f, 0.0f}, {1140.0f, 96.0f}, 46.0f, Kit::PAPER);
+    reason.SetActive(false);
+    _gameManager.deathReasonPanel = &reason;
 }
 
 // ---- The banner ----
