@@ -11,12 +11,14 @@
 #include "game/app/LeaderboardManager.h"
 #include "game/app/PopupManager.h"
 #include "game/app/RatingPopupManager.h"
+#include "game/app/collectibles/AbstractCollectible.h"
 #include "game/devtools/Menu/DeveloperProfileCommands.h"
 #include "game/devtools/Overlays/FPSAndRAMCounterCanvas.h"
 #include "game/frontend/ButtonsManager.h"
 #include "game/frontend/LevelViz.h"
 #include "game/frontend/LevelsManager.h"
 #include "game/frontend/MaingroundManager.h"
+#include "game/frontend/collections/CollectionsManager.h"
 #include "game/frontend/results/MoneyManager.h"
 #include "game/levels/definitions/LevelDefinition.h"
 #include "game/levels/settings/GlobalSettings.h"
@@ -224,9 +226,29 @@ void ZT2DebugShortcuts::ToggleAutoplay()
 
 void ZT2DebugShortcuts::UnlockAllCollectibles()
 {
-    if (PlayerStateManager::PlayerState() == nullptr)
+    SaveSystem::PlayerState* profile = PlayerStateManager::PlayerState();
+    if (profile == nullptr)
         return;
-    DeveloperProfileCommands::UnlockAllCollectibles();
+    FrontEnd::CollectionsManager* carousel = FrontEnd::CollectionsManager::Instance();
+    if (carousel == nullptr)
+    {
+        // No carousel in this scene: the profile alone.
+        DeveloperProfileCommands::UnlockAllCollectibles();
+        return;
+    }
+    for (FrontEnd::CollectionViz* row : carousel->Items())
+        for (App::AbstractCollectible* view : row->Items())
+        {
+            int balance = 0;
+            if (view->Definition() != nullptr &&
+                profile->TryAcquireCollectible(SaveSystem::AcquisitionMethod::Unlocked,
+                                               view->Definition()->Id(), 0, balance))
+                view->Unlock();
+        }
+    const FrontEnd::MaingroundManager* mainground = FrontEnd::MaingroundManager::Instance();
+    if (mainground != nullptr && mainground->CurrentSection() == FrontEnd::Section::collections)
+        if (FrontEnd::ButtonsManager* buttons = FrontEnd::ButtonsManager::Instance())
+            buttons->UpdateMainButton(carousel->SelectedCollectible(), nullptr);
 }
 
 void ZT2DebugShortcuts::AddDiamonds(int _diamonds)
@@ -249,7 +271,24 @@ void ZT2DebugShortcuts::AddDiamonds(int _diamonds)
 
 void ZT2DebugShortcuts::ToggleSelectedCollectible()
 {
-    // The selected collectible is the main menu's; a scene without that menu has none.
+    // The collectible in front of the collections; a scene without that menu, or another section, has none.
+    const FrontEnd::MaingroundManager* mainground = FrontEnd::MaingroundManager::Instance();
+    FrontEnd::CollectionsManager* carousel = FrontEnd::CollectionsManager::Instance();
+    if (mainground == nullptr || mainground->CurrentSection() != FrontEnd::Section::collections ||
+        carousel == nullptr || PlayerStateManager::PlayerState() == nullptr)
+        return;
+    App::AbstractCollectible* view = carousel->SelectedCollectible();
+    if (view == nullptr || view->Definition() == nullptr)
+        return;
+    const bool owned = view->IsUnlocked();
+    if (!DeveloperProfileCommands::ToggleCollectible(view->Definition()->Id()))
+        return;
+    if (owned)
+        view->Lock();
+    else
+        view->Unlock();
+    if (FrontEnd::ButtonsManager* buttons = FrontEnd::ButtonsManager::Instance())
+        buttons->UpdateMainButton(view, nullptr);
 }
 
 void ZT2DebugShortcuts::ResetSaveAndQuit()
