@@ -124,12 +124,17 @@ struct CharacterLook
     Engine::Color color;
 };
 
-constexpr std::array<CharacterLook, 5> CHARACTER_LOOKS = {{
+constexpr std::array<CharacterLook, 10> CHARACTER_LOOKS = {{
     {"CharacterExplorer", {1.0f, 0.80f, 0.30f, 1.0f}},
     {"CharacterRunner", {0.38f, 0.86f, 0.58f, 1.0f}},
     {"CharacterKnight", {0.55f, 0.64f, 1.0f, 1.0f}},
     {"CharacterRobot", {0.78f, 0.82f, 0.90f, 1.0f}},
     {"CharacterGhost", {0.92f, 0.95f, 1.0f, 1.0f}},
+    {"CharacterScout", {0.40f, 0.70f, 1.00f, 1.0f}},
+    {"CharacterSprinter", {1.00f, 0.45f, 0.40f, 1.0f}},
+    {"CharacterPaladin", {1.00f, 0.90f, 0.62f, 1.0f}},
+    {"CharacterDroid", {1.00f, 0.62f, 0.25f, 1.0f}},
+    {"CharacterSpirit", {0.74f, 0.58f, 1.00f, 1.0f}},
 }};
 
 constexpr std::string_view SHADERS[] = {"Portal", "Halo",     "Arrow",    "Character",

@@ -128,7 +128,7 @@ CollectionsManager* CollectionsSectionBuilder::Build(MainMenuBuilder::Menu& _men
 
     // The way in: from the level select, and from the end of a level.
     MovableControl* open =
-        CornerButton(_buttonsHost, _screens, "CollectionsButton", {0.0f, 0.0f}, {90.0f, 100.0f},
+        CornerButton(_buttonsHost, _screens, "CollectionsButton", {0.0f, 0.0f}, {250.0f, 50.0f},
                      "collection_characters", [manager] { manager->GoToCollections(); }, {-400.0f, 0.0f});
     open->uiElementsFlag = UIElements::CollectionsButton;
     App::NotificationBadge::Build(*open->panel, App::NotificationsType::Collections);

@@ -21,12 +21,17 @@ struct Outfit
 };
 
 // What each character collectible wears; the ghost floats on its tail.
-constexpr std::array<Outfit, 5> OUTFITS = {{
+constexpr std::array<Outfit, 10> OUTFITS = {{
     {"CharacterExplorer", "hat_explorer", true},
     {"CharacterRunner", "band_runner", true},
     {"CharacterKnight", "helmet_knight", true},
     {"CharacterRobot", "antenna_robot", true},
     {"CharacterGhost", "tail_ghost", false},
+    {"CharacterScout", "hat_explorer", true},
+    {"CharacterSprinter", "band_runner", true},
+    {"CharacterPaladin", "helmet_knight", true},
+    {"CharacterDroid", "antenna_robot", true},
+    {"CharacterSpirit", "tail_ghost", false},
 }};
 
 const Outfit& OutfitOf(std::string_view _id)
