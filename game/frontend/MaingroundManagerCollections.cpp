@@ -44,6 +44,15 @@ void MaingroundManager::GenerateCollections()
     listen(carousel->OnItemSelected, [this] { OnCollectionItemSelectedCallback(); });
     listen(carousel->OnItemHovered, [this] { OnCollectionsItemHoveredCallback(); });
     listen(carousel->OnItemClicked, [this] { OnCollectibleItemClickedCallback(); });
+    // Out of the collections their views are not drawn: every row is switched off once a travel ends
+    // elsewhere, and on again as the camera leaves for them.
+    carousel->HideItems(false);
+    listen(OnSectionEntered,
+           [carousel](Section, Section _current)
+           {
+               if (_current != Section::collections)
+                   carousel->HideItems(false);
+           });
     listen(carousel->OnCurrentCollectibleStatusChanged, [this](App::AbstractCollectible* _collectible)
            { OnCurrentCollectibleStatusChangedCallback(_collectible); });
 }
