@@ -77,7 +77,9 @@ TEST(MainRoad, InTheWindowTheVictoryScreenLeadsBackToTheLevelSelectOnTheNextLeve
     const auto script = folder.Path() / "script.txt";
     ZtTest::WriteFile(script, ReturnEveryTwoSeconds(12));
     const auto shot = folder.Path() / "last.png";
-    const auto run = ZtTest::RunGame({"--stepped-clock", "--size", "640x360", "--autoplay", "--frames", "700",
+    // The frame count leaves room for a loading screen that takes more frames on a busy machine (it loads
+    // against the real clock); the presses count from the first screen, so they meet the same screens.
+    const auto run = ZtTest::RunGame({"--stepped-clock", "--size", "640x360", "--autoplay", "--frames", "900",
                                       "--data-dir", folder.Path().string(), "--script", script.string(),
                                       "--screenshot", shot.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
