@@ -72,10 +72,12 @@ TEST(MainRoad, TheTutorialThenTwoLevelsWonFromTheLevelSelectAreRecorded)
 TEST(MainRoad, InTheWindowTheVictoryScreenLeadsBackToTheLevelSelectOnTheNextLevel)
 {
     // Drawn for real, with time stepped a frame at a time so that the presses meet the same screens
-    // however long the software renderer takes over a frame.
+    // however long the software renderer takes over a frame. The auto-player's losing answer is drawn at
+    // random, a wrong door or a wait that the timer ends a second later, so the presses go on long enough
+    // for either.
     ZtTest::TempDir folder;
     const auto script = folder.Path() / "script.txt";
-    ZtTest::WriteFile(script, ReturnEveryTwoSeconds(12));
+    ZtTest::WriteFile(script, ReturnEveryTwoSeconds(14));
     const auto shot = folder.Path() / "last.png";
     // The frame count leaves room for a loading screen that takes more frames on a busy machine (it loads
     // against the real clock); the presses count from the first screen, so they meet the same screens.
