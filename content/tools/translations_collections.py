@@ -8,22 +8,16 @@ The collections' and collectibles' own names live in the content packs (translat
 lists the texts in the order of LANGUAGES, in the register of the menu's pack: informal address wherever the
 language allows it in games; Brazilian Portuguese; Simplified Chinese for ZH and Traditional for ZHT; Bokmål
 for NO. The price is {{COST}}, followed by the diamond glyph."""
-import json
-import os
+import packs
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-PACKS = os.path.join(HERE, "..", "resources", "LanguagePacks")
 
-LANGUAGES = ["EN", "FR", "DE", "RU", "ZH", "ES", "JA", "FI", "KO", "TR", "FA", "IT", "PT", "ZHT", "MS", "AR",
-             "TH", "NL", "PL", "SV", "NO", "DA", "UK"]
+LANGUAGES = packs.LANGUAGES
 
 TEXTS = {}
 
 
 def add(key, *texts):
-    assert len(texts) == len(LANGUAGES), "%s: %d texts" % (key, len(texts))
-    assert key not in TEXTS, key
-    TEXTS[key] = texts
+    packs.add(TEXTS, key, *texts)
 
 
 DIAMOND = "<sprite=0>"
@@ -78,24 +72,8 @@ add("menu.instructions.collections",
     "Гортай або тисни стрілки, щоб обрати; вгору і вниз змінюють колекцію")
 
 
-def _french_spacing(text):
-    """French sets a no-break space before ! ? : ; and %."""
-    for mark in (":", ";", "!", "?", "%"):
-        text = text.replace(" " + mark, "\u00a0" + mark)
-    return text
-
-
 def main():
-    for index, language in enumerate(LANGUAGES):
-        translations = [{"translationId": key,
-                         "translationText": _french_spacing(texts[index]) if language == "FR" else texts[index]}
-                        for key, texts in TEXTS.items()]
-        pack = {"class": "TranslationPack", "name": "%s-Collections_TranslationPack" % language,
-                "fields": {"language": index + 1, "masterLanguage": 1, "serializedTranslations": translations}}
-        with open(os.path.join(PACKS, "%s-Collections_TranslationPack.json" % language), "w",
-                  encoding="utf-8") as out:
-            json.dump(pack, out, ensure_ascii=False, indent=1)
-            out.write("\n")
+    packs.write_packs("Collections", TEXTS)
 
 
 if __name__ == "__main__":

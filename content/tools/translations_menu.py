@@ -8,22 +8,16 @@ Each row lists the texts in the order of LANGUAGES. Informal address wherever th
 Brazilian Portuguese; Simplified Chinese for ZH and Traditional for ZHT; Bokmål for NO. The word for a level is
 the one the level titles use: Level, Niveau, Level, Уровень, 关卡, Nivel, レベル, Taso, 레벨, Seviye, مرحله,
 Livello, Nível, 關卡, Tahap, مرحلة, ด่าน, Level, Poziom, Nivå, Nivå, Bane, Рівень."""
-import json
-import os
+import packs
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-PACKS = os.path.join(HERE, "..", "resources", "LanguagePacks")
 
-LANGUAGES = ["EN", "FR", "DE", "RU", "ZH", "ES", "JA", "FI", "KO", "TR", "FA", "IT", "PT", "ZHT", "MS", "AR",
-             "TH", "NL", "PL", "SV", "NO", "DA", "UK"]
+LANGUAGES = packs.LANGUAGES
 
 TEXTS = {}
 
 
 def add(key, *texts):
-    assert len(texts) == len(LANGUAGES), "%s: %d texts" % (key, len(texts))
-    assert key not in TEXTS, key
-    TEXTS[key] = texts
+    packs.add(TEXTS, key, *texts)
 
 
 OK = ("OK", "OK", "OK", "ОК", "好的", "Vale", "OK", "OK", "확인", "Tamam", "باشه", "OK", "OK", "好的", "OK", "حسنًا",
@@ -357,23 +351,8 @@ add("stats.track.diamondsLeft",
     "Ще можна отримати: {{COUNT}} <sprite=0>")
 
 
-def _french_spacing(text):
-    """French sets a no-break space before ! ? : ; and %."""
-    for mark in (":", ";", "!", "?", "%"):
-        text = text.replace(" " + mark, "\u00a0" + mark)
-    return text
-
-
 def main():
-    for index, language in enumerate(LANGUAGES):
-        translations = [{"translationId": key,
-                         "translationText": _french_spacing(texts[index]) if language == "FR" else texts[index]}
-                        for key, texts in TEXTS.items()]
-        pack = {"class": "TranslationPack", "name": "%s-Menu_TranslationPack" % language,
-                "fields": {"language": index + 1, "masterLanguage": 1, "serializedTranslations": translations}}
-        with open(os.path.join(PACKS, "%s-Menu_TranslationPack.json" % language), "w", encoding="utf-8") as out:
-            json.dump(pack, out, ensure_ascii=False, indent=1)
-            out.write("\n")
+    packs.write_packs("Menu", TEXTS)
 
 
 if __name__ == "__main__":

@@ -6,22 +6,16 @@
 Each row lists the texts in the order of LANGUAGES. Informal address wherever the language allows it in games;
 Brazilian Portuguese; Simplified Chinese for ZH and Traditional for ZHT; Bokmål for NO. The words for "door"
 and "rule" are the tutorial's."""
-import json
-import os
+import packs
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-PACKS = os.path.join(HERE, "..", "resources", "LanguagePacks")
 
-LANGUAGES = ["EN", "FR", "DE", "RU", "ZH", "ES", "JA", "FI", "KO", "TR", "FA", "IT", "PT", "ZHT", "MS", "AR",
-             "TH", "NL", "PL", "SV", "NO", "DA", "UK"]
+LANGUAGES = packs.LANGUAGES
 
 TEXTS = {}
 
 
 def add(key, *texts):
-    assert len(texts) == len(LANGUAGES), "%s: %d texts" % (key, len(texts))
-    assert key not in TEXTS, key
-    TEXTS[key] = texts
+    packs.add(TEXTS, key, *texts)
 
 
 # ---- Why the player died, shown from the death until play goes on. ----
@@ -49,15 +43,7 @@ add("game.death.wrongDoor",
 
 
 def main():
-    for index, language in enumerate(LANGUAGES):
-        name = "%s-Play_TranslationPack" % language
-        pack = {"class": "TranslationPack", "name": name,
-                "fields": {"language": index + 1, "masterLanguage": 1,
-                           "serializedTranslations": [{"translationId": key, "translationText": texts[index]}
-                                                      for key, texts in TEXTS.items()]}}
-        with open(os.path.join(PACKS, name + ".json"), "w", encoding="utf-8") as out:
-            json.dump(pack, out, ensure_ascii=False, indent=1)
-            out.write("\n")
+    packs.write_packs("Play", TEXTS)
 
 
 if __name__ == "__main__":

@@ -4,11 +4,9 @@ LANGUAGES. Writes one "Results" pack a language: python3 content/tools/translati
 
 Numbers come in as variables ({{STEPS}}, {{STARS}}) after a colon, so that no language needs a plural
 form; "#141414" marks the emphasised number, which a theme may recolour."""
-import json
-import os
+import packs
 
-LANGUAGES = ["EN", "FR", "DE", "RU", "ZH", "ES", "JA", "FI", "KO", "TR", "FA", "IT", "PT", "ZHT", "MS", "AR",
-             "TH", "NL", "PL", "SV", "NO", "DA", "UK"]
+LANGUAGES = packs.LANGUAGES
 
 STEPS = "<color=#141414><b>{{STEPS}}</b></color>"
 
@@ -329,18 +327,7 @@ TEXTS = {
 
 
 def main():
-    root = os.path.join("content", "resources", "LanguagePacks")
-    for key, texts in TEXTS.items():
-        assert len(texts) == len(LANGUAGES), key
-    for number, language in enumerate(LANGUAGES, start=1):
-        name = "%s-Results_TranslationPack" % language
-        pack = {"class": "TranslationPack", "name": name,
-                "fields": {"language": number, "masterLanguage": 1,
-                           "serializedTranslations": [{"translationId": key, "translationText": texts[number - 1]}
-                                                      for key, texts in TEXTS.items()]}}
-        with open(os.path.join(root, name + ".json"), "w", encoding="utf-8") as out:
-            json.dump(pack, out, ensure_ascii=False, indent=1)
-            out.write("\n")
+    packs.write_packs("Results", TEXTS)
 
 
 if __name__ == "__main__":

@@ -6,22 +6,16 @@ all 23 languages, written to one "Services" pack a language:
 
 Each row lists the texts in the order of LANGUAGES. Informal address wherever the language allows it in games;
 Brazilian Portuguese; Simplified Chinese for ZH and Traditional for ZHT; Bokmål for NO."""
-import json
-import os
+import packs
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-PACKS = os.path.join(HERE, "..", "resources", "LanguagePacks")
 
-LANGUAGES = ["EN", "FR", "DE", "RU", "ZH", "ES", "JA", "FI", "KO", "TR", "FA", "IT", "PT", "ZHT", "MS", "AR",
-             "TH", "NL", "PL", "SV", "NO", "DA", "UK"]
+LANGUAGES = packs.LANGUAGES
 
 TEXTS = {}
 
 
 def add(key, *texts):
-    assert len(texts) == len(LANGUAGES), "%s: %d texts" % (key, len(texts))
-    assert key not in TEXTS, key
-    TEXTS[key] = texts
+    packs.add(TEXTS, key, *texts)
 
 
 # ---- The age question and the consent to personalised ads. ----
@@ -732,7 +726,7 @@ ACHIEVEMENT_TEXTS = {
 
 def add_achievements():
     import sys
-    sys.path.insert(0, HERE)
+    sys.path.insert(0, packs.HERE)
     import services
     import translations_worlds
     titles = dict(translations_worlds.WORLD_TITLES)
@@ -749,15 +743,7 @@ def add_achievements():
 
 def main():
     add_achievements()
-    for index, language in enumerate(LANGUAGES):
-        name = "%s-Services_TranslationPack" % language
-        pack = {"class": "TranslationPack", "name": name,
-                "fields": {"language": index + 1, "masterLanguage": 1,
-                           "serializedTranslations": [{"translationId": key, "translationText": texts[index]}
-                                                      for key, texts in TEXTS.items()]}}
-        with open(os.path.join(PACKS, name + ".json"), "w", encoding="utf-8") as out:
-            json.dump(pack, out, ensure_ascii=False, indent=1)
-            out.write("\n")
+    packs.write_packs("Services", TEXTS)
 
 
 if __name__ == "__main__":

@@ -1,13 +1,14 @@
 """The first-run tutorial level: its rooms and the texts it shows, in the order of LANGUAGES."""
 
+import packs
+
 # Three rooms of plain directions: the first names a door, the second names the door not to take, the third
 # is any direction, played against the clock once the player taps.
 GAME_ID = "Tutorial"
 START_SEQUENCES = ["Directions.Left", "Directions.NotLeft"]
 ROOM_COUNT = 3
 
-LANGUAGES = ["EN", "FR", "DE", "RU", "ZH", "ES", "JA", "FI", "KO", "TR", "FA", "IT", "PT", "ZHT", "MS", "AR",
-             "TH", "NL", "PL", "SV", "NO", "DA", "UK"]
+LANGUAGES = packs.LANGUAGES
 
 TITLE = ["Tutorial", "Tutoriel", "Einführung", "Обучение", "教程", "Tutorial", "チュートリアル", "Opastus",
          "튜토리얼", "Eğitim", "آموزش", "Tutorial", "Tutorial", "教學", "Tutorial", "البرنامج التعليمي",

@@ -1,8 +1,9 @@
 # Titles and concept lessons of the classic worlds in every language. Level titles are the world's title
 # followed by the level's number.
 
-LANGUAGES = ["EN", "FR", "DE", "RU", "ZH", "ES", "JA", "FI", "KO", "TR", "FA", "IT", "PT", "ZHT", "MS", "AR",
-             "TH", "NL", "PL", "SV", "NO", "DA", "UK"]
+import packs
+
+LANGUAGES = packs.LANGUAGES
 
 WORLD_TITLES = {
     "WorldBasics": {

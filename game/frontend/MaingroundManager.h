@@ -243,6 +243,12 @@ class MaingroundManager : public Engine::Component,
     const Definitions::CollectionDefinition* CollectionInFront() const;
     void GotoCollectionsSubSection(const Collections::Definitions::GenericDefinition* _definition, bool _instant,
                                    bool _updateTexts, std::function<void()> _endCallback);
+    // Slides a carousel's rail until _row (its first row for none) stands in front, hiding the texts
+    // on the way and showing them again for the new row; the level and collection rows share it
+    // (MaingroundManagerRowSwitch.h). _showSelectionIndicator: shown at the end while in a level section.
+    template <class Carousel, class Row>
+    void MoveRowToFront(Carousel& _carousel, const Row* _row, bool _instant, bool _updateTexts,
+                        std::function<void()> _endCallback, bool _showSelectionIndicator);
     void EaseGameCurve(Engine::Tween& _tween) const;
     // The travel's end, run when its sequence completes or when a later travel replaces it.
     void EndTravel(Section _section, glm::vec3 _target, const std::function<void()>& _endCallback);

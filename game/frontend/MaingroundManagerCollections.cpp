@@ -12,6 +12,7 @@
 #include "game/frontend/LevelsManager.h"
 #include "game/frontend/LinkedButtonsController.h"
 #include "game/frontend/MainUIManager.h"
+#include "game/frontend/MaingroundManagerRowSwitch.h"
 #include "game/frontend/MovableControl.h"
 #include "game/frontend/SectionExtensions.h"
 #include "game/frontend/collections/CollectionsManager.h"
@@ -96,71 +97,7 @@ void MaingroundManager::GotoCollectionsSubSection(
         _endCallback = [this] { OnCollectionItemSelectedCallback(); };
     if (collection != nullptr && CollectionInFront() == collection)
         return;
-    if (pendingSubSectionEnd)
-    {
-        subSectionSequence.Kill();
-        std::function<void()> earlierEnd = std::move(pendingSubSectionEnd);
-        pendingSubSectionEnd = nullptr;
-        earlierEnd();
-    }
-    const float duration = _instant ? 0.0f : moveSpeed;
-    SetInputBlocked(true);
-    inSubSectionTransition = true;
-    const float z = collection != nullptr ? carousel->TargetItemByDefinition(collection).z
-                                          : carousel->FirstTargetItem().z;
-    Engine::Transform& rail = carousel->ItemsContainer();
-    const glm::vec3 goal(rail.GetLocalPosition().x, rail.GetLocalPosition().y, -z);
-    subSectionSequence = Engine::Tweens::NewSequence();
-    subSectionSequence.Insert(
-        0.25f, Engine::Tweens::LocalMove(rail, goal, duration).SetEase(Engine::Ease::OutBack, overshoot));
-    if (collection != nullptr && _updateTexts)
-    {
-        if (contextualLabel != nullptr)
-            contextualLabel->Hide(Label::all);
-        if (instructionsControl != nullptr)
-            instructionsControl->Hide(0.0f, false);
-        DeselectCurrentLevel();
-        if (carousel->HideItemsWhenOutOfScreen())
-            carousel->ShowItems();
-        OnSubSectionLeft.Raise();
-    }
-    subSectionSequence.InsertCallback(0.25f,
-                                      [this, collection, duration]
-                                      {
-                                          if (collection != nullptr)
-                                              UpdateTheme(collection->Theme(), duration, false);
-                                          App::AudioManager::PlaySound(App::Sound::WhooshCamera);
-                                      });
-    pendingSubSectionEnd = [this, carousel, _updateTexts, _endCallback]
-    {
-        carousel->Target(carousel->ItemsContainer().GetLocalPosition());
-        // The switch is over for the row now in front: its selection handler must not take it for one
-        // still running, or the texts and the main button would stay those of the row before.
-        inSubSectionTransition = false;
-        if (_updateTexts)
-        {
-            if (_endCallback)
-                _endCallback();
-            if (instructionsControl != nullptr)
-                instructionsControl->Show(0.0f, false);
-            if (contextualLabel != nullptr)
-                contextualLabel->Show(Label::all);
-            if (carousel->HideItemsWhenOutOfScreen())
-                carousel->HideItems(true);
-            OnSubSectionEntered.Raise();
-        }
-        SetInputBlocked(false);
-    };
-    subSectionSequence.OnComplete(
-        [this]
-        {
-            if (!pendingSubSectionEnd)
-                return;
-            std::function<void()> end = std::move(pendingSubSectionEnd);
-            pendingSubSectionEnd = nullptr;
-            end();
-        });
-    subSectionSequence.SetLink(this);
+    MoveRowToFront(*carousel, collection, _instant, _updateTexts, std::move(_endCallback), false);
 }
 
 void MaingroundManager::SwitchCollectionRow(int _direction)

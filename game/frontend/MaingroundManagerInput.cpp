@@ -20,6 +20,7 @@
 #include "game/frontend/LevelsManager.h"
 #include "game/frontend/MainButton.h"
 #include "game/frontend/MainUIManager.h"
+#include "game/frontend/MaingroundManagerRowSwitch.h"
 #include "game/frontend/MenuFilters.h"
 #include "game/frontend/MovableControl.h"
 #include "game/frontend/RecurrentLevelViz.h"
@@ -59,72 +60,7 @@ void MaingroundManager::GotoSubSection(Section _section,
     const TrackViz* front = carousel->SelectedTrack();
     if (front != nullptr && front->Definition() == track)
         return;
-    // A switch under way ends first, its end step included.
-    if (pendingSubSectionEnd)
-    {
-        subSectionSequence.Kill();
-        std::function<void()> earlierEnd = std::move(pendingSubSectionEnd);
-        pendingSubSectionEnd = nullptr;
-        earlierEnd();
-    }
-    const float duration = _instant ? 0.0f : moveSpeed;
-    SetInputBlocked(true);
-    inSubSectionTransition = true;
-    const float z =
-        track != nullptr ? carousel->TargetItemByDefinition(track).z : carousel->FirstTargetItem().z;
-    Engine::Transform& rail = carousel->ItemsContainer();
-    const glm::vec3 goal(rail.GetLocalPosition().x, rail.GetLocalPosition().y, -z);
-    subSectionSequence = Engine::Tweens::NewSequence();
-    subSectionSequence.Insert(
-        0.25f, Engine::Tweens::LocalMove(rail, goal, duration).SetEase(Engine::Ease::OutBack, overshoot));
-    if (track != nullptr && _updateTexts)
-    {
-        if (contextualLabel != nullptr)
-            contextualLabel->Hide(Label::all);
-        if (instructionsControl != nullptr)
-            instructionsControl->Hide(0.0f, false);
-        DeselectCurrentLevel();
-        if (carousel->HideItemsWhenOutOfScreen())
-            carousel->ShowItems();
-        OnSubSectionLeft.Raise();
-    }
-    subSectionSequence.InsertCallback(0.25f,
-                                      [this, track, duration]
-                                      {
-                                          if (track != nullptr)
-                                              UpdateTheme(track->Theme(), duration, false);
-                                          App::AudioManager::PlaySound(App::Sound::WhooshCamera);
-                                      });
-    pendingSubSectionEnd = [this, carousel, _updateTexts, _endCallback]
-    {
-        carousel->Target(carousel->ItemsContainer().GetLocalPosition());
-        if (_updateTexts)
-        {
-            if (_endCallback)
-                _endCallback();
-            if (instructionsControl != nullptr)
-                instructionsControl->Show(0.0f, false);
-            if (contextualLabel != nullptr)
-                contextualLabel->Show(Label::all);
-            if (SectionExtensions::ExIsLevelSection(currentSection))
-                carousel->ShowSelectionIndicator();
-            if (carousel->HideItemsWhenOutOfScreen())
-                carousel->HideItems(true);
-            OnSubSectionEntered.Raise();
-        }
-        inSubSectionTransition = false;
-        SetInputBlocked(false);
-    };
-    subSectionSequence.OnComplete(
-        [this]
-        {
-            if (!pendingSubSectionEnd)
-                return;
-            std::function<void()> end = std::move(pendingSubSectionEnd);
-            pendingSubSectionEnd = nullptr;
-            end();
-        });
-    subSectionSequence.SetLink(this);
+    MoveRowToFront(*carousel, track, _instant, _updateTexts, std::move(_endCallback), true);
 }
 
 void MaingroundManager::OnTrackButtonClickedCallback(

@@ -15,15 +15,6 @@ namespace
 class DeathAndVictory : public PlayFixture
 {
   protected:
-    void Answer(bool _right)
-    {
-        ASSERT_TRUE(FramesUntil([this] { return manager->canInteract && manager->isInGame; }));
-        const auto& room = *manager->CurrentRoomDescription();
-        const std::vector<Token> answers = _right ? room.GetSolutionDirections() : room.GetWrongDirections();
-        Swipe direction{};
-        ASSERT_TRUE(TokenExtensions::ExTryToSwipeDirection(answers.front(), direction));
-        manager->OnSwipeCallback(direction);
-    }
     // The first room, then that many generated rooms right.
     void PlayRight(int _generatedRooms)
     {

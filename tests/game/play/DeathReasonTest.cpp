@@ -3,10 +3,8 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
-#include "game/levels/TokenExtensions.h"
 
 using namespace ZtTest;
-using Brindell::Zintar2::Levels::Generation::TokenExtensions;
 
 namespace
 {
@@ -19,15 +17,6 @@ class DeathReasons : public PlayFixture
         manager->deathReasonPanel = panel;
         manager->deathReasonText = &panel->AddComponent<Engine::UI::Label>();
         panel->SetActive(false);
-    }
-    void Answer(bool _right)
-    {
-        ASSERT_TRUE(FramesUntil([this] { return manager->canInteract && manager->isInGame; }));
-        const auto& room = *manager->CurrentRoomDescription();
-        const std::vector<Token> answers = _right ? room.GetSolutionDirections() : room.GetWrongDirections();
-        Swipe direction{};
-        ASSERT_TRUE(TokenExtensions::ExTryToSwipeDirection(answers.front(), direction));
-        manager->OnSwipeCallback(direction);
     }
 
     Engine::UI::Canvas canvas;

@@ -9,6 +9,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/frontend/LevelSelection.h"
+#include "game/levels/TokenExtensions.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
 #include "game/play/GameManager.h"
 #include "game/profile/PlayerStateManager.h"
@@ -105,6 +106,17 @@ class PlayFixture : public EngineFixture
             return false;
         manager->OnSwipeCallback(_direction);
         return true;
+    }
+    // Once the room is open, swipes toward one of its right doors, or one of its wrong ones.
+    void Answer(bool _right)
+    {
+        ASSERT_TRUE(FramesUntil([this] { return manager->canInteract && manager->isInGame; }));
+        const auto& room = *manager->CurrentRoomDescription();
+        const std::vector<Token> answers = _right ? room.GetSolutionDirections() : room.GetWrongDirections();
+        Swipe direction{};
+        ASSERT_TRUE(Brindell::Zintar2::Levels::Generation::TokenExtensions::ExTryToSwipeDirection(answers.front(),
+                                                                                              direction));
+        manager->OnSwipeCallback(direction);
     }
     bool Contains(const std::string& _entry) const
     {
