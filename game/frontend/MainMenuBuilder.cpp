@@ -27,6 +27,7 @@
 #include "game/frontend/MenuViewBuilder.h"
 #include "game/frontend/MenuWidgets.h"
 #include "game/frontend/MovableTextControl.h"
+#include "game/frontend/RightToLeftMirror.h"
 #include "game/frontend/StatisticsScreenBuilder.h"
 #include "game/frontend/ThemedButton.h"
 #include "game/frontend/ThemedColoriser.h"
@@ -362,6 +363,8 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
     // The track tabs, centred at the top.
     UIElement& bar = W::Place(screens, "TrackTabs", {0.5f, 1.0f}, {0.0f, -50.0f}, {1260.0f, 170.0f});
     W::Panel(bar, MenuWidgets::SHADE).raycastTarget = false;
+    // Arabic and Persian read the tabs from the right.
+    bar.AddComponent<RightToLeftMirror>();
     Engine::GameObject* barObject = Engine::GameObject::Create("TrackTabs", buttonsHost);
     auto* tabs = barObject->AddComponent<LinkedButtonsController>();
     tabs->panel = &bar;

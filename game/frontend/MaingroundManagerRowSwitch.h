@@ -26,7 +26,8 @@ void MaingroundManager::MoveRowToFront(Carousel& _carousel, const Row* _row, boo
     const float duration = _instant ? 0.0f : moveSpeed;
     SetInputBlocked(true);
     inSubSectionTransition = true;
-    const float z = _row != nullptr ? _carousel.TargetItemByDefinition(_row).z : _carousel.FirstTargetItem().z;
+    const float z =
+        _row != nullptr ? _carousel.TargetItemByDefinition(_row).z : _carousel.FirstTargetItem().z;
     Engine::Transform& rail = _carousel.ItemsContainer();
     const glm::vec3 goal(rail.GetLocalPosition().x, rail.GetLocalPosition().y, -z);
     subSectionSequence = Engine::Tweens::NewSequence();

@@ -19,6 +19,7 @@
 #include "game/frontend/MenuViewBuilder.h"
 #include "game/frontend/MenuWidgets.h"
 #include "game/frontend/MovableTextControl.h"
+#include "game/frontend/RightToLeftMirror.h"
 #include "game/frontend/SelectionIndicator.h"
 #include "game/frontend/ThemedButton.h"
 #include "game/frontend/collections/CollectionsManager.h"
@@ -113,6 +114,8 @@ CollectionsManager* CollectionsSectionBuilder::Build(MainMenuBuilder::Menu& _men
 
     UIElement& bar = W::Place(_screens, "CollectionTabs", {0.5f, 1.0f}, {0.0f, -50.0f}, {1440.0f, 170.0f});
     W::Panel(bar, MenuWidgets::SHADE).raycastTarget = false;
+    // Arabic and Persian read the tabs from the right.
+    bar.AddComponent<RightToLeftMirror>();
     Engine::GameObject* barObject = Engine::GameObject::Create("CollectionTabs", &_buttonsHost);
     auto* tabs = barObject->AddComponent<LinkedButtonsController>();
     tabs->panel = &bar;

@@ -1,8 +1,8 @@
 // A one-line label too long for its element shrinks to fit, whether the element has a width of its own or
 // takes it from its parent (a settings row's name between its icon and its control).
+#include "game/frontend/FitTextWidth.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
-#include "game/frontend/FitTextWidth.h"
 #include "game/frontend/MenuWidgets.h"
 
 #include <gtest/gtest.h>
@@ -70,11 +70,11 @@ TEST_P(FitTextWidths, ALabelWiderThanItsElementShrinksToItsWidthAndNoFurther)
     EXPECT_LE(label.PreferredSize(1.0f).x, 300.0f + 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Elements, FitTextWidths,
-    ::testing::Values(FitCase{"OwnWidthShortText", false, "Sound", false},
-                      FitCase{"OwnWidthLongWord", false, "Strømsparingsmodus", true},
-                      FitCase{"StretchedShortText", true, "Sound", false},
-                      FitCase{"StretchedLongWord", true, "Strømsparingsmodus", true}),
-    [](const ::testing::TestParamInfo<FitCase>& _info) { return std::string(_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Elements, FitTextWidths,
+                         ::testing::Values(FitCase{"OwnWidthShortText", false, "Sound", false},
+                                           FitCase{"OwnWidthLongWord", false, "Strømsparingsmodus", true},
+                                           FitCase{"StretchedShortText", true, "Sound", false},
+                                           FitCase{"StretchedLongWord", true, "Strømsparingsmodus", true}),
+                         [](const ::testing::TestParamInfo<FitCase>& _info)
+                         { return std::string(_info.param.name); });
 } // namespace

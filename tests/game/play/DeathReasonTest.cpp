@@ -31,7 +31,8 @@ TEST_F(DeathReasons, ADeathSaysWhyUntilTheContinueReopensTheRoom)
         bool waitOut; // else a wrong door is taken
         const char* key;
     };
-    for (const Case& c : {Case{true, GameManager::DEATH_TIME_UP_KEY}, Case{false, GameManager::DEATH_WRONG_DOOR_KEY}})
+    for (const Case& c :
+         {Case{true, GameManager::DEATH_TIME_UP_KEY}, Case{false, GameManager::DEATH_WRONG_DOOR_KEY}})
     {
         SCOPED_TRACE(c.key);
         Start("c1"); // rooms of [up]: waiting is wrong
