@@ -56,13 +56,13 @@ float ScreenAspectRatioAdapter::ParticleRadius(float _ratio) const
     return landscapeRadius + (portraitRadius - landscapeRadius) * _ratio;
 }
 
-float ScreenAspectRatioAdapter::FitFieldOfView(float _designedFieldOfView, float _menuToGameRatio) const
+float ScreenAspectRatioAdapter::FitFieldOfView(float _wideScreenFieldOfView, float _menuToGameRatio) const
 {
-    const float designedHeight = SensorSize(0.0f, _menuToGameRatio).y;
-    if (!(designedHeight > 0.0f))
-        return _designedFieldOfView;
-    const float scale = SensorSize(CurrentRatio(), _menuToGameRatio).y / designedHeight;
-    const float halfView = std::tan(glm::radians(std::clamp(_designedFieldOfView, 0.0f, 179.0f) * 0.5f));
+    const float wideScreenHeight = SensorSize(0.0f, _menuToGameRatio).y;
+    if (!(wideScreenHeight > 0.0f))
+        return _wideScreenFieldOfView;
+    const float scale = SensorSize(CurrentRatio(), _menuToGameRatio).y / wideScreenHeight;
+    const float halfView = std::tan(glm::radians(std::clamp(_wideScreenFieldOfView, 0.0f, 179.0f) * 0.5f));
     return std::min(glm::degrees(2.0f * std::atan(halfView * scale)), 179.0f);
 }
 
@@ -88,7 +88,7 @@ void ScreenAspectRatioAdapter::Update()
     const float ratio = CurrentRatio();
     if (mainCamera != nullptr)
         mainCamera->fieldOfView =
-            FitFieldOfView(designedFieldOfView, menuGameTransitionRatio ? menuGameTransitionRatio() : 1.0f);
+            FitFieldOfView(wideScreenFieldOfView, menuGameTransitionRatio ? menuGameTransitionRatio() : 1.0f);
     if (backgroundParticleSystem == nullptr)
         return;
     // Writing the radius restarts the particles: only when it really changes.

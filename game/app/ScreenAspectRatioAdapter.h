@@ -1,8 +1,9 @@
 // Fits the 3D menu camera, the backdrop's particles and the spacing of the game cubes to the screen's
-// shape: a ratio goes from 1 on a portrait screen of 9:16 or narrower to 0 on a 16:9 or wider one. The
-// camera is a physical one whose sensor goes from the wide one to the portrait one with that ratio, so a
-// narrower window sees higher and keeps the width of the scene; in the game section the camera always
-// takes the portrait sensor. Lenses are designed on a 16:9 screen: there, nothing changes.
+// shape: a ratio goes from 1 on a screen as narrow as a phone held upright (or narrower) to 0 on a usual
+// wide screen (or wider). The camera is a physical one whose sensor goes from the wide one to the portrait
+// one with that ratio, so a narrower window sees higher and keeps the width of the scene; in the game
+// section the camera always takes the portrait sensor. Lenses are chosen on a wide screen: there, nothing
+// changes.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -30,10 +31,10 @@ class ScreenAspectRatioAdapter : public Engine::Component
     // What the menu says of its travel between the menus (0) and the game (1); the game until it says.
     static inline std::function<float()> menuGameTransitionRatio;
 
-    // A camera whose lens is fitted each frame from the one it was designed with (see FitFieldOfView);
+    // A camera whose lens is fitted each frame from the one it was chosen with (see FitFieldOfView);
     // the menu's own camera asks for its lens as it blends it.
     Engine::Camera* mainCamera = nullptr;
-    float designedFieldOfView = 34.0f;
+    float wideScreenFieldOfView = 34.0f;
     // The physical sensor of the camera (millimetres) at the two ends.
     glm::vec2 portraitSensorSize{24.0f, 42.7f};
     glm::vec2 landscapeMaxSensorSize{36.0f, 24.0f};
@@ -51,9 +52,9 @@ class ScreenAspectRatioAdapter : public Engine::Component
     // The camera's sensor and the particles' radius for the screen's ratio and the menu's travel.
     glm::vec2 SensorSize(float _ratio, float _menuToGameRatio) const;
     float ParticleRadius(float _ratio) const;
-    // The vertical view (degrees) that a lens designed on a 16:9 screen has on this screen, at this
-    // point of the travel between the menus and the game: the sensor's height over its 16:9 height.
-    float FitFieldOfView(float _designedFieldOfView, float _menuToGameRatio) const;
+    // The vertical view (degrees) that a lens chosen on a wide screen has on this screen, at this point
+    // of the travel between the menus and the game: the sensor's height over its wide-screen height.
+    float FitFieldOfView(float _wideScreenFieldOfView, float _menuToGameRatio) const;
 
   protected:
     void Awake() override;

@@ -1,4 +1,5 @@
-// Scales the interface by the screen's height on screens wider than 9:16 and by its width otherwise.
+// Scales the interface by the screen's height on screens wider than a phone held upright, and by its
+// width otherwise.
 #pragma once
 
 #include "engine/ui/UIComponent.h"
