@@ -80,22 +80,7 @@ void MovableControl::Show(float _delay, bool _instant)
         SetAlpha(1.0f);
         return;
     }
-    Engine::UI::UIElement* moved = panel;
-    animationSequence = Engine::Tweens::NewSequence();
-    animationSequence.Insert(_delay,
-                             Engine::Tweens::To<glm::vec2>([moved] { return moved->rect.anchoredPosition; },
-                                                           [moved](glm::vec2 _position)
-                                                           { moved->rect.anchoredPosition = _position; },
-                                                           target, moveSpeed)
-                                 .SetEase(showEasing, overshoot));
-    if (canvasGroup != nullptr)
-    {
-        Engine::UI::CanvasGroup* group = canvasGroup;
-        animationSequence.Insert(_delay,
-                                 Engine::Tweens::To<float>([group] { return group->alpha; },
-                                                           [group](float _alpha) { group->alpha = _alpha; },
-                                                           1.0f, moveSpeed));
-    }
+    SlideTo(target, 1.0f, _delay, showEasing);
     animationSequence.SetIgnoreTimeScale(ignoreTimeScale).SetLink(this);
 }
 
@@ -115,25 +100,30 @@ void MovableControl::Hide(float _delay, bool _instant)
         return;
     }
     SetElementActive(true);
+    SlideTo(target, 0.0f, _delay, endEasing);
+    animationSequence.AppendCallback([this] { SetElementActive(false); })
+        .SetIgnoreTimeScale(ignoreTimeScale)
+        .SetLink(this);
+}
+
+void MovableControl::SlideTo(glm::vec2 _target, float _alpha, float _delay, Engine::Ease _ease)
+{
     Engine::UI::UIElement* moved = panel;
     animationSequence = Engine::Tweens::NewSequence();
     animationSequence.Insert(_delay,
                              Engine::Tweens::To<glm::vec2>([moved] { return moved->rect.anchoredPosition; },
                                                            [moved](glm::vec2 _position)
                                                            { moved->rect.anchoredPosition = _position; },
-                                                           target, moveSpeed)
-                                 .SetEase(endEasing, overshoot));
+                                                           _target, moveSpeed)
+                                 .SetEase(_ease, overshoot));
     if (canvasGroup != nullptr)
     {
         Engine::UI::CanvasGroup* group = canvasGroup;
         animationSequence.Insert(_delay,
                                  Engine::Tweens::To<float>([group] { return group->alpha; },
-                                                           [group](float _alpha) { group->alpha = _alpha; },
-                                                           0.0f, moveSpeed));
+                                                           [group](float _value) { group->alpha = _value; },
+                                                           _alpha, moveSpeed));
     }
-    animationSequence.AppendCallback([this] { SetElementActive(false); })
-        .SetIgnoreTimeScale(ignoreTimeScale)
-        .SetLink(this);
 }
 
 void MovableControl::RefreshStaticPosition()

@@ -59,6 +59,8 @@ class MovableControl : public UIElementIdentifier
     void OnDestroy() override;
 
   private:
+    // Starts the sequence that moves the panel to _target and fades it to _alpha after _delay.
+    void SlideTo(glm::vec2 _target, float _alpha, float _delay, Engine::Ease _ease);
     void SetAlpha(float _alpha);
 
     Engine::Sequence animationSequence;
