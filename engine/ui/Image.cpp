@@ -5,23 +5,27 @@
 namespace Engine::UI
 {
 
+void Image::PictureRect(const PaintContext& _context, glm::vec2& _min, glm::vec2& _max) const
+{
+    ScreenRect(_context, _min, _max);
+    if (!sprite || !preserveAspect)
+        return;
+    const glm::vec2 size = _max - _min;
+    const float aspect = sprite->Aspect();
+    glm::vec2 fitted = size;
+    if (size.x / std::max(size.y, 1e-6f) > aspect)
+        fitted.x = size.y * aspect;
+    else
+        fitted.y = size.x / aspect;
+    _min += (size - fitted) * 0.5f;
+    _max = _min + fitted;
+}
+
 void Image::Paint(UiDrawList& _list, const PaintContext& _context)
 {
     glm::vec2 min;
     glm::vec2 max;
-    ScreenRect(_context, min, max);
-    if (sprite && preserveAspect)
-    {
-        const glm::vec2 size = max - min;
-        const float aspect = sprite->Aspect();
-        glm::vec2 fitted = size;
-        if (size.x / std::max(size.y, 1e-6f) > aspect)
-            fitted.x = size.y * aspect;
-        else
-            fitted.y = size.x / aspect;
-        min += (size - fitted) * 0.5f;
-        max = min + fitted;
-    }
+    PictureRect(_context, min, max);
     glm::vec2 uvMin = sprite ? sprite->uvMin : glm::vec2(0.0f);
     glm::vec2 uvMax = sprite ? sprite->uvMax : glm::vec2(1.0f);
     if (fillAmount < 1.0f)

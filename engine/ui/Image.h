@@ -29,6 +29,10 @@ class Image : public Graphic
 
     void Paint(UiDrawList& _list, const PaintContext& _context) override;
 
+  protected:
+    // The element's rectangle on the screen, narrowed to the sprite's aspect when that is kept.
+    void PictureRect(const PaintContext& _context, glm::vec2& _min, glm::vec2& _max) const;
+
   private:
     void PaintSliced(UiDrawList& _list, const PaintContext& _context, glm::vec2 _min, glm::vec2 _max,
                      const Color& _tint) const;

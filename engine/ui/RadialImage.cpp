@@ -35,19 +35,7 @@ void RadialImage::Paint(UiDrawList& _list, const PaintContext& _context)
         return;
     glm::vec2 min;
     glm::vec2 max;
-    ScreenRect(_context, min, max);
-    if (sprite && preserveAspect)
-    {
-        const glm::vec2 size = max - min;
-        const float aspect = sprite->Aspect();
-        glm::vec2 fitted = size;
-        if (size.x / std::max(size.y, 1e-6f) > aspect)
-            fitted.x = size.y * aspect;
-        else
-            fitted.y = size.x / aspect;
-        min += (size - fitted) * 0.5f;
-        max = min + fitted;
-    }
+    PictureRect(_context, min, max);
     Color tint = color * stateTint;
     tint.a *= _context.alpha;
     if (tint.a <= 0.0f)

@@ -345,20 +345,9 @@ void MenuSession::Draw(Engine::Renderer& _renderer)
     menu.camera->Follow();
     Engine::Camera camera = menu.camera->camera;
     camera.clearColor = false;
-    _renderer.SetCamera(camera);
-    Engine::DirectionalLight light;
-    light.direction = {0.3f, -1.0f, 0.4f};
-    _renderer.SetLight(light);
-    Engine::SceneManager* scenes = Engine::SceneManager::Current();
-    if (scenes == nullptr)
-        return;
     // While a death plays backwards the scene is drawn through the rewind look.
     const float rewind = gameManager != nullptr ? gameManager->RewindFilterWeight() : 0.0f;
-    const bool filtered = RewindFilter::Begin(_renderer, camera, rewind);
-    Engine::SceneRenderer::Draw(_renderer, camera, *scenes, Engine::SceneRenderer::MirrorX());
-    labels.Paint(_renderer, camera, *scenes, Engine::SceneRenderer::MirrorX());
-    if (filtered)
-        RewindFilter::End(_renderer, rewind);
+    RewindFilter::DrawScene(_renderer, camera, rewind, labels);
 }
 
 } // namespace Brindell::Zintar2::App

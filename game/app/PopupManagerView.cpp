@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusRing.h"
 #include "engine/ui/GlobalTextureImage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -53,35 +54,6 @@ Engine::UI::Label& AddLabel(Engine::UI::UIElement& _element, float _fontSize, co
     return label;
 }
 
-// A ring of four bars just outside the button, shown while it has the focus.
-void AddFocusRing(Engine::UI::UIElement& _button)
-{
-    Engine::UI::UIElement& ring = _button.AddChild("Focus");
-    ring.rect.Stretch();
-    ring.SetActive(false);
-    struct Edge
-    {
-        glm::vec2 anchorMin, anchorMax, size, position;
-    };
-    const Edge edges[] = {
-        {{0.0f, 1.0f}, {1.0f, 1.0f}, {2.0f * RING, RING}, {0.0f, 1.5f * RING}},
-        {{0.0f, 0.0f}, {1.0f, 0.0f}, {2.0f * RING, RING}, {0.0f, -1.5f * RING}},
-        {{0.0f, 0.0f}, {0.0f, 1.0f}, {RING, 4.0f * RING}, {-1.5f * RING, 0.0f}},
-        {{1.0f, 0.0f}, {1.0f, 1.0f}, {RING, 4.0f * RING}, {1.5f * RING, 0.0f}},
-    };
-    for (const Edge& edge : edges)
-    {
-        Engine::UI::UIElement& bar = ring.AddChild("Edge");
-        bar.rect.anchorMin = edge.anchorMin;
-        bar.rect.anchorMax = edge.anchorMax;
-        bar.rect.sizeDelta = edge.size;
-        bar.rect.anchoredPosition = edge.position;
-        auto& image = bar.AddComponent<Engine::UI::Image>();
-        image.color = Engine::Color::White();
-        image.raycastTarget = false;
-    }
-}
-
 Engine::UI::Button& AddButton(Engine::UI::UIElement& _row, const char* _name, bool _main,
                               Engine::UI::Label*& _text)
 {
@@ -99,7 +71,7 @@ Engine::UI::Button& AddButton(Engine::UI::UIElement& _row, const char* _name, bo
     label.rect.sizeDelta = {-24.0f, 0.0f};
     _text = &AddLabel(label, BUTTON_FONT_SIZE, _main ? MAIN_BUTTON_TEXT : OTHER_BUTTON_TEXT);
     _text->wordWrap = false;
-    AddFocusRing(element);
+    Engine::UI::AddFocusRing(element, RING);
     return button;
 }
 

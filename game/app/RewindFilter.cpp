@@ -1,5 +1,8 @@
 #include "game/app/RewindFilter.h"
 
+#include "engine/render/SceneRenderer.h"
+#include "engine/scene/SceneManager.h"
+
 #include <algorithm>
 
 namespace Brindell::Zintar2::App
@@ -29,6 +32,23 @@ void RewindFilter::End(Engine::Renderer& _renderer, float _weight)
     Engine::MaterialPropertyBlock values;
     values.SetFloat("_Weight", std::clamp(_weight, 0.0f, 1.0f));
     _renderer.EndPostProcess(Material(), &values);
+}
+
+void RewindFilter::DrawScene(Engine::Renderer& _renderer, const Engine::Camera& _camera, float _weight,
+                             Engine::UI::WorldLabelPainter& _labels)
+{
+    _renderer.SetCamera(_camera);
+    Engine::DirectionalLight light;
+    light.direction = {0.3f, -1.0f, 0.4f};
+    _renderer.SetLight(light);
+    Engine::SceneManager* scenes = Engine::SceneManager::Current();
+    if (scenes == nullptr)
+        return;
+    const bool filtered = Begin(_renderer, _camera, _weight);
+    Engine::SceneRenderer::Draw(_renderer, _camera, *scenes, Engine::SceneRenderer::MirrorX());
+    _labels.Paint(_renderer, _camera, *scenes, Engine::SceneRenderer::MirrorX());
+    if (filtered)
+        End(_renderer, _weight);
 }
 
 } // namespace Brindell::Zintar2::App

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/WorldLabelPainter.h"
 
 namespace Brindell::Zintar2::App
 {
@@ -23,6 +24,11 @@ class RewindFilter
     static bool Begin(Engine::Renderer& _renderer, const Engine::Camera& _camera, float _weight);
     static void End(Engine::Renderer& _renderer, float _weight);
     static const Engine::Material& Material();
+
+    // The game scene and its labels through _camera, in the scene's light, under the look while _weight
+    // asks for it: what play and the menu draw each frame.
+    static void DrawScene(Engine::Renderer& _renderer, const Engine::Camera& _camera, float _weight,
+                          Engine::UI::WorldLabelPainter& _labels);
 };
 
 } // namespace Brindell::Zintar2::App

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasHost.h"
+#include "engine/ui/FocusRing.h"
 #include "engine/ui/GlobalTextureImage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -80,34 +81,6 @@ UIElement& TopLine(UIElement& _parent, const char* _name, float _top, float _hei
     return element;
 }
 
-void AddFocusRing(UIElement& _button)
-{
-    UIElement& ring = _button.AddChild("Focus");
-    ring.rect.Stretch();
-    ring.SetActive(false);
-    struct Edge
-    {
-        glm::vec2 anchorMin, anchorMax, size, position;
-    };
-    const Edge edges[] = {
-        {{0.0f, 1.0f}, {1.0f, 1.0f}, {2.0f * RING, RING}, {0.0f, 1.5f * RING}},
-        {{0.0f, 0.0f}, {1.0f, 0.0f}, {2.0f * RING, RING}, {0.0f, -1.5f * RING}},
-        {{0.0f, 0.0f}, {0.0f, 1.0f}, {RING, 4.0f * RING}, {-1.5f * RING, 0.0f}},
-        {{1.0f, 0.0f}, {1.0f, 1.0f}, {RING, 4.0f * RING}, {1.5f * RING, 0.0f}},
-    };
-    for (const Edge& edge : edges)
-    {
-        UIElement& bar = ring.AddChild("Edge");
-        bar.rect.anchorMin = edge.anchorMin;
-        bar.rect.anchorMax = edge.anchorMax;
-        bar.rect.sizeDelta = edge.size;
-        bar.rect.anchoredPosition = edge.position;
-        auto& image = bar.AddComponent<Engine::UI::Image>();
-        image.color = TITLE;
-        image.raycastTarget = false;
-    }
-}
-
 // The button template of the command panel.
 UIElement* MakeCommandButton(UIElement& _container)
 {
@@ -123,7 +96,7 @@ UIElement* MakeCommandButton(UIElement& _container)
     text.rect.Stretch();
     text.rect.sizeDelta = {-24.0f, 0.0f};
     AddLabel(text, BUTTON_FONT_SIZE, BUTTON_TEXT, Engine::TextAlignment::Center);
-    AddFocusRing(element);
+    Engine::UI::AddFocusRing(element, RING, TITLE);
     return &element;
 }
 
