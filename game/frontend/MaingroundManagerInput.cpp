@@ -151,7 +151,12 @@ void MaingroundManager::OnSwipe(UI::EventSystems::SwipeDirection _direction)
     for (const SectionLink& link : sectionLinks)
         if (link.currentSection == currentSection && link.swipeDirection == _direction)
         {
-            GoToSection(link.nexSection, false, nullptr);
+            // The daily section opens only with a known server date, whichever way the player goes there:
+            // a swipe takes the same gate as the daily button.
+            if (link.nexSection == Section::daily)
+                GoToDaily();
+            else
+                GoToSection(link.nexSection, false, nullptr);
             return;
         }
     if (currentSection == Section::collections && (_direction == UI::EventSystems::SwipeDirection::Up ||

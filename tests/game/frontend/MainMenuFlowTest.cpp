@@ -184,6 +184,13 @@ TEST_F(MainMenuFlow, TheDailySectionWaitsForTheServerDateAndADateChangeDuringPla
     EXPECT_EQ(Menu().CurrentSection(), Section::levels) << "no date: the daily section stays closed";
     EXPECT_TRUE(Brindell::Zintar2::App::PopupManager::IsShown());
     Brindell::Zintar2::App::PopupManager::Close(true);
+    RunFrames(2);
+    Menu().OnSwipe(Brindell::UI::EventSystems::SwipeDirection::Up);
+    RunFrames(5);
+    EXPECT_EQ(Menu().CurrentSection(), Section::levels) << "a swipe up meets the same closed door";
+    EXPECT_TRUE(Brindell::Zintar2::App::PopupManager::IsShown());
+    Brindell::Zintar2::App::PopupManager::Close(true);
+    RunFrames(2);
 
     Brindell::Zintar2::App::ServerTimeUpdater::UpdateTimeFromInternet(true,
                                                                       Engine::DateTime{2026, 3, 4, 12, 0, 0});
