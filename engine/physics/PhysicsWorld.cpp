@@ -10,10 +10,20 @@ namespace Engine
 namespace
 {
 PhysicsWorld* g_current = nullptr;
+
+btDefaultCollisionConstructionInfo PoolSizes()
+{
+    // A scene holds a handful of bodies: pools of a few hundred contacts, not Bullet's default of 4096
+    // (4 MB written through at start). A pool that runs out hands out further ones from the heap.
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = 256;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return sizes;
 }
+} // namespace
 
 PhysicsWorld::PhysicsWorld()
-    : m_configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+    : m_configuration(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       m_dispatcher(std::make_unique<btCollisionDispatcher>(m_configuration.get())),
       m_broadphase(std::make_unique<btDbvtBroadphase>()),
       m_solver(std::make_unique<btSequentialImpulseConstraintSolver>()),

@@ -8,8 +8,7 @@
 namespace Engine
 {
 
-FontFace::FontFace(FT_Face _face, std::shared_ptr<const std::vector<unsigned char>> _data, std::string _name,
-                   int _pixelSize)
+FontFace::FontFace(FT_Face _face, std::shared_ptr<const MappedFile> _data, std::string _name, int _pixelSize)
     : m_face(_face), m_data(std::move(_data)), m_name(std::move(_name)), m_pixelSize(_pixelSize)
 {
     FT_Set_Pixel_Sizes(m_face, 0, static_cast<FT_UInt>(_pixelSize));

@@ -2,6 +2,8 @@
 // HarfBuzz for shaping. Made and owned by the font library.
 #pragma once
 
+#include "engine/files/MappedFile.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,8 +27,7 @@ struct GlyphBitmap
 class FontFace
 {
   public:
-    FontFace(FT_Face _face, std::shared_ptr<const std::vector<unsigned char>> _data, std::string _name,
-             int _pixelSize);
+    FontFace(FT_Face _face, std::shared_ptr<const MappedFile> _data, std::string _name, int _pixelSize);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -47,7 +48,7 @@ class FontFace
 
   private:
     FT_Face m_face;
-    std::shared_ptr<const std::vector<unsigned char>> m_data;
+    std::shared_ptr<const MappedFile> m_data;
     std::string m_name;
     int m_pixelSize;
     hb_font_t* m_shaper = nullptr;

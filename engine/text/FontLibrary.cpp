@@ -4,7 +4,6 @@
 #include "engine/text/FontSettings.h"
 #include "engine/text/GlyphAtlas.h"
 
-#include <fstream>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -59,21 +58,13 @@ void FontLibrary::Clear()
     m_missing.clear();
 }
 
-std::shared_ptr<const std::vector<unsigned char>> FontLibrary::FileData(const std::string& _path)
+std::shared_ptr<const MappedFile> FontLibrary::FileData(const std::string& _path)
 {
     auto found = m_files.find(_path);
     if (found != m_files.end())
         return found->second;
-    std::ifstream stream(_path, std::ios::binary | std::ios::ate);
-    if (!stream)
-        return nullptr;
-    // In one read: the CJK collection alone is tens of megabytes, and the first frame waits for it.
-    const std::streamoff size = stream.tellg();
-    if (size < 0)
-        return nullptr;
-    auto data = std::make_shared<std::vector<unsigned char>>(static_cast<std::size_t>(size));
-    stream.seekg(0);
-    if (!stream.read(reinterpret_cast<char*>(data->data()), size))
+    auto data = MappedFile::Open(_path);
+    if (data == nullptr)
         return nullptr;
     m_files[_path] = data;
     return data;
@@ -89,7 +80,7 @@ FT_Face FontLibrary::Coverage(const FontSource& _source)
     const std::string path = FontSettings::Resolve(_source.file);
     auto data = path.empty() ? nullptr : FileData(path);
     FT_Face face = nullptr;
-    if (data == nullptr || FT_New_Memory_Face(m_library, data->data(), static_cast<FT_Long>(data->size()),
+    if (data == nullptr || FT_New_Memory_Face(m_library, data->Data(), static_cast<FT_Long>(data->Size()),
                                               _source.faceIndex, &face) != 0)
     {
         m_missing.insert(_source);
@@ -112,9 +103,9 @@ FontFace* FontLibrary::Face(const FontSource& _source, int _pixelSize)
     }
     if (Coverage(_source) == nullptr)
         return nullptr;
-    const std::shared_ptr<const std::vector<unsigned char>> data = m_coverage.at(_source).second;
+    const std::shared_ptr<const MappedFile> data = m_coverage.at(_source).second;
     FT_Face face = nullptr;
-    if (FT_New_Memory_Face(m_library, data->data(), static_cast<FT_Long>(data->size()), _source.faceIndex,
+    if (FT_New_Memory_Face(m_library, data->Data(), static_cast<FT_Long>(data->Size()), _source.faceIndex,
                            &face) != 0)
         return nullptr;
     if (m_faces.size() >= MAX_FACES)

@@ -1,10 +1,12 @@
 // Owns FreeType, every font file read and the faces made, per pixel size; a font that cannot be found or
-// read is reported once and then quietly absent, so chains fall back past it. A file is read whole, in one
-// read, the first time a text needs that font. Which characters a font has is answered by one face per
-// font, whatever the size; the faces made per size are kept for the MAX_FACES most recently used, so that
-// a label growing through many sizes does not keep a face for each.
+// read is reported once and then quietly absent, so chains fall back past it. A file is mapped, not read,
+// the first time a text needs that font: only the parts FreeType reads (its character map, the glyphs
+// drawn) take memory, which matters for the CJK collection of tens of megabytes. Which characters a font has
+// is answered by one face per font, whatever the size; the faces made per size are kept for the MAX_FACES
+// most recently used, so that a label growing through many sizes does not keep a face for each.
 #pragma once
 
+#include "engine/files/MappedFile.h"
 #include "engine/text/FontFace.h"
 #include "engine/text/FontSource.h"
 
@@ -42,10 +44,10 @@ class FontLibrary
 
   private:
     FontLibrary();
-    std::shared_ptr<const std::vector<unsigned char>> FileData(const std::string& _path);
+    std::shared_ptr<const MappedFile> FileData(const std::string& _path);
 
     FT_Library m_library = nullptr;
-    std::map<std::string, std::shared_ptr<const std::vector<unsigned char>>> m_files;
+    std::map<std::string, std::shared_ptr<const MappedFile>> m_files;
     struct SizedFace
     {
         std::unique_ptr<FontFace> face;
@@ -55,7 +57,7 @@ class FontLibrary
     FT_Face Coverage(const FontSource& _source);
     void ForgetCoverage();
 
-    std::map<FontSource, std::pair<FT_Face, std::shared_ptr<const std::vector<unsigned char>>>> m_coverage;
+    std::map<FontSource, std::pair<FT_Face, std::shared_ptr<const MappedFile>>> m_coverage;
     std::map<std::pair<FontSource, int>, SizedFace> m_faces;
     std::uint64_t m_uses = 0;
     std::set<FontSource> m_missing;
