@@ -10,6 +10,113 @@
 
 namespace Engine
 {
+
+// The compressed bytes, the decoders that walk them and the blocks they decoded last. Two decoders, so
+// that a voice cut while another starts the same clip again (its fade-out goes on where it was) never
+// makes one decoder start over from the beginning at every block.
+struct AudioClip::Stream
+{
+    // The most frames one Vorbis frame gives per channel.
+    static constexpr int MAX_VORBIS_FRAME = 4096;
+
+    struct Decoder
+    {
+        stb_vorbis* vorbis = nullptr;
+        std::int64_t position = 0; // frames given out so far
+        std::vector<std::int16_t> frame = std::vector<std::int16_t>(MAX_VORBIS_FRAME * CHANNELS);
+        std::int64_t frameStart = 0; // the first frame of the last Vorbis frame, still in `frame`
+        int frameLength = 0;
+        std::uint64_t lastUse = 0;
+
+        ~Decoder() { Close(); }
+        void Close()
+        {
+            if (vorbis != nullptr)
+                stb_vorbis_close(vorbis);
+            vorbis = nullptr;
+            position = frameStart = 0;
+            frameLength = 0;
+        }
+        // The earliest frame it can still give without starting over.
+        std::int64_t Reach() const { return frameLength > 0 ? frameStart : position; }
+        int Next()
+        {
+            const int frames = stb_vorbis_get_frame_short_interleaved(vorbis, CHANNELS, frame.data(),
+                                                                      static_cast<int>(frame.size()));
+            frameStart = position;
+            frameLength = frames;
+            position += frames;
+            return frames;
+        }
+    };
+    struct Block
+    {
+        std::int64_t index = -1;
+        std::vector<std::int16_t> samples;
+        std::uint64_t lastUse = 0;
+    };
+
+    std::string bytes;
+    std::array<Decoder, 2> decoders;
+    std::array<Block, CACHED_BLOCKS> blocks;
+    std::uint64_t uses = 0;
+
+    stb_vorbis* Open() const
+    {
+        int error = 0;
+        return stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                      static_cast<int>(bytes.size()), &error, nullptr);
+    }
+
+    Decoder& DecoderFor(std::int64_t _start)
+    {
+        Decoder* best = nullptr;
+        for (Decoder& decoder : decoders)
+            if (decoder.vorbis != nullptr && decoder.Reach() <= _start &&
+                (best == nullptr || decoder.Reach() > best->Reach()))
+                best = &decoder;
+        if (best == nullptr)
+        {
+            // Decoding always runs from the start of the file on, as a whole decoding does, so that
+            // every sample comes out the same.
+            best = &*std::min_element(decoders.begin(), decoders.end(),
+                                      [](const Decoder& _a, const Decoder& _b)
+                                      { return _a.lastUse < _b.lastUse; });
+            best->Close();
+            best->vorbis = Open();
+        }
+        best->lastUse = ++uses;
+        return *best;
+    }
+
+    void Fill(Block& _block, std::int64_t _index, std::int64_t _frameCount)
+    {
+        const std::int64_t start = _index * BLOCK_FRAMES;
+        const auto wanted =
+            static_cast<std::size_t>(std::min<std::int64_t>(BLOCK_FRAMES, _frameCount - start));
+        _block.index = _index;
+        _block.samples.assign(wanted * CHANNELS, 0);
+        Decoder& decoder = DecoderFor(start);
+        std::size_t filled = 0;
+        while (decoder.vorbis != nullptr && filled < wanted)
+        {
+            const std::int64_t at = start + static_cast<std::int64_t>(filled);
+            if (decoder.frameLength > 0 && decoder.frameStart <= at && at < decoder.position)
+            {
+                const auto offset = static_cast<std::size_t>(at - decoder.frameStart);
+                const std::size_t count =
+                    std::min(static_cast<std::size_t>(decoder.frameLength) - offset, wanted - filled);
+                std::memcpy(_block.samples.data() + filled * CHANNELS,
+                            decoder.frame.data() + offset * CHANNELS,
+                            count * CHANNELS * sizeof(std::int16_t));
+                filled += count;
+            }
+            else if (decoder.Next() == 0)
+                break; // the file ends early: the rest stays silent
+        }
+    }
+};
+
 namespace
 {
 std::int16_t ToSample(float _value)
@@ -19,6 +126,9 @@ std::int16_t ToSample(float _value)
 }
 } // namespace
 
+AudioClip::AudioClip() = default;
+AudioClip::~AudioClip() = default;
+
 std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string _name, const std::vector<float>& _stereo)
 {
     auto clip = std::make_shared<AudioClip>();
@@ -26,6 +136,7 @@ std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string _name, const
     clip->m_samples.resize(_stereo.size() - _stereo.size() % CHANNELS);
     for (std::size_t i = 0; i < clip->m_samples.size(); ++i)
         clip->m_samples[i] = ToSample(_stereo[i]);
+    clip->m_frameCount = static_cast<std::int64_t>(clip->m_samples.size() / CHANNELS);
     return clip;
 }
 
@@ -98,7 +209,70 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::string _name, std::strin
     clip->m_name = std::move(_name);
     clip->m_samples.resize(converted / sizeof(std::int16_t) / CHANNELS * CHANNELS);
     std::memcpy(clip->m_samples.data(), pcm.data(), clip->m_samples.size() * sizeof(std::int16_t));
+    clip->m_frameCount = static_cast<std::int64_t>(clip->m_samples.size() / CHANNELS);
     return clip;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Load(std::string _name, std::string _bytes, std::string& _error)
+{
+    if (!_bytes.starts_with("OggS"))
+        return Decode(std::move(_name), _bytes, _error);
+    auto stream = std::make_unique<Stream>();
+    stream->bytes = std::move(_bytes);
+    stb_vorbis* vorbis = stream->Open();
+    if (vorbis == nullptr)
+    {
+        _error = "not a readable Ogg Vorbis file";
+        return nullptr;
+    }
+    const stb_vorbis_info info = stb_vorbis_get_info(vorbis);
+    if (info.channels != CHANNELS || info.sample_rate != static_cast<unsigned int>(SAMPLE_RATE))
+    {
+        // Anything else is converted once, whole.
+        stb_vorbis_close(vorbis);
+        return Decode(std::move(_name), stream->bytes, _error);
+    }
+    // Counted by decoding it through, frame by frame as a whole decoding does, so that its length is the
+    // same to the frame.
+    std::int64_t frames = 0;
+    std::vector<std::int16_t> scratch(Stream::MAX_VORBIS_FRAME * CHANNELS);
+    for (;;)
+    {
+        const int decoded = stb_vorbis_get_frame_short_interleaved(vorbis, CHANNELS, scratch.data(),
+                                                                   static_cast<int>(scratch.size()));
+        if (decoded == 0)
+            break;
+        frames += decoded;
+    }
+    stb_vorbis_close(vorbis);
+    auto clip = std::make_shared<AudioClip>();
+    clip->m_name = std::move(_name);
+    clip->m_frameCount = frames;
+    clip->m_stream = std::move(stream);
+    return clip;
+}
+
+std::span<const std::int16_t> AudioClip::SamplesFrom(std::int64_t _frame) const
+{
+    if (_frame < 0 || _frame >= m_frameCount)
+        return {};
+    if (m_stream == nullptr)
+        return std::span<const std::int16_t>(m_samples).subspan(static_cast<std::size_t>(_frame) * CHANNELS);
+    const std::int64_t index = _frame / BLOCK_FRAMES;
+    Stream::Block* block = nullptr;
+    for (Stream::Block& cached : m_stream->blocks)
+        if (cached.index == index)
+            block = &cached;
+    if (block == nullptr)
+    {
+        block = &*std::min_element(m_stream->blocks.begin(), m_stream->blocks.end(),
+                                   [](const Stream::Block& _a, const Stream::Block& _b)
+                                   { return _a.lastUse < _b.lastUse; });
+        m_stream->Fill(*block, index, m_frameCount);
+    }
+    block->lastUse = ++m_stream->uses;
+    const auto offset = static_cast<std::size_t>(_frame - index * BLOCK_FRAMES) * CHANNELS;
+    return std::span<const std::int16_t>(block->samples).subspan(std::min(offset, block->samples.size()));
 }
 
 } // namespace Engine

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 
 namespace Engine
 {
@@ -252,10 +253,10 @@ std::shared_ptr<const AudioClip> AudioSystem::LoadClip(std::string_view _resourc
     {
         const std::string name(_resourcePath.substr(_resourcePath.rfind('/') + 1));
         std::string error;
-        clip = AudioClip::Decode(name, file->Text(), error);
+        // The decoded samples are what is kept, or the bytes themselves for a clip decoded as it plays.
+        clip = AudioClip::Load(name, std::move(file->text), error);
         if (clip == nullptr)
             problem = "cannot be decoded (" + error + ")";
-        // The decoded samples are what is kept; the file's bytes are not needed again.
         Resources::UnloadAsset(file);
     }
     if (clip == nullptr)
@@ -461,7 +462,6 @@ namespace
 int MixClip(float* _stereo, int _frames, const AudioClip& _clip, double& _position, float _pitch, bool _loop,
             float _fromGain, float _toGain)
 {
-    const std::int16_t* samples = _clip.Samples().data();
     const std::int64_t length = _clip.FrameCount();
     if (length == 0)
         return 0;
@@ -469,9 +469,10 @@ int MixClip(float* _stereo, int _frames, const AudioClip& _clip, double& _positi
     float gain = _fromGain;
     if (_pitch == 1.0f && _position == std::floor(_position))
     {
-        // The usual case: whole frames, no interpolation.
+        // The usual case: whole frames, no interpolation, a run of the clip's samples at a time.
         auto frame = static_cast<std::int64_t>(_position);
-        for (int i = 0; i < _frames; ++i)
+        int i = 0;
+        while (i < _frames)
         {
             if (frame >= length)
             {
@@ -482,15 +483,35 @@ int MixClip(float* _stereo, int _frames, const AudioClip& _clip, double& _positi
                 }
                 frame = 0;
             }
-            const float scaled = gain * SAMPLE_SCALE;
-            _stereo[2 * i] += static_cast<float>(samples[2 * frame]) * scaled;
-            _stereo[2 * i + 1] += static_cast<float>(samples[2 * frame + 1]) * scaled;
-            gain += gainStep;
-            ++frame;
+            const std::span<const std::int16_t> samples = _clip.SamplesFrom(frame);
+            const int run = static_cast<int>(
+                std::min<std::int64_t>(_frames - i, static_cast<std::int64_t>(samples.size() / 2)));
+            if (run == 0)
+                break;
+            for (int k = 0; k < run; ++k, ++i)
+            {
+                const float scaled = gain * SAMPLE_SCALE;
+                _stereo[2 * i] += static_cast<float>(samples[2 * k]) * scaled;
+                _stereo[2 * i + 1] += static_cast<float>(samples[2 * k + 1]) * scaled;
+                gain += gainStep;
+            }
+            frame += run;
         }
         _position = static_cast<double>(frame);
-        return _frames;
+        return i;
     }
+    // The run of samples last asked for, from the frame windowStart on.
+    std::span<const std::int16_t> window;
+    std::int64_t windowStart = 0;
+    const auto sampleAt = [&](std::int64_t _frame, int _channel)
+    {
+        if (_frame < windowStart || _frame >= windowStart + static_cast<std::int64_t>(window.size() / 2))
+        {
+            window = _clip.SamplesFrom(_frame);
+            windowStart = _frame;
+        }
+        return static_cast<float>(window[static_cast<std::size_t>(2 * (_frame - windowStart) + _channel)]);
+    };
     for (int i = 0; i < _frames; ++i)
     {
         if (_position >= static_cast<double>(length))
@@ -506,12 +527,10 @@ int MixClip(float* _stereo, int _frames, const AudioClip& _clip, double& _positi
         const std::int64_t next = frame + 1 < length ? frame + 1 : (_loop ? 0 : frame);
         const auto fraction = static_cast<float>(_position - static_cast<double>(frame));
         const float scaled = gain * SAMPLE_SCALE;
+        const float a[2] = {sampleAt(frame, 0), sampleAt(frame, 1)};
+        const float b[2] = {sampleAt(next, 0), sampleAt(next, 1)};
         for (int channel = 0; channel < 2; ++channel)
-        {
-            const float a = samples[2 * frame + channel];
-            const float b = samples[2 * next + channel];
-            _stereo[2 * i + channel] += (a + (b - a) * fraction) * scaled;
-        }
+            _stereo[2 * i + channel] += (a[channel] + (b[channel] - a[channel]) * fraction) * scaled;
         gain += gainStep;
         _position += _pitch;
     }

@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <span>
 
 using Engine::AudioClip;
 using Engine::AudioMixer;
@@ -162,4 +164,91 @@ TEST(AudioSystemClips, AClipIsDecodedAtTheMixRateAndAMissingOneIsLoggedOnceAndSi
         EXPECT_TRUE(audio.CheckClip("Audio/Beep", problem));
     }
     Engine::Resources::SetContentDirectory(previous);
+}
+
+namespace
+{
+std::string ShippedMusic(const std::string& _name)
+{
+    std::ifstream file(Engine::Resources::ContentDirectory() / "resources" / "Audio" / "Music" /
+                           (_name + ".ogg"),
+                       std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// The frames _from to _from + _count of a clip, read through its views.
+std::vector<std::int16_t> FramesOf(const AudioClip& _clip, std::int64_t _from, std::int64_t _count)
+{
+    std::vector<std::int16_t> frames;
+    while (_count > 0)
+    {
+        const std::span<const std::int16_t> view = _clip.SamplesFrom(_from);
+        if (view.empty())
+            break;
+        const std::int64_t taken = std::min<std::int64_t>(_count, static_cast<std::int64_t>(view.size() / 2));
+        frames.insert(frames.end(), view.begin(), view.begin() + taken * 2);
+        _from += taken;
+        _count -= taken;
+    }
+    return frames;
+}
+} // namespace
+
+TEST(AudioSystemClips, TheMusicIsDecodedAsItPlaysIntoTheSamplesOfAWholeDecoding)
+{
+    for (const std::string name : {"Intro", "Loop1", "Loop2", "Break", "Outro"})
+    {
+        SCOPED_TRACE(name);
+        const std::string bytes = ShippedMusic(name);
+        std::string error;
+        const auto whole = AudioClip::Decode(name, bytes, error);
+        const auto streamed = AudioClip::Load(name, bytes, error);
+        ASSERT_NE(whole, nullptr);
+        ASSERT_NE(streamed, nullptr);
+        EXPECT_FALSE(whole->IsStreamed());
+        EXPECT_TRUE(streamed->IsStreamed());
+        ASSERT_EQ(streamed->FrameCount(), whole->FrameCount());
+        const std::int64_t length = whole->FrameCount();
+        // Straight through, then back and forth across blocks, as loops, seeks and fade-outs read it.
+        EXPECT_TRUE(FramesOf(*streamed, 0, length) == FramesOf(*whole, 0, length));
+        for (const std::int64_t from : {length - 1, length / 2 + 5, std::int64_t{3}, length - 20000,
+                                        std::int64_t{AudioClip::BLOCK_FRAMES - 7}, length / 3})
+            EXPECT_TRUE(FramesOf(*streamed, from, 30000) == FramesOf(*whole, from, 30000)) << from;
+        EXPECT_TRUE(streamed->SamplesFrom(length).empty());
+        EXPECT_TRUE(streamed->SamplesFrom(-1).empty());
+    }
+    std::string error;
+    EXPECT_EQ(AudioClip::Load("Broken", "OggS and nothing more", error), nullptr);
+    EXPECT_EQ(error, "not a readable Ogg Vorbis file");
+}
+
+TEST(AudioSystemClips, AStreamedClipMixesAsTheDecodedOneAtAnyPitchLoopedOrCut)
+{
+    const std::string bytes = ShippedMusic("Break");
+    std::string error;
+    const auto whole = AudioClip::Decode("Break", bytes, error);
+    const auto streamed = AudioClip::Load("Break", bytes, error);
+    ASSERT_NE(streamed, nullptr);
+    AudioSystem audio;
+    audio.Open({.steppedClock = true, .silent = true});
+    const int voice = audio.AcquireVoice();
+    const auto mix = [&](const std::shared_ptr<const AudioClip>& _clip, float _pitch, bool _loop)
+    {
+        std::vector<float> out(2 * 40 * 1024);
+        audio.PlayVoice(voice, {.clip = _clip, .volume = 0.8f, .pitch = _pitch, .loop = _loop});
+        audio.SetVoiceTime(voice, _clip->Length() - 0.8f);
+        for (int block = 0; block < 40; ++block)
+        {
+            if (block == 25) // cut and started again: the cut voice fades out where it was
+                audio.PlayVoice(voice, {.clip = _clip, .volume = 0.5f, .pitch = _pitch, .loop = _loop});
+            audio.Render(out.data() + 2 * 1024 * block, 1024);
+        }
+        audio.StopVoice(voice);
+        std::vector<float> rest(2 * 1024);
+        audio.Render(rest.data(), 1024);
+        return out;
+    };
+    for (const float pitch : {1.0f, 1.37f, 0.61f})
+        for (const bool loop : {false, true})
+            EXPECT_TRUE(mix(streamed, pitch, loop) == mix(whole, pitch, loop)) << pitch << " " << loop;
 }
