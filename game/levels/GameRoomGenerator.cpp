@@ -129,12 +129,17 @@ std::shared_ptr<RoomSequence> GameRoomGenerator::DrawWeightedSequence()
     std::erase_if(allSequences, [remaining](const WeightedSequenceWithLength& _entry)
                   { return _entry.minLength > remaining; });
 
-    std::shared_ptr<RoomSequence> candidate;
-    for (int attempt = 0;; ++attempt)
+    const auto totalWeight = [&allSequences]
     {
         float total = 0.0f;
         for (const WeightedSequenceWithLength& entry : allSequences)
             total = total + entry.weight;
+        return total;
+    };
+    float total = totalWeight();
+    std::shared_ptr<RoomSequence> candidate;
+    for (int attempt = 0;; ++attempt)
+    {
         if (!(total > 0.0f))
         {
             Engine::Log::Error(levelDefinition->BuildDetailedMessage(
@@ -155,11 +160,13 @@ std::shared_ptr<RoomSequence> GameRoomGenerator::DrawWeightedSequence()
         {
             if (draw < allSequences[index].weight)
             {
-                const std::string id = allSequences[index].sequenceId;
-                std::shared_ptr<RoomSequence> resolved = ResolveSequence(id);
+                std::shared_ptr<RoomSequence> resolved = ResolveSequence(allSequences[index].sequenceId);
                 if (resolved == nullptr)
+                {
                     // An entry that can never be built is dropped for the rest of the run.
                     allSequences.erase(allSequences.begin() + static_cast<std::ptrdiff_t>(index));
+                    total = totalWeight();
+                }
                 else
                     candidate = std::move(resolved);
                 break;

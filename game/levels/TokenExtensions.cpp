@@ -24,31 +24,45 @@ bool IsFourColorOrRainbow(Token _token)
     return _token == Token::red || _token == Token::blue || _token == Token::yellow ||
            _token == Token::green || _token == Token::rainbow;
 }
+
+using TokenData = TokenExtensions::TokenData;
+
+constexpr std::array<std::pair<Token, TokenData>, 19> TOKEN_TABLE = {{
+    {Token::up, {"up", TokenType::direction, 0.1f}},
+    {Token::right, {"right", TokenType::direction, 0.1f}},
+    {Token::down, {"down", TokenType::direction, 0.1f}},
+    {Token::left, {"left", TokenType::direction, 0.1f}},
+    {Token::nothing, {"nothing", TokenType::direction, 0.1f}},
+    {Token::horizontal, {"horizontal", TokenType::direction, 0.2f}},
+    {Token::vertical, {"vertical", TokenType::direction, 0.2f}},
+    {Token::red, {"red", TokenType::color, 0.1f}},
+    {Token::blue, {"blue", TokenType::color, 0.1f}},
+    {Token::yellow, {"yellow", TokenType::color, 0.1f}},
+    {Token::green, {"green", TokenType::color, 0.1f}},
+    {Token::white, {"white", TokenType::color, 0.0f}},
+    {Token::rainbow, {"rainbow", TokenType::color, 0.0f}},
+    {Token::transparent, {"transparent", TokenType::color, 0.0f}},
+    {Token::not_, {"not", TokenType::negation, 0.1f}},
+    {Token::or_, {"or", TokenType::logical, 0.1f}},
+    {Token::and_, {"and", TokenType::logical, 0.2f}},
+    {Token::then, {"then", TokenType::then, 0.1f}},
+    {Token::lie, {"lie", TokenType::lie, 0.0f}},
+}};
+
+// The values 0 to 18 are dense: every rule judged looks its words up, so the table is indexed by value.
+constexpr std::array<std::uint8_t, TOKEN_TABLE.size()> TABLE_POSITION_BY_VALUE = []
+{
+    std::array<std::uint8_t, TOKEN_TABLE.size()> positions{};
+    for (std::size_t position = 0; position < TOKEN_TABLE.size(); ++position)
+        positions[static_cast<std::size_t>(TOKEN_TABLE[position].first)] =
+            static_cast<std::uint8_t>(position);
+    return positions;
+}();
 } // namespace
 
 const std::vector<std::pair<Token, TokenExtensions::TokenData>>& TokenExtensions::AllTokensAndData()
 {
-    static const std::vector<std::pair<Token, TokenData>> table = {
-        {Token::up, {"up", TokenType::direction, 0.1f}},
-        {Token::right, {"right", TokenType::direction, 0.1f}},
-        {Token::down, {"down", TokenType::direction, 0.1f}},
-        {Token::left, {"left", TokenType::direction, 0.1f}},
-        {Token::nothing, {"nothing", TokenType::direction, 0.1f}},
-        {Token::horizontal, {"horizontal", TokenType::direction, 0.2f}},
-        {Token::vertical, {"vertical", TokenType::direction, 0.2f}},
-        {Token::red, {"red", TokenType::color, 0.1f}},
-        {Token::blue, {"blue", TokenType::color, 0.1f}},
-        {Token::yellow, {"yellow", TokenType::color, 0.1f}},
-        {Token::green, {"green", TokenType::color, 0.1f}},
-        {Token::white, {"white", TokenType::color, 0.0f}},
-        {Token::rainbow, {"rainbow", TokenType::color, 0.0f}},
-        {Token::transparent, {"transparent", TokenType::color, 0.0f}},
-        {Token::not_, {"not", TokenType::negation, 0.1f}},
-        {Token::or_, {"or", TokenType::logical, 0.1f}},
-        {Token::and_, {"and", TokenType::logical, 0.2f}},
-        {Token::then, {"then", TokenType::then, 0.1f}},
-        {Token::lie, {"lie", TokenType::lie, 0.0f}},
-    };
+    static const std::vector<std::pair<Token, TokenData>> table(TOKEN_TABLE.begin(), TOKEN_TABLE.end());
     return table;
 }
 
@@ -57,7 +71,7 @@ const std::vector<Token>& TokenExtensions::AllTokens()
     static const std::vector<Token> tokens = []
     {
         std::vector<Token> keys;
-        for (const auto& entry : AllTokensAndData())
+        for (const auto& entry : TOKEN_TABLE)
             keys.push_back(entry.first);
         return keys;
     }();
@@ -66,18 +80,10 @@ const std::vector<Token>& TokenExtensions::AllTokens()
 
 const TokenExtensions::TokenData* TokenExtensions::Find(Token _token)
 {
-    // The values 0 to 18 are dense: index the table by value once.
-    static const std::array<const TokenData*, 19> byValue = []
-    {
-        std::array<const TokenData*, 19> index{};
-        for (const auto& entry : AllTokensAndData())
-            index[static_cast<std::size_t>(entry.first)] = &entry.second;
-        return index;
-    }();
-    const auto value = static_cast<std::int32_t>(_token);
-    if (value < 0 || value >= static_cast<std::int32_t>(byValue.size()))
+    const auto value = static_cast<std::uint32_t>(_token);
+    if (value >= TABLE_POSITION_BY_VALUE.size())
         return nullptr;
-    return byValue[static_cast<std::size_t>(value)];
+    return &TOKEN_TABLE[TABLE_POSITION_BY_VALUE[value]].second;
 }
 
 TokenType TokenExtensions::ExGetTokenType(Token _token)

@@ -95,13 +95,19 @@ LevelDefinition::GenerateAllSequences(std::vector<std::string>& _borrowPath) con
 {
     _borrowPath.push_back(Id());
     std::vector<WeightedSequenceWithLength> mix;
+    mix.reserve(randomSequences.size());
     float total = 0.0f;
     const WeightRow row = WeightsByDifficulty();
 
+    // A mix is built at every level start from tens of entries: the database is found once, and an entry
+    // is matched against those already merged by its hash before its text.
+    const auto* sequences =
+        GameConfig::GetDatabase<Collections::Definitions::GenericDatabase<SequenceDefinition>>(
+            DatabaseIds::SEQUENCES);
+    std::vector<std::size_t> mixHashes;
     const auto sequenceOf = [&](const std::string& _sequenceId) -> const SequenceDefinition*
     {
-        const SequenceDefinition* sequence =
-            GameConfig::GetDefinitionFromId<SequenceDefinition>(DatabaseIds::SEQUENCES, _sequenceId);
+        const SequenceDefinition* sequence = sequences != nullptr ? (*sequences)[_sequenceId] : nullptr;
         if (sequence == nullptr)
             Engine::Log::Error(
                 BuildDetailedMessage("LevelDefinition.AllSequences: sequence {0} is not in {1}",
@@ -115,14 +121,19 @@ LevelDefinition::GenerateAllSequences(std::vector<std::string>& _borrowPath) con
     };
     const auto merge = [&](const std::string& _sequenceId, float _weight, const SequenceDefinition& _sequence)
     {
-        const auto found = std::find_if(mix.begin(), mix.end(),
-                                        [&](const WeightedSequenceWithLength& _entry)
-                                        { return _entry.sequenceId == _sequenceId; });
+        const std::size_t hash = std::hash<std::string>{}(_sequenceId);
+        std::size_t index = 0;
+        while (index < mix.size() && !(mixHashes[index] == hash && mix[index].sequenceId == _sequenceId))
+            ++index;
         const int minLength = _sequence.LengthRange().min;
-        if (found != mix.end())
-            *found = {_sequenceId, found->weight + _weight, minLength};
-        else
-            mix.emplace_back(_sequenceId, _weight, minLength);
+        if (index < mix.size())
+        {
+            mix[index].weight = mix[index].weight + _weight;
+            mix[index].minLength = minLength;
+            return;
+        }
+        mix.emplace_back(_sequenceId, _weight, minLength);
+        mixHashes.push_back(hash);
     };
 
     for (const WeightedSequence& entry : randomSequences)

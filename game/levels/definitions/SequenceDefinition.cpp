@@ -11,20 +11,29 @@ namespace Brindell::Zintar2::Definitions
 
 using Levels::Generation::IRoomSequenceGenerator;
 
-std::shared_ptr<IRoomSequenceGenerator> SequenceDefinition::Invoke(const std::string& _providerId) const
+const std::vector<SequenceDefinition::KnownProvider>& SequenceDefinition::KnownProviders() const
 {
-    const Levels::Generation::RoomSequenceProviderDelegate provider =
-        Levels::Generation::RoomSequenceProviders::TryGetProvider(_providerId);
-    if (provider == nullptr)
+    if (!knownProviders)
     {
-        // Providers are invoked several times per draw: one report per id is enough.
-        if (!reportedProviderIds.insert(_providerId).second)
-            return nullptr;
-        Engine::Log::Error(
-            BuildDetailedMessage("SequenceDefinition: unknown sequence provider {0}", {_providerId}));
-        return nullptr;
+        std::vector<KnownProvider> known;
+        known.reserve(providerIds.size());
+        for (const std::string& id : providerIds)
+        {
+            const Levels::Generation::RoomSequenceProviderDelegate provider =
+                Levels::Generation::RoomSequenceProviders::TryGetProvider(id);
+            if (provider == nullptr)
+            {
+                Engine::Log::Error(
+                    BuildDetailedMessage("SequenceDefinition: unknown sequence provider {0}", {id}));
+                continue;
+            }
+            // A provider that builds nothing has said why itself.
+            if (const std::shared_ptr<IRoomSequenceGenerator> generator = provider())
+                known.push_back({provider, generator->Length()});
+        }
+        knownProviders = std::move(known);
     }
-    return provider();
+    return *knownProviders;
 }
 
 SequenceLengthRange SequenceDefinition::LengthRange() const
@@ -32,13 +41,10 @@ SequenceLengthRange SequenceDefinition::LengthRange() const
     if (!computedLengthRange)
     {
         SequenceLengthRange range{2147483647, 0};
-        for (const std::string& id : providerIds)
+        for (const KnownProvider& known : KnownProviders())
         {
-            const std::shared_ptr<IRoomSequenceGenerator> generator = Invoke(id);
-            if (generator == nullptr)
-                continue;
-            range.min = std::min(range.min, generator->Length());
-            range.max = std::max(range.max, generator->Length());
+            range.min = std::min(range.min, known.length);
+            range.max = std::max(range.max, known.length);
         }
         computedLengthRange = range;
     }
@@ -54,17 +60,13 @@ SequenceDefinition::GetRoomSequenceGenerator(Maths::Randomization::SeededRandomi
         Engine::Log::Error(BuildDetailedMessage("SequenceDefinition: no sequence provider"));
         return nullptr;
     }
+    const std::vector<KnownProvider>& known = KnownProviders();
     if (providerIds.size() == 1)
-        return Invoke(providerIds.front());
+        return known.empty() ? nullptr : known.front().provider();
 
-    const auto fits = [&](const std::string& _id)
-    {
-        const std::shared_ptr<IRoomSequenceGenerator> generator = Invoke(_id);
-        return generator != nullptr && generator->Length() <= _maxLength;
-    };
     int fitting = 0;
-    for (const std::string& id : providerIds)
-        fitting += fits(id) ? 1 : 0;
+    for (const KnownProvider& candidate : known)
+        fitting += candidate.length <= _maxLength ? 1 : 0;
     if (fitting == 0)
     {
         Engine::Log::Error(
@@ -72,12 +74,12 @@ SequenceDefinition::GetRoomSequenceGenerator(Maths::Randomization::SeededRandomi
         return nullptr;
     }
     int chosen = _randomizer.Range(0, fitting);
-    for (const std::string& id : providerIds)
+    for (const KnownProvider& candidate : known)
     {
-        if (!fits(id))
+        if (candidate.length > _maxLength)
             continue;
         if (chosen == 0)
-            return Invoke(id);
+            return candidate.provider();
         --chosen;
     }
     return nullptr;

@@ -6,11 +6,11 @@
 #include "brindell/Maths/Runtime/Random/SeededRandomizer.h"
 #include "game/levels/Difficulty.h"
 #include "game/levels/IRoomSequenceGenerator.h"
+#include "game/levels/RoomSequenceProviderDelegate.h"
 #include "game/levels/definitions/SequenceLengthRange.h"
 
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -37,11 +37,20 @@ class SequenceDefinition : public Collections::Definitions::GenericDefinition
     void Transfer(Engine::AssetFields& _fields);
 
   private:
-    // A new generator of the provider, or none (logged) for an id that is not in the registry.
-    std::shared_ptr<Levels::Generation::IRoomSequenceGenerator> Invoke(const std::string& _providerId) const;
+    // A provider of providerIds as the registry gives it, with the length its generators declare; a
+    // provider the registry does not know is left out.
+    struct KnownProvider
+    {
+        Levels::Generation::RoomSequenceProviderDelegate provider = nullptr;
+        int length = 0;
+    };
+
+    // Looked up (and logged when unknown) once per definition: a provider's length never changes, so a
+    // draw invokes only the provider it chooses.
+    const std::vector<KnownProvider>& KnownProviders() const;
 
     mutable std::optional<SequenceLengthRange> computedLengthRange;
-    mutable std::set<std::string> reportedProviderIds;
+    mutable std::optional<std::vector<KnownProvider>> knownProviders;
 };
 
 } // namespace Brindell::Zintar2::Definitions

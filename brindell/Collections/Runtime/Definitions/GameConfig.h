@@ -79,7 +79,7 @@ class GameConfig
     static U* GetDefinitionFromId(DatabaseName _dbName, std::optional<std::string_view> _key)
     {
         GenericDatabase<U>* database = GetDatabase<GenericDatabase<U>>(_dbName);
-        if (database == nullptr || !database->IdExists(_key))
+        if (database == nullptr || !_key)
             return nullptr;
         return (*database)[*_key];
     }
