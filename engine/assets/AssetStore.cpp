@@ -8,11 +8,16 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <fstream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <functional>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <typeindex>
 
 namespace Engine
@@ -25,11 +30,19 @@ struct AssetStore::Record
     std::string name;
     std::string path; // the resource path
     std::string className;
-    const nlohmann::json* fields = nullptr; // null for a text resource
+    const nlohmann::json* fields = nullptr; // null for a text resource and once its file is released
+    std::size_t entryIndex = 0;             // its place in its file
     bool isText = false;
     std::unique_ptr<Asset> asset;
     bool failed = false;             // could not be created; stays so until Refresh
     std::vector<Record*> references; // the loaded records this one's asset points to
+};
+
+struct AssetStore::ParsedFile
+{
+    bool readable = false;
+    std::optional<nlohmann::json> document;
+    std::string error; // why it is not a document
 };
 
 struct AssetStore::Batch
@@ -61,6 +74,27 @@ bool ReadWholeFile(const std::filesystem::path& _file, std::string& _text)
     return !in.bad();
 }
 
+// At most this many threads parse the content's files at once.
+constexpr std::size_t PARSE_THREADS = 4;
+
+const nlohmann::json& NoFields()
+{
+    static const nlohmann::json noFields = nlohmann::json::object();
+    return noFields;
+}
+
+// The records of a document: itself when it is one, else its elements.
+std::vector<const nlohmann::json*> Entries(const nlohmann::json& _document)
+{
+    std::vector<const nlohmann::json*> entries;
+    if (_document.is_object())
+        entries.push_back(&_document);
+    else if (_document.is_array())
+        for (const nlohmann::json& entry : _document)
+            entries.push_back(&entry);
+    return entries;
+}
+
 std::string JoinPath(const std::string& _folder, const std::string& _name)
 {
     return _folder.empty() ? _name : _folder + "/" + _name;
@@ -84,6 +118,28 @@ void AssetStore::Problem(std::string_view _text) const
 {
     ++m_problemCount;
     Log::Error(_text);
+}
+
+AssetStore::ParsedFile AssetStore::ParseFile(const std::filesystem::path& _file)
+{
+    ParsedFile parsed;
+    std::string text;
+    parsed.readable = ReadWholeFile(_file, text);
+    if (parsed.readable)
+        parsed.document = JsonReader::Parse(text, _file.string(), parsed.error);
+    return parsed;
+}
+
+void AssetStore::ReleaseDocuments()
+{
+    for (const auto& record : m_records)
+        if (!record->isText)
+            record->fields = nullptr;
+    m_documents.clear();
+#if defined(__GLIBC__)
+    // The trees were built on the parsing threads' own heaps, which keep freed pages: give them back.
+    malloc_trim(0);
+#endif
 }
 
 void AssetStore::Refresh()
@@ -120,13 +176,42 @@ void AssetStore::EnsureIndex()
         Problem("asset store: could not list all of " + root.string() + ": " + error.message());
     // Sorted, so that which of two same-named resources comes first never depends on the file system.
     std::sort(files.begin(), files.end());
-    for (const std::filesystem::path& file : files)
+    // The JSON files are parsed a few at a time on helper threads; all that is made of them is made here.
+    std::vector<std::size_t> jsonFiles;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (files[i].extension() == ".json")
+            jsonFiles.push_back(i);
+    std::vector<ParsedFile> parsed(files.size());
+    std::atomic<std::size_t> next = 0;
+    const auto parse = [&]
     {
+        for (std::size_t job = next++; job < jsonFiles.size(); job = next++)
+            parsed[jsonFiles[job]] = ParseFile(files[jsonFiles[job]]);
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t helper = 1; helper < std::min(PARSE_THREADS, jsonFiles.size() / 8 + 1); ++helper)
+    {
+        try
+        {
+            helpers.emplace_back(parse);
+        }
+        catch (const std::system_error&)
+        {
+            break; // no thread to be had: this one parses the rest
+        }
+    }
+    parse();
+    for (std::thread& helper : helpers)
+        helper.join();
+
+    for (std::size_t i = 0; i < files.size(); ++i)
+    {
+        const std::filesystem::path& file = files[i];
         const std::filesystem::path relative = file.lexically_relative(root);
         const std::string folder = relative.parent_path().generic_string();
         if (file.extension() == ".json")
         {
-            IndexJsonFile(file, folder);
+            IndexJsonFile(file, folder, std::move(parsed[i]));
             continue;
         }
         auto record = std::make_unique<Record>();
@@ -140,23 +225,21 @@ void AssetStore::EnsureIndex()
     }
 }
 
-void AssetStore::IndexJsonFile(const std::filesystem::path& _file, const std::string& _folder)
+void AssetStore::IndexJsonFile(const std::filesystem::path& _file, const std::string& _folder,
+                               ParsedFile _parsed)
 {
     const std::string fileName = _file.string();
-    std::string text;
-    if (!ReadWholeFile(_file, text))
+    if (!_parsed.readable)
     {
         Problem(fileName + ": could not be read");
         return;
     }
-    std::string error;
-    std::optional<nlohmann::json> parsed = JsonReader::Parse(text, fileName, error);
-    if (!parsed)
+    if (!_parsed.document)
     {
-        Problem(error + "; malformed JSON, none of the assets of this file load");
+        Problem(_parsed.error + "; malformed JSON, none of the assets of this file load");
         return;
     }
-    auto document = std::make_unique<nlohmann::json>(std::move(*parsed));
+    auto document = std::make_unique<nlohmann::json>(std::move(*_parsed.document));
 
     const bool single = document->is_object();
     if (!single && !document->is_array())
@@ -164,12 +247,7 @@ void AssetStore::IndexJsonFile(const std::filesystem::path& _file, const std::st
         Problem(fileName + ": expected a record or a list of records");
         return;
     }
-    std::vector<const nlohmann::json*> entries;
-    if (single)
-        entries.push_back(document.get());
-    else
-        for (const nlohmann::json& entry : *document)
-            entries.push_back(&entry);
+    const std::vector<const nlohmann::json*> entries = Entries(*document);
 
     for (std::size_t i = 0; i < entries.size(); ++i)
     {
@@ -201,7 +279,7 @@ void AssetStore::IndexJsonFile(const std::filesystem::path& _file, const std::st
         if (fields != entry.end() && !fields->is_object())
         {
             Problem(RecordLabel(fileName, assetName, className->get<std::string>()) +
-                       ": \"fields\" must be a record; not loaded");
+                    ": \"fields\" must be a record; not loaded");
             continue;
         }
         for (const auto& [key, value] : entry.items())
@@ -209,14 +287,14 @@ void AssetStore::IndexJsonFile(const std::filesystem::path& _file, const std::st
                 Log::Warning(RecordLabel(fileName, assetName, className->get<std::string>()) +
                              ": unknown key '" + key + "' ignored");
 
-        static const nlohmann::json noFields = nlohmann::json::object();
         auto record = std::make_unique<Record>();
         record->file = fileName;
         record->fileKey = fileName;
         record->name = assetName;
         record->path = JoinPath(_folder, assetName);
         record->className = className->get<std::string>();
-        record->fields = fields != entry.end() ? &*fields : &noFields;
+        record->fields = fields != entry.end() ? &*fields : &NoFields();
+        record->entryIndex = i;
         AddRecord(std::move(record));
     }
     m_documents.push_back(std::move(document));
@@ -276,6 +354,49 @@ Asset* AssetStore::LoadCandidate(std::string_view _path, std::size_t _index, boo
     return LoadRecord(*ordered[_index]);
 }
 
+bool AssetStore::ReparseFields(Record& _record)
+{
+    ParsedFile parsed = ParseFile(_record.file);
+    if (!parsed.readable)
+    {
+        Problem(_record.file + ": could not be read");
+        return false;
+    }
+    if (!parsed.document)
+    {
+        Problem(parsed.error + "; malformed JSON, none of the assets of this file load");
+        return false;
+    }
+    auto document = std::make_unique<nlohmann::json>(std::move(*parsed.document));
+    // Every released record of the file finds its fields again at its place, if the file still holds it.
+    const std::vector<const nlohmann::json*> entries = Entries(*document);
+    for (const auto& record : m_records)
+    {
+        if (record->isText || record->fields != nullptr || record->fileKey != _record.fileKey ||
+            record->entryIndex >= entries.size())
+            continue;
+        const nlohmann::json& entry = *entries[record->entryIndex];
+        if (!entry.is_object())
+            continue;
+        const auto name = entry.find("name");
+        const auto className = entry.find("class");
+        const auto fields = entry.find("fields");
+        const bool sameName = name != entry.end()
+                                  ? name->is_string() && name->get_ref<const std::string&>() == record->name
+                                  : document->is_object();
+        if (sameName && className != entry.end() && className->is_string() &&
+            className->get_ref<const std::string&>() == record->className &&
+            (fields == entry.end() || fields->is_object()))
+            record->fields = fields != entry.end() ? &*fields : &NoFields();
+    }
+    m_documents.push_back(std::move(document));
+    if (_record.fields != nullptr)
+        return true;
+    Problem(RecordLabel(_record.file, _record.name, _record.className) +
+            ": the file no longer holds this asset as it did when the content was read; not loaded");
+    return false;
+}
+
 AssetStore::Record* AssetStore::ResolveReference(const std::string& _name, const Record& _from) const
 {
     const auto named = m_byName.find(_name);
@@ -329,7 +450,7 @@ Asset* AssetStore::LoadRecord(Record& _record)
             Problem(label + " names an asset that could not be loaded; left empty");
         else if (!fixup.assign(target))
             Problem(label + " is a " + fixup.target->className +
-                       ", which this field cannot hold; left empty");
+                    ", which this field cannot hold; left empty");
         else
             fixup.from->references.push_back(fixup.target);
     }
@@ -344,7 +465,7 @@ bool AssetStore::ReadRecord(Record& _record, Batch& _batch)
     if (type == nullptr)
     {
         Problem(RecordLabel(_record.file, _record.name, _record.className) +
-                   ": no such asset class is registered; not loaded");
+                ": no such asset class is registered; not loaded");
         _record.failed = true;
         return false;
     }
@@ -366,6 +487,11 @@ bool AssetStore::ReadRecord(Record& _record, Batch& _batch)
         return true;
     }
 
+    if (_record.fields == nullptr && !ReparseFields(_record))
+    {
+        _record.failed = true;
+        return false;
+    }
     // Created before its fields are read, so that references in a cycle find it.
     _record.asset = std::move(asset);
     AssetRecordContext context{_record.file, _record.name, _record.className, 0, nullptr};
@@ -376,7 +502,7 @@ bool AssetStore::ReadRecord(Record& _record, Batch& _batch)
         if (target == nullptr)
         {
             Problem(RecordLabel(_record.file, _record.name, _record.className) + ": field '" + _fieldPath +
-                       "': missing reference '" + _targetName + "'; left empty");
+                    "': missing reference '" + _targetName + "'; left empty");
             return;
         }
         _batch.fixups.push_back({&_record, target, _fieldPath, _targetName, std::move(_assign)});
@@ -393,7 +519,7 @@ bool AssetStore::ReadRecord(Record& _record, Batch& _batch)
     catch (const std::exception& _exception)
     {
         Problem(RecordLabel(_record.file, _record.name, _record.className) +
-                   ": reading stopped: " + _exception.what());
+                ": reading stopped: " + _exception.what());
     }
     fields.ReportUnreadFields();
     m_problemCount += static_cast<std::size_t>(context.errorCount);

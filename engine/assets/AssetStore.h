@@ -18,6 +18,10 @@
 // in the references, then runs each OnAfterDeserialize (assets reached later first, so a referenced
 // asset is usually ready before the one that refers to it). A missing reference is reported and left null.
 //
+// Files. The index parses every JSON file once, several at a time on helper threads (only the parsing:
+// everything the store reports and keeps is done on the calling thread, in file order). The parsed trees
+// are kept until ReleaseDocuments; a record read after that parses its file again.
+//
 // Broken content never stops loading: malformed JSON, a record without a class or of an unknown class
 // and a field of the wrong type are reported with the file, the asset and the field, and the rest loads.
 // Use from the main thread only.
@@ -83,6 +87,9 @@ class AssetStore
     void UnloadAll();
     // Forgets the cache and the file index, so that changed content is read again.
     void Refresh();
+    // Lets go of the parsed JSON files, once what is needed at start is loaded: the assets stay, and a
+    // record read later (another language's packs, an asset loaded again) parses its file again.
+    void ReleaseDocuments();
     // The problems this store reported since it was made or refreshed (unreadable files, broken records,
     // fields and references): the game tells the player when there are any.
     std::size_t ProblemCount() const { return m_problemCount; }
@@ -96,7 +103,12 @@ class AssetStore
     struct Batch;
 
     void EnsureIndex();
-    void IndexJsonFile(const std::filesystem::path& _file, const std::string& _folder);
+    struct ParsedFile;
+    static ParsedFile ParseFile(const std::filesystem::path& _file);
+    void IndexJsonFile(const std::filesystem::path& _file, const std::string& _folder, ParsedFile _parsed);
+    // The fields of a record whose file was released, from the file parsed again; false (reported) when
+    // it no longer holds that record.
+    bool ReparseFields(Record& _record);
     void AddRecord(std::unique_ptr<Record> _record);
     Asset* LoadCandidate(std::string_view _path, std::size_t _index, bool& _more);
     Asset* LoadRecord(Record& _record);

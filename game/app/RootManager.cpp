@@ -3,6 +3,7 @@
 
 #include "brindell/Platforms/Runtime/PlatformOverride.h"
 #include "brindell/Social/Runtime-GooglePlayGames/GooglePlayGamesAchievementHandler.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -155,6 +156,8 @@ void RootManager::HideLoading(Engine::SceneLoadOperation& _operation)
         progressBar->fillAmount = 1.0f;
     loaderTween.Complete();
     loading = false;
+    // What the first screen needs is loaded: the content's parsed files can go.
+    Engine::Resources::Store().ReleaseDocuments();
     firstScreenTime = Engine::Time::unscaledTime;
     auto deactivate = [this]
     {

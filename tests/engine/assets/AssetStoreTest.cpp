@@ -332,3 +332,73 @@ TEST_F(AssetStoreTest, ANumberBeyondTheFieldsRangeIsReportedAndTheFieldKeepsItsD
         << testing::PrintToString(log.Errors());
     EXPECT_TRUE(log.Contains("field 'count'")) << testing::PrintToString(log.Errors());
 }
+
+TEST_F(AssetStoreTest, FilesParsedSideBySideAreReportedAndIndexedInFileOrder)
+{
+    const ZtTest::TempDir content;
+    for (int file = 0; file < 40; ++file)
+    {
+        const std::string name = (file < 10 ? "item0" : "item") + std::to_string(file);
+        const bool broken = file == 7 || file == 23;
+        ZtTest::WriteFile(content.Path() / "resources" / "Items" / (name + ".json"),
+                          broken
+                              ? std::string("{ \"class\": \"TestItem\", ")
+                              : "{ \"class\": \"TestItem\", \"fields\": { \"label\": \"" + name + "\" } }");
+    }
+    LogCapture log;
+    AssetStore fresh(content.Path());
+    EXPECT_EQ(fresh.Paths("Items").size(), 38u);
+    ASSERT_EQ(log.Errors().size(), 2u);
+    EXPECT_NE(log.Errors()[0].find("item07.json:1:"), std::string::npos) << log.Errors()[0];
+    EXPECT_NE(log.Errors()[1].find("item23.json:1:"), std::string::npos) << log.Errors()[1];
+    EXPECT_EQ(fresh.ProblemCount(), 2u);
+    auto* item = fresh.Load<TestItem>("Items/item31");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->label, "item31");
+}
+
+TEST_F(AssetStoreTest, ARecordReadAfterItsFileWasReleasedParsesTheFileAgain)
+{
+    const ZtTest::TempDir content;
+    const auto resources = content.Path() / "resources";
+    ZtTest::WriteFile(resources / "Items.json",
+                      R"([{ "class": "TestItem", "name": "a", "fields": { "label": "A", "next": "b" } },
+                          { "class": "TestItem", "name": "b", "fields": { "label": "B" } }])");
+    ZtTest::WriteFile(resources / "Lone.json", R"({ "class": "TestItem", "fields": { "label": "Lone" } })");
+    ZtTest::WriteFile(resources / "Broken.json", R"({ "class": "TestItem", "fields": { "label": "x" } })");
+    ZtTest::WriteFile(resources / "Gone.json", R"({ "class": "TestItem", "fields": { "label": "y" } })");
+    AssetStore fresh(content.Path());
+    fresh.Paths("");
+    fresh.ReleaseDocuments();
+    {
+        LogCapture log;
+        auto* a = fresh.Load<TestItem>("a");
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->label, "A");
+        ASSERT_NE(a->next, nullptr);
+        EXPECT_EQ(a->next->label, "B");
+        auto* lone = fresh.Load<TestItem>("Lone");
+        ASSERT_NE(lone, nullptr);
+        EXPECT_EQ(lone->label, "Lone");
+        // Loaded again after letting go of everything: read from the file once more.
+        fresh.UnloadAll();
+        fresh.ReleaseDocuments();
+        a = fresh.Load<TestItem>("a");
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->next->label, "B");
+        EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    }
+    // A file spoilt since it was indexed is reported as any malformed file; one that no longer holds the
+    // record loads nothing.
+    ZtTest::WriteFile(resources / "Broken.json", "{ nonsense");
+    ZtTest::WriteFile(resources / "Gone.json", R"({ "class": "TestShelf", "fields": {} })");
+    LogCapture log;
+    EXPECT_EQ(fresh.Load("Broken"), nullptr);
+    EXPECT_EQ(fresh.Load("Gone"), nullptr);
+    ASSERT_EQ(log.Errors().size(), 2u);
+    EXPECT_NE(log.Errors()[0].find("Broken.json:1:"), std::string::npos) << log.Errors()[0];
+    EXPECT_NE(log.Errors()[0].find("malformed JSON"), std::string::npos);
+    EXPECT_NE(log.Errors()[1].find("Gone.json: asset 'Gone' (TestItem): the file no longer holds"),
+              std::string::npos)
+        << log.Errors()[1];
+}
