@@ -2,7 +2,8 @@
 // does in the game (boot scene, loading, menu, play manager, interface): a profile with every level open,
 // so that every classic world's row of cubes is built, the level select scrolled cube by cube. Each
 // iteration is one frame, timed until the software renderer has finished drawing it; the counters give the
-// frame-time histogram (p50, p90, p99, max). The other benchmark gives the time from launch until the title
+// frame-time histogram (p50, p90, p99, max), and the CPU time a frame takes on all threads (the rasteriser's
+// included) and on the main thread alone, which a busy machine blurs much less than the wall time. The other benchmark gives the time from launch until the title
 // is up and until the level select is entered when Play is pressed at once (Play waits a quarter of a
 // second, then the camera travels for one second, under the landing's fade).
 #include "brindell/UI/Runtime/EventSystems/AdvancedStandaloneInputModule.h"
@@ -34,6 +35,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -178,6 +180,23 @@ class RunningGame
     bool enteredLevels = false;
 };
 
+// The CPU time of every thread of the process: the software renderer's rasteriser threads included, and
+// much less moved by what else the machine runs than the frame's wall time.
+double ProcessCpuMilliseconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The CPU time of the calling thread alone: the game's own work and the driver's work on its thread.
+double ThreadCpuMilliseconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double Percentile(std::vector<double> _values, double _share)
 {
     if (_values.empty())
@@ -205,6 +224,10 @@ void MenuFrame(benchmark::State& _state)
     for (int frame = 0; frame < 30; ++frame)
         game.Frame();
     std::vector<double> frames;
+    std::vector<double> cpu;
+    std::vector<double> mainThread;
+    mainThread.reserve(static_cast<std::size_t>(_state.max_iterations));
+    cpu.reserve(static_cast<std::size_t>(_state.max_iterations));
     frames.reserve(static_cast<std::size_t>(_state.max_iterations));
     int frame = 0;
     int direction = 1;
@@ -219,13 +242,20 @@ void MenuFrame(benchmark::State& _state)
         }
         ++frame;
         const Clock::time_point start = Clock::now();
+        const double cpuStart = ProcessCpuMilliseconds();
+        const double threadStart = ThreadCpuMilliseconds();
         game.Frame();
+        mainThread.push_back(ThreadCpuMilliseconds() - threadStart);
         frames.push_back(MillisecondsSince(start));
+        cpu.push_back(ProcessCpuMilliseconds() - cpuStart);
     }
     _state.counters["p50_ms"] = Percentile(frames, 0.5);
     _state.counters["p90_ms"] = Percentile(frames, 0.9);
     _state.counters["p99_ms"] = Percentile(frames, 0.99);
     _state.counters["max_ms"] = Percentile(frames, 1.0);
+    _state.counters["cpu_p50_ms"] = Percentile(cpu, 0.5);
+    _state.counters["cpu_p99_ms"] = Percentile(cpu, 0.99);
+    _state.counters["main_thread_cpu_p50_ms"] = Percentile(mainThread, 0.5);
     _state.counters["cubes"] = static_cast<double>(game.CubeCount());
 }
 BENCHMARK(MenuFrame)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();

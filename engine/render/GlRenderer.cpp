@@ -7,6 +7,7 @@
 
 #include "engine/services/SystemInfo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -183,7 +184,27 @@ class GlMesh : public GlResource
     GLuint vao = 0;
     GLuint vbo = 0;
     GLuint ebo = 0;
+    // The bytes the buffers hold room for.
+    std::size_t vertexCapacity = 0;
+    std::size_t indexCapacity = 0;
 };
+
+// Sends _bytes into the buffer bound at _target: into the room it has when it is enough (no memory is
+// handed back and asked for again), else into new room, with some to spare for a buffer that changes.
+void SendBuffer(GLenum _target, std::size_t& _capacity, const void* _data, std::size_t _bytes, GLenum _usage,
+                bool _spare)
+{
+    if (_bytes > _capacity || !_spare)
+    {
+        const std::size_t room = _spare ? std::max(_bytes, _capacity * 2) : _bytes;
+        glBufferData(_target, static_cast<GLsizeiptr>(room), room == _bytes ? _data : nullptr, _usage);
+        _capacity = room;
+        if (room == _bytes)
+            return;
+    }
+    if (_bytes > 0)
+        glBufferSubData(_target, 0, static_cast<GLsizeiptr>(_bytes), _data);
+}
 
 class GlTexture : public GlResource
 {
@@ -478,8 +499,10 @@ void GlRenderer::SetCamera(const Camera& _camera)
         glClearColor(c.r, c.g, c.b, c.a);
         m_pendingClear |= GL_COLOR_BUFFER_BIT;
     }
+    // The stencil, which nothing uses, is cleared with the depth: the software rasteriser then fills the
+    // buffer they share instead of keeping the stencil's bits of every pixel.
     if (_camera.clearDepth)
-        m_pendingClear |= GL_DEPTH_BUFFER_BIT;
+        m_pendingClear |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
 }
 
 void GlRenderer::SetBlend(bool _enabled, BlendMode _mode)
@@ -728,11 +751,10 @@ void GlRenderer::UploadMesh(const Mesh& _mesh)
     {
         const GLenum usage = _mesh.dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
         glBindBuffer(GL_ARRAY_BUFFER, gl->vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_mesh.Vertices().size() * sizeof(Vertex)),
-                     _mesh.Vertices().data(), usage);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(_mesh.Indices().size() * sizeof(std::uint32_t)),
-                     _mesh.Indices().data(), usage);
+        SendBuffer(GL_ARRAY_BUFFER, gl->vertexCapacity, _mesh.Vertices().data(),
+                   _mesh.Vertices().size() * sizeof(Vertex), usage, _mesh.dynamic);
+        SendBuffer(GL_ELEMENT_ARRAY_BUFFER, gl->indexCapacity, _mesh.Indices().data(),
+                   _mesh.Indices().size() * sizeof(std::uint32_t), usage, _mesh.dynamic);
         _mesh.gpu.version = _mesh.Version();
     }
 }
@@ -741,7 +763,7 @@ void GlRenderer::DrawMesh(const Mesh& _mesh, const Material& _material, const gl
                           const MaterialPropertyBlock* _block)
 {
     Renderer::DrawMesh(_mesh, _material, _model, _block);
-    if (_mesh.Indices().empty())
+    if (_mesh.Indices().empty() || OutsideView(_mesh, _model))
         return;
     FlushClear();
     Program& program = ProgramFor(_material, Pass::Mesh);
@@ -752,10 +774,7 @@ void GlRenderer::DrawMesh(const Mesh& _mesh, const Material& _material, const gl
     SetBlend(_material.transparent, _material.blend);
     if (program.viewVersion != m_viewVersion)
     {
-        const float aspect = TargetHeight() > 0
-                                 ? static_cast<float>(TargetWidth()) / static_cast<float>(TargetHeight())
-                                 : 1.0f;
-        const glm::mat4 viewProjection = m_camera.ProjectionMatrix(aspect) * m_camera.ViewMatrix();
+        const glm::mat4& viewProjection = ViewProjection();
         if (program.viewProjection >= 0)
             glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
         if (program.cameraPosition >= 0)
@@ -771,6 +790,41 @@ void GlRenderer::DrawMesh(const Mesh& _mesh, const Material& _material, const gl
     }
     ApplyMaterial(program, _material, _block);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_mesh.Indices().size()), GL_UNSIGNED_INT, nullptr);
+}
+
+const glm::mat4& GlRenderer::ViewProjection()
+{
+    if (m_viewProjectionVersion != m_viewVersion)
+    {
+        const float aspect = TargetHeight() > 0
+                                 ? static_cast<float>(TargetWidth()) / static_cast<float>(TargetHeight())
+                                 : 1.0f;
+        m_viewProjection = m_camera.ProjectionMatrix(aspect) * m_camera.ViewMatrix();
+        m_viewProjectionVersion = m_viewVersion;
+    }
+    return m_viewProjection;
+}
+
+bool GlRenderer::OutsideView(const Mesh& _mesh, const glm::mat4& _model)
+{
+    const std::optional<Bounds>& bounds = _mesh.GetBounds();
+    if (!bounds)
+        return false;
+    const glm::mat4 clip = ViewProjection() * _model;
+    // One bit per side of the view (left, right, bottom, top, near, far) that every corner of the box
+    // lies beyond; a box wholly beyond one side has nothing to draw. A hair of margin keeps anything
+    // touching a side, whatever the rounding of the vertex stage.
+    unsigned beyond = 0x3f;
+    for (int i = 0; i < 8 && beyond != 0; ++i)
+    {
+        const glm::vec3 sign((i & 1) != 0 ? 1.0f : -1.0f, (i & 2) != 0 ? 1.0f : -1.0f,
+                             (i & 4) != 0 ? 1.0f : -1.0f);
+        const glm::vec4 p = clip * glm::vec4(bounds->center + bounds->extents * sign, 1.0f);
+        const float w = p.w + 1e-4f * std::abs(p.w) + 1e-6f;
+        beyond &= (p.x < -w ? 1u : 0u) | (p.x > w ? 2u : 0u) | (p.y < -w ? 4u : 0u) | (p.y > w ? 8u : 0u) |
+                  (p.z < -w ? 16u : 0u) | (p.z > w ? 32u : 0u);
+    }
+    return beyond != 0;
 }
 
 void GlRenderer::DrawScreenMesh(const Mesh& _mesh, const Material& _material,
@@ -844,11 +898,10 @@ void GlRenderer::DrawUi(const UiDrawList& _list)
     }
     BindVertexArray(m_uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, m_uiVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_list.Vertices().size() * sizeof(UiVertex)),
-                 _list.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(_list.Indices().size() * sizeof(std::uint32_t)),
-                 _list.Indices().data(), GL_STREAM_DRAW);
+    SendBuffer(GL_ARRAY_BUFFER, m_uiVertexCapacity, _list.Vertices().data(),
+               _list.Vertices().size() * sizeof(UiVertex), GL_STREAM_DRAW, true);
+    SendBuffer(GL_ELEMENT_ARRAY_BUFFER, m_uiIndexCapacity, _list.Indices().data(),
+               _list.Indices().size() * sizeof(std::uint32_t), GL_STREAM_DRAW, true);
     int sentAlphaOnly = -1;
     for (const UiDrawCommand& command : _list.Commands())
     {

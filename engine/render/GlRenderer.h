@@ -63,6 +63,11 @@ class GlRenderer : public Renderer
     void SetCull(bool _enabled);
     void BindVertexArray(unsigned _vao);
     void UploadMesh(const Mesh& _mesh);
+    // The current camera's view and lens for the current target.
+    const glm::mat4& ViewProjection();
+    // Whether the mesh, placed by _model, lies wholly beyond a side of the current camera's view: its
+    // draw would make no pixel and is left out.
+    bool OutsideView(const Mesh& _mesh, const glm::mat4& _model);
     // Clears asked for by cameras wait for the next thing drawn or read: a colour clear that an opaque pass
     // over the whole target would paint over is never made, and clears of one target in a row are made
     // as one.
@@ -75,9 +80,13 @@ class GlRenderer : public Renderer
     unsigned m_uiVao = 0;
     unsigned m_uiVbo = 0;
     unsigned m_uiEbo = 0;
+    std::size_t m_uiVertexCapacity = 0;
+    std::size_t m_uiIndexCapacity = 0;
     unsigned m_emptyVao = 0;
     // Bumped at every camera or target change, so that programs know their view is stale.
     std::uint64_t m_viewVersion = 1;
+    glm::mat4 m_viewProjection{1.0f};
+    std::uint64_t m_viewProjectionVersion = 0;
     unsigned m_pendingClear = 0;
 
     // What the context has now; ~0 (or -1) means not known.

@@ -10,10 +10,14 @@ void Mesh::Set(std::vector<Vertex> _vertices, std::vector<std::uint32_t> _indice
     ++m_version;
 }
 
-std::optional<Bounds> Mesh::GetBounds() const
+const std::optional<Bounds>& Mesh::GetBounds() const
 {
+    if (m_boundsVersion == m_version)
+        return m_bounds;
+    m_boundsVersion = m_version;
+    m_bounds.reset();
     if (m_vertices.empty())
-        return std::nullopt;
+        return m_bounds;
     glm::vec3 low = m_vertices.front().position;
     glm::vec3 high = low;
     for (const Vertex& vertex : m_vertices)
@@ -21,7 +25,8 @@ std::optional<Bounds> Mesh::GetBounds() const
         low = glm::min(low, vertex.position);
         high = glm::max(high, vertex.position);
     }
-    return Bounds::FromMinMax(low, high);
+    m_bounds = Bounds::FromMinMax(low, high);
+    return m_bounds;
 }
 
 Mesh Mesh::Cube(float _size)

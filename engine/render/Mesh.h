@@ -33,8 +33,9 @@ class Mesh
     const std::vector<std::uint32_t>& Indices() const { return m_indices; }
     void Set(std::vector<Vertex> _vertices, std::vector<std::uint32_t> _indices);
     std::uint64_t Version() const { return m_version; }
-    // The box of the vertices in the mesh's own space; none for a mesh without vertices.
-    std::optional<Bounds> GetBounds() const;
+    // The box of the vertices in the mesh's own space; none for a mesh without vertices. Worked out once
+    // per change of the vertices.
+    const std::optional<Bounds>& GetBounds() const;
 
     // A cube of side _size centred on the origin, each face with its own normals and 0-1 uvs.
     static Mesh Cube(float _size = 1.0f);
@@ -47,6 +48,8 @@ class Mesh
     std::vector<Vertex> m_vertices;
     std::vector<std::uint32_t> m_indices;
     std::uint64_t m_version = 0;
+    mutable std::optional<Bounds> m_bounds;
+    mutable std::uint64_t m_boundsVersion = ~std::uint64_t{0};
 };
 
 } // namespace Engine

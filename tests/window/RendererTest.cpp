@@ -1,8 +1,11 @@
 #include "tests/support/TestSupport.h"
 #include "tests/window/WindowFixture.h"
 
+#include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <set>
+#include <utility>
+#include <vector>
 
 using namespace Engine;
 
@@ -210,5 +213,124 @@ TEST_F(RenderedFrame, ALineThatMovesIsDrawnWhereItIsNowAndAStillOneWhereItStays)
         const Image image = draw(y);
         EXPECT_EQ(Red(image.At(Width() / 2, Height() / 2)), y == 0.0f ? 255 : 0) << "at " << y;
         EXPECT_EQ(Red(image.At(Width() / 2, up)), y == 0.5f ? 255 : 0) << "at " << y;
+    }
+}
+
+// Draws wholly beyond a side of the view are left out; what touches the view, or surrounds the camera,
+// is drawn, and a mesh whose vertices change is judged by where they are now.
+TEST_F(RenderedFrame, OnlyDrawsWhollyBeyondASideOfTheViewAreLeftOut)
+{
+    const Camera camera = FlatCamera();
+    const float halfWidth = static_cast<float>(Width()) / static_cast<float>(Height());
+    const float pixel = 2.0f / static_cast<float>(Height());
+    Material material(ShaderKind::Unlit, "Red");
+    material.SetColor("_BaseColor", Color{1.0f, 0.0f, 0.0f, 1.0f});
+    const Mesh quad = Mesh::Quad(0.5f, 0.5f);
+    Mesh moving = Mesh::Quad(0.5f, 0.5f);
+    moving.dynamic = true;
+    const auto frame = [&](const std::function<void()>& _draws)
+    {
+        renderer->BeginFrame(Width(), Height());
+        renderer->SetCamera(camera);
+        _draws();
+        Image image;
+        EXPECT_TRUE(renderer->ReadPixels(image));
+        return image;
+    };
+
+    // Its right edge three pixels into the view, the rest beyond its left side.
+    Image image = frame(
+        [&]
+        {
+            renderer->DrawMesh(
+                quad, material,
+                glm::translate(glm::mat4(1.0f), {-halfWidth - 0.25f + 3.0f * pixel, 0.0f, 0.0f}));
+            renderer->DrawMesh(quad, material,
+                               glm::translate(glm::mat4(1.0f), {halfWidth + 0.3f, 0.0f, 0.0f}));
+        });
+    EXPECT_EQ(Red(image.At(0, Height() / 2)), 255) << "a quad touching the left side is drawn";
+    EXPECT_EQ(Red(image.At(Width() - 1, Height() / 2)), 0);
+    EXPECT_EQ(renderer->Records().size(), 2u) << "both draws are still recorded";
+
+    // The same mesh beyond the view, then with its vertices moved into it.
+    std::vector<Vertex> vertices = moving.Vertices();
+    for (Vertex& vertex : vertices)
+        vertex.position.x += halfWidth + 1.0f;
+    moving.Set(vertices, moving.Indices());
+    image = frame([&] { renderer->DrawMesh(moving, material, glm::mat4(1.0f)); });
+    EXPECT_EQ(Red(image.At(Width() / 2, Height() / 2)), 0);
+    for (Vertex& vertex : vertices)
+        vertex.position.x -= halfWidth + 1.0f;
+    moving.Set(vertices, moving.Indices());
+    image = frame([&] { renderer->DrawMesh(moving, material, glm::mat4(1.0f)); });
+    EXPECT_EQ(Red(image.At(Width() / 2, Height() / 2)), 255) << "moved back into the view";
+
+    // A box around the camera has corners behind it and beyond every side: it is drawn.
+    Camera inside = CubeCamera();
+    inside.position = {0.0f, 0.0f, 0.0f};
+    inside.LookAt({0.0f, 0.0f, -1.0f});
+    Material walls(ShaderKind::Unlit, "Walls");
+    walls.doubleSided = true;
+    walls.SetColor("_BaseColor", Color{1.0f, 0.0f, 0.0f, 1.0f});
+    renderer->BeginFrame(Width(), Height());
+    renderer->SetCamera(inside);
+    renderer->DrawMesh(Mesh::Cube(4.0f), walls, glm::mat4(1.0f));
+    ASSERT_TRUE(renderer->ReadPixels(image));
+    EXPECT_EQ(Red(image.At(Width() / 2, Height() / 2)), 255);
+    EXPECT_EQ(Red(image.At(2, 2)), 255);
+}
+
+// Meshes and canvas lists that change from frame to frame reuse their buffers: each frame shows what it
+// sent, neither less nor what an earlier, larger frame left.
+TEST_F(RenderedFrame, BuffersThatShrinkAndGrowDrawTheirCurrentContentsOnly)
+{
+    const Camera camera = FlatCamera();
+    Material material(ShaderKind::Unlit, "Red");
+    material.SetColor("_BaseColor", Color{1.0f, 0.0f, 0.0f, 1.0f});
+    material.doubleSided = true;
+    const Mesh single = Mesh::Quad(0.5f, 0.5f);
+    const auto squares = [&](int _count)
+    {
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+        for (int i = 0; i < _count; ++i)
+        {
+            const float x = -1.0f + static_cast<float>(i);
+            const auto first = static_cast<std::uint32_t>(vertices.size());
+            for (Vertex corner : single.Vertices())
+            {
+                corner.position.x += x;
+                vertices.push_back(corner);
+            }
+            for (const std::uint32_t index : single.Indices())
+                indices.push_back(first + index);
+        }
+        return std::make_pair(vertices, indices);
+    };
+    const int pixelsPerUnit = Height() / 2;
+    const auto column = [&](int _square) { return Width() / 2 + (_square - 1) * pixelsPerUnit; };
+    Mesh changing;
+    changing.dynamic = true;
+    for (const int count : {3, 1, 2, 3})
+    {
+        auto [vertices, indices] = squares(count);
+        changing.Set(vertices, indices);
+        UiDrawList list;
+        for (int i = 0; i < count; ++i)
+            list.AddRect({static_cast<float>(10 + 30 * i), 10.0f}, {static_cast<float>(30 + 30 * i), 30.0f},
+                         Color{0.0f, 1.0f, 0.0f, 1.0f});
+        renderer->BeginFrame(Width(), Height());
+        renderer->SetCamera(camera);
+        renderer->DrawMesh(changing, material, glm::mat4(1.0f));
+        renderer->DrawUi(list);
+        Image image;
+        ASSERT_TRUE(renderer->ReadPixels(image));
+        for (int square = 0; square < 3; ++square)
+        {
+            EXPECT_EQ(Red(image.At(column(square), Height() / 2)), square < count ? 255 : 0)
+                << count << " squares, square " << square;
+            EXPECT_EQ(Green(image.At(20 + 30 * square, Height() - 20)), square < count ? 255 : 0)
+                << count << " rects, rect " << square;
+        }
     }
 }
