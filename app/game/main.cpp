@@ -36,10 +36,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <system_error>
 
 int main(int argc, char** argv)
 {
@@ -99,17 +101,34 @@ int main(int argc, char** argv)
     Brindell::Zintar2::Definitions::GameContentTypes::RegisterAll();
     Brindell::Zintar2::Settings::GameLanguageProvider::Register();
 
-    // A level that is not there is refused before any window opens; with none asked for, the content
-    // itself is broken, and the window says so below.
-    std::string nothingToPlay;
-    if (Brindell::Zintar2::App::GameScene::FindLevel(options->levelId, error) == nullptr)
+    // A level that is not there is refused before any window opens. With none asked for, the content is
+    // read while the window opens; when it holds nothing to play, the window says so below.
+    const auto findLevel = [](const std::string& _levelId)
     {
-        if (!options->levelId.empty())
+        std::string problem;
+        return Brindell::Zintar2::App::GameScene::FindLevel(_levelId, problem) == nullptr ? problem
+                                                                                          : std::string();
+    };
+    std::future<std::string> contentRead;
+    if (!options->levelId.empty())
+    {
+        error = findLevel(options->levelId);
+        if (!error.empty())
         {
             std::cerr << "zintar2: " << error << "\n";
             return 1;
         }
-        nothingToPlay = error;
+    }
+    else
+    {
+        try
+        {
+            contentRead = std::async(std::launch::async, findLevel, std::string());
+        }
+        catch (const std::system_error&)
+        {
+            contentRead = std::async(std::launch::deferred, findLevel, std::string());
+        }
     }
 
     std::unique_ptr<Engine::Backend> backend;
@@ -134,6 +153,8 @@ int main(int argc, char** argv)
                   << (failure.empty() ? std::string("the platform refused it") : failure) << "\n";
         return 1;
     }
+    // Nothing else reads the content until it is read.
+    const std::string nothingToPlay = contentRead.valid() ? contentRead.get() : std::string();
 
     // Before the first scene, once the device can tell the player's language: the frame rate, the
     // probe addresses, and the fonts and text options of that language.
@@ -211,9 +232,9 @@ int main(int argc, char** argv)
              Brindell::Zintar2::App::AudioBuilder::Build(Brindell::Zintar2::App::AudioConfiguration::Load(),
                                                          Brindell::Zintar2::App::Ambiance::Game);
          }}};
-    Brindell::Zintar2::App::GameScene::Register(
-        scenes, {options->levelId, options->seed, &std::cout, options->screen, options->autoplay,
-                 std::move(preparation)});
+    Brindell::Zintar2::App::GameScene::Register(scenes,
+                                                {options->levelId, options->seed, &std::cout, options->screen,
+                                                 options->autoplay, std::move(preparation)});
     scenes.LoadSceneAdditive(Brindell::Zintar2::App::BootScene::NAME);
     // The profile, once the boot scene exists: loaded or started, then saved every 10 s and on quit.
     Brindell::Zintar2::SaveSystem::PlayerStateManager::Init();
