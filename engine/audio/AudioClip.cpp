@@ -210,6 +210,19 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::string _name, std::strin
     clip->m_samples.resize(converted / sizeof(std::int16_t) / CHANNELS * CHANNELS);
     std::memcpy(clip->m_samples.data(), pcm.data(), clip->m_samples.size() * sizeof(std::int16_t));
     clip->m_frameCount = static_cast<std::int64_t>(clip->m_samples.size() / CHANNELS);
+    // A sound whose two sides came out the same (a mono file) keeps one of them.
+    std::vector<std::int16_t>& samples = clip->m_samples;
+    bool same = true;
+    for (std::size_t i = 0; same && i < samples.size(); i += CHANNELS)
+        same = samples[i] == samples[i + 1];
+    if (same)
+    {
+        for (std::size_t frame = 0; frame < samples.size() / CHANNELS; ++frame)
+            samples[frame] = samples[frame * CHANNELS];
+        samples.resize(samples.size() / CHANNELS);
+        samples.shrink_to_fit();
+        clip->m_channels = 1;
+    }
     return clip;
 }
 
@@ -257,7 +270,8 @@ std::span<const std::int16_t> AudioClip::SamplesFrom(std::int64_t _frame) const
     if (_frame < 0 || _frame >= m_frameCount)
         return {};
     if (m_stream == nullptr)
-        return std::span<const std::int16_t>(m_samples).subspan(static_cast<std::size_t>(_frame) * CHANNELS);
+        return std::span<const std::int16_t>(m_samples).subspan(static_cast<std::size_t>(_frame) *
+                                                                static_cast<std::size_t>(m_channels));
     const std::int64_t index = _frame / BLOCK_FRAMES;
     Stream::Block* block = nullptr;
     for (Stream::Block& cached : m_stream->blocks)

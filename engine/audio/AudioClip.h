@@ -1,7 +1,7 @@
 // A sound at the mixer's rate, 16-bit stereo frames that voices step through. Short clips are decoded once
-// into memory; an Ogg Vorbis clip already at the mix rate in stereo (the music) is kept compressed and
-// decoded block by block as it plays, the same samples a whole decoding gives. Clips come from the
-// content (WAV or Ogg Vorbis) or are made by code.
+// into memory, with one channel when both are the same (a mono sound); an Ogg Vorbis clip already at the mix
+// rate in stereo (the music) is kept compressed and decoded block by block as it plays, the same samples a
+// whole decoding gives. Clips come from the content (WAV or Ogg Vorbis) or are made by code.
 #pragma once
 
 #include <array>
@@ -46,8 +46,10 @@ class AudioClip
     float Length() const { return static_cast<float>(FrameCount()) / SAMPLE_RATE; }
     // Whether it is decoded as it plays rather than held decoded.
     bool IsStreamed() const { return m_stream != nullptr; }
-    // The interleaved left and right samples from _frame on: at least one frame and at most up to the end of
-    // the block that holds it (the whole rest of a decoded clip); empty outside the clip. A streamed clip
+    // Samples a frame in SamplesFrom: 2 (left and right in turn), or 1 when both sides are the same.
+    int StoredChannels() const { return m_channels; }
+    // The samples of the frames from _frame on: at least one frame and at most up to the end of the block
+    // that holds it (the whole rest of a decoded clip); empty outside the clip. A streamed clip
     // decodes the block if it must, so the view lasts until the next call: the mixer reads from one thread.
     std::span<const std::int16_t> SamplesFrom(std::int64_t _frame) const;
 
@@ -56,6 +58,7 @@ class AudioClip
 
     std::string m_name;
     std::int64_t m_frameCount = 0;
+    int m_channels = CHANNELS;
     std::vector<std::int16_t> m_samples;
     std::unique_ptr<Stream> m_stream;
 };

@@ -465,6 +465,9 @@ int MixClip(float* _stereo, int _frames, const AudioClip& _clip, double& _positi
     const std::int64_t length = _clip.FrameCount();
     if (length == 0)
         return 0;
+    // Samples a frame, and where the right one is in it (the left one again in a mono clip).
+    const int stride = _clip.StoredChannels();
+    const int right = stride - 1;
     const float gainStep = (_toGain - _fromGain) / static_cast<float>(std::max(1, _frames));
     float gain = _fromGain;
     if (_pitch == 1.0f && _position == std::floor(_position))
@@ -485,14 +488,14 @@ int MixClip(float* _stereo, int _frames, const AudioClip& _clip, double& _positi
             }
             const std::span<const std::int16_t> samples = _clip.SamplesFrom(frame);
             const int run = static_cast<int>(
-                std::min<std::int64_t>(_frames - i, static_cast<std::int64_t>(samples.size() / 2)));
+                std::min<std::int64_t>(_frames - i, static_cast<std::int64_t>(samples.size()) / stride));
             if (run == 0)
                 break;
             for (int k = 0; k < run; ++k, ++i)
             {
                 const float scaled = gain * SAMPLE_SCALE;
-                _stereo[2 * i] += static_cast<float>(samples[2 * k]) * scaled;
-                _stereo[2 * i + 1] += static_cast<float>(samples[2 * k + 1]) * scaled;
+                _stereo[2 * i] += static_cast<float>(samples[stride * k]) * scaled;
+                _stereo[2 * i + 1] += static_cast<float>(samples[stride * k + right]) * scaled;
                 gain += gainStep;
             }
             frame += run;
@@ -505,12 +508,13 @@ int MixClip(float* _stereo, int _frames, const AudioClip& _clip, double& _positi
     std::int64_t windowStart = 0;
     const auto sampleAt = [&](std::int64_t _frame, int _channel)
     {
-        if (_frame < windowStart || _frame >= windowStart + static_cast<std::int64_t>(window.size() / 2))
+        if (_frame < windowStart || _frame >= windowStart + static_cast<std::int64_t>(window.size()) / stride)
         {
             window = _clip.SamplesFrom(_frame);
             windowStart = _frame;
         }
-        return static_cast<float>(window[static_cast<std::size_t>(2 * (_frame - windowStart) + _channel)]);
+        return static_cast<float>(
+            window[static_cast<std::size_t>(stride * (_frame - windowStart) + (_channel == 0 ? 0 : right))]);
     };
     for (int i = 0; i < _frames; ++i)
     {

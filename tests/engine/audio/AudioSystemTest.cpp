@@ -176,17 +176,23 @@ std::string ShippedMusic(const std::string& _name)
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-// The frames _from to _from + _count of a clip, read through its views.
+// The frames _from to _from + _count of a clip, read through its views, left and right.
 std::vector<std::int16_t> FramesOf(const AudioClip& _clip, std::int64_t _from, std::int64_t _count)
 {
     std::vector<std::int16_t> frames;
+    const auto stride = static_cast<std::size_t>(_clip.StoredChannels());
     while (_count > 0)
     {
         const std::span<const std::int16_t> view = _clip.SamplesFrom(_from);
         if (view.empty())
             break;
-        const std::int64_t taken = std::min<std::int64_t>(_count, static_cast<std::int64_t>(view.size() / 2));
-        frames.insert(frames.end(), view.begin(), view.begin() + taken * 2);
+        const std::int64_t taken =
+            std::min<std::int64_t>(_count, static_cast<std::int64_t>(view.size() / stride));
+        for (std::size_t frame = 0; frame < static_cast<std::size_t>(taken); ++frame)
+        {
+            frames.push_back(view[frame * stride]);
+            frames.push_back(view[frame * stride + stride - 1]);
+        }
         _from += taken;
         _count -= taken;
     }
@@ -251,4 +257,57 @@ TEST(AudioSystemClips, AStreamedClipMixesAsTheDecodedOneAtAnyPitchLoopedOrCut)
     for (const float pitch : {1.0f, 1.37f, 0.61f})
         for (const bool loop : {false, true})
             EXPECT_TRUE(mix(streamed, pitch, loop) == mix(whole, pitch, loop)) << pitch << " " << loop;
+}
+
+TEST(AudioSystemClips, ASoundWhoseSidesAreTheSameKeepsOneAndMixesAsBefore)
+{
+    // A stereo file at the mix rate is taken as it is: the same samples as a clip made of both sides.
+    std::vector<std::int16_t> samples;
+    std::string data;
+    for (int i = 0; i < 3000; ++i)
+    {
+        const auto sample = static_cast<std::int16_t>(12000.0 * std::sin(i * 0.07) + (i % 7) * 300);
+        samples.push_back(sample);
+        for (int side = 0; side < 2; ++side)
+            data.append(reinterpret_cast<const char*>(&sample), 2);
+    }
+    auto u32 = [](std::uint32_t _value) { return std::string(reinterpret_cast<const char*>(&_value), 4); };
+    auto u16 = [](std::uint16_t _value) { return std::string(reinterpret_cast<const char*>(&_value), 2); };
+    const std::string wav = "RIFF" + u32(36 + static_cast<std::uint32_t>(data.size())) + "WAVEfmt " +
+                            u32(16) + u16(1) + u16(2) + u32(48000) + u32(48000 * 4) + u16(4) + u16(16) +
+                            "data" + u32(static_cast<std::uint32_t>(data.size())) + data;
+    std::string error;
+    const auto shared = AudioClip::Decode("shared", wav, error);
+    ASSERT_NE(shared, nullptr) << error;
+    EXPECT_EQ(shared->StoredChannels(), 1);
+    EXPECT_EQ(shared->FrameCount(), 3000);
+    std::vector<float> stereo;
+    for (const std::int16_t sample : samples)
+        stereo.insert(stereo.end(), 2, static_cast<float>(sample) / 32767.0f);
+    const auto reference = AudioClip::FromSamples("reference", stereo);
+    ASSERT_EQ(reference->StoredChannels(), 2);
+    EXPECT_TRUE(FramesOf(*shared, 0, 3000) == FramesOf(*reference, 0, 3000));
+
+    AudioSystem audio;
+    audio.Open({.steppedClock = true, .silent = true});
+    const int voice = audio.AcquireVoice();
+    const auto mix = [&](const std::shared_ptr<const AudioClip>& _clip, float _pitch)
+    {
+        std::vector<float> out(2 * 4000);
+        audio.PlayVoice(voice, {.clip = _clip, .volume = 0.7f, .pitch = _pitch, .loop = true});
+        audio.Render(out.data(), 2500);
+        audio.StopVoice(voice);
+        audio.Render(out.data() + 2 * 2500, 1500);
+        return out;
+    };
+    for (const float pitch : {1.0f, 1.37f})
+        EXPECT_TRUE(mix(shared, pitch) == mix(reference, pitch)) << pitch;
+
+    // A mono file is spread over both sides once, and kept as one.
+    const auto beep = AudioClip::Decode("beep", SineWav(48000, 2000), error);
+    ASSERT_NE(beep, nullptr);
+    EXPECT_EQ(beep->StoredChannels(), 1);
+    const std::vector<float> heard = mix(beep, 1.0f);
+    for (std::size_t i = 0; i < heard.size(); i += 2)
+        ASSERT_EQ(heard[i], heard[i + 1]) << i;
 }
