@@ -39,6 +39,15 @@ inline std::int32_t FoldedSubBranchless(std::int32_t _a, std::int32_t _b)
     return static_cast<std::int32_t>(difference + (negative & static_cast<std::uint32_t>(MBIG)));
 }
 
+// The cell each step of the seeding writes: 21 i mod 55.
+constexpr std::array<std::uint8_t, 55> CELL_OF_SEEDING_STEP = []
+{
+    std::array<std::uint8_t, 55> cells{};
+    for (std::size_t i = 1; i < cells.size(); ++i)
+        cells[i] = static_cast<std::uint8_t>((21 * i) % 55);
+    return cells;
+}();
+
 // Truncation toward zero keeping the low 32 bits, so that no product can make the conversion undefined.
 std::int32_t TruncateToInt32(double _value)
 {
@@ -80,19 +89,19 @@ void SeededRandomNumberGenerator::FillTable()
     pending = false;
     const std::int32_t subtraction =
         seed == std::numeric_limits<std::int32_t>::min() ? MBIG : (seed < 0 ? -seed : seed);
-    std::int32_t mj = WrappingSub(MSEED, subtraction);
-    cells[55] = mj;
-    std::int32_t mk = 1;
-    // ii = 21 i mod 55, stepped rather than divided.
-    int ii = 0;
+    std::uint32_t mj = static_cast<std::uint32_t>(WrappingSub(MSEED, subtraction));
+    cells[0] = 0;
+    cells[55] = static_cast<std::int32_t>(mj);
+    std::uint32_t mk = 1;
     for (int i = 1; i < 55; ++i)
     {
-        ii += 21;
-        if (ii >= 55)
-            ii -= 55;
-        cells[ii] = mk;
-        mk = FoldedSubBranchless(mj, mk);
-        mj = cells[ii];
+        cells[CELL_OF_SEEDING_STEP[static_cast<std::size_t>(i)]] = static_cast<std::int32_t>(mk);
+        // Each value waits for the one before: both outcomes of the fold are made from the older value
+        // ahead of time, so that one subtraction and a select stand between two values.
+        const std::uint32_t difference = mj - mk;
+        const std::uint32_t folded = (mj + static_cast<std::uint32_t>(MBIG)) - mk;
+        mj = mk;
+        mk = static_cast<std::int32_t>(difference) < 0 ? folded : difference;
     }
     // Each pass subtracts cell 1 + (i + 30) mod 55 from cell i: cell i + 31 for the first 24 cells (not yet
     // changed in this pass), cell i - 24 for the rest (already changed). Both loops carry no dependence

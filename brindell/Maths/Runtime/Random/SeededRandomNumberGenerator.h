@@ -15,10 +15,17 @@ class SeededRandomNumberGenerator
     static constexpr std::int32_t MZ = 0;
 
     // A zero generator: all cells 0, so every sample is 0. Only the randomizer's default value uses it.
-    SeededRandomNumberGenerator() = default;
+    SeededRandomNumberGenerator() : cells{} {}
     // -1 seeds from the millisecond tick count. The table itself is filled at the first draw: many
     // generators (children handed to a room that is already made) are never drawn from.
     explicit SeededRandomNumberGenerator(std::int32_t _seed);
+    // Generators are passed by value everywhere; one whose table is not filled yet copies without it.
+    SeededRandomNumberGenerator(const SeededRandomNumberGenerator& _other) { CopyFrom(_other); }
+    SeededRandomNumberGenerator& operator=(const SeededRandomNumberGenerator& _other)
+    {
+        CopyFrom(_other);
+        return *this;
+    }
 
     // One counted raw sample in [0, 2147483646].
     std::int32_t NextInt() { return NextInt(true); }
@@ -42,13 +49,24 @@ class SeededRandomNumberGenerator
   private:
     std::int32_t NextInt(bool _increaseGenerationCount);
     void FillTable();
+    void CopyFrom(const SeededRandomNumberGenerator& _other)
+    {
+        seed = _other.seed;
+        generationCount = _other.generationCount;
+        inext = _other.inext;
+        inextp = _other.inextp;
+        pending = _other.pending;
+        if (!pending)
+            cells = _other.cells;
+    }
 
     std::int32_t seed = 0;
     std::int32_t generationCount = 0;
     std::int32_t inext = 0;
     std::int32_t inextp = 0;
-    // Index 0 is cleared by seeding and never used again; 1 to 55 hold the lag table.
-    std::array<std::int32_t, 56> cells{};
+    // Index 0 is cleared by seeding and never used again; 1 to 55 hold the lag table. While the table is
+    // pending its cells are not set: filling it writes every one before any is read.
+    std::array<std::int32_t, 56> cells;
     // Seeded, but the table is not filled yet.
     bool pending = false;
 };
