@@ -183,7 +183,7 @@ std::shared_ptr<const RoomDescription> GameRoomGenerator::FirstFutureRoom(const 
     const Maths::Randomization::SeededRandomizer child = randomizer.CreateChild(-1);
     if (_candidate.Length() == 0)
         return nullptr;
-    const std::shared_ptr<IRoomGenerator> first = _candidate[0];
+    IRoomGenerator* first = _candidate.RoomAt(0);
     return first != nullptr ? first->GetFutureRoom(child) : nullptr;
 }
 

@@ -55,10 +55,17 @@ bool RoomDescription::IsValid(Token _direction) const
 
 bool RoomDescription::IsImpossible() const
 {
-    for (Token direction : TokenExtensions::cardinalDirections)
-        if (IsGood(direction))
-            return false;
-    return true;
+    if (!impossible)
+    {
+        impossible = true;
+        for (Token direction : TokenExtensions::cardinalDirections)
+            if (IsGood(direction))
+            {
+                impossible = false;
+                break;
+            }
+    }
+    return *impossible;
 }
 
 std::vector<Token> RoomDescription::GetSolutionDirections() const

@@ -77,6 +77,9 @@ class RoomDescription : public IRoomGenerator, public std::enable_shared_from_th
     std::shared_ptr<const RoomRule> rule;
     DoorColors doorColors{Token::white};
     std::vector<Token> tokenColors;
+    // Whether no door obeys, judged at the first question: the room generator, the timer and the
+    // answers all ask, and nothing of a room changes after it is built.
+    mutable std::optional<bool> impossible;
 };
 
 } // namespace Brindell::Zintar2::Levels::Generation

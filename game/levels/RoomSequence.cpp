@@ -44,6 +44,14 @@ std::shared_ptr<IRoomGenerator> RoomSequence::operator[](int _index) const
     return sequence[static_cast<std::size_t>(_index)];
 }
 
+IRoomGenerator* RoomSequence::RoomAt(int _index) const
+{
+    if (!DebugTools::Assert::IsTrue(_index >= 0 && _index < Length(),
+                                    "Room index {0} is outside the {1} rooms", _index, Length()))
+        return nullptr;
+    return sequence[static_cast<std::size_t>(_index)].get();
+}
+
 std::shared_ptr<RoomSequence> RoomSequence::GenerateRoomSequence(Maths::Randomization::SeededRandomizer)
 {
     if (auto self = weak_from_this().lock())

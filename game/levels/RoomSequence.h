@@ -7,6 +7,7 @@
 #include "game/levels/RoomDescription.h"
 #include "game/levels/Token.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -33,10 +34,14 @@ class RoomSequence : public IRoomSequenceGenerator, public std::enable_shared_fr
     }
     // A room generator; none adds nothing. The same object added twice is played twice.
     void AddRoom(std::shared_ptr<IRoomGenerator> _room);
+    // Room for _count rooms without growing again.
+    void Reserve(int _count) { sequence.reserve(static_cast<std::size_t>(std::max(0, _count))); }
 
     int Length() const override { return static_cast<int>(sequence.size()); }
     // The room at _index; an index outside the sequence is logged and gives none.
     std::shared_ptr<IRoomGenerator> operator[](int _index) const;
+    // The same room, observed without taking a share of it: what a walk through the rooms needs.
+    IRoomGenerator* RoomAt(int _index) const;
     std::shared_ptr<RoomSequence>
     GenerateRoomSequence(Maths::Randomization::SeededRandomizer _randomizer) override;
 

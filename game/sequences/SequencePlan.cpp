@@ -11,6 +11,7 @@
 #include "game/sequences/tricks/OmniRuleDoors.h"
 
 #include <charconv>
+#include <span>
 
 namespace Brindell::Zintar2::Levels::Generation::Sequences
 {
@@ -94,10 +95,21 @@ bool IsColour(Token _token)
 // The values drawn so far; coin flips are stored as 1 or 0.
 struct Draws
 {
-    std::vector<std::int32_t> values;
-    std::vector<bool> made;
+    std::array<std::int32_t, SequencePlan::MAX_PICKS> values{};
+    std::array<bool, SequencePlan::MAX_PICKS> made{};
 
     Token TokenOf(int _pick) const { return static_cast<Token>(values[static_cast<std::size_t>(_pick)]); }
+};
+
+// The tokens of one list of values, held inline: a generation makes several per room.
+struct Words
+{
+    std::array<Token, SequencePlan::MAX_WORDS> tokens{};
+    std::size_t size = 0;
+
+    std::span<const Token> View() const { return {tokens.data(), size}; }
+    bool Empty() const { return size == 0; }
+    Token operator[](std::size_t _index) const { return tokens[_index]; }
 };
 
 Token Resolve(const Value& _value, const Draws& _draws)
@@ -115,13 +127,13 @@ Token Resolve(const Value& _value, const Draws& _draws)
     }
 }
 
-std::vector<Token> ResolveAll(const std::vector<Value>& _values, const Draws& _draws)
+// Lists longer than MAX_WORDS are refused when the plan is read.
+Words ResolveAll(const std::vector<Value>& _values, const Draws& _draws)
 {
-    std::vector<Token> tokens;
-    tokens.reserve(_values.size());
+    Words words;
     for (const Value& value : _values)
-        tokens.push_back(Resolve(value, _draws));
-    return tokens;
+        words.tokens[words.size++] = Resolve(value, _draws);
+    return words;
 }
 
 bool Holds(const std::vector<Condition>& _conditions, const Draws& _draws)
@@ -142,15 +154,15 @@ bool Holds(const std::vector<Condition>& _conditions, const Draws& _draws)
 std::int32_t Draw(const SequencePlan::Pick& _pick, Maths::Randomization::SeededRandomizer _child,
                   const Draws& _draws)
 {
-    std::vector<Token> excluded = ResolveAll(_pick.excluded, _draws);
+    const Words excluded = ResolveAll(_pick.excluded, _draws);
     std::optional<Token> firstExcluded;
-    if (!excluded.empty())
-        firstExcluded = excluded.front();
+    if (!excluded.Empty())
+        firstExcluded = excluded[0];
     Token token = Token::white;
     switch (_pick.kind)
     {
     case PickKind::Colour:
-        token = TokenExtensions::GetRandomColor(_child, _pick.includeRainbow, excluded);
+        token = TokenExtensions::GetRandomColor(_child, _pick.includeRainbow, excluded.View());
         break;
     case PickKind::Direction:
         token = TokenExtensions::GetRandomDirection(_child, firstExcluded);
@@ -505,6 +517,16 @@ std::shared_ptr<const SequencePlan> SequencePlan::Compile(const SequenceRecipe& 
     int roomNumber = 1;
     for (const RoomRecipe& room : _recipe.rooms)
         reader.ReadRoom(room, roomNumber++);
+    // Generating keeps the draws, the rooms and every word list inline, within these bounds.
+    if (plan->picks.size() > MAX_PICKS || plan->rooms.size() > MAX_ROOMS)
+        reader.Fail("a recipe draws at most 16 picks and adds at most 16 rooms", _recipe.id);
+    const auto tooLong = [](const std::vector<Value>& _values) { return _values.size() > MAX_WORDS; };
+    for (const Pick& pick : plan->picks)
+        if (tooLong(pick.excluded))
+            reader.Fail("a pick excludes at most 16 words", pick.name);
+    for (const Room& room : plan->rooms)
+        if (tooLong(room.rule) || (room.ink && tooLong(*room.ink)) || tooLong(room.arguments))
+            reader.Fail("a rule, an ink or the doors' arguments hold at most 16 words", _recipe.id);
     return plan;
 }
 
@@ -518,8 +540,6 @@ std::shared_ptr<RoomSequence> SequencePlan::Generate(SeededRandomizer _randomize
     }
 
     Draws draws;
-    draws.values.assign(picks.size(), 0);
-    draws.made.assign(picks.size(), false);
     int drawn = 0;
     for (std::size_t i = 0; i < picks.size(); ++i)
     {
@@ -534,9 +554,10 @@ std::shared_ptr<RoomSequence> SequencePlan::Generate(SeededRandomizer _randomize
         ++drawn;
     }
 
-    std::vector<std::shared_ptr<IRoomGenerator>> built(rooms.size());
-    std::shared_ptr<const RoomRule> previousRule;
-    std::optional<std::vector<Token>> previousInk;
+    sequence->Reserve(static_cast<int>(rooms.size()));
+    std::array<std::shared_ptr<IRoomGenerator>, MAX_ROOMS> built;
+    std::shared_ptr<const RoomRule> rule;
+    std::optional<std::vector<Token>> ink;
     std::shared_ptr<const OmniRuleDoors> ruleDoors;
     for (std::size_t i = 0; i < rooms.size(); ++i)
     {
@@ -549,21 +570,21 @@ std::shared_ptr<RoomSequence> SequencePlan::Generate(SeededRandomizer _randomize
             sequence->AddRoom(built[i]);
             continue;
         }
-        std::shared_ptr<const RoomRule> rule = previousRule;
-        std::optional<std::vector<Token>> ink = previousInk;
+        // A room that shares the previous rule keeps its rule object and its ink as they are.
         if (!room.sharesPreviousRule)
         {
-            const std::vector<Token> words = ResolveAll(room.rule, draws);
-            rule = room.singleWordRule ? std::make_shared<const RoomRule>(words.front())
-                                       : std::make_shared<const RoomRule>(words);
+            const Words words = ResolveAll(room.rule, draws);
+            rule = room.singleWordRule ? std::make_shared<const RoomRule>(words[0])
+                                       : std::make_shared<const RoomRule>(words.View());
             ink.reset();
             if (room.ink)
-                ink = ResolveAll(*room.ink, draws);
+            {
+                const Words inkWords = ResolveAll(*room.ink, draws);
+                ink.emplace(inkWords.View().begin(), inkWords.View().end());
+            }
         }
-        previousRule = rule;
-        previousInk = ink;
 
-        std::vector<Token> arguments = ResolveAll(room.arguments, draws);
+        const Words arguments = ResolveAll(room.arguments, draws);
         RoomFromFunctions::RoomDoorFunc doors;
         switch (room.doors)
         {
@@ -576,7 +597,7 @@ std::shared_ptr<RoomSequence> SequencePlan::Generate(SeededRandomizer _randomize
             break;
         case DoorKind::Random:
             doors = Colors::RandomDoorColors(
-                arguments.empty() ? std::nullopt : std::optional<Token>(arguments[0]), room.includeRainbow);
+                arguments.Empty() ? std::nullopt : std::optional<Token>(arguments[0]), room.includeRainbow);
             break;
         case DoorKind::OnlyOne:
             doors = Colors::DoorsWithOnlyOneColorSolution(arguments[0], room.includeRainbow);

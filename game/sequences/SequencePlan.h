@@ -22,6 +22,11 @@ class SequencePlan
   public:
     using SeededRandomizer = Maths::Randomization::SeededRandomizer;
 
+    // Bounds of a recipe, so that generating keeps its draws and word lists inline.
+    static constexpr std::size_t MAX_PICKS = 16;
+    static constexpr std::size_t MAX_ROOMS = 16;
+    static constexpr std::size_t MAX_WORDS = 16;
+
     // Logs every mistake of the recipe with its id; a plan with mistakes builds an empty sequence.
     static std::shared_ptr<const SequencePlan> Compile(const SequenceRecipe& _recipe);
 

@@ -48,7 +48,7 @@ NormalLevelModifier::DefaultGetNextRoomDescription(Generation::GameRoomGenerator
         index = 0;
     }
     _cursor.indexInSequence = index;
-    std::shared_ptr<Generation::IRoomGenerator> roomFactory = (*_cursor.currentSequence)[index];
+    Generation::IRoomGenerator* roomFactory = _cursor.currentSequence->RoomAt(index);
     const Maths::Randomization::SeededRandomizer child = _randomizer.CreateChild(-1);
     std::shared_ptr<const Generation::RoomDescription> room =
         roomFactory != nullptr ? roomFactory->GetRoom(child) : nullptr;

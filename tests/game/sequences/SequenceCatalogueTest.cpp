@@ -136,6 +136,15 @@ TEST(SequencePlan, AMistakeInARecipesWordsIsReportedAndBuildsNoRoom)
         {"a condition on an unknown pick", "c:colour", {"c", "", "plain", "colour(t)"}, "unknown condition"},
         {"a room repeating itself", "c:colour", {"", "", "same 1"}, "earlier room"},
         {"a shared rule with no room before", "c:colour", {"=", "", "plain"}, "a room before it"},
+        {"seventeen picks",
+         "a:colour b:colour c:colour d:colour e:colour f:colour g:colour h:colour i:colour j:colour k:colour "
+         "l:colour m:colour n:colour o:colour p:colour q:colour",
+         {"a", "", "plain"},
+         "at most 16 picks"},
+        {"a rule of seventeen words",
+         "c:colour",
+         {"not not not not not not not not not not not not not not not not c", "", "plain"},
+         "at most 16 words"},
     };
     for (const Case& c : cases)
     {
