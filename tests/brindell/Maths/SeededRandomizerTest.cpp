@@ -316,6 +316,24 @@ TEST(SeededRandomNumberGenerator, CopiesCarryTheWholeTable)
     EXPECT_EQ(copy.GenerationCount(), 101);
 }
 
+TEST(SeededRandomNumberGenerator, AGeneratorNotDrawnFromYetCopiesAndReplacesOneThatWas)
+{
+    const SeededRandomNumberGenerator fresh(1234);
+    SeededRandomNumberGenerator copy = fresh;
+    SeededRandomNumberGenerator replaced(77);
+    replaced.NextInt();
+    replaced = fresh;
+    SeededRandomNumberGenerator reference(1234);
+    for (int i = 0; i < 100; ++i)
+    {
+        const std::int32_t expected = reference.NextInt();
+        EXPECT_EQ(copy.NextInt(), expected);
+        EXPECT_EQ(replaced.NextInt(), expected);
+    }
+    EXPECT_TRUE(copy == reference);
+    EXPECT_TRUE(fresh == SeededRandomNumberGenerator(1234));
+}
+
 TEST(SerializableSeededRandomizer, IsStoredUnderItsFieldNamesAndReplays)
 {
     SerializableSeededRandomizer snapshot = SeededRandomizer(42, 3).ToSerializableData();
