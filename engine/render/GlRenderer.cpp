@@ -351,6 +351,15 @@ glm::vec4 DefaultFor(const std::string& _name)
                ? glm::vec4(1.0f)
                : glm::vec4(0.0f);
 }
+
+// What a material gives one of the shader's values (not a texture), as it is sent.
+glm::vec4 PropertyValue(const GlRenderer::Program::Uniform& _uniform, const Material& _material,
+                        const MaterialPropertyBlock* _block)
+{
+    if (_uniform.type == GL_FLOAT || _uniform.type == GL_INT || _uniform.type == GL_BOOL)
+        return glm::vec4(_material.ResolveFloat(_block, _uniform.name, DefaultFor(_uniform.name).x));
+    return _material.ResolveVector(_block, _uniform.name, DefaultFor(_uniform.name));
+}
 } // namespace
 
 GlRenderer::GlRenderer()
@@ -372,6 +381,10 @@ GlRenderer::~GlRenderer()
     }
     if (m_emptyVao != 0)
         glDeleteVertexArrays(1, &m_emptyVao);
+    if (m_still.frameBuffer != 0)
+        glDeleteFramebuffers(1, &m_still.frameBuffer);
+    if (m_still.texture != 0)
+        glDeleteTextures(1, &m_still.texture);
     --g_liveRenderers;
 }
 
@@ -659,11 +672,7 @@ void GlRenderer::ApplyMaterial(Program& _program, const Material& _material,
             uniform.sentTexture = id;
             continue;
         }
-        glm::vec4 value;
-        if (uniform.type == GL_FLOAT || uniform.type == GL_INT || uniform.type == GL_BOOL)
-            value = glm::vec4(_material.ResolveFloat(_block, uniform.name, DefaultFor(uniform.name).x));
-        else
-            value = _material.ResolveVector(_block, uniform.name, DefaultFor(uniform.name));
+        const glm::vec4 value = PropertyValue(uniform, _material, _block);
         if (value == uniform.sent)
             continue;
         uniform.sent = value;
@@ -868,6 +877,13 @@ void GlRenderer::DrawFullScreen(const Material& _material, const MaterialPropert
     // An opaque pass that writes every pixel of the target leaves nothing of a colour clear.
     if (!_material.transparent && !program.discards)
         m_pendingClear &= ~static_cast<unsigned>(GL_COLOR_BUFFER_BIT);
+    const StillUse still = PrepareStillPass(program, _material, _block);
+    if (still == StillUse::Copy)
+    {
+        // Put back as it was drawn; the window's depth clear still waits for the next draw.
+        CopyStillPass(false);
+        return;
+    }
     FlushClear();
     UseProgram(program);
     BindVertexArray(m_emptyVao);
@@ -877,6 +893,77 @@ void GlRenderer::DrawFullScreen(const Material& _material, const MaterialPropert
     ApplyMaterial(program, _material, _block);
     // One triangle past the corners covers the target; the vertex stage places it from its index.
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (still == StillUse::DrawAndKeep)
+        CopyStillPass(true);
+}
+
+GlRenderer::StillUse GlRenderer::PrepareStillPass(Program& _program, const Material& _material,
+                                                  const MaterialPropertyBlock* _block)
+{
+    // Only what the material's values decide can be kept: no clock, no light, no camera, no texture.
+    if (m_target != nullptr || _material.transparent || _program.discards || _program.time >= 0 ||
+        _program.lightDirection >= 0 || _program.lightColor >= 0 || _program.ambient >= 0 ||
+        _program.cameraPosition >= 0 || m_width <= 0 || m_height <= 0 || m_still.broken)
+        return StillUse::Draw;
+    std::vector<glm::vec4>& values = m_still.scratch;
+    values.clear();
+    for (const Program::Uniform& uniform : _program.properties)
+    {
+        if (uniform.type == GL_SAMPLER_2D)
+            return StillUse::Draw;
+        values.push_back(PropertyValue(uniform, _material, _block));
+    }
+    StillPass& still = m_still;
+    if (still.program == _program.id && still.width == m_width && still.height == m_height &&
+        still.values == values)
+        return still.kept ? StillUse::Copy : StillUse::DrawAndKeep;
+    still.program = _program.id;
+    still.width = m_width;
+    still.height = m_height;
+    still.values.swap(values);
+    still.kept = false;
+    return StillUse::Draw;
+}
+
+void GlRenderer::CopyStillPass(bool _keep)
+{
+    StillPass& still = m_still;
+    if (_keep)
+    {
+        if (still.texture == 0)
+        {
+            glGenTextures(1, &still.texture);
+            glGenFramebuffers(1, &still.frameBuffer);
+        }
+        if (m_state.activeUnit != 0)
+        {
+            glActiveTexture(GL_TEXTURE0);
+            m_state.activeUnit = 0;
+        }
+        glBindTexture(GL_TEXTURE_2D, still.texture);
+        m_state.textures[0] = still.texture;
+        // Laid out as the window's pixels (blue first), so that a copy either way is a copy of memory.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, still.frameBuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, still.texture, 0);
+        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!complete)
+        {
+            Log::Error("Renderer: the backdrop's picture cannot be kept; it is drawn every frame");
+            still.broken = true;
+            return;
+        }
+    }
+    // The window's rows run the other way round from a texture's in some drivers: both copies turn the
+    // picture over, so it comes back as it was, and the software renderer copies its rows as they are.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _keep ? 0 : still.frameBuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _keep ? still.frameBuffer : 0);
+    glBlitFramebuffer(0, 0, m_width, m_height, 0, m_height, m_width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    still.kept = true;
 }
 
 void GlRenderer::DrawUi(const UiDrawList& _list)

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine
 {
@@ -68,6 +69,19 @@ class GlRenderer : public Renderer
     // Whether the mesh, placed by _model, lies wholly beyond a side of the current camera's view: its
     // draw would make no pixel and is left out.
     bool OutsideView(const Mesh& _mesh, const glm::mat4& _model);
+    // A still backdrop: an opaque pass over the whole window that reads no texture and no clock draws the
+    // same pixels as long as its values and the window's size stay. Drawn the same way two frames running,
+    // its picture is kept, and later frames copy it back instead of shading every pixel again.
+    enum class StillUse
+    {
+        Draw,        // drawn as usual
+        DrawAndKeep, // drawn, then its picture kept
+        Copy,        // its kept picture copied back
+    };
+    StillUse PrepareStillPass(Program& _program, const Material& _material,
+                              const MaterialPropertyBlock* _block);
+    // Keeps the window's picture (_keep) or puts the kept one back.
+    void CopyStillPass(bool _keep);
     // Clears asked for by cameras wait for the next thing drawn or read: a colour clear that an opaque pass
     // over the whole target would paint over is never made, and clears of one target in a row are made
     // as one.
@@ -88,6 +102,21 @@ class GlRenderer : public Renderer
     glm::mat4 m_viewProjection{1.0f};
     std::uint64_t m_viewProjectionVersion = 0;
     unsigned m_pendingClear = 0;
+
+    // The last still pass over the window: what drew it and, once drawn alike twice running, its picture
+    // (a backdrop in the middle of a fade changes every frame and is never kept).
+    struct StillPass
+    {
+        unsigned frameBuffer = 0;
+        unsigned texture = 0;
+        int width = 0;
+        int height = 0;
+        unsigned program = 0;
+        std::vector<glm::vec4> values;
+        std::vector<glm::vec4> scratch;
+        bool kept = false;
+        bool broken = false; // the picture cannot be kept here: drawn every frame
+    } m_still;
 
     // What the context has now; ~0 (or -1) means not known.
     struct State

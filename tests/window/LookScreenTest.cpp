@@ -13,6 +13,7 @@
 #include "game/app/GameMaterials.h"
 #include "game/app/RewindFilter.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 
 using namespace Engine;
@@ -172,4 +173,46 @@ TEST_F(LookScreen, TheRewindTurnsTheSceneColdAndGreyAndWeightZeroLeavesItAlone)
     const Rgb backgroundAfter = Mean(rewound, 20, 20);
     EXPECT_GT(backgroundAfter.b, backgroundAfter.r);
     EXPECT_LT(backgroundAfter.r, backgroundBefore.r);
+}
+
+TEST_F(LookScreen, AStillBackdropKeptAcrossFramesIsThePictureItsShaderDrawsAndAChangedOneIsShadedAnew)
+{
+    Material backdrop("Gradient", "StillBackdrop");
+    backdrop.SetColor("_StartColor", {0.5f, 0.05f, 0.05f, 1.0f});
+    backdrop.SetColor("_EndColor", {0.6f, 0.8f, 1.0f, 1.0f});
+    backdrop.SetFloat("_EndPercent", 1.0f);
+    backdrop.SetFloat("_Angle", 135.0f);
+    const Mesh cube = MeshShapes::RoundedBox(glm::vec3(0.5f), 0.1f, 4);
+    Material white(ShaderKind::Unlit, "White");
+    Camera camera;
+    camera.position = {1.5f, 1.2f, 2.0f};
+    camera.LookAt(glm::vec3(0.0f));
+    // The backdrop, then a cube over part of it: the cube must find the depth cleared every frame.
+    const auto frame = [&](float _cubeDistance)
+    {
+        renderer->BeginFrame(Width(), Height());
+        renderer->SetCamera(camera);
+        renderer->DrawFullScreen(backdrop);
+        const glm::vec3 away = -glm::normalize(camera.position) * _cubeDistance;
+        renderer->DrawMesh(cube, white, glm::translate(glm::mat4(1.0f), away));
+        Image image;
+        EXPECT_TRUE(renderer->ReadPixels(image));
+        return image;
+    };
+    const Image shaded = frame(0.0f);
+    // Drawn alike twice, then copied back in the frames after: every byte as the shader drew it.
+    for (int repeat = 0; repeat < 3; ++repeat)
+        EXPECT_EQ(frame(0.0f).Pixels(), shaded.Pixels()) << "frame " << repeat + 2;
+    // A cube further back than the last frame's is still drawn: the copied picture left the depth cleared.
+    EXPECT_EQ(At(frame(0.3f), Width() / 2, Height() / 2).Sum(), 3 * 255);
+
+    // New colours: the picture follows at once, is then kept again, and a drawing of the same values by a
+    // renderer that never kept one agrees with it.
+    backdrop.SetColor("_StartColor", {0.1f, 0.6f, 0.2f, 1.0f});
+    const Image changed = frame(0.0f);
+    EXPECT_NE(changed.Pixels(), shaded.Pixels());
+    for (int repeat = 0; repeat < 3; ++repeat)
+        EXPECT_EQ(frame(0.0f).Pixels(), changed.Pixels()) << "frame " << repeat + 2 << " after the change";
+    renderer = Renderer::Create(*m_backend);
+    EXPECT_EQ(frame(0.0f).Pixels(), changed.Pixels());
 }
