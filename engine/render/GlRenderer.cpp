@@ -630,6 +630,8 @@ unsigned GlRenderer::BindTexture(const std::shared_ptr<Texture>& _texture, int _
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         texture->gpu.version = texture->Version();
+        // The card has it now: a picture that can be read again needs no copy here.
+        texture->LetGoOfPixels();
     }
     return gl->id;
 }

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/Log.h"
+
 namespace Engine
 {
 
@@ -39,10 +41,36 @@ std::shared_ptr<Texture> Texture::White()
     return white;
 }
 
+const std::vector<std::uint8_t>& Texture::Pixels() const
+{
+    if (m_letGo)
+    {
+        m_letGo = false;
+        const std::size_t size = static_cast<std::size_t>(m_width) * m_height * BytesPerPixel();
+        if (!m_reread(m_pixels) || m_pixels.size() != size)
+        {
+            Log::Warning("Texture " + name + ": its picture could not be read again; it is drawn blank");
+            m_pixels.assign(size, 0);
+        }
+    }
+    return m_pixels;
+}
+
 std::vector<std::uint8_t>& Texture::EditPixels()
 {
+    Pixels();
+    // Edited, they are no longer the file's.
+    m_reread = nullptr;
     ++m_version;
     return m_pixels;
+}
+
+void Texture::LetGoOfPixels()
+{
+    if (!m_reread || m_letGo)
+        return;
+    std::vector<std::uint8_t>().swap(m_pixels);
+    m_letGo = true;
 }
 
 } // namespace Engine

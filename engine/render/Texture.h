@@ -1,11 +1,14 @@
 // A picture for materials and the canvas: pixels kept in memory, sent to the graphics card on
-// first use and again after each change. Alpha textures (one channel) hold glyph coverage.
+// first use and again after each change. Alpha textures (one channel) hold glyph coverage. A picture that
+// can be read again from its file lets go of its pixels once the card has them, and reads them again
+// whenever they are asked for (a new graphics context, a reader).
 #pragma once
 
 #include "engine/render/GpuResource.h"
 #include "engine/render/Image.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,9 +35,16 @@ class Texture
     int Height() const { return m_height; }
     TextureFormat Format() const { return m_format; }
     int BytesPerPixel() const { return m_format == TextureFormat::Rgba8 ? 4 : 1; }
-    const std::vector<std::uint8_t>& Pixels() const { return m_pixels; }
-    // Changing the pixels through here marks the texture for another upload.
+    const std::vector<std::uint8_t>& Pixels() const;
+    // Changing the pixels through here marks the texture for another upload (and keeps them from then on).
     std::vector<std::uint8_t>& EditPixels();
+    // How to read the same pixels again; true when it did (same size), else they stay empty.
+    using Reread = std::function<bool(std::vector<std::uint8_t>&)>;
+    void SetReread(Reread _reread) { m_reread = std::move(_reread); }
+    // Called by the renderer once the card holds the pixels: lets go of them when they can be read again.
+    void LetGoOfPixels();
+    // Whether the pixels are let go until asked for.
+    bool PixelsLetGo() const { return m_letGo; }
     std::uint64_t Version() const { return m_version; }
 
     bool linearFilter = true;
@@ -52,8 +62,10 @@ class Texture
     int m_width;
     int m_height;
     TextureFormat m_format;
-    std::vector<std::uint8_t> m_pixels;
+    mutable std::vector<std::uint8_t> m_pixels;
     std::uint64_t m_version = 1;
+    Reread m_reread;
+    mutable bool m_letGo = false;
 };
 
 } // namespace Engine

@@ -174,6 +174,13 @@ void FlipRows(Image& _image)
                          pixels.begin() + bottom * row);
 }
 
+// What a picture file becomes before it is a texture.
+void PrepareForTexture(Image& _image)
+{
+    BleedIntoTransparent(_image);
+    FlipRows(_image);
+}
+
 std::filesystem::path PicturePath(const State& _state, std::string_view _name, bool _double)
 {
     return _state.folder / (std::string(_name) + (_double ? "@2x.png" : ".png"));
@@ -202,9 +209,19 @@ bool Load(State& _state, std::string_view _name, Sprite& _sprite)
     else if (!std::filesystem::exists(PicturePath(_state, _name, false)) ||
              !Image::LoadPng(PicturePath(_state, _name, false).string(), image))
         return false;
-    BleedIntoTransparent(image);
-    FlipRows(image);
+    PrepareForTexture(image);
     auto texture = Texture::FromImage(image);
+    // Once on the graphics card, the pixels are read from the same file again only if they are needed.
+    texture->SetReread(
+        [file = PicturePath(_state, _name, isDouble).string()](std::vector<std::uint8_t>& _pixels)
+        {
+            Image again;
+            if (!Image::LoadPng(file, again))
+                return false;
+            PrepareForTexture(again);
+            _pixels = std::move(again.Pixels());
+            return true;
+        });
     texture->name = std::string(_name);
     texture->mipmaps = true;
     _sprite = Sprite{};

@@ -334,3 +334,39 @@ TEST_F(RenderedFrame, BuffersThatShrinkAndGrowDrawTheirCurrentContentsOnly)
         }
     }
 }
+
+TEST_F(RenderedFrame, APictureThatCanBeReadAgainLetsGoOfItsPixelsOnceSentAndIsReadAgainForANewContext)
+{
+    const std::vector<std::uint8_t> green = {0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
+    auto texture = std::make_shared<Texture>(2, 2, TextureFormat::Rgba8);
+    texture->EditPixels() = green;
+    int reads = 0;
+    texture->SetReread(
+        [&](std::vector<std::uint8_t>& _pixels)
+        {
+            ++reads;
+            _pixels = green;
+            return true;
+        });
+    const auto draw = [&]
+    {
+        renderer->BeginFrame(Width(), Height());
+        Camera camera;
+        camera.backgroundColor = Color::Black();
+        renderer->SetCamera(camera);
+        UiDrawList canvas;
+        canvas.AddRect({0.0f, 0.0f}, {100.0f, 100.0f}, Color::White(), texture);
+        renderer->DrawUi(canvas);
+        Image image;
+        EXPECT_TRUE(renderer->ReadPixels(image));
+        return Green(image.At(50, Height() - 50));
+    };
+    EXPECT_EQ(draw(), 255);
+    EXPECT_TRUE(texture->PixelsLetGo());
+    EXPECT_EQ(reads, 0);
+    // A new window and context: the picture is sent again, read from where it came from.
+    Open(640, 360);
+    EXPECT_EQ(draw(), 255);
+    EXPECT_EQ(reads, 1);
+    EXPECT_TRUE(texture->PixelsLetGo());
+}
