@@ -10,6 +10,7 @@
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/files/InstanceLock.h"
@@ -42,6 +43,12 @@
 #include <optional>
 #include <sstream>
 #include <system_error>
+
+namespace
+{
+// The seed of the effects' random source in a recorded run.
+constexpr unsigned REPLAY_EFFECTS_SEED = 20261227u;
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -137,9 +144,12 @@ int main(int argc, char** argv)
     else
         backend = std::make_unique<Engine::SdlBackend>();
     // A run on a stepped clock (always so headless) is a replay: it asks nothing of the network, so that
-    // the server's date never makes two runs differ.
+    // the server's date never makes two runs differ, and its effects draw from one fixed seed.
     if (options->headless || options->steppedClock)
+    {
         Engine::Device::OverrideInternetReachability(Engine::NetworkReachability::NotReachable);
+        Engine::Random::Seed(REPLAY_EFFECTS_SEED);
+    }
     Engine::Application application(std::move(backend));
     Engine::BackendSettings settings;
     settings.width = options->width;

@@ -1,4 +1,4 @@
-// One process-wide generator seeded from the system's entropy source.
+// One process-wide generator, seeded from the system's entropy source until told otherwise.
 #include "engine/core/Random.h"
 
 #include <cstdint>
@@ -14,6 +14,11 @@ std::mt19937& Generator()
     return generator;
 }
 } // namespace
+
+void Random::Seed(unsigned _seed)
+{
+    Generator().seed(_seed);
+}
 
 float Random::Value()
 {

@@ -1,5 +1,6 @@
-// The engine's global unseeded random source, for effects that need no reproducibility (particles,
-// jitter). Anything that must replay from a seed uses the game's seeded randomizer instead.
+// The engine's global random source, for effects that need no reproducibility (particles, jitter),
+// seeded from the system's entropy unless a recorded run fixes its seed. Anything that must replay
+// from a seed in the game's rules uses the game's seeded randomizer instead.
 #pragma once
 
 namespace Engine
@@ -10,6 +11,8 @@ class Random
   public:
     Random() = delete;
 
+    // Starts the sequence again from _seed: a recorded run draws the same effects every time.
+    static void Seed(unsigned _seed);
     // Uniform in [0, 1], both ends included.
     static float Value();
     // Uniform in [_min, _max].

@@ -127,3 +127,27 @@ TEST(RenderTextTool, DrawsTheTranslationOfAKey)
         ZtTest::RunTool({"render-text", "--lang", "xx", "--key", "token.right", "--out", "x.png"}).exitCode,
         1);
 }
+
+TEST(WindowGame, ARunOnASteppedClockDrawsTheSamePicturesEveryTime)
+{
+    // A recorded run replays: the level's rooms from its seed, time a frame per frame, and the effects
+    // (particles, the auto-player's choices, the backdrop) from one fixed seed, so that two runs can be
+    // compared pixel by pixel.
+    ZtTest::TempDir folder;
+    const auto script = folder.Path() / "script.txt";
+    ZtTest::WriteFile(script, "1.0 press 320 325\n1.1 release 320 325\n3.0 press 320 325\n3.1 release 320 325\n");
+    std::vector<std::string> pictures;
+    for (const char* run : {"first", "second"})
+    {
+        const auto shot = folder.Path() / (std::string(run) + ".png");
+        const auto data = folder.Path() / run;
+        const auto result = ZtTest::RunGame({"--stepped-clock", "--size", "640x360", "--level", "WorldTwists-8",
+                                             "--seed", "7", "--autoplay", "--frames", "240", "--data-dir",
+                                             data.string(), "--script", script.string(), "--screenshot",
+                                             shot.string()});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        pictures.push_back(ZtTest::ReadFile(shot));
+    }
+    ASSERT_FALSE(pictures[0].empty());
+    EXPECT_TRUE(pictures[0] == pictures[1]) << "two recorded runs drew different last frames";
+}
