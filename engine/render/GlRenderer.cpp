@@ -232,6 +232,14 @@ class GlFrameBuffer : public GlResource
     GLuint depth = 0;
 };
 
+// The value a material gives when it names nothing: colours white, the rest zero.
+glm::vec4 DefaultFor(const std::string& _name)
+{
+    return _name == "_BaseColor" || _name == "_Color" || _name == "_Alpha" || _name == "_Progress"
+               ? glm::vec4(1.0f)
+               : glm::vec4(0.0f);
+}
+
 // A property of the material whose value has not been sent yet.
 constexpr float UNSENT = 3.4e38f;
 } // namespace
@@ -246,6 +254,8 @@ struct GlRenderer::Program
         GLenum type = 0;
         int unit = -1;
         glm::vec4 sent{UNSENT};
+        // What it takes when the material names nothing.
+        glm::vec4 fallback{0.0f};
         GLuint sentTexture = ~0u;
     };
 
@@ -319,6 +329,7 @@ struct GlRenderer::Program
                 property.name = uniform;
                 property.location = location;
                 property.type = type;
+                property.fallback = DefaultFor(uniform);
                 if (type == GL_SAMPLER_2D)
                 {
                     property.unit = nextUnit++;
@@ -344,21 +355,42 @@ std::unique_ptr<GlRenderer::Program> BuildProgram(const char* _vertex, const cha
     return program;
 }
 
-// The value a material gives when it names nothing: colours white, the rest zero.
-glm::vec4 DefaultFor(const std::string& _name)
+// The value of that name as the object sees it: its block's when the block has the name, else the
+// material's; null when neither has it. One look-up in each, where asking first and reading then is two.
+const MaterialValue* FindValue(const Material& _material, const MaterialPropertyBlock* _block,
+                               const std::string& _name)
 {
-    return _name == "_BaseColor" || _name == "_Color" || _name == "_Alpha" || _name == "_Progress"
-               ? glm::vec4(1.0f)
-               : glm::vec4(0.0f);
+    if (_block != nullptr && !_block->IsEmpty())
+    {
+        const auto found = _block->Values().find(_name);
+        if (found != _block->Values().end())
+            return &found->second;
+    }
+    const auto found = _material.Values().find(_name);
+    return found != _material.Values().end() ? &found->second : nullptr;
 }
 
-// What a material gives one of the shader's values (not a texture), as it is sent.
+// What a material gives one of the shader's values (not a texture), as it is sent: the value of the kind
+// the shader reads, else the shader's default for that name.
 glm::vec4 PropertyValue(const GlRenderer::Program::Uniform& _uniform, const Material& _material,
                         const MaterialPropertyBlock* _block)
 {
+    const MaterialValue* value = FindValue(_material, _block, _uniform.name);
     if (_uniform.type == GL_FLOAT || _uniform.type == GL_INT || _uniform.type == GL_BOOL)
-        return glm::vec4(_material.ResolveFloat(_block, _uniform.name, DefaultFor(_uniform.name).x));
-    return _material.ResolveVector(_block, _uniform.name, DefaultFor(_uniform.name));
+    {
+        const float* number = value != nullptr ? std::get_if<float>(value) : nullptr;
+        return glm::vec4(number != nullptr ? *number : _uniform.fallback.x);
+    }
+    const glm::vec4* vector = value != nullptr ? std::get_if<glm::vec4>(value) : nullptr;
+    return vector != nullptr ? *vector : _uniform.fallback;
+}
+
+std::shared_ptr<Texture> TextureValue(const GlRenderer::Program::Uniform& _uniform, const Material& _material,
+                                      const MaterialPropertyBlock* _block)
+{
+    const MaterialValue* value = FindValue(_material, _block, _uniform.name);
+    const auto* texture = value != nullptr ? std::get_if<std::shared_ptr<Texture>>(value) : nullptr;
+    return texture != nullptr ? *texture : nullptr;
 }
 } // namespace
 
@@ -670,7 +702,7 @@ void GlRenderer::ApplyMaterial(Program& _program, const Material& _material,
     {
         if (uniform.type == GL_SAMPLER_2D)
         {
-            const unsigned id = BindTexture(_material.ResolveTexture(_block, uniform.name), uniform.unit);
+            const unsigned id = BindTexture(TextureValue(uniform, _material, _block), uniform.unit);
             uniform.sentTexture = id;
             continue;
         }
