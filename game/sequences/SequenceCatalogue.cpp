@@ -114,7 +114,9 @@ std::shared_ptr<IRoomSequenceGenerator> SequenceCatalogue::Provide(std::string_v
     }
     if (!entry->function)
     {
-        std::shared_ptr<const SequencePlan> plan = PlanOf(_id);
+        // The entry keeps its plan for the whole run, so the function only observes it: a function that
+        // holds nothing but a pointer is copied into every generator without an allocation.
+        const SequencePlan* plan = PlanOf(_id).get();
         entry->function = [plan](Maths::Randomization::SeededRandomizer _randomizer)
         { return plan->Generate(_randomizer); };
     }
