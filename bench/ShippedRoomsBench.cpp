@@ -1,6 +1,6 @@
 // What a shipped room costs beside the raw draws it is made of: every level of the shipped content is
-// generated whole in a few rounds of seeds, and the time per room is divided by the time its raw samples
-// alone take (the same number of draws from one generator, measured in the same run). The figure to keep
+// generated whole in rounds of seeds, and the time per room is divided by the time its raw samples alone
+// take (the same number of draws from one generator, timed right after each round). The figure to keep
 // is the ratio: at most 45.
 #include "brindell/Collections/Runtime-Pooling/PoolList.h"
 #include "brindell/Collections/Runtime/Definitions/GameConfig.h"
@@ -42,25 +42,17 @@ const std::vector<const LevelDefinition*>& ShippedLevels()
     return shipped;
 }
 
-// Seconds for one raw sample, drawn back to back from one generator: the fastest of a few rounds.
-double SecondsPerRawDraw()
+// Seconds for one raw sample, drawn back to back from one generator.
+double SecondsPerRawDraw(Brindell::Maths::Randomization::SeededRandomizer& _randomizer)
 {
-    Brindell::Maths::Randomization::SeededRandomizer randomizer(12345);
-    constexpr int ROUNDS = 5;
-    constexpr int DRAWS = 4'000'000;
-    double fastest = 0.0;
+    constexpr int DRAWS = 1'000'000;
     std::int64_t sum = 0;
-    for (int round = 0; round < ROUNDS; ++round)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < DRAWS; ++i)
-            sum += randomizer.IntValue();
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        fastest = round == 0 ? seconds : std::min(fastest, seconds);
-    }
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < DRAWS; ++i)
+        sum += _randomizer.IntValue();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     benchmark::DoNotOptimize(sum);
-    return fastest / DRAWS;
+    return seconds / DRAWS;
 }
 
 // Every shipped level generated whole once, from the seeds after _seed.
@@ -97,8 +89,9 @@ ShippedRun GenerateShippedLevels(const std::vector<const LevelDefinition*>& _lev
     return run;
 }
 
-// Other work on a shared machine only ever slows a round down, so both sides keep their fastest round:
-// the ratio then compares the code, not the load. The mean over every round is printed beside it.
+// The load of a shared machine changes from one moment to the next: each round of rooms is weighed against
+// raw draws timed right after it, and the median of the rounds' ratios is the figure kept. The fastest
+// round of each kind is printed beside it.
 void BM_ShippedRoomsAgainstTheirRawDraws(benchmark::State& _state)
 {
     Engine::Log::SetEchoEnabled(false);
@@ -108,30 +101,31 @@ void BM_ShippedRoomsAgainstTheirRawDraws(benchmark::State& _state)
         _state.SkipWithError("no shipped level found");
         return;
     }
+    Brindell::Maths::Randomization::SeededRandomizer drawn(12345);
     int seed = 0;
-    ShippedRun all;
+    std::vector<double> ratios;
     ShippedRun fastest;
+    double fastestDraw = 0.0;
     for (auto _ : _state)
     {
         const ShippedRun run = GenerateShippedLevels(levels, seed);
-        all.seconds += run.seconds;
-        all.rooms += run.rooms;
-        all.draws += run.draws;
+        const double perDraw = SecondsPerRawDraw(drawn);
+        ratios.push_back(run.SecondsPerRoom() / (run.DrawsPerRoom() * perDraw));
         if (fastest.rooms == 0 || run.SecondsPerRoom() < fastest.SecondsPerRoom())
             fastest = run;
+        fastestDraw = fastestDraw == 0.0 ? perDraw : std::min(fastestDraw, perDraw);
     }
-    const double perDraw = SecondsPerRawDraw();
-    const double ratio = fastest.SecondsPerRoom() / (fastest.DrawsPerRoom() * perDraw);
-    const double meanRatio = all.SecondsPerRoom() / (all.DrawsPerRoom() * perDraw);
+    std::sort(ratios.begin(), ratios.end());
+    const double ratio = ratios[ratios.size() / 2];
     _state.counters["us_per_room"] = fastest.SecondsPerRoom() * 1e6;
     _state.counters["raw_draws_per_room"] = fastest.DrawsPerRoom();
-    _state.counters["ns_per_raw_draw"] = perDraw * 1e9;
+    _state.counters["ns_per_raw_draw"] = fastestDraw * 1e9;
     _state.counters["room_to_raw_draws"] = ratio;
     std::printf(
-        "shipped rooms: %.2f us a room, %.1f raw draws a room at %.2f ns each: %.1f times their raw draws "
-        "(goal: at most 45); mean of every round %.2f us a room, %.1f times\n",
-        fastest.SecondsPerRoom() * 1e6, fastest.DrawsPerRoom(), perDraw * 1e9, ratio,
-        all.SecondsPerRoom() * 1e6, meanRatio);
+        "shipped rooms: %.1f times their raw draws (goal: at most 45; median of %zu rounds, from %.1f to "
+        "%.1f); fastest rounds: %.2f us a room, %.1f raw draws a room, %.2f ns a raw draw\n",
+        ratio, ratios.size(), ratios.front(), ratios.back(), fastest.SecondsPerRoom() * 1e6,
+        fastest.DrawsPerRoom(), fastestDraw * 1e9);
 }
-BENCHMARK(BM_ShippedRoomsAgainstTheirRawDraws)->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShippedRoomsAgainstTheirRawDraws)->Iterations(15)->Unit(benchmark::kMillisecond);
 } // namespace
