@@ -6,6 +6,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <hb.h>
 
 namespace Engine
 {
@@ -47,6 +48,10 @@ void FontLibrary::ForgetCoverage()
     for (auto& [source, coverage] : m_coverage)
         FT_Done_Face(coverage.first);
     m_coverage.clear();
+    // Faces still made hold their own references; each keeps its file mapped.
+    for (auto& [source, shapes] : m_shapes)
+        hb_face_destroy(shapes);
+    m_shapes.clear();
 }
 
 void FontLibrary::Clear()
@@ -120,9 +125,31 @@ FontFace* FontLibrary::Face(const FontSource& _source, int _pixelSize)
         ++g_generation;
     }
     auto made = std::make_unique<FontFace>(face, data, _source.file, _pixelSize);
+    if (hb_face_t* shapes = Shapes(_source, *data))
+        hb_font_set_face(made->Shaper(), shapes);
     FontFace* result = made.get();
     m_faces[key] = SizedFace{std::move(made), ++m_uses};
     return result;
+}
+
+hb_face_t* FontLibrary::Shapes(const FontSource& _source, const MappedFile& _data)
+{
+    auto found = m_shapes.find(_source);
+    if (found != m_shapes.end())
+        return found->second;
+    hb_blob_t* blob =
+        hb_blob_create(reinterpret_cast<const char*>(_data.Data()), static_cast<unsigned int>(_data.Size()),
+                       HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+    hb_face_t* shapes = hb_face_create(blob, static_cast<unsigned int>(_source.faceIndex));
+    hb_blob_destroy(blob);
+    if (hb_face_get_glyph_count(shapes) == 0)
+    {
+        // Each face then reads its tables through FreeType, as it would alone.
+        hb_face_destroy(shapes);
+        shapes = nullptr;
+    }
+    m_shapes.emplace(_source, shapes);
+    return shapes;
 }
 
 bool FontLibrary::IsAvailable(const FontSource& _source)

@@ -3,7 +3,8 @@
 // the first time a text needs that font: only the parts FreeType reads (its character map, the glyphs
 // drawn) take memory, which matters for the CJK collection of tens of megabytes. Which characters a font has
 // is answered by one face per font, whatever the size; the faces made per size are kept for the MAX_FACES
-// most recently used, so that a label growing through many sizes does not keep a face for each.
+// most recently used, so that a label growing through many sizes does not keep a face for each. All sizes of
+// a font shape with one HarfBuzz face over the mapped file, so the tables shaping reads are never copied.
 #pragma once
 
 #include "engine/files/MappedFile.h"
@@ -18,6 +19,7 @@
 
 typedef struct FT_LibraryRec_* FT_Library;
 typedef struct FT_FaceRec_* FT_Face;
+typedef struct hb_face_t hb_face_t;
 
 namespace Engine
 {
@@ -58,6 +60,9 @@ class FontLibrary
     void ForgetCoverage();
 
     std::map<FontSource, std::pair<FT_Face, std::shared_ptr<const MappedFile>>> m_coverage;
+    // The font's shaping tables, read in place from its file; null when HarfBuzz cannot read them there.
+    hb_face_t* Shapes(const FontSource& _source, const MappedFile& _data);
+    std::map<FontSource, hb_face_t*> m_shapes;
     std::map<std::pair<FontSource, int>, SizedFace> m_faces;
     std::uint64_t m_uses = 0;
     std::set<FontSource> m_missing;

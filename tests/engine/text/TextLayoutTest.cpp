@@ -5,7 +5,10 @@
 #include "engine/text/RichText.h"
 
 #include <algorithm>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <gtest/gtest.h>
+#include <hb-ft.h>
 
 using namespace Engine;
 
@@ -272,5 +275,65 @@ TEST(FontFaces, ALabelGrowingThroughManySizesKeepsABoundedSetOfFaces)
         EXPECT_EQ(again.glyphs[i].glyphIndex, first.glyphs[i].glyphIndex);
         EXPECT_EQ(again.glyphs[i].x, first.glyphs[i].x);
         EXPECT_EQ(again.glyphs[i].face, library.Face(FontChain::ForLanguage("en").Sources()[0], 12));
+    }
+}
+
+TEST(FontFaces, EverySizeOfAFontShapesWithOneFaceAndPlacesGlyphsAsItsOwnTablesWould)
+{
+    FontLibrary& library = FontLibrary::Instance();
+    library.Clear();
+    // The first font of the chain (Latin), the Arabic one and a face of the CJK collection.
+    const std::vector<FontSource> sources = FontChain::ForLanguage("ja").Sources();
+    ASSERT_FALSE(sources.empty());
+    std::vector<std::pair<FontSource, std::string>> cases = {{sources.front(), "AVATAR Wolf, office fi 1/2"}};
+    for (const FontSource& source : sources)
+    {
+        if (source.file.find("Arabic") != std::string::npos && cases.size() == 1)
+            cases.push_back(
+                {source, "\u0645\u0631\u062D\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645"});
+        if (source.file.find("CJK") != std::string::npos && cases.size() == 2)
+            cases.push_back({source, "\u65E5\u672C\u8A9E\u3001\u6587\u5B57\u3002"});
+    }
+    ASSERT_EQ(cases.size(), 3u);
+    for (const auto& entry : cases)
+    {
+        const FontSource& source = entry.first;
+        const std::string& text = entry.second;
+        const std::string& language = source.file;
+        FontFace* small = library.Face(source, 17);
+        FontFace* large = library.Face(source, 41);
+        ASSERT_NE(small, nullptr);
+        ASSERT_NE(large, nullptr);
+        EXPECT_EQ(hb_font_get_face(small->Shaper()), hb_font_get_face(large->Shaper())) << language;
+
+        // The same font opened alone, its tables read through FreeType.
+        FT_Library freetype = nullptr;
+        ASSERT_EQ(FT_Init_FreeType(&freetype), 0);
+        FT_Face alone = nullptr;
+        ASSERT_EQ(FT_New_Face(freetype, FontSettings::Resolve(source.file).c_str(), source.faceIndex, &alone),
+                  0);
+        FT_Set_Pixel_Sizes(alone, 0, 41);
+        hb_font_t* reference = hb_ft_font_create_referenced(alone);
+        hb_ft_font_set_load_flags(reference, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT);
+        const auto shape = [&](hb_font_t* _font)
+        {
+            hb_buffer_t* buffer = hb_buffer_create();
+            hb_buffer_add_utf8(buffer, text.c_str(), static_cast<int>(text.size()), 0, -1);
+            hb_buffer_guess_segment_properties(buffer);
+            hb_shape(_font, buffer, nullptr, 0);
+            unsigned int count = 0;
+            const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+            const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+            std::vector<std::int64_t> placed;
+            for (unsigned int i = 0; i < count; ++i)
+                placed.insert(placed.end(), {infos[i].codepoint, infos[i].cluster, positions[i].x_advance,
+                                             positions[i].x_offset, positions[i].y_offset});
+            hb_buffer_destroy(buffer);
+            return placed;
+        };
+        EXPECT_EQ(shape(large->Shaper()), shape(reference)) << language;
+        hb_font_destroy(reference);
+        FT_Done_Face(alone);
+        FT_Done_FreeType(freetype);
     }
 }
