@@ -236,8 +236,10 @@ void GameManager::HandleVictory(int _roomCount)
 {
     if (levelDefinition == nullptr)
         return;
-    // The sentence on the cube belongs to a room that is over; the result screens stand alone.
+    // The sentence on the cube belongs to a room that is over, and so does why the last room was lost:
+    // the result screens stand alone.
     CubeHideText();
+    HideDeathReason();
     if (levelDefinition->HasLeaderboard())
     {
         if (levelDefinition->leaderboardMetric == Definitions::LevelLeaderboardMetric::RoomCount)

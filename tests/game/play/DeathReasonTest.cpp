@@ -65,3 +65,17 @@ TEST_F(DeathReasons, ARetryStartsWithNothingSaid)
     EXPECT_TRUE(manager->DeathReasonKey().empty());
     EXPECT_FALSE(panel->ActiveSelf());
 }
+
+TEST_F(DeathReasons, TheVictoryThatADeathClosesSaysNothingOfTheDeath)
+{
+    // The game over shows why; the victory screen that closes a level with stars stands alone.
+    Start("c1");
+    for (int room = 0; room <= 3; ++room)
+        Answer(true);
+    Answer(false);
+    ASSERT_TRUE(FramesUntil([this] { return manager->IsGameOver(); }));
+    ASSERT_TRUE(panel->ActiveSelf());
+    manager->OnGameOverCallback(true, 3);
+    EXPECT_TRUE(manager->DeathReasonKey().empty());
+    EXPECT_FALSE(panel->ActiveSelf());
+}
