@@ -2,10 +2,13 @@
 // does in the game (boot scene, loading, menu, play manager, interface): a profile with every level open,
 // so that every classic world's row of cubes is built, the level select scrolled cube by cube. Each
 // iteration is one frame, timed until the software renderer has finished drawing it; the counters give the
-// frame-time histogram (p50, p90, p99, max), and the CPU time a frame takes on all threads (the rasteriser's
-// included) and on the main thread alone, which a busy machine blurs much less than the wall time. The other benchmark gives the time from launch until the title
-// is up and until the level select is entered when Play is pressed at once (Play waits a quarter of a
-// second, then the camera travels for one second, under the landing's fade).
+// frame-time histogram (p50, p90, p99, max), and the CPU time a frame takes on all threads (the
+// rasteriser's included) and on the main thread alone, which a busy machine blurs much less than the wall
+// time. The launch benchmark runs first, in a process that has drawn nothing yet, and gives the time from
+// the start of the game (window, renderer, boot scene; the process's own start is not counted) until the
+// title takes a press, until the level select is entered when Play is pressed at that frame (the camera's
+// travel starts), and until that travel is over (it waits a quarter of a second, then flies for one second,
+// under the landing's fade).
 #include "brindell/UI/Runtime/EventSystems/AdvancedStandaloneInputModule.h"
 #include "engine/assets/Resources.h"
 #include "engine/backend/SdlBackend.h"
@@ -22,6 +25,7 @@
 #include "game/app/GameScene.h"
 #include "game/app/GameSprites.h"
 #include "game/app/MenuSession.h"
+#include "game/app/RootManager.h"
 #include "game/devtools/Menu/DeveloperProfileCommands.h"
 #include "game/frontend/LandingManager.h"
 #include "game/frontend/LevelViz.h"
@@ -34,6 +38,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -41,6 +46,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -127,7 +133,8 @@ class RunningGame
 
     Zt::App::MenuSession* Menu() { return frameLoop->GetScenes().FindObjectOfType<Zt::App::MenuSession>(); }
 
-    // Frames until the title is up, Play pressed at once, frames until the level select is entered;
+    // Frames until the title takes a press (the game scene is up behind the fading loading screen, on the
+    // landing), Play pressed at that frame, frames until the camera's travel to the level select is over;
     // false when it never came.
     bool OpenLevelSelect(int _maximumFrames)
     {
@@ -136,24 +143,35 @@ class RunningGame
         {
             Frame();
             Zt::App::MenuSession* session = Menu();
-            if (session == nullptr || session->Menu().maingroundManager == nullptr)
+            const Zt::App::RootManager* root = Zt::App::RootManager::Instance();
+            if (session == nullptr || session->Menu().maingroundManager == nullptr || root == nullptr)
                 continue;
             Zt::FrontEnd::MaingroundManager& manager = *session->Menu().maingroundManager;
             if (!subscribed)
             {
+                manager.OnSectionLeft.Subscribe(
+                    [this](Section _previous, Section _next)
+                    {
+                        if (_previous == Section::landing && _next == Section::levels &&
+                            levelsMilliseconds == 0.0)
+                            levelsMilliseconds = MillisecondsSince(launch);
+                    });
                 manager.OnSectionEntered.Subscribe(
                     [this](Section, Section _current)
                     { enteredLevels = enteredLevels || _current == Section::levels; });
                 subscribed = true;
             }
-            if (!pressed && manager.CurrentSection() == Section::landing)
+            if (!pressed && manager.CurrentSection() == Section::landing && root->FirstScreenTime())
             {
                 titleMilliseconds = MillisecondsSince(launch);
                 session->Menu().landingManager->Hide();
                 pressed = true;
             }
             if (enteredLevels)
+            {
+                travelOverMilliseconds = MillisecondsSince(launch);
                 return true;
+            }
         }
         return false;
     }
@@ -165,6 +183,10 @@ class RunningGame
 
     const Clock::time_point launch = Clock::now();
     double titleMilliseconds = 0.0;
+    // When Play took the player to the level select (the camera's travel starts), and when that travel,
+    // with its quarter of a second's wait and its second of flight, was over.
+    double levelsMilliseconds = 0.0;
+    double travelOverMilliseconds = 0.0;
     bool started = false;
 
   private:
@@ -258,26 +280,71 @@ void MenuFrame(benchmark::State& _state)
     _state.counters["main_thread_cpu_p50_ms"] = Percentile(mainThread, 0.5);
     _state.counters["cubes"] = static_cast<double>(game.CubeCount());
 }
-BENCHMARK(MenuFrame)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The launch in a child process of its own, so that it is the first game of its process whatever ran
+// before, and the menu benchmark after it is the first of this one: what the child measured, through a pipe.
+struct LaunchTimes
+{
+    int outcome = 0; // 0 no answer, 1 measured, 2 no window, 3 the level select never opened
+    double title = 0.0;
+    double levels = 0.0;
+    double travelOver = 0.0;
+};
+
+LaunchTimes MeasureLaunchInAChild()
+{
+    LaunchTimes times;
+    int ends[2] = {-1, -1};
+    if (::pipe(ends) != 0)
+        return times;
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        ::close(ends[0]);
+        LaunchTimes measured;
+        {
+            RunningGame game(false);
+            if (!game.started)
+                measured.outcome = 2;
+            else if (!game.OpenLevelSelect(600))
+                measured.outcome = 3;
+            else
+                measured = {1, game.titleMilliseconds, game.levelsMilliseconds, game.travelOverMilliseconds};
+        }
+        const bool written = ::write(ends[1], &measured, sizeof(measured)) == sizeof(measured);
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(ends[1]);
+    if (child > 0 && ::read(ends[0], &times, sizeof(times)) != sizeof(times))
+        times = {};
+    ::close(ends[0]);
+    int status = 0;
+    if (child > 0)
+        ::waitpid(child, &status, 0);
+    return times;
+}
 
 void LaunchToLevelSelect(benchmark::State& _state)
 {
     for (auto _ : _state)
     {
-        RunningGame game(false);
-        if (!game.started)
+        const LaunchTimes times = MeasureLaunchInAChild();
+        if (times.outcome != 1)
         {
-            _state.SkipWithError("no window for the GL renderer");
+            _state.SkipWithError(times.outcome == 2   ? "no window for the GL renderer"
+                                 : times.outcome == 3 ? "the level select never opened"
+                                                      : "the launch did not report");
             return;
         }
-        if (!game.OpenLevelSelect(600))
-        {
-            _state.SkipWithError("the level select never opened");
-            return;
-        }
-        _state.counters["launch_to_title_ms"] = game.titleMilliseconds;
-        _state.counters["launch_to_level_select_ms"] = MillisecondsSince(game.launch);
+        _state.counters["launch_to_title_ms"] = times.title;
+        _state.counters["launch_to_level_select_ms"] = times.levels;
+        _state.counters["launch_to_travel_over_ms"] = times.travelOver;
+        std::printf("launch -> title interactive %.0f ms, -> level select entered %.0f ms (goal: under 1 s), "
+                    "-> travel over %.0f ms\n",
+                    times.title, times.levels, times.travelOver);
     }
 }
 BENCHMARK(LaunchToLevelSelect)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// After the launch, which is then the first game of this process.
+BENCHMARK(MenuFrame)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace

@@ -240,6 +240,64 @@ glm::vec4 DefaultFor(const std::string& _name)
                : glm::vec4(0.0f);
 }
 
+// Where a texel of a smaller picture samples the larger one along one side: the first of the two texels it
+// falls between and the second's weight in 256ths (the centre of the smaller texel carried onto the larger
+// picture, as a filtered copy between the two sizes places it).
+struct Tap
+{
+    int first;
+    int second;
+    int weight;
+};
+
+std::vector<Tap> Taps(int _size, int _outSize)
+{
+    std::vector<Tap> taps(static_cast<std::size_t>(_outSize));
+    for (int i = 0; i < _outSize; ++i)
+    {
+        const float centre = (static_cast<float>(i) + 0.5f) / static_cast<float>(_outSize);
+        const int fixed = static_cast<int>(std::floor(centre * static_cast<float>(_size) * 256.0f)) - 128;
+        const int first = fixed >> 8;
+        taps[static_cast<std::size_t>(i)] = {std::clamp(first, 0, _size - 1),
+                                             std::clamp(first + 1, 0, _size - 1), fixed & 0xff};
+    }
+    return taps;
+}
+
+int Blend(int _a, int _b, int _weight)
+{
+    return _a + (((_b - _a) * _weight + 128) >> 8);
+}
+
+// The next smaller picture of a chain: each texel blends the two texels it falls between across, then the
+// two rows, in 256ths rounded half up, which is what the software rasteriser's own filtered copy gives.
+void HalveLevel(const std::uint8_t* _source, int _width, int _height, int _channels,
+                std::vector<std::uint8_t>& _out, int _outWidth, int _outHeight)
+{
+    _out.resize(static_cast<std::size_t>(_outWidth) * _outHeight * _channels);
+    const std::vector<Tap> across = Taps(_width, _outWidth);
+    const std::vector<Tap> down = Taps(_height, _outHeight);
+    const auto at = [&](int _x, int _y, int _c)
+    { return static_cast<int>(_source[(static_cast<std::size_t>(_y) * _width + _x) * _channels + _c]); };
+    for (int y = 0; y < _outHeight; ++y)
+    {
+        const Tap& row = down[static_cast<std::size_t>(y)];
+        for (int x = 0; x < _outWidth; ++x)
+        {
+            const Tap& column = across[static_cast<std::size_t>(x)];
+            for (int c = 0; c < _channels; ++c)
+            {
+                const int top =
+                    Blend(at(column.first, row.first, c), at(column.second, row.first, c), column.weight);
+                const int bottom =
+                    Blend(at(column.first, row.second, c), at(column.second, row.second, c), column.weight);
+                _out[(static_cast<std::size_t>(y) * _outWidth + x) * _channels + c] =
+                    static_cast<std::uint8_t>(Blend(top, bottom, row.weight));
+            }
+        }
+    }
+}
+
 // A property of the material whose value has not been sent yet.
 constexpr float UNSENT = 3.4e38f;
 } // namespace
@@ -653,7 +711,7 @@ unsigned GlRenderer::BindTexture(const std::shared_ptr<Texture>& _texture, int _
         const GLint filter = texture->linearFilter ? GL_LINEAR : GL_NEAREST;
         const bool mipmaps = texture->mipmaps && !texture->isRenderTarget;
         if (mipmaps)
-            glGenerateMipmap(GL_TEXTURE_2D);
+            UploadSmallerLevels(*texture);
         glTexParameteri(
             GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
             mipmaps ? (texture->linearFilter ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : filter);
@@ -666,6 +724,29 @@ unsigned GlRenderer::BindTexture(const std::shared_ptr<Texture>& _texture, int _
         texture->LetGoOfPixels();
     }
     return gl->id;
+}
+
+void GlRenderer::UploadSmallerLevels(const Texture& _texture)
+{
+    const bool alpha = _texture.Format() == TextureFormat::Alpha8;
+    const int channels = alpha ? 1 : 4;
+    std::vector<std::uint8_t> larger;
+    std::vector<std::uint8_t> smaller;
+    const std::uint8_t* source = _texture.Pixels().data();
+    int width = _texture.Width();
+    int height = _texture.Height();
+    for (int level = 1; width > 1 || height > 1; ++level)
+    {
+        const int nextWidth = std::max(1, width / 2);
+        const int nextHeight = std::max(1, height / 2);
+        HalveLevel(source, width, height, channels, smaller, nextWidth, nextHeight);
+        glTexImage2D(GL_TEXTURE_2D, level, alpha ? GL_R8 : GL_RGBA8, nextWidth, nextHeight, 0,
+                     alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, smaller.data());
+        larger.swap(smaller);
+        source = larger.data();
+        width = nextWidth;
+        height = nextHeight;
+    }
 }
 
 GlRenderer::Program& GlRenderer::ProgramFor(const Material& _material, Pass _pass)

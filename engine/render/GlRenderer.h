@@ -54,6 +54,9 @@ class GlRenderer : public Renderer
     };
 
     unsigned BindTexture(const std::shared_ptr<Texture>& _texture, int _unit);
+    // Sends the texture's smaller pictures down to one texel, made here: the driver's own making of them
+    // costs the software rasteriser a shader compiled for each kind of picture.
+    void UploadSmallerLevels(const Texture& _texture);
     // The program that draws a material in a pass: its content shader, or the built-in mesh shader
     // (also when the content's shader cannot be built, which is logged once).
     Program& ProgramFor(const Material& _material, Pass _pass);

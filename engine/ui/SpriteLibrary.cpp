@@ -122,12 +122,13 @@ void BleedIntoTransparent(Image& _image)
     const int width = _image.Width();
     const int height = _image.Height();
     std::vector<std::uint8_t>& pixels = _image.Pixels();
-    std::vector<bool> known(static_cast<std::size_t>(width) * height);
+    // Bytes rather than bits: the passes read their neighbours' flags at every pixel.
+    std::vector<std::uint8_t> known(static_cast<std::size_t>(width) * height);
     for (std::size_t i = 0; i < known.size(); ++i)
-        known[i] = pixels[i * 4 + 3] > 0;
+        known[i] = pixels[i * 4 + 3] > 0 ? 1 : 0;
     for (int pass = 0; pass < 4; ++pass)
     {
-        std::vector<bool> next = known;
+        std::vector<std::uint8_t> next = known;
         bool changed = false;
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
@@ -155,7 +156,7 @@ void BleedIntoTransparent(Image& _image)
                     continue;
                 for (int c = 0; c < 3; ++c)
                     pixels[at * 4 + c] = static_cast<std::uint8_t>(sum[c] / count);
-                next[at] = true;
+                next[at] = 1;
                 changed = true;
             }
         known = std::move(next);

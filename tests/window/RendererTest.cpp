@@ -370,3 +370,44 @@ TEST_F(RenderedFrame, APictureThatCanBeReadAgainLetsGoOfItsPixelsOnceSentAndIsRe
     EXPECT_EQ(reads, 1);
     EXPECT_TRUE(texture->PixelsLetGo());
 }
+
+// A picture drawn at a quarter of its size shows its smaller copies: stripes of black and white a texel
+// wide blend to mid grey (a missing copy would leave the picture unusable and draw it black); a plain
+// picture of uneven size keeps its colour in every copy down to one texel.
+TEST_F(RenderedFrame, PicturesDrawnSmallerThanTheirSizeShowTheirBlendedSmallerCopies)
+{
+    const Camera camera = FlatCamera();
+    const float pixel = 2.0f / static_cast<float>(Height());
+    for (const glm::ivec2 size : {glm::ivec2(64, 64), glm::ivec2(96, 90), glm::ivec2(45, 22)})
+    {
+        auto stripes = std::make_shared<Texture>(size.x, size.y, TextureFormat::Rgba8);
+        stripes->mipmaps = true;
+        std::vector<std::uint8_t>& pixels = stripes->EditPixels();
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+            {
+                const bool even = size.x % 2 == 0;
+                const std::uint8_t value = !even ? 200 : x % 2 == 0 ? 0 : 255;
+                std::uint8_t* texel = &pixels[(static_cast<std::size_t>(y) * size.x + x) * 4];
+                texel[0] = texel[1] = texel[2] = value;
+                texel[3] = 255;
+            }
+        Material material(ShaderKind::Unlit, "Stripes");
+        material.SetTexture("_MainTex", stripes);
+        const Mesh quad =
+            Mesh::Quad(static_cast<float>(size.x) * pixel / 4.0f, static_cast<float>(size.y) * pixel / 4.0f);
+        renderer->BeginFrame(Width(), Height());
+        renderer->SetCamera(camera);
+        renderer->DrawMesh(quad, material, glm::mat4(1.0f));
+        Image image;
+        ASSERT_TRUE(renderer->ReadPixels(image));
+        const int grey = Red(image.At(Width() / 2, Height() / 2));
+        if (size.x % 2 != 0)
+        {
+            EXPECT_EQ(grey, 200) << size.x << "x" << size.y;
+            continue;
+        }
+        EXPECT_GE(grey, 100) << size.x << "x" << size.y;
+        EXPECT_LE(grey, 155) << size.x << "x" << size.y;
+    }
+}
