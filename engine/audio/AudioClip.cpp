@@ -289,4 +289,30 @@ std::span<const std::int16_t> AudioClip::SamplesFrom(std::int64_t _frame) const
     return std::span<const std::int16_t>(block->samples).subspan(std::min(offset, block->samples.size()));
 }
 
+void AudioClip::Rest() const
+{
+    if (m_stream == nullptr)
+        return;
+    for (Stream::Decoder& decoder : m_stream->decoders)
+        decoder.Close();
+    for (Stream::Block& block : m_stream->blocks)
+    {
+        block.index = -1;
+        std::vector<std::int16_t>().swap(block.samples);
+    }
+}
+
+bool AudioClip::IsResting() const
+{
+    if (m_stream == nullptr)
+        return false;
+    for (const Stream::Decoder& decoder : m_stream->decoders)
+        if (decoder.vorbis != nullptr)
+            return false;
+    for (const Stream::Block& block : m_stream->blocks)
+        if (block.index >= 0)
+            return false;
+    return true;
+}
+
 } // namespace Engine

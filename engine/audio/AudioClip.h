@@ -52,6 +52,9 @@ class AudioClip
     // that holds it (the whole rest of a decoded clip); empty outside the clip. A streamed clip
     // decodes the block if it must, so the view lasts until the next call: the mixer reads from one thread.
     std::span<const std::int16_t> SamplesFrom(std::int64_t _frame) const;
+    // A streamed clip that nothing plays lets go of its decoded blocks and decoders until it is read again.
+    void Rest() const;
+    bool IsResting() const;
 
   private:
     struct Stream;

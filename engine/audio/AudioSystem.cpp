@@ -548,6 +548,10 @@ void AudioSystem::RenderLocked(float* _stereo, int _frames)
     const int groups = std::min<int>(m_mixer.GroupCount(), static_cast<int>(m_groupGains.size()));
     for (int group = 0; group < groups; ++group)
         m_groupGains[group] = m_mixer.GroupGain(group);
+    // Streamed clips whose voice ended in this block, to let go of what they decoded if nothing else plays
+    // them.
+    std::array<const AudioClip*, MAX_VOICES> ended{};
+    std::size_t endedCount = 0;
     for (Voice& voice : m_voices)
     {
         if (!voice.playing)
@@ -568,7 +572,11 @@ void AudioSystem::RenderLocked(float* _stereo, int _frames)
                     std::max(0.01f, voice.settings.pitch), voice.settings.loop, from, target);
         voice.gain = target;
         if (produced < _frames)
+        {
             voice.playing = false;
+            if (voice.settings.clip->IsStreamed())
+                ended[endedCount++] = voice.settings.clip.get();
+        }
     }
     for (Tail& tail : m_tails)
     {
@@ -582,6 +590,18 @@ void AudioSystem::RenderLocked(float* _stereo, int _frames)
         tail.remaining = produced < frames ? 0 : tail.remaining - frames;
         if (tail.remaining == 0)
             tail.clip.reset();
+    }
+    for (std::size_t i = 0; i < endedCount; ++i)
+    {
+        const AudioClip* clip = ended[i];
+        const bool used = std::any_of(m_voices.begin(), m_voices.end(),
+                                      [clip](const Voice& _voice)
+                                      { return _voice.playing && _voice.settings.clip.get() == clip; }) ||
+                          std::any_of(m_tails.begin(), m_tails.end(),
+                                      [clip](const Tail& _tail)
+                                      { return _tail.remaining > 0 && _tail.clip.get() == clip; });
+        if (!used)
+            clip->Rest();
     }
     m_mixer.Advance(static_cast<double>(_frames) / AudioClip::SAMPLE_RATE);
     m_mixedFrames += _frames;

@@ -257,6 +257,15 @@ TEST(AudioSystemClips, AStreamedClipMixesAsTheDecodedOneAtAnyPitchLoopedOrCut)
     for (const float pitch : {1.0f, 1.37f, 0.61f})
         for (const bool loop : {false, true})
             EXPECT_TRUE(mix(streamed, pitch, loop) == mix(whole, pitch, loop)) << pitch << " " << loop;
+
+    // Played to its end with nothing else on it, it lets go of what it decoded, and plays the same again.
+    std::vector<float> out(2 * 1024);
+    audio.PlayVoice(voice, {.clip = streamed});
+    audio.SetVoiceTime(voice, streamed->Length() - 0.01f);
+    audio.Render(out.data(), 1024);
+    EXPECT_FALSE(audio.IsVoicePlaying(voice));
+    EXPECT_TRUE(streamed->IsResting());
+    EXPECT_TRUE(mix(streamed, 1.37f, false) == mix(whole, 1.37f, false));
 }
 
 TEST(AudioSystemClips, ASoundWhoseSidesAreTheSameKeepsOneAndMixesAsBefore)
