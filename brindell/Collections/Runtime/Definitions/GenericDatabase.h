@@ -9,6 +9,7 @@
 #include "brindell/Collections/Runtime/Tags/TagFilter/TagFilterParser.h"
 #include "brindell/Maths/Runtime/Random/SeededRandomizer.h"
 
+#include <concepts>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,14 @@ template <class T> class GenericDatabase : public GenericDatabase<void>
     T* operator[](std::string_view _id) const
     {
         T* const* found = serializableEntryDictionary.Find(std::string(_id));
+        return found == nullptr ? nullptr : *found;
+    }
+    // The same for an id already held as a std::string, found without copying it (a level's mix looks up
+    // tens of ids, most of them too long to be copied without an allocation).
+    template <class S>
+    requires std::same_as<S, std::string> T* operator[](const S& _id) const
+    {
+        T* const* found = serializableEntryDictionary.Find(_id);
         return found == nullptr ? nullptr : *found;
     }
     bool IdExists(std::optional<std::string_view> _id) const override
