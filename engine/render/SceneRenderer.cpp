@@ -29,7 +29,7 @@ bool IsInvisible(const Material& _material, const MaterialPropertyBlock* _block)
     return alpha <= 0.0f;
 }
 
-// What the scenes draw, found in one walk over their components, each kind in the registry's order.
+// What the scenes draw, each kind in the registry's order (the scenes keep the components of each type).
 struct Drawables
 {
     std::vector<const FullScreenRenderer*> fullScreens;
@@ -40,21 +40,12 @@ struct Drawables
 
 void Collect(const SceneManager& _scenes, Drawables& _found)
 {
-    _found.fullScreens.clear();
-    _found.particles.clear();
-    _found.meshes.clear();
-    _found.lines.clear();
-    for (const Component* component : _scenes.FindObjectsOfType<Component>())
-    {
-        if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component))
-            _found.meshes.push_back(mesh);
-        else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component))
-            _found.particles.push_back(particles);
-        else if (const auto* line = dynamic_cast<const LineRendererComponent*>(component))
-            _found.lines.push_back(line);
-        else if (const auto* fullScreen = dynamic_cast<const FullScreenRenderer*>(component))
-            _found.fullScreens.push_back(fullScreen);
-    }
+    const auto take = [](auto& _list, const auto& _components)
+    { _list.assign(_components.begin(), _components.end()); };
+    take(_found.fullScreens, _scenes.FindObjectsOfType<FullScreenRenderer>());
+    take(_found.particles, _scenes.FindObjectsOfType<ParticleSystem>());
+    take(_found.meshes, _scenes.FindObjectsOfType<MeshRenderer>());
+    take(_found.lines, _scenes.FindObjectsOfType<LineRendererComponent>());
 }
 
 // The passes over the whole target and the screen-space particles of one side of the scene, in order.

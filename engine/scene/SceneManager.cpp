@@ -532,6 +532,7 @@ void SceneManager::Register(Component& _component)
 {
     _component.m_registryIndex = m_components.size();
     m_components.push_back(&_component);
+    ++m_registryGeneration;
 }
 
 void SceneManager::Unregister(Component& _component)
@@ -542,6 +543,7 @@ void SceneManager::Unregister(Component& _component)
     {
         m_components[index] = nullptr;
         ++m_registryHoles;
+        ++m_registryGeneration;
     }
 }
 

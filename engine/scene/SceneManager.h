@@ -18,6 +18,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Engine
@@ -171,6 +174,16 @@ class SceneManager
     // Every component in creation order; destroyed ones leave a null until the registry is compacted.
     std::vector<Component*> m_components;
     std::size_t m_registryHoles = 0;
+    // Counts the components made and destroyed: the lists of the components of one type found by a walk of
+    // the registry hold until it moves.
+    std::uint64_t m_registryGeneration = 0;
+    struct ComponentsOfType
+    {
+        std::uint64_t generation = ~std::uint64_t{0};
+        std::vector<std::pair<Component*, void*>> found; // each with its pointer as the type asked for
+    };
+    mutable std::unordered_map<std::type_index, ComponentsOfType> m_componentsByType;
+    template <class T> const std::vector<std::pair<Component*, void*>>& ComponentsOf() const;
     int m_iterating = 0;
     // Some component became active and enabled without having started: the next update stage starts it.
     bool m_startPending = false;
@@ -185,20 +198,32 @@ namespace Engine
 {
 template <class T> T* SceneManager::FindObjectOfType(bool _includeInactive) const
 {
-    for (Component* component : m_components)
+    for (const auto& [component, typed] : ComponentsOf<T>())
         if (IsFindable(component, _includeInactive))
-            if (auto* typed = dynamic_cast<T*>(component))
-                return typed;
+            return static_cast<T*>(typed);
     return nullptr;
+}
+
+template <class T> const std::vector<std::pair<Component*, void*>>& SceneManager::ComponentsOf() const
+{
+    ComponentsOfType& list = m_componentsByType[std::type_index(typeid(T))];
+    if (list.generation != m_registryGeneration)
+    {
+        list.found.clear();
+        for (Component* component : m_components)
+            if (auto* typed = dynamic_cast<T*>(component))
+                list.found.emplace_back(component, const_cast<void*>(static_cast<const void*>(typed)));
+        list.generation = m_registryGeneration;
+    }
+    return list.found;
 }
 
 template <class T> std::vector<T*> SceneManager::FindObjectsOfType(bool _includeInactive) const
 {
     std::vector<T*> found;
-    for (Component* component : m_components)
+    for (const auto& [component, typed] : ComponentsOf<T>())
         if (IsFindable(component, _includeInactive))
-            if (auto* typed = dynamic_cast<T*>(component))
-                found.push_back(typed);
+            found.push_back(static_cast<T*>(typed));
     return found;
 }
 } // namespace Engine

@@ -118,8 +118,17 @@ void LevelVizAnimator::Update()
         LevelVizGoldStateAnimationComplete::OnStateExit(GetGameObject());
 }
 
+void LevelVizAnimator::OnEnable()
+{
+    applied.reset();
+}
+
 void LevelVizAnimator::Apply(LevelViz& _cube)
 {
+    const Applied now{openness, goldness, lockedColor, unlockedColor, goldColor, goldEmission};
+    if (applied == now)
+        return;
+    applied = now;
     if (_cube.cubeRenderer != nullptr)
     {
         Engine::MaterialPropertyBlock block;

@@ -4,6 +4,8 @@
 // the cube by its state hook. While disabled it leaves the cube's looks to whoever fades them.
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Color.h"
 #include "engine/scene/Component.h"
 
@@ -44,6 +46,7 @@ class LevelVizAnimator : public Engine::Component
     float Goldness() const { return goldness; }
 
   protected:
+    void OnEnable() override;
     void Update() override;
 
   private:
@@ -56,6 +59,19 @@ class LevelVizAnimator : public Engine::Component
     float goldTime = 0.0f;
     float openness = 0.0f;
     float goldness = 0.0f;
+    // What the cube's looks were last given: a cube at rest is not given them again every frame. Forgotten
+    // when the animator is switched back on (a fade may have changed the looks meanwhile).
+    struct Applied
+    {
+        float openness = 0.0f;
+        float goldness = 0.0f;
+        Engine::Color locked;
+        Engine::Color unlocked;
+        Engine::Color gold;
+        Engine::Color emission;
+        bool operator==(const Applied&) const = default;
+    };
+    std::optional<Applied> applied;
 };
 
 // State hooks: when their state is exited they tell the level cube above the state machine's object.
