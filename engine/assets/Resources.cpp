@@ -13,6 +13,12 @@ std::unique_ptr<AssetStore>& StoreSlot()
     static std::unique_ptr<AssetStore> store;
     return store;
 }
+
+std::uint64_t& GenerationSlot()
+{
+    static std::uint64_t generation = 0;
+    return generation;
+}
 } // namespace
 
 std::filesystem::path Resources::DefaultContentDirectory()
@@ -26,6 +32,18 @@ std::filesystem::path Resources::DefaultContentDirectory()
 void Resources::SetContentDirectory(const std::filesystem::path& _directory)
 {
     StoreSlot() = std::make_unique<AssetStore>(_directory);
+    ++GenerationSlot();
+}
+
+void Resources::UnloadAll()
+{
+    Store().UnloadAll();
+    ++GenerationSlot();
+}
+
+std::uint64_t Resources::Generation()
+{
+    return GenerationSlot();
 }
 
 AssetStore& Resources::Store()

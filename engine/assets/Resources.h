@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetStore.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -23,10 +24,13 @@ class Resources
     }
     static bool Exists(std::string_view _path) { return Store().Exists(_path); }
     static bool UnloadAsset(Asset* _asset) { return Store().Unload(_asset); }
-    static void UnloadAll() { Store().UnloadAll(); }
+    static void UnloadAll();
 
     // Replaces the store by one over another folder: every asset loaded so far is gone.
     static void SetContentDirectory(const std::filesystem::path& _directory);
+    // Moves on whenever every loaded asset is let go at once (UnloadAll, SetContentDirectory): a pointer
+    // kept from a load of another generation points at nothing.
+    static std::uint64_t Generation();
     static const std::filesystem::path& ContentDirectory() { return Store().ContentDirectory(); }
     // ZT_CONTENT_DIR when set, else the folder compiled in.
     static std::filesystem::path DefaultContentDirectory();

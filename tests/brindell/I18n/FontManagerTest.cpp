@@ -131,6 +131,24 @@ TEST_F(FontManagerFixture, LoadingTwiceLinksEachChildFontOnceAndUnloadingRelease
     EXPECT_EQ((*database)["latin"]->LoadedAsset(), root);
 }
 
+TEST_F(FontManagerFixture, AnAssetStoreStartedAnewTakesTheManagedFontsWithItAndTheNextLoadUsesTheNewOne)
+{
+    // A second game in one process starts the asset store again: the fonts and definitions of the first
+    // are gone, and nothing of them may be touched when the fonts are unloaded or loaded again.
+    FontManager::LoadFonts(Language::AR);
+    ASSERT_EQ(ManagedIds(), (std::vector<std::string>{"latin", "arabic", "orphan"}));
+    Engine::Resources::SetContentDirectory(ZtTest::FixturesDir() / "fonts");
+    EXPECT_TRUE(FontManager::ManagedFonts().empty());
+    EXPECT_FALSE(FontManager::LoadedLanguage().has_value());
+    FontManager::UnloadFonts();
+    FontManager::LoadFonts(Language::AR);
+    EXPECT_EQ(ManagedIds(), (std::vector<std::string>{"latin", "arabic", "orphan"}));
+    FontAsset* root = Managed("latin");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->FallbackFontAssets(), std::vector<FontAsset*>{Managed("arabic")})
+        << "linked anew in the new store";
+}
+
 TEST_F(FontManagerFixture, WithoutAFontDatabaseLabelsKeepTheEnginesChainForTheLanguage)
 {
     Engine::Resources::SetContentDirectory(ZtTest::FixturesDir() / "no-such-fixture");

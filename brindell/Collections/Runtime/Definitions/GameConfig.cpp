@@ -4,23 +4,25 @@
 #include "brindell/Collections/Runtime/Definitions/DefinitionTypes.h"
 #include "engine/assets/Resources.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace Brindell::Collections::Definitions
 {
 namespace
 {
 Configuration* g_configuration = nullptr;
-// The store the cache came from: a store replaced by another content folder drops every asset.
-const Engine::AssetStore* g_store = nullptr;
+// The store's generation the cache came from: a store started anew has dropped every asset.
+std::optional<std::uint64_t> g_generation;
 } // namespace
 
 Configuration* GameConfig::ProdConfiguration()
 {
-    const Engine::AssetStore* store = &Engine::Resources::Store();
-    if (g_configuration != nullptr && g_store == store)
+    if (g_configuration != nullptr && g_generation == Engine::Resources::Generation())
         return g_configuration;
     DefinitionTypes::RegisterBuiltins();
     g_configuration = dynamic_cast<Configuration*>(Engine::Resources::Load(PRODUCTION_CONFIG_FILENAME));
-    g_store = store;
+    g_generation = Engine::Resources::Generation();
     return g_configuration;
 }
 
@@ -33,7 +35,7 @@ DefinitionDatabase* GameConfig::ProdDefinitions()
 void GameConfig::Reset()
 {
     g_configuration = nullptr;
-    g_store = nullptr;
+    g_generation.reset();
 }
 
 } // namespace Brindell::Collections::Definitions

@@ -10,8 +10,10 @@
 #include "brindell/I18n/Runtime/I18n.h"
 #include "brindell/I18n/Runtime/LanguageExtensions.h"
 #include "engine/assets/AssetTypeRegistry.h"
+#include "engine/assets/Resources.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Brindell::Internationalization
 {
@@ -22,6 +24,19 @@ using Collections::Definitions::GameConfig;
 
 Collections::InsertionOrderedMap<FontDefinition*, FontAsset*> g_managedFonts;
 std::optional<Language> g_loadedLanguage;
+// The asset store's generation the managed fonts were loaded from.
+std::uint64_t g_managedGeneration = 0;
+
+// Fonts and their definitions of a store that has been started anew are gone with it: they are
+// forgotten, never touched.
+void ForgetFontsOfAnOldStore()
+{
+    if (g_managedGeneration == Engine::Resources::Generation())
+        return;
+    g_managedFonts = {};
+    g_loadedLanguage.reset();
+    g_managedGeneration = Engine::Resources::Generation();
+}
 
 std::vector<Language> LanguagesInGame()
 {
@@ -55,6 +70,7 @@ void FontManager::LoadFonts(std::optional<Language> _language)
     const Language language = _language.value_or(I18n::CurrentLanguage());
     UnloadFonts();
     g_loadedLanguage = language;
+    g_managedGeneration = Engine::Resources::Generation();
 
     auto* database = GameConfig::GetDatabase<FontDatabase>(BuiltinDatabaseIds::FONTS);
     if (database == nullptr)
@@ -91,6 +107,7 @@ void FontManager::LoadFonts(std::optional<Language> _language)
 
 void FontManager::UnloadFonts()
 {
+    ForgetFontsOfAnOldStore();
     for (const auto& [definition, asset] : g_managedFonts)
         for (int index = 0; index < definition->ParentFontDefinitionCount(); ++index)
         {
@@ -109,16 +126,19 @@ void FontManager::UnloadFonts()
 
 const Collections::InsertionOrderedMap<FontDefinition*, FontAsset*>& FontManager::ManagedFonts()
 {
+    ForgetFontsOfAnOldStore();
     return g_managedFonts;
 }
 
 std::optional<Language> FontManager::LoadedLanguage()
 {
+    ForgetFontsOfAnOldStore();
     return g_loadedLanguage;
 }
 
 Engine::FontChain FontManager::CurrentChain(FontKind _kind)
 {
+    ForgetFontsOfAnOldStore();
     const Collections::Tags::Tag rootTag(std::string{ROOT_FONT_TAG});
     for (const auto& [definition, asset] : g_managedFonts)
         if (definition->Kind() == _kind && definition->HasTag(rootTag))
