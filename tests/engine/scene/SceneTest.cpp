@@ -155,6 +155,28 @@ TEST_F(SceneLayer, ComponentLookupsWalkTheHierarchyAndSkipInactiveObjectsUnlessA
     EXPECT_EQ(Scenes().FindObjectsOfType<Counter>(true).size(), 2u);
 }
 
+// The scene keeps what it found of a type: components made or destroyed since are found or gone at the next
+// look, in the order they were made, and switching an object off still hides its components.
+TEST_F(SceneLayer, FoundComponentsFollowTheOnesMadeAndDestroyedInTheOrderTheyWereMade)
+{
+    GameObject* a = GameObject::Create("A");
+    Counter* first = a->AddComponent<Counter>();
+    EXPECT_EQ(Scenes().FindObjectsOfType<Counter>(), std::vector<Counter*>{first});
+    GameObject* b = GameObject::Create("B");
+    Counter* second = b->AddComponent<Counter>();
+    EXPECT_EQ(Scenes().FindObjectsOfType<Counter>(), (std::vector<Counter*>{first, second}));
+    EXPECT_EQ(Scenes().FindObjectOfType<Counter>(), first);
+    Object::DestroyImmediate(a);
+    EXPECT_EQ(Scenes().FindObjectsOfType<Counter>(), std::vector<Counter*>{second});
+    EXPECT_EQ(Scenes().FindObjectOfType<Counter>(), second);
+    b->SetActive(false);
+    EXPECT_TRUE(Scenes().FindObjectsOfType<Counter>().empty());
+    EXPECT_EQ(Scenes().FindObjectOfType<Counter>(), nullptr);
+    EXPECT_EQ(Scenes().FindObjectsOfType<Counter>(true), std::vector<Counter*>{second});
+    Counter* third = b->AddComponent<Counter>();
+    EXPECT_EQ(Scenes().FindObjectsOfType<Counter>(true), (std::vector<Counter*>{second, third}));
+}
+
 TEST_F(SceneLayer, InstantiateCopiesTheHierarchyWakesItWholeAndRemapsInnerReferences)
 {
     GameObject* prefab = Scenes().CreateGameObject("Crate", &Scenes().GetPrefabScene());
