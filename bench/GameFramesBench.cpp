@@ -67,13 +67,20 @@ struct Preparation
 Run Launch(std::vector<std::string> _arguments, const std::string& _script = {},
            Preparation _preparation = {});
 
+// The strings as the null-ended array that posix_spawn takes; they must outlive it.
+std::vector<char*> NullEnded(std::vector<std::string>& _strings)
+{
+    std::vector<char*> pointers;
+    for (std::string& text : _strings)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 // Runs a command to its end, its output thrown away; true when it succeeded.
 bool RunQuietly(std::vector<std::string> _arguments)
 {
-    std::vector<char*> argv;
-    for (std::string& argument : _arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = NullEnded(_arguments);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -122,14 +129,8 @@ Run Launch(std::vector<std::string> _arguments, const std::string& _script, Prep
             environment.emplace_back(*entry);
     environment.push_back("ZT_FRAME_TIMES=" + timesFile);
     environment.push_back("SDL_AUDIODRIVER=dummy");
-    std::vector<char*> argv;
-    for (std::string& argument : _arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
+    std::vector<char*> argv = NullEnded(_arguments);
+    std::vector<char*> envp = NullEnded(environment);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
