@@ -11,6 +11,9 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <set>
 #include <string_view>
 #include <vector>
@@ -504,6 +507,7 @@ bool GlRenderer::Initialise()
     m_uiProgram = BuildProgram(UI_VERTEX, UI_FRAGMENT);
     if (m_meshProgram == nullptr || m_uiProgram == nullptr)
         return false;
+    NoteProgramBuilt();
     glGenVertexArrays(1, &m_uiVao);
     glGenBuffers(1, &m_uiVbo);
     glGenBuffers(1, &m_uiEbo);
@@ -772,6 +776,7 @@ GlRenderer::Program& GlRenderer::ProgramFor(const Material& _material, Pass _pas
         found = m_customPrograms.emplace(key, std::move(program)).first;
         // Linking changed the program in use.
         m_state.program = ~0u;
+        NoteProgramBuilt();
     }
     return found->second != nullptr ? *found->second : *m_meshProgram;
 }
@@ -1150,6 +1155,26 @@ void GlRenderer::EndFrame()
 {
     // The present that follows flushes the frame: once is enough.
     FlushClear();
+    RestCompilerWhenQuiet();
+}
+
+void GlRenderer::NoteProgramBuilt()
+{
+    m_framesSinceBuild = 0;
+}
+
+void GlRenderer::RestCompilerWhenQuiet()
+{
+    if (m_framesSinceBuild < 0 || ++m_framesSinceBuild < COMPILER_REST_FRAMES)
+        return;
+    m_framesSinceBuild = -1;
+    if (epoxy_gl_version() < 41 && !epoxy_has_gl_extension("GL_ARB_ES2_compatibility"))
+        return;
+    glReleaseShaderCompiler();
+#if defined(__GLIBC__)
+    // What the compiler let go lies between the pictures and buffers still held: hand those pages back.
+    malloc_trim(0);
+#endif
 }
 
 void GlRenderer::Finish()

@@ -46,6 +46,9 @@ class GlRenderer : public Renderer
 
     struct Program;
 
+    // Frames without a program built after which the driver's compiler is let go (see below).
+    static constexpr int COMPILER_REST_FRAMES = 90;
+
   private:
     enum class Pass
     {
@@ -90,6 +93,10 @@ class GlRenderer : public Renderer
     // as one.
     void FlushClear();
     void InvalidateState();
+    // Once no program was built for a while, the driver's compiler is let go: its built-in functions
+    // take megabytes that nothing needs between builds. A later build takes it up again by itself.
+    void NoteProgramBuilt();
+    void RestCompilerWhenQuiet();
 
     std::unique_ptr<Program> m_meshProgram;
     std::unique_ptr<Program> m_uiProgram;
@@ -105,6 +112,8 @@ class GlRenderer : public Renderer
     glm::mat4 m_viewProjection{1.0f};
     std::uint64_t m_viewProjectionVersion = 0;
     unsigned m_pendingClear = 0;
+    // Frames ended since a program was last built; -1 once the compiler rests.
+    int m_framesSinceBuild = -1;
 
     // The last still pass over the window: what drew it and, once drawn alike twice running, its picture
     // (a backdrop in the middle of a fade changes every frame and is never kept).

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/render/GlRenderer.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/ShaderLibrary.h"
@@ -215,4 +216,43 @@ TEST_F(LookScreen, AStillBackdropKeptAcrossFramesIsThePictureItsShaderDrawsAndAC
         EXPECT_EQ(frame(0.0f).Pixels(), changed.Pixels()) << "frame " << repeat + 2 << " after the change";
     renderer = Renderer::Create(*m_backend);
     EXPECT_EQ(frame(0.0f).Pixels(), changed.Pixels());
+}
+
+TEST_F(LookScreen, AShaderFirstDrawnAfterTheCompilerWasLetGoDrawsAsAFreshRendererDrawsIt)
+{
+    Material backdrop("Gradient", "Backdrop");
+    backdrop.SetColor("_StartColor", {0.5f, 0.05f, 0.05f, 1.0f});
+    backdrop.SetColor("_EndColor", {0.6f, 0.8f, 1.0f, 1.0f});
+    backdrop.SetFloat("_EndPercent", 1.0f);
+    const Mesh cube = MeshShapes::RoundedBox(glm::vec3(0.5f), 0.1f, 4);
+    Camera camera;
+    camera.position = {1.5f, 1.2f, 2.0f};
+    camera.LookAt(glm::vec3(0.0f));
+    const auto frame = [&](const Material* _onTheCube)
+    {
+        renderer->BeginFrame(Width(), Height());
+        renderer->SetCamera(camera);
+        renderer->DrawFullScreen(backdrop);
+        if (_onTheCube != nullptr)
+            renderer->DrawMesh(cube, *_onTheCube, glm::mat4(1.0f));
+        Image image;
+        EXPECT_TRUE(renderer->ReadPixels(image));
+        renderer->EndFrame();
+        return image;
+    };
+    frame(nullptr);
+    // Long enough without a build for the compiler to rest, then two shaders it never built.
+    for (int quiet = 0; quiet <= GlRenderer::COMPILER_REST_FRAMES; ++quiet)
+        frame(nullptr);
+    LogCapture log;
+    const Material portal("Portal", "LatePortal");
+    const Image late = frame(&portal);
+    const Material character("Character", "LateCharacter");
+    const Image later = frame(&character);
+    EXPECT_TRUE(log.Errors().empty()) << (log.Errors().empty() ? "" : log.Errors().front());
+
+    renderer = Renderer::Create(*m_backend);
+    EXPECT_EQ(frame(&portal).Pixels(), late.Pixels());
+    EXPECT_EQ(frame(&character).Pixels(), later.Pixels());
+    EXPECT_NE(late.Pixels(), later.Pixels());
 }
