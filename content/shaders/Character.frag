@@ -23,7 +23,13 @@ void main()
     float band = smoothstep(0.25, 0.45, diffuse) * 0.55 + smoothstep(0.75, 0.9, diffuse) * 0.2;
     vec3 view = normalize(uCameraPosition - vWorld);
     float rim = smoothstep(0.55, 1.0, 1.0 - max(dot(normal, view), 0.0));
-    vec3 color = base * (uAmbient * 1.4 + uLightColor * band) + rim * 0.25 + _EmissionColor.rgb;
+    vec3 color = base * (uAmbient * 1.4 + uLightColor * band) + rim * 0.25;
+#ifndef ZERO_EmissionColor
+    color += _EmissionColor.rgb;
+#endif
+#ifndef ZERO_BlendFactor
     vec3 locked = vec3(0.16, 0.17, 0.22) + rim * 0.08;
-    outColor = vec4(mix(color, locked, clamp(_BlendFactor, 0.0, 1.0)), _Alpha);
+    color = mix(color, locked, clamp(_BlendFactor, 0.0, 1.0));
+#endif
+    outColor = vec4(color, _Alpha);
 }

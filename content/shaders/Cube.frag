@@ -3,7 +3,8 @@
 // face (_PanelColor), bevelled edges catching _EdgeColor, a glossy shine (_Gloss and _Fresnel, lit in the
 // vertex stage), light of its own along the edges (_EmissionColor, the neon look) and a fine grain (_Grain
 // with the tiling _GrainTex, the stone look). _BlendFactor 1 is the locked look of the collections: the
-// cube dimmed to a dark slate. Kept short: it covers much of the screen.
+// cube dimmed to a dark slate. Kept short: it covers much of the screen. A look whose grain, emission or
+// blend is zero is drawn without that term (ZERO_Name is defined by the renderer while _Name is zero).
 in vec2 vUv;
 in vec3 vLight;
 in float vShine;
@@ -27,10 +28,17 @@ void main()
     float lip = clamp((border - 0.07) * 66.0, 0.0, 1.0) * clamp((0.11 - border) * 66.0, 0.0, 1.0);
 
     vec3 base = mix(_BaseColor.rgb, _PanelColor.rgb, panel * _PanelColor.a);
+#ifndef ZERO_Grain
     base *= 1.0 + (texture(_GrainTex, vUv * 3.0).r - 0.5) * _Grain;
+#endif
     vec3 color = base * vLight + lip * 0.06 + vShine * mix(vec3(1.0), _EdgeColor.rgb, 0.5);
     color = mix(color, _EdgeColor.rgb * (0.6 + 0.4 * vDiffuse), edge * _EdgeColor.a);
+#ifndef ZERO_EmissionColor
     color += _EmissionColor.rgb * (edge + lip * 0.8) * (0.8 + 0.2 * sin(uTime * 1.7));
+#endif
+#ifndef ZERO_BlendFactor
     vec3 locked = vec3(0.13, 0.14, 0.19) + vec3(0.05) * vLight + edge * 0.05;
-    outColor = vec4(mix(color, locked, clamp(_BlendFactor, 0.0, 1.0)), 1.0);
+    color = mix(color, locked, clamp(_BlendFactor, 0.0, 1.0));
+#endif
+    outColor = vec4(color, 1.0);
 }

@@ -18,7 +18,10 @@ vec3 Hue(float t)
 void main()
 {
     float glow = texture(_MainTex, vUv).a;
-    vec3 color = mix(_Color.rgb, Hue(vUv.x * 0.8 - uTime * 0.35), clamp(_RainbowFactor, 0.0, 1.0));
+    vec3 color = _Color.rgb;
+#ifndef ZERO_RainbowFactor
+    color = mix(color, Hue(vUv.x * 0.8 - uTime * 0.35), clamp(_RainbowFactor, 0.0, 1.0));
+#endif
     float breathe = 0.85 + 0.15 * sin(uTime * 2.4);
     outColor = vec4(color, glow * _Color.a * _Intensity * breathe);
 }

@@ -22,13 +22,20 @@ vec3 Hue(float t)
 void main()
 {
     vec3 base = _BaseColor.rgb;
+#ifndef ZERO_RainbowFactor
     if (_RainbowFactor > 0.0)
         base = mix(base, mix(Hue((vLocal.x + vLocal.z) * 0.9 - uTime * 0.35), vec3(1.0), 0.15), _RainbowFactor);
+#endif
     vec3 lit = base * (vLight + _Glow * 0.6) + vRim * 0.25 * mix(base, vec3(1.0), 0.5);
+#ifndef ZERO_Stripes
     if (_Stripes > 0.0)
     {
         float stripe = step(0.5, fract((vLocal.x - vLocal.z + vLocal.y) * 9.0));
         lit = mix(lit, lit * 0.55 + 0.35, stripe * _Stripes * 0.6);
     }
-    outColor = vec4(lit + _EmissionColor.rgb, _BaseColor.a * _Alpha);
+#endif
+#ifndef ZERO_EmissionColor
+    lit += _EmissionColor.rgb;
+#endif
+    outColor = vec4(lit, _BaseColor.a * _Alpha);
 }

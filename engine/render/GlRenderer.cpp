@@ -8,12 +8,14 @@
 #include "engine/services/SystemInfo.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#include <map>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -75,14 +77,19 @@ void main()
     if (vUv.x > _Progress)
         discard;
     vec4 base = texture(_MainTex, vUv) * _BaseColor * _Color * vColor;
+#ifndef ZERO_RainbowFactor
     base.rgb = mix(base.rgb, Rainbow(vUv.x + vUv.y * 0.5), clamp(_RainbowFactor, 0.0, 1.0));
+#endif
     vec3 lit = base.rgb;
     if (uLit != 0)
     {
         float diffuse = max(dot(normalize(vNormal), -normalize(uLightDirection)), 0.0);
         lit = base.rgb * (uAmbient + uLightColor * diffuse);
     }
-    outColor = vec4(lit + _EmissionColor.rgb, base.a * _Alpha);
+#ifndef ZERO_EmissionColor
+    lit += _EmissionColor.rgb;
+#endif
+    outColor = vec4(lit, base.a * _Alpha);
 }
 )";
 
@@ -324,6 +331,13 @@ struct GlRenderer::Program
     // Whether its fragment stage may leave pixels unwritten.
     bool discards = false;
     std::vector<Uniform> properties;
+    // The sources it was built from, and the values its fragment stage can leave out: a "ZERO_Name" in its
+    // preprocessor lines names the value "_Name", whose terms add nothing while it is all zero.
+    std::string vertexSource;
+    std::string fragmentSource;
+    std::vector<std::string> zeroSwitches;
+    // The same shader built with "ZERO_Name" defined for the values at zero, by the mask of those values.
+    std::map<unsigned, std::unique_ptr<Program>> variants;
     GLint model = -1;
     GLint normalMatrix = -1;
     GLint viewProjection = -1;
@@ -404,6 +418,37 @@ struct GlRenderer::Program
 
 namespace
 {
+// The values a fragment source can leave out ("ZERO_Name" on its preprocessor lines), in the order they come.
+std::vector<std::string> ZeroSwitches(std::string_view _fragment)
+{
+    constexpr std::string_view MARK = "ZERO_";
+    constexpr std::size_t MOST = 8;
+    std::vector<std::string> names;
+    std::size_t line = 0;
+    while (line < _fragment.size() && names.size() < MOST)
+    {
+        std::size_t end = _fragment.find('\n', line);
+        if (end == std::string_view::npos)
+            end = _fragment.size();
+        const std::string_view text = _fragment.substr(line, end - line);
+        const std::size_t hash = text.find_first_not_of(" \t");
+        for (std::size_t at = text.find(MARK); hash != std::string_view::npos && text[hash] == '#' &&
+                                               at != std::string_view::npos && names.size() < MOST;
+             at = text.find(MARK, at + 1))
+        {
+            std::size_t stop = at + MARK.size();
+            while (stop < text.size() &&
+                   (std::isalnum(static_cast<unsigned char>(text[stop])) != 0 || text[stop] == '_'))
+                ++stop;
+            std::string name = "_" + std::string(text.substr(at + MARK.size(), stop - at - MARK.size()));
+            if (name.size() > 1 && std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(std::move(name));
+        }
+        line = end + 1;
+    }
+    return names;
+}
+
 std::unique_ptr<GlRenderer::Program> BuildProgram(const char* _vertex, const char* _fragment)
 {
     const unsigned id = Link(_vertex, _fragment);
@@ -412,8 +457,24 @@ std::unique_ptr<GlRenderer::Program> BuildProgram(const char* _vertex, const cha
     auto program = std::make_unique<GlRenderer::Program>();
     program->id = id;
     program->discards = std::string_view(_fragment).find("discard") != std::string_view::npos;
+    program->vertexSource = _vertex;
+    program->fragmentSource = _fragment;
+    program->zeroSwitches = ZeroSwitches(_fragment);
     program->Introspect();
     return program;
+}
+
+// The fragment source with "ZERO_Name" defined for each value of _mask, right after its version line.
+std::string WithZeroSwitches(const GlRenderer::Program& _program, unsigned _mask)
+{
+    std::string defines;
+    for (std::size_t i = 0; i < _program.zeroSwitches.size(); ++i)
+        if ((_mask & (1u << i)) != 0)
+            defines += "#define ZERO" + _program.zeroSwitches[i] + " 1\n";
+    std::string source = _program.fragmentSource;
+    const std::size_t versionEnd = source.rfind("#version", 0) == 0 ? source.find('\n') : std::string::npos;
+    source.insert(versionEnd == std::string::npos ? 0 : versionEnd + 1, defines);
+    return source;
 }
 
 // The value of that name as the object sees it: its block's when the block has the name, else the
@@ -452,6 +513,20 @@ std::shared_ptr<Texture> TextureValue(const GlRenderer::Program::Uniform& _unifo
     const MaterialValue* value = FindValue(_material, _block, _uniform.name);
     const auto* texture = value != nullptr ? std::get_if<std::shared_ptr<Texture>>(value) : nullptr;
     return texture != nullptr ? *texture : nullptr;
+}
+
+// Whether the value of that name is zero in all its parts for this draw (the shader's default when neither
+// the object nor the material names it). A texture is never zero.
+bool IsZero(const std::string& _name, const Material& _material, const MaterialPropertyBlock* _block)
+{
+    const MaterialValue* value = FindValue(_material, _block, _name);
+    if (value == nullptr)
+        return DefaultFor(_name) == glm::vec4(0.0f);
+    if (const float* number = std::get_if<float>(value))
+        return *number == 0.0f;
+    if (const glm::vec4* vector = std::get_if<glm::vec4>(value))
+        return *vector == glm::vec4(0.0f);
+    return false;
 }
 } // namespace
 
@@ -781,6 +856,33 @@ GlRenderer::Program& GlRenderer::ProgramFor(const Material& _material, Pass _pas
     return found->second != nullptr ? *found->second : *m_meshProgram;
 }
 
+GlRenderer::Program& GlRenderer::WithValuesAtZero(Program& _program, const Material& _material,
+                                                  const MaterialPropertyBlock* _block)
+{
+    unsigned mask = 0;
+    for (std::size_t i = 0; i < _program.zeroSwitches.size(); ++i)
+        if (IsZero(_program.zeroSwitches[i], _material, _block))
+            mask |= 1u << i;
+    if (mask == 0)
+        return _program;
+    auto found = _program.variants.find(mask);
+    if (found == _program.variants.end())
+    {
+        const std::string fragment = WithZeroSwitches(_program, mask);
+        std::unique_ptr<Program> variant = BuildProgram(_program.vertexSource.c_str(), fragment.c_str());
+        if (variant == nullptr)
+            Log::Error("Renderer: a shader of " + _material.Name() +
+                       " cannot leave out its values at zero; it draws them all");
+        else
+            // A variant is chosen by the values it was made for, never by its own.
+            variant->zeroSwitches.clear();
+        found = _program.variants.emplace(mask, std::move(variant)).first;
+        m_state.program = ~0u;
+        NoteProgramBuilt();
+    }
+    return found->second != nullptr ? *found->second : _program;
+}
+
 void GlRenderer::ApplyMaterial(Program& _program, const Material& _material,
                                const MaterialPropertyBlock* _block)
 {
@@ -895,7 +997,7 @@ void GlRenderer::DrawMesh(const Mesh& _mesh, const Material& _material, const gl
     if (_mesh.Indices().empty() || OutsideView(_mesh, _model))
         return;
     FlushClear();
-    Program& program = ProgramFor(_material, Pass::Mesh);
+    Program& program = WithValuesAtZero(ProgramFor(_material, Pass::Mesh), _material, _block);
     UploadMesh(_mesh);
     UseProgram(program);
     SetDepth(_material.depthTest, !_material.transparent);
@@ -963,7 +1065,7 @@ void GlRenderer::DrawScreenMesh(const Mesh& _mesh, const Material& _material,
     if (_mesh.Indices().empty())
         return;
     FlushClear();
-    Program& program = ProgramFor(_material, Pass::Mesh);
+    Program& program = WithValuesAtZero(ProgramFor(_material, Pass::Mesh), _material, _block);
     UploadMesh(_mesh);
     UseProgram(program);
     SetDepth(false, false);
@@ -991,9 +1093,10 @@ void GlRenderer::DrawFullScreen(const Material& _material, const MaterialPropert
         Log::Error("Renderer: " + _material.Name() + " has no shader for a pass over the whole target");
         return;
     }
-    Program& program = ProgramFor(_material, Pass::FullScreen);
-    if (&program == m_meshProgram.get())
+    Program& shader = ProgramFor(_material, Pass::FullScreen);
+    if (&shader == m_meshProgram.get())
         return;
+    Program& program = WithValuesAtZero(shader, _material, _block);
     // An opaque pass that writes every pixel of the target leaves nothing of a colour clear.
     if (!_material.transparent && !program.discards)
         m_pendingClear &= ~static_cast<unsigned>(GL_COLOR_BUFFER_BIT);

@@ -63,6 +63,10 @@ class GlRenderer : public Renderer
     // The program that draws a material in a pass: its content shader, or the built-in mesh shader
     // (also when the content's shader cannot be built, which is logged once).
     Program& ProgramFor(const Material& _material, Pass _pass);
+    // That program, or the one of its variants that leaves out the values at zero for this draw (made at
+    // its first use): a term times zero costs the rasteriser its whole work at every pixel.
+    Program& WithValuesAtZero(Program& _program, const Material& _material,
+                              const MaterialPropertyBlock* _block);
     void UseProgram(Program& _program);
     void ApplyMaterial(Program& _program, const Material& _material, const MaterialPropertyBlock* _block);
     void SetBlend(bool _enabled, BlendMode _mode);

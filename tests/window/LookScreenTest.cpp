@@ -1,5 +1,6 @@
 // The game's looks on screen: every shader of the content builds, the backdrop is a gradient along its
-// angle with its particles over it, and the rewind look turns the scene cold and grey.
+// angle with its particles over it, the rewind look turns the scene cold and grey, and a look drawn without
+// the terms of its values at zero is the picture of its whole shader.
 #include "tests/support/TestSupport.h"
 #include "tests/window/WindowFixture.h"
 
@@ -14,8 +15,14 @@
 #include "game/app/GameMaterials.h"
 #include "game/app/RewindFilter.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace Engine;
 using Brindell::Zintar2::App::BackgroundManager;
@@ -255,4 +262,98 @@ TEST_F(LookScreen, AShaderFirstDrawnAfterTheCompilerWasLetGoDrawsAsAFreshRendere
     EXPECT_EQ(frame(&portal).Pixels(), late.Pixels());
     EXPECT_EQ(frame(&character).Pixels(), later.Pixels());
     EXPECT_NE(late.Pixels(), later.Pixels());
+}
+
+// Each game look drawn by its shader's build without the terms of its values at zero gives the very pixels
+// of the whole shader (a copy of it with its switches renamed, so that none is ever left out).
+TEST_F(LookScreen, EveryLookDrawnWithoutTheTermsOfItsValuesAtZeroIsThePictureOfItsWholeShader)
+{
+    using Brindell::Zintar2::App::GameMaterials;
+    ZtTest::TempDir content;
+    for (const auto& entry : std::filesystem::directory_iterator(ZtTest::ContentDir()))
+        if (entry.path().filename() != "shaders")
+            std::filesystem::create_directory_symlink(entry.path(), content.Path() / entry.path().filename());
+    const std::filesystem::path shaders = content.Path() / "shaders";
+    std::filesystem::copy(ZtTest::ContentDir() / "shaders", shaders);
+    std::vector<std::string> switched;
+    for (const auto& entry : std::filesystem::directory_iterator(ZtTest::ContentDir() / "shaders"))
+    {
+        std::ifstream file(entry.path());
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (entry.path().extension() == ".frag" && text.find("ZERO_") != std::string::npos)
+            switched.push_back(entry.path().stem().string());
+        for (std::size_t at = text.find("ZERO_"); at != std::string::npos; at = text.find("ZERO_", at))
+            text.replace(at, 5, "KEPT_");
+        std::ofstream(shaders / (entry.path().stem().string() + "Whole" + entry.path().extension().string()))
+            << text;
+    }
+    EXPECT_GE(switched.size(), 4u) << "the cube, character, door and halo shaders leave terms out";
+    Resources::SetContentDirectory(content.Path());
+
+    MaterialPropertyBlock locked;
+    locked.SetFloat("_BlendFactor", 1.0f);
+    MaterialPropertyBlock fading;
+    fading.SetFloat("_BlendFactor", 0.4f);
+    MaterialPropertyBlock rainbowRoom;
+    rainbowRoom.SetColor("_BaseColor", {0.9f, 0.3f, 0.4f, 1.0f});
+    rainbowRoom.SetFloat("_RainbowFactor", 1.0f);
+    MaterialPropertyBlock room;
+    room.SetColor("_BaseColor", {0.2f, 0.7f, 0.4f, 1.0f});
+    MaterialPropertyBlock glowing;
+    glowing.SetColor("_EmissionColor", {0.3f, 0.1f, 0.0f, 1.0f});
+    const struct
+    {
+        const char* what;
+        const Material& material;
+        const MaterialPropertyBlock* block;
+    } looks[] = {
+        {"stone", *GameMaterials::Cube("CubeStone"), nullptr},
+        {"glass", *GameMaterials::Cube("CubeGlass"), nullptr},
+        {"gold", *GameMaterials::Cube("CubeGold"), nullptr},
+        {"neon", *GameMaterials::Cube("CubeNeon"), nullptr},
+        {"locked stone", *GameMaterials::Cube("CubeStone"), &locked},
+        {"stone fading in", *GameMaterials::Cube("CubeStone"), &fading},
+        {"character", *GameMaterials::Character("CharacterExplorer"), nullptr},
+        {"glowing character", *GameMaterials::Character("CharacterExplorer"), &glowing},
+        {"locked character", *GameMaterials::Character("CharacterExplorer"), &locked},
+        {"door", *GameMaterials::Portal(false), &room},
+        {"rainbow door", *GameMaterials::Portal(false), &rainbowRoom},
+        {"colour-blind door", *GameMaterials::Portal(true), &room},
+        {"halo", *GameMaterials::Halo(false), &room},
+        {"rainbow halo", *GameMaterials::Halo(true), &rainbowRoom},
+    };
+    const Mesh shape = MeshShapes::RoundedBox(glm::vec3(0.6f), 0.12f, 8);
+    Camera camera;
+    camera.position = {0.4f, 1.6f, 1.7f};
+    camera.LookAt(glm::vec3(0.0f));
+    camera.backgroundColor = {0.3f, 0.1f, 0.15f, 1.0f};
+    DirectionalLight light;
+    light.direction = {-0.4f, -1.0f, -0.6f};
+    const glm::mat4 turned = glm::rotate(glm::mat4(1.0f), 0.5f, glm::vec3(0.2f, 1.0f, 0.1f));
+    const auto draw = [&](const Material& _material, const MaterialPropertyBlock* _block)
+    {
+        renderer->BeginFrame(Width(), Height());
+        renderer->SetCamera(camera);
+        renderer->SetLight(light);
+        renderer->DrawMesh(shape, _material, turned, _block);
+        Image image;
+        EXPECT_TRUE(renderer->ReadPixels(image));
+        return image;
+    };
+    for (const auto& look : looks)
+    {
+        ASSERT_NE(std::find(switched.begin(), switched.end(), look.material.ShaderName()), switched.end())
+            << look.what;
+        Material whole(look.material.ShaderName() + "Whole", look.material.Name() + "Whole");
+        static_cast<MaterialPropertyBlock&>(whole) = look.material;
+        whole.transparent = look.material.transparent;
+        whole.doubleSided = look.material.doubleSided;
+        whole.blend = look.material.blend;
+        const Image left = draw(look.material, look.block);
+        const Image kept = draw(whole, look.block);
+        EXPECT_EQ(left.Pixels(), kept.Pixels()) << look.what;
+        EXPECT_NE(left.Pixels(), draw(Material(ShaderKind::Unlit, "Plain"), nullptr).Pixels())
+            << look.what << " is drawn";
+    }
+    Resources::SetContentDirectory(Resources::DefaultContentDirectory());
 }

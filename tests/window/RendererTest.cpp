@@ -1,8 +1,14 @@
 #include "tests/support/TestSupport.h"
 #include "tests/window/WindowFixture.h"
 
+#include "engine/assets/Resources.h"
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -410,4 +416,91 @@ TEST_F(RenderedFrame, PicturesDrawnSmallerThanTheirSizeShowTheirBlendedSmallerCo
         EXPECT_GE(grey, 100) << size.x << "x" << size.y;
         EXPECT_LE(grey, 155) << size.x << "x" << size.y;
     }
+}
+
+// A content shader names the values whose terms it can leave out while they are zero ("ZERO_Name" on its
+// preprocessor lines); each draw takes the build made for its own values, the object's over the material's.
+TEST_F(RenderedFrame, AShaderLeavesOutTheTermsOfTheValuesThatAreZeroForEachDrawAlone)
+{
+    ZtTest::TempDir content;
+    std::filesystem::create_directories(content.Path() / "shaders");
+    std::filesystem::copy_file(ZtTest::ContentDir() / "shaders" / "Mesh.vert",
+                               content.Path() / "shaders" / "Mesh.vert");
+    // Green shows the build without _Tint's term; blue is _Gain's term.
+    std::ofstream(content.Path() / "shaders" / "Switched.frag")
+        << "#version 330 core\n"
+           "uniform vec4 _Tint;\n"
+           "uniform float _Gain;\n"
+           "out vec4 outColor;\n"
+           "void main()\n"
+           "{\n"
+           "#ifdef ZERO_Tint\n"
+           "    outColor = vec4(0.0, 1.0, 0.0, 1.0);\n"
+           "#else\n"
+           "    outColor = vec4(_Tint.rgb, 1.0);\n"
+           "#endif\n"
+           "  #  if !defined(ZERO_Gain)\n"
+           "    outColor.b = _Gain;\n"
+           "#endif\n"
+           "}\n";
+    Resources::SetContentDirectory(content.Path());
+    struct Case
+    {
+        const char* what;
+        std::optional<Color> materialTint;
+        std::optional<Color> objectTint;
+        float gain;
+        int red, green, blue;
+    };
+    const Color red{1.0f, 0.0f, 0.0f, 1.0f};
+    const Color zero{0.0f, 0.0f, 0.0f, 0.0f};
+    const Case cases[] = {
+        {"a tint and no gain", red, std::nullopt, 0.0f, 255, 0, 0},
+        {"a tint at zero", zero, std::nullopt, 0.0f, 0, 255, 0},
+        {"no tint named (it starts at zero)", std::nullopt, std::nullopt, 0.0f, 0, 255, 0},
+        {"the object's zero over the material's tint", red, zero, 0.0f, 0, 255, 0},
+        {"the object's tint over the material's zero", zero, red, 0.0f, 255, 0, 0},
+        {"a gain", red, std::nullopt, 1.0f, 255, 0, 255},
+        {"a gain without a tint", zero, std::nullopt, 1.0f, 0, 255, 255},
+        {"only a tint's alpha", Color{0.0f, 0.0f, 0.0f, 1.0f}, std::nullopt, 0.0f, 0, 0, 0},
+    };
+    const int count = static_cast<int>(std::size(cases));
+    const Mesh quad = Mesh::Quad(2.0f / static_cast<float>(count), 2.0f);
+    Camera camera = FlatCamera();
+    camera.orthographicSize = 1.0f;
+    const float aspect = static_cast<float>(Width()) / static_cast<float>(Height());
+    // Every case twice in one frame, so that each draw picks its own build whatever came before.
+    for (int round = 0; round < 2; ++round)
+    {
+        renderer->BeginFrame(Width(), Height());
+        renderer->SetCamera(camera);
+        for (int i = 0; i < count; ++i)
+        {
+            const Case& item = cases[(i + round * 3) % count];
+            Material material("Switched", item.what);
+            if (item.materialTint)
+                material.SetColor("_Tint", *item.materialTint);
+            material.SetFloat("_Gain", item.gain);
+            MaterialPropertyBlock block;
+            if (item.objectTint)
+                block.SetColor("_Tint", *item.objectTint);
+            const float x =
+                (-1.0f + (2.0f * static_cast<float>(i) + 1.0f) / static_cast<float>(count)) * aspect;
+            renderer->DrawMesh(
+                quad, material,
+                glm::scale(glm::translate(glm::mat4(1.0f), {x, 0.0f, 0.0f}), {aspect, 1.0f, 1.0f}),
+                item.objectTint ? &block : nullptr);
+        }
+        Image image;
+        ASSERT_TRUE(renderer->ReadPixels(image));
+        for (int i = 0; i < count; ++i)
+        {
+            const Case& item = cases[(i + round * 3) % count];
+            const std::uint32_t pixel = image.At((2 * i + 1) * Width() / (2 * count), Height() / 2);
+            EXPECT_EQ(Red(pixel), item.red) << item.what;
+            EXPECT_EQ(Green(pixel), item.green) << item.what;
+            EXPECT_EQ(Blue(pixel), item.blue) << item.what;
+        }
+    }
+    Resources::SetContentDirectory(Resources::DefaultContentDirectory());
 }
