@@ -641,6 +641,7 @@ std::unique_ptr<GameObject> SceneManager::Detach(GameObject& _object)
     std::unique_ptr<GameObject> detached = std::move(*found);
     siblings.erase(found);
     _object.m_parent = nullptr;
+    Transform::Moved();
     return detached;
 }
 
@@ -648,6 +649,7 @@ void SceneManager::Attach(std::unique_ptr<GameObject> _object, GameObject* _pare
 {
     GameObject& object = *_object;
     object.m_parent = _parent;
+    Transform::Moved();
     auto& siblings = _parent != nullptr ? _parent->m_children : _scene.m_roots;
     if (_index < 0 || _index >= static_cast<int>(siblings.size()))
         siblings.push_back(std::move(_object));

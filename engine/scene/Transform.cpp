@@ -59,6 +59,7 @@ void Transform::SetParent(Transform* _parent, bool _worldPositionStays)
         const glm::vec3 parentScale = _parent != nullptr ? _parent->GetLossyScale() : glm::vec3(1.0f);
         for (int axis = 0; axis < 3; ++axis)
             m_localScale[axis] = parentScale[axis] != 0.0f ? scale[axis] / parentScale[axis] : scale[axis];
+        Moved();
     }
     manager.RefreshActivation(object);
 }
@@ -157,6 +158,7 @@ void Transform::SetPosition(const glm::vec3& _position)
 {
     const Transform* parent = GetParent();
     m_localPosition = parent == nullptr ? _position : parent->InverseTransformPoint(_position);
+    Moved();
 }
 
 glm::quat Transform::GetRotation() const
@@ -170,6 +172,7 @@ void Transform::SetRotation(const glm::quat& _rotation)
     const Transform* parent = GetParent();
     m_localRotation =
         parent == nullptr ? _rotation : glm::normalize(glm::inverse(parent->GetRotation()) * _rotation);
+    Moved();
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& _position, const glm::quat& _rotation)
@@ -193,8 +196,14 @@ glm::mat4 Transform::GetLocalMatrix() const
 
 glm::mat4 Transform::GetLocalToWorldMatrix() const
 {
+    // Nothing has moved since it was worked out: the same product of the same matrices.
+    if (m_localToWorldAt == s_placement)
+        return m_localToWorld;
     const Transform* parent = GetParent();
-    return parent == nullptr ? GetLocalMatrix() : parent->GetLocalToWorldMatrix() * GetLocalMatrix();
+    m_localToWorld =
+        parent == nullptr ? GetLocalMatrix() : parent->GetLocalToWorldMatrix() * GetLocalMatrix();
+    m_localToWorldAt = s_placement;
+    return m_localToWorld;
 }
 
 glm::mat4 Transform::GetWorldToLocalMatrix() const
@@ -232,7 +241,7 @@ void Transform::Rotate(const glm::vec3& _degrees, bool _inWorldSpace)
     if (_inWorldSpace)
         SetRotation(Euler(_degrees) * GetRotation());
     else
-        m_localRotation = glm::normalize(m_localRotation * Euler(_degrees));
+        SetLocalRotation(glm::normalize(m_localRotation * Euler(_degrees)));
 }
 
 void Transform::LookAt(const glm::vec3& _target, const glm::vec3& _worldUp)

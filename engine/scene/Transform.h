@@ -7,6 +7,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -43,13 +44,25 @@ class Transform
 
     // Local space.
     const glm::vec3& GetLocalPosition() const { return m_localPosition; }
-    void SetLocalPosition(const glm::vec3& _position) { m_localPosition = _position; }
+    void SetLocalPosition(const glm::vec3& _position)
+    {
+        m_localPosition = _position;
+        Moved();
+    }
     const glm::quat& GetLocalRotation() const { return m_localRotation; }
-    void SetLocalRotation(const glm::quat& _rotation) { m_localRotation = _rotation; }
+    void SetLocalRotation(const glm::quat& _rotation)
+    {
+        m_localRotation = _rotation;
+        Moved();
+    }
     const glm::vec3& GetLocalScale() const { return m_localScale; }
-    void SetLocalScale(const glm::vec3& _scale) { m_localScale = _scale; }
+    void SetLocalScale(const glm::vec3& _scale)
+    {
+        m_localScale = _scale;
+        Moved();
+    }
     glm::vec3 GetLocalEulerAngles() const { return ToEulerAngles(m_localRotation); }
-    void SetLocalEulerAngles(const glm::vec3& _degrees) { m_localRotation = Euler(_degrees); }
+    void SetLocalEulerAngles(const glm::vec3& _degrees) { SetLocalRotation(Euler(_degrees)); }
 
     // World space.
     glm::vec3 GetPosition() const;
@@ -87,13 +100,21 @@ class Transform
     static glm::quat LookRotation(const glm::vec3& _forward,
                                   const glm::vec3& _up = glm::vec3(0.0f, 1.0f, 0.0f));
 
+    // Something moved or changed parents: every world matrix worked out so far is to be worked out again.
+    static void Moved() { ++s_placement; }
+
   private:
     std::vector<std::unique_ptr<GameObject>>& Siblings() const;
 
+    // Bumped whenever any transform moves or any object changes parents; a world matrix worked out at the
+    // current count is still the one the hierarchy gives.
+    static inline std::uint64_t s_placement = 1;
     GameObject* m_owner;
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
+    mutable glm::mat4 m_localToWorld{1.0f};
+    mutable std::uint64_t m_localToWorldAt = 0;
 };
 
 } // namespace Engine

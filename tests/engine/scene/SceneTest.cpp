@@ -10,6 +10,8 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -243,6 +245,80 @@ TEST_F(SceneLayer, SetParentKeepsTheWorldPlacementOrTheLocalOneAndRefusesCycles)
     parent->GetTransform().SetParent(&local->GetTransform());
     EXPECT_EQ(parent->GetTransform().GetParent(), nullptr);
     EXPECT_TRUE(log.Contains("cannot go under itself"));
+}
+
+TEST_F(SceneLayer, AWorldMatrixReadBeforeAChangeAnywhereAboveItFollowsThatChange)
+{
+    GameObject* top = GameObject::Create("Top");
+    GameObject* middle = GameObject::Create("Middle");
+    GameObject* leaf = GameObject::Create("Leaf");
+    GameObject* other = GameObject::Create("Other");
+    other->GetTransform().SetPosition({0.0f, 5.0f, 0.0f});
+    middle->GetTransform().SetParent(&top->GetTransform());
+    leaf->GetTransform().SetParent(&middle->GetTransform());
+    leaf->GetTransform().SetLocalPosition({0.0f, 0.0f, 1.0f});
+    Transform& t = top->GetTransform();
+    Transform& m = middle->GetTransform();
+    Transform& l = leaf->GetTransform();
+    const struct
+    {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"top's local position",
+         [&] {
+             t.SetLocalPosition({1.0f, 2.0f, 3.0f});
+         }},
+        {"top's local rotation",
+         [&] {
+             t.SetLocalRotation(Transform::Euler({0.0f, 90.0f, 0.0f}));
+         }},
+        {"middle's local scale", [&] { m.SetLocalScale(glm::vec3(2.0f)); }},
+        {"middle's euler angles",
+         [&] {
+             m.SetLocalEulerAngles({30.0f, 0.0f, 0.0f});
+         }},
+        {"middle's world position",
+         [&] {
+             m.SetPosition({4.0f, 0.0f, 0.0f});
+         }},
+        {"middle's world rotation",
+         [&] {
+             m.SetRotation(Transform::Euler({0.0f, 0.0f, 45.0f}));
+         }},
+        {"middle turned",
+         [&] {
+             m.Rotate({0.0f, 10.0f, 0.0f});
+         }},
+        {"top translated",
+         [&] {
+             t.Translate({0.0f, 1.0f, 0.0f});
+         }},
+        {"middle looking elsewhere",
+         [&] {
+             m.LookAt({9.0f, 9.0f, 9.0f});
+         }},
+        {"middle under another parent", [&] { m.SetParent(&other->GetTransform()); }},
+        {"middle at the root, keeping its local placement", [&] { m.SetParent(nullptr, false); }},
+        {"leaf's own position",
+         [&] {
+             l.SetLocalPosition({0.0f, 3.0f, 0.0f});
+         }},
+    };
+    for (const auto& change : changes)
+    {
+        (void)l.GetLocalToWorldMatrix();
+        change.apply();
+        glm::mat4 expected = l.GetLocalMatrix();
+        for (const Transform* above = l.GetParent(); above != nullptr; above = above->GetParent())
+            expected = above->GetLocalMatrix() * expected;
+        const glm::mat4 world = l.GetLocalToWorldMatrix();
+        for (int column = 0; column < 4; ++column)
+            EXPECT_TRUE(Near(glm::vec3(world[column]), glm::vec3(expected[column])) &&
+                        std::abs(world[column].w - expected[column].w) < 1e-4f)
+                << "after " << change.change;
+        EXPECT_TRUE(Near(l.GetPosition(), glm::vec3(expected[3]))) << "after " << change.change;
+    }
 }
 
 TEST_F(SceneLayer, ReparentingUnderAnInactiveObjectDisablesTheComponents)
