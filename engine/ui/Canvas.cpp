@@ -67,8 +67,7 @@ void Canvas::LayoutElement(UIElement& _element, const Rect& _parentLocal, const 
     const Rect world{pivotWorld - size * rect.pivot * scale, size * scale};
     _element.SetWorldPlacement(world, scale, pivotWorld);
 
-    if (LayoutGroup* group = _element.GetComponent<LayoutGroup>();
-        group != nullptr && group->IsActiveAndEnabled())
+    if (LayoutGroup* group = _element.FirstLayoutGroup(); group != nullptr && group->IsActiveAndEnabled())
         group->Arrange(_element, size);
     const Rect local{-size * rect.pivot, size};
     for (const auto& child : _element.Children())
@@ -86,16 +85,16 @@ void Canvas::PaintElement(UIElement& _element, UiDrawList& _list, float _alpha)
     if (!_element.ActiveSelf())
         return;
     float alpha = _alpha;
-    for (CanvasGroup* group : _element.GetComponents<CanvasGroup>())
+    for (CanvasGroup* group : _element.CanvasGroups())
         if (group->IsActiveAndEnabled())
             alpha = (group->ignoreParentGroups ? 1.0f : alpha) * group->alpha;
     if (alpha <= 0.0f)
         return;
     const PaintContext context{ScaleFactor(), alpha, glm::vec2(m_screen)};
-    for (const auto& component : _element.Components())
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get());
-            graphic != nullptr && graphic->IsEnabled())
-            graphic->Paint(_list, context);
+    const std::vector<Graphic*>& graphics = _element.Graphics();
+    for (std::size_t i = 0; i < graphics.size(); ++i)
+        if (graphics[i]->IsEnabled())
+            graphics[i]->Paint(_list, context);
     for (const auto& child : _element.Children())
         PaintElement(*child, _list, alpha);
 }
@@ -106,14 +105,13 @@ bool Canvas::RaycastElement(const UIElement& _element, const glm::vec2& _point, 
     if (!_element.ActiveSelf())
         return false;
     bool blocked = _blocked;
-    for (const CanvasGroup* group : _element.GetComponents<CanvasGroup>())
+    for (const CanvasGroup* group : _element.CanvasGroups())
         if (group->IsActiveAndEnabled() && !group->blocksRaycasts)
             blocked = true;
     bool hit = false;
     if (!blocked && _element.WorldRect().Contains(_point))
-        for (const auto& component : _element.Components())
-            if (auto* graphic = dynamic_cast<const Graphic*>(component.get());
-                graphic != nullptr && graphic->raycastTarget && graphic->IsEnabled())
+        for (const Graphic* graphic : _element.Graphics())
+            if (graphic->raycastTarget && graphic->IsEnabled())
                 hit = true;
     if (hit)
         _hits.push_back(RaycastResult{const_cast<UIElement*>(&_element), {}, sortingOrder, _depth});
@@ -124,15 +122,13 @@ bool Canvas::RaycastElement(const UIElement& _element, const glm::vec2& _point, 
 
 void Canvas::RaycastAll(const glm::vec2& _screen, std::vector<RaycastResult>& _results) const
 {
-    std::vector<RaycastResult> hits;
+    const std::size_t first = _results.size();
     const glm::vec2 point = ScreenToCanvasPoint(_screen);
-    RaycastElement(m_root, point, false, hits, 0);
+    RaycastElement(m_root, point, false, _results, 0);
     // Painted last is nearest.
-    for (auto hit = hits.rbegin(); hit != hits.rend(); ++hit)
-    {
-        hit->screenPosition = _screen;
-        _results.push_back(*hit);
-    }
+    std::reverse(_results.begin() + static_cast<std::ptrdiff_t>(first), _results.end());
+    for (std::size_t i = first; i < _results.size(); ++i)
+        _results[i].screenPosition = _screen;
 }
 
 glm::vec2 Canvas::ScreenToCanvasPoint(const glm::vec2& _screen) const

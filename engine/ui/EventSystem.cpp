@@ -101,9 +101,14 @@ void EventSystem::SetSelectedGameObject(UIElement* _element, BaseEventData* _dat
 void EventSystem::RaycastAll(const PointerEventData& _data, std::vector<RaycastResult>& _results) const
 {
     _results.clear();
-    std::vector<Canvas*> canvases = m_canvases;
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* _a, const Canvas* _b) { return _a->sortingOrder > _b->sortingOrder; });
+    // Kept from pointer to pointer and frame to frame, so that looking under the pointer allocates nothing.
+    std::vector<Canvas*>& canvases = m_sortedCanvases;
+    canvases.assign(m_canvases.begin(), m_canvases.end());
+    // Highest sorting order first, canvases of one order as they were added (a stable insertion sort of a
+    // handful, which needs no buffer of its own).
+    for (std::size_t i = 1; i < canvases.size(); ++i)
+        for (std::size_t j = i; j > 0 && canvases[j - 1]->sortingOrder < canvases[j]->sortingOrder; --j)
+            std::swap(canvases[j - 1], canvases[j]);
     for (const Canvas* canvas : canvases)
         canvas->RaycastAll(_data.position, _results);
 }

@@ -74,6 +74,7 @@ class EventSystem
     std::vector<std::unique_ptr<BaseInputModule>> m_modules;
     BaseInputModule* m_currentModule = nullptr;
     std::vector<Canvas*> m_canvases;
+    mutable std::vector<Canvas*> m_sortedCanvases;
     UIElement* m_selected = nullptr;
     bool m_selecting = false;
     bool m_focused = true;

@@ -31,10 +31,20 @@ const std::shared_ptr<SpriteAsset>& Label::DefaultSpriteAsset()
 const TextLayoutResult& Label::Layout(float _scaleFactor)
 {
     const glm::vec2 scale = Element().WorldScale() * _scaleFactor;
+    const float pixelSize = std::max(1.0f, std::round(fontSize * scale.y));
+    const float width = wordWrap ? Element().WorldRect().size.x * _scaleFactor : 0.0f;
+    // Compared where they stand: a label laid out as before copies none of its texts to find it out.
+    if (m_key && m_key->pixelSize == pixelSize && m_key->width == width && m_key->text == m_text &&
+        m_key->richText == richText && m_key->rightToLeft == isRightToLeftText &&
+        m_key->direction == direction && m_key->alignment == alignment && m_key->lineSpacing == lineSpacing &&
+        m_key->sprites == Sprites() && m_key->color == color &&
+        m_key->fontGeneration == FontLibrary::Generation() && m_key->language == languageTag &&
+        m_key->chain == fontChain)
+        return m_layout;
     Key key;
     key.text = m_text;
-    key.pixelSize = std::max(1.0f, std::round(fontSize * scale.y));
-    key.width = wordWrap ? Element().WorldRect().size.x * _scaleFactor : 0.0f;
+    key.pixelSize = pixelSize;
+    key.width = width;
     key.chain = fontChain;
     key.richText = richText;
     key.rightToLeft = isRightToLeftText;
@@ -45,8 +55,6 @@ const TextLayoutResult& Label::Layout(float _scaleFactor)
     key.sprites = Sprites();
     key.color = color;
     key.fontGeneration = FontLibrary::Generation();
-    if (m_key && *m_key == key)
-        return m_layout;
 
     m_styled = RichText::Parse(m_text, Color::White(), richText);
     TextLayoutSettings settings;

@@ -12,7 +12,7 @@ bool Selectable::IsInteractable() const
     if (!interactable)
         return false;
     for (const UIElement* element = &Element(); element != nullptr; element = element->Parent())
-        for (const CanvasGroup* group : element->GetComponents<CanvasGroup>())
+        for (const CanvasGroup* group : element->CanvasGroups())
         {
             if (group->IsActiveAndEnabled() && !group->interactable)
                 return false;

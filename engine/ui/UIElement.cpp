@@ -1,6 +1,9 @@
 #include "engine/ui/UIElement.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
 
@@ -115,6 +118,13 @@ void UIElement::SetActive(bool _active)
 void UIElement::Attach(std::unique_ptr<UIComponent> _component)
 {
     _component->m_element = this;
+    if (auto* group = dynamic_cast<CanvasGroup*>(_component.get()))
+        m_canvasGroups.push_back(group);
+    if (auto* graphic = dynamic_cast<Graphic*>(_component.get()))
+        m_graphics.push_back(graphic);
+    if (auto* layout = dynamic_cast<LayoutGroup*>(_component.get());
+        layout != nullptr && m_layoutGroup == nullptr)
+        m_layoutGroup = layout;
     m_components.push_back(std::move(_component));
     RefreshLive();
 }

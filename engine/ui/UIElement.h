@@ -13,6 +13,9 @@ namespace Engine::UI
 {
 
 class Canvas;
+class CanvasGroup;
+class Graphic;
+class LayoutGroup;
 
 class UIElement
 {
@@ -70,6 +73,11 @@ class UIElement
         return nullptr;
     }
     const std::vector<std::unique_ptr<UIComponent>>& Components() const { return m_components; }
+    // The components the canvas asks for at every layout, paint and raycast, in the order added: sorted
+    // once, when each comes, instead of cast one by one at every frame.
+    const std::vector<CanvasGroup*>& CanvasGroups() const { return m_canvasGroups; }
+    const std::vector<Graphic*>& Graphics() const { return m_graphics; }
+    LayoutGroup* FirstLayoutGroup() const { return m_layoutGroup; }
 
     // Canvas units, computed by the canvas's layout pass: the rectangle and the accumulated scale.
     const Rect& WorldRect() const { return m_worldRect; }
@@ -94,6 +102,9 @@ class UIElement
     bool m_active = true;
     std::vector<std::unique_ptr<UIElement>> m_children;
     std::vector<std::unique_ptr<UIComponent>> m_components;
+    std::vector<CanvasGroup*> m_canvasGroups;
+    std::vector<Graphic*> m_graphics;
+    LayoutGroup* m_layoutGroup = nullptr;
     Rect m_worldRect;
     glm::vec2 m_worldScale{1.0f};
     glm::vec2 m_worldPivot{0.0f};

@@ -74,9 +74,9 @@ void WorldLabelPainter::Paint(Renderer& _renderer, const Camera& _camera, const 
     }
     for (std::size_t i = used; i < root.Children().size(); ++i)
         root.Children()[i]->SetActive(false);
-    UiDrawList list;
-    m_canvas.Paint(list);
-    _renderer.DrawUi(list);
+    m_list.Clear();
+    m_canvas.Paint(m_list);
+    _renderer.DrawUi(m_list);
 }
 
 } // namespace Engine::UI

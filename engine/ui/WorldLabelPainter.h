@@ -29,6 +29,8 @@ class WorldLabelPainter
 
   private:
     Canvas m_canvas;
+    // Kept from frame to frame, so that painting keeps its memory.
+    UiDrawList m_list;
 };
 
 } // namespace Engine::UI

@@ -183,6 +183,16 @@ TEST(CanvasPaint, GroupsFadeTheirSubtreeAndInactiveElementsAreNotDrawn)
     ASSERT_EQ(list.QuadCount(), 2u);
     EXPECT_NEAR(list.Vertices()[0].color.a, 0.4f, 1e-6f);
     EXPECT_NEAR(list.Vertices()[4].color.a, 0.5f, 1e-6f);
+
+    // Pictures and groups added after a paint take their part in the next one, in the order added.
+    child.AddComponent<CanvasGroup>().alpha = 0.5f;
+    child.AddComponent<UI::Image>().color = Color{0, 1, 0, 1};
+    list.Clear();
+    canvas.Paint(list);
+    ASSERT_EQ(list.QuadCount(), 3u);
+    EXPECT_NEAR(list.Vertices()[4].color.a, 0.25f, 1e-6f);
+    EXPECT_NEAR(list.Vertices()[8].color.a, 0.25f, 1e-6f);
+    EXPECT_NEAR(list.Vertices()[8].color.g, 1.0f, 1e-6f);
 }
 
 TEST(CanvasPaint, LabelsWrapToTheirElementAndRelayOutOnlyWhenSomethingChanged)
