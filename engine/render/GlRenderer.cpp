@@ -538,7 +538,8 @@ GlRenderer::GlRenderer()
 
 GlRenderer::~GlRenderer()
 {
-    m_customPrograms.clear();
+    for (auto& programs : m_customPrograms)
+        programs.clear();
     m_meshProgram.reset();
     m_uiProgram.reset();
     if (m_uiVao != 0)
@@ -832,9 +833,9 @@ GlRenderer::Program& GlRenderer::ProgramFor(const Material& _material, Pass _pas
 {
     if (_material.Shader() != ShaderKind::Custom)
         return *m_meshProgram;
-    const std::string key = _material.ShaderName() + (_pass == Pass::FullScreen ? "|full" : "|mesh");
-    auto found = m_customPrograms.find(key);
-    if (found == m_customPrograms.end())
+    auto& programs = m_customPrograms[_pass == Pass::FullScreen ? 1 : 0];
+    auto found = programs.find(_material.ShaderName());
+    if (found == programs.end())
     {
         std::string problem;
         const auto source = ShaderLibrary::Load(_material.ShaderName(),
@@ -848,7 +849,7 @@ GlRenderer::Program& GlRenderer::ProgramFor(const Material& _material, Pass _pas
             Log::Error("Renderer: the shader " + _material.ShaderName() + " of the material " +
                        _material.Name() + " cannot be used (" + (source ? "see above" : problem) +
                        "); the built-in one draws it");
-        found = m_customPrograms.emplace(key, std::move(program)).first;
+        found = programs.emplace(_material.ShaderName(), std::move(program)).first;
         // Linking changed the program in use.
         m_state.program = ~0u;
         NoteProgramBuilt();

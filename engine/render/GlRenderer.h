@@ -104,7 +104,8 @@ class GlRenderer : public Renderer
 
     std::unique_ptr<Program> m_meshProgram;
     std::unique_ptr<Program> m_uiProgram;
-    std::map<std::string, std::unique_ptr<Program>> m_customPrograms;
+    // The content's shaders by name, built for meshes [0] and for passes over the whole target [1].
+    std::map<std::string, std::unique_ptr<Program>> m_customPrograms[2];
     unsigned m_uiVao = 0;
     unsigned m_uiVbo = 0;
     unsigned m_uiEbo = 0;

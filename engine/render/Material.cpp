@@ -24,28 +24,49 @@ void Material::SetDefaults()
     SetFloat("_Alpha", 1.0f);
 }
 
+namespace
+{
+// The value of that name in one set of values, or null: one look-up, where asking first and reading then
+// is two.
+const MaterialValue* Find(const MaterialPropertyBlock& _values, const std::string& _name)
+{
+    if (_values.IsEmpty())
+        return nullptr;
+    const auto found = _values.Values().find(_name);
+    return found != _values.Values().end() ? &found->second : nullptr;
+}
+
+// The block's value when it has the name, else the material's.
+const MaterialValue* Resolve(const Material& _material, const MaterialPropertyBlock* _block,
+                             const std::string& _name)
+{
+    const MaterialValue* value = _block != nullptr ? Find(*_block, _name) : nullptr;
+    return value != nullptr ? value : Find(_material, _name);
+}
+} // namespace
+
 float Material::ResolveFloat(const MaterialPropertyBlock* _block, const std::string& _name,
                              float _fallback) const
 {
-    if (_block != nullptr && _block->HasProperty(_name))
-        return _block->GetFloat(_name, _fallback);
-    return GetFloat(_name, _fallback);
+    const MaterialValue* value = Resolve(*this, _block, _name);
+    const float* number = value != nullptr ? std::get_if<float>(value) : nullptr;
+    return number != nullptr ? *number : _fallback;
 }
 
 glm::vec4 Material::ResolveVector(const MaterialPropertyBlock* _block, const std::string& _name,
                                   const glm::vec4& _fallback) const
 {
-    if (_block != nullptr && _block->HasProperty(_name))
-        return _block->GetVector(_name, _fallback);
-    return GetVector(_name, _fallback);
+    const MaterialValue* value = Resolve(*this, _block, _name);
+    const glm::vec4* vector = value != nullptr ? std::get_if<glm::vec4>(value) : nullptr;
+    return vector != nullptr ? *vector : _fallback;
 }
 
 std::shared_ptr<Texture> Material::ResolveTexture(const MaterialPropertyBlock* _block,
                                                   const std::string& _name) const
 {
-    if (_block != nullptr && _block->HasProperty(_name))
-        return _block->GetTexture(_name);
-    return GetTexture(_name);
+    const MaterialValue* value = Resolve(*this, _block, _name);
+    const auto* texture = value != nullptr ? std::get_if<std::shared_ptr<Texture>>(value) : nullptr;
+    return texture != nullptr ? *texture : nullptr;
 }
 
 } // namespace Engine

@@ -24,12 +24,29 @@ std::unique_ptr<Renderer> Renderer::Create(const Backend& _backend)
 
 void Renderer::BeginFrame(int _width, int _height)
 {
+    // Last frame's records become the room this frame's are written into, texts and all.
+    m_records.swap(m_spareRecords);
     m_records.clear();
     m_linesDrawn = 0;
     m_width = _width;
     m_height = _height;
     m_target = nullptr;
     m_postProcessing = false;
+}
+
+void Renderer::Record(DrawKind _kind, const std::string& _name, const std::string& _material,
+                      std::size_t _triangles)
+{
+    // Written over a record of an earlier frame when there is one: its texts keep their memory.
+    if (m_records.size() < m_spareRecords.size())
+        m_records.push_back(std::move(m_spareRecords[m_records.size()]));
+    else
+        m_records.emplace_back();
+    DrawRecord& record = m_records.back();
+    record.kind = _kind;
+    record.name = _name;
+    record.material = _material;
+    record.triangles = _triangles;
 }
 
 void Renderer::SetTarget(RenderTexture* _target)
@@ -45,7 +62,7 @@ void Renderer::SetCamera(const Camera& _camera)
 void Renderer::DrawMesh(const Mesh& _mesh, const Material& _material, const glm::mat4&,
                         const MaterialPropertyBlock*)
 {
-    m_records.push_back(DrawRecord{DrawKind::Mesh, _mesh.name, _material.Name(), _mesh.Indices().size() / 3});
+    Record(DrawKind::Mesh, _mesh.name, _material.Name(), _mesh.Indices().size() / 3);
 }
 
 void Renderer::DrawLine(const LineRenderer& _line, const Material& _material)
@@ -75,13 +92,13 @@ void Renderer::DrawLine(const LineRenderer& _line, const Material& _material)
 
 void Renderer::DrawFullScreen(const Material& _material, const MaterialPropertyBlock*)
 {
-    m_records.push_back(DrawRecord{DrawKind::FullScreen, "FullScreen", _material.Name(), 1});
+    static const std::string fullScreen = "FullScreen";
+    Record(DrawKind::FullScreen, fullScreen, _material.Name(), 1);
 }
 
 void Renderer::DrawScreenMesh(const Mesh& _mesh, const Material& _material, const MaterialPropertyBlock*)
 {
-    m_records.push_back(
-        DrawRecord{DrawKind::Screen, _mesh.name, _material.Name(), _mesh.Indices().size() / 3});
+    Record(DrawKind::Screen, _mesh.name, _material.Name(), _mesh.Indices().size() / 3);
 }
 
 void Renderer::BeginPostProcess()
@@ -122,9 +139,10 @@ float Renderer::ShaderTime()
 
 void Renderer::DrawUi(const UiDrawList& _list)
 {
+    static const std::string canvas = "Canvas";
+    static const std::string none;
     for (const UiDrawCommand& command : _list.Commands())
-        m_records.push_back(DrawRecord{DrawKind::Ui, "Canvas", command.texture ? command.texture->name : "",
-                                       command.indexCount / 3});
+        Record(DrawKind::Ui, canvas, command.texture ? command.texture->name : none, command.indexCount / 3);
 }
 
 void Renderer::CopyTarget(const RenderTexture*, RenderTexture* _destination)

@@ -102,8 +102,13 @@ class Renderer
   protected:
     // Seconds for shaders that move by themselves ("uTime"): the unscaled game clock.
     static float ShaderTime();
+    // Adds a record of this frame.
+    void Record(DrawKind _kind, const std::string& _name, const std::string& _material,
+                std::size_t _triangles);
 
     std::vector<DrawRecord> m_records;
+    // Records of the frame before, whose texts this frame's are written into.
+    std::vector<DrawRecord> m_spareRecords;
     // The ribbons of the lines drawn, one per line in drawing order, kept across frames: a line that
     // did not move draws again without making or sending its mesh anew.
     std::vector<std::unique_ptr<Mesh>> m_lineMeshes;

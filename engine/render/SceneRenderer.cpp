@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <string>
 #include <vector>
 
 namespace Engine
@@ -23,9 +24,12 @@ namespace
 // Every shader multiplies its coverage by these (and only their product matters for alpha 0).
 bool IsInvisible(const Material& _material, const MaterialPropertyBlock* _block)
 {
-    const float alpha = _material.ResolveVector(_block, "_BaseColor", glm::vec4(1.0f)).a *
-                        _material.ResolveVector(_block, "_Color", glm::vec4(1.0f)).a *
-                        _material.ResolveFloat(_block, "_Alpha", 1.0f);
+    static const std::string baseColor = "_BaseColor";
+    static const std::string color = "_Color";
+    static const std::string alphaName = "_Alpha";
+    const float alpha = _material.ResolveVector(_block, baseColor, glm::vec4(1.0f)).a *
+                        _material.ResolveVector(_block, color, glm::vec4(1.0f)).a *
+                        _material.ResolveFloat(_block, alphaName, 1.0f);
     return alpha <= 0.0f;
 }
 
