@@ -579,9 +579,9 @@ void GlRenderer::Refresh(GpuSlot& _slot)
 
 bool GlRenderer::Initialise()
 {
-    m_meshProgram = BuildProgram(MESH_VERTEX, MESH_FRAGMENT);
+    // The built-in mesh shader waits for a draw that needs it: play draws none.
     m_uiProgram = BuildProgram(UI_VERTEX, UI_FRAGMENT);
-    if (m_meshProgram == nullptr || m_uiProgram == nullptr)
+    if (m_uiProgram == nullptr)
         return false;
     NoteProgramBuilt();
     glGenVertexArrays(1, &m_uiVao);
@@ -829,10 +829,22 @@ void GlRenderer::UploadSmallerLevels(const Texture& _texture)
     }
 }
 
-GlRenderer::Program& GlRenderer::ProgramFor(const Material& _material, Pass _pass)
+GlRenderer::Program* GlRenderer::MeshProgram()
+{
+    if (m_meshProgram == nullptr && !m_meshProgramFailed)
+    {
+        m_meshProgram = BuildProgram(MESH_VERTEX, MESH_FRAGMENT);
+        m_meshProgramFailed = m_meshProgram == nullptr;
+        m_state.program = ~0u;
+        NoteProgramBuilt();
+    }
+    return m_meshProgram.get();
+}
+
+GlRenderer::Program* GlRenderer::ProgramFor(const Material& _material, Pass _pass)
 {
     if (_material.Shader() != ShaderKind::Custom)
-        return *m_meshProgram;
+        return MeshProgram();
     auto& programs = m_customPrograms[_pass == Pass::FullScreen ? 1 : 0];
     auto found = programs.find(_material.ShaderName());
     if (found == programs.end())
@@ -854,7 +866,7 @@ GlRenderer::Program& GlRenderer::ProgramFor(const Material& _material, Pass _pas
         m_state.program = ~0u;
         NoteProgramBuilt();
     }
-    return found->second != nullptr ? *found->second : *m_meshProgram;
+    return found->second != nullptr ? found->second.get() : MeshProgram();
 }
 
 GlRenderer::Program& GlRenderer::WithValuesAtZero(Program& _program, const Material& _material,
@@ -997,8 +1009,11 @@ void GlRenderer::DrawMesh(const Mesh& _mesh, const Material& _material, const gl
     Renderer::DrawMesh(_mesh, _material, _model, _block);
     if (_mesh.Indices().empty() || OutsideView(_mesh, _model))
         return;
+    Program* const built = ProgramFor(_material, Pass::Mesh);
+    if (built == nullptr)
+        return;
+    Program& program = WithValuesAtZero(*built, _material, _block);
     FlushClear();
-    Program& program = WithValuesAtZero(ProgramFor(_material, Pass::Mesh), _material, _block);
     UploadMesh(_mesh);
     UseProgram(program);
     SetDepth(_material.depthTest, !_material.transparent);
@@ -1065,8 +1080,11 @@ void GlRenderer::DrawScreenMesh(const Mesh& _mesh, const Material& _material,
     Renderer::DrawScreenMesh(_mesh, _material, _block);
     if (_mesh.Indices().empty())
         return;
+    Program* const built = ProgramFor(_material, Pass::Mesh);
+    if (built == nullptr)
+        return;
+    Program& program = WithValuesAtZero(*built, _material, _block);
     FlushClear();
-    Program& program = WithValuesAtZero(ProgramFor(_material, Pass::Mesh), _material, _block);
     UploadMesh(_mesh);
     UseProgram(program);
     SetDepth(false, false);
@@ -1094,10 +1112,10 @@ void GlRenderer::DrawFullScreen(const Material& _material, const MaterialPropert
         Log::Error("Renderer: " + _material.Name() + " has no shader for a pass over the whole target");
         return;
     }
-    Program& shader = ProgramFor(_material, Pass::FullScreen);
-    if (&shader == m_meshProgram.get())
+    Program* const built = ProgramFor(_material, Pass::FullScreen);
+    if (built == nullptr || built == m_meshProgram.get())
         return;
-    Program& program = WithValuesAtZero(shader, _material, _block);
+    Program& program = WithValuesAtZero(*built, _material, _block);
     // An opaque pass that writes every pixel of the target leaves nothing of a colour clear.
     if (!_material.transparent && !program.discards)
         m_pendingClear &= ~static_cast<unsigned>(GL_COLOR_BUFFER_BIT);

@@ -61,8 +61,10 @@ class GlRenderer : public Renderer
     // costs the software rasteriser a shader compiled for each kind of picture.
     void UploadSmallerLevels(const Texture& _texture);
     // The program that draws a material in a pass: its content shader, or the built-in mesh shader
-    // (also when the content's shader cannot be built, which is logged once).
-    Program& ProgramFor(const Material& _material, Pass _pass);
+    // (also when the content's shader cannot be built, which is logged once); null when neither builds.
+    Program* ProgramFor(const Material& _material, Pass _pass);
+    // The built-in mesh shader, built at its first use.
+    Program* MeshProgram();
     // That program, or the one of its variants that leaves out the values at zero for this draw (made at
     // its first use): a term times zero costs the rasteriser its whole work at every pixel.
     Program& WithValuesAtZero(Program& _program, const Material& _material,
@@ -103,6 +105,7 @@ class GlRenderer : public Renderer
     void RestCompilerWhenQuiet();
 
     std::unique_ptr<Program> m_meshProgram;
+    bool m_meshProgramFailed = false;
     std::unique_ptr<Program> m_uiProgram;
     // The content's shaders by name, built for meshes [0] and for passes over the whole target [1].
     std::map<std::string, std::unique_ptr<Program>> m_customPrograms[2];
