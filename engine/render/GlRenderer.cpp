@@ -338,6 +338,9 @@ struct GlRenderer::Program
     std::vector<std::string> zeroSwitches;
     // The same shader built with "ZERO_Name" defined for the values at zero, by the mask of those values.
     std::map<unsigned, std::unique_ptr<Program>> variants;
+    // Whether a draw used this build itself rather than one of its variants. One that no draw used lets go
+    // of its build (the driver holds about a megabyte for each) as soon as a variant draws in its place.
+    bool drawn = false;
     GLint model = -1;
     GLint normalMatrix = -1;
     GLint viewProjection = -1;
@@ -877,7 +880,7 @@ GlRenderer::Program& GlRenderer::WithValuesAtZero(Program& _program, const Mater
         if (IsZero(_program.zeroSwitches[i], _material, _block))
             mask |= 1u << i;
     if (mask == 0)
-        return _program;
+        return Drawn(_program);
     auto found = _program.variants.find(mask);
     if (found == _program.variants.end())
     {
@@ -893,7 +896,37 @@ GlRenderer::Program& GlRenderer::WithValuesAtZero(Program& _program, const Mater
         m_state.program = ~0u;
         NoteProgramBuilt();
     }
-    return found->second != nullptr ? *found->second : _program;
+    if (found->second == nullptr)
+        return Drawn(_program);
+    if (!_program.drawn && _program.id != 0)
+    {
+        glDeleteProgram(_program.id);
+        _program.id = 0;
+        m_state.program = ~0u;
+    }
+    return *found->second;
+}
+
+GlRenderer::Program& GlRenderer::Drawn(Program& _program)
+{
+    _program.drawn = true;
+    if (_program.id != 0)
+        return _program;
+    // Let go while only its variants drew: built again from the same sources, its values sent anew.
+    _program.id = Link(_program.vertexSource.c_str(), _program.fragmentSource.c_str());
+    m_state.program = ~0u;
+    NoteProgramBuilt();
+    if (_program.id == 0)
+        return _program;
+    _program.properties.clear();
+    _program.viewVersion = 0;
+    _program.sentLit = -1;
+    _program.sentTime = UNSENT;
+    _program.sentTarget = glm::vec2(-1.0f);
+    for (glm::vec3& light : _program.sentLight)
+        light = glm::vec3(UNSENT);
+    _program.Introspect();
+    return _program;
 }
 
 void GlRenderer::ApplyMaterial(Program& _program, const Material& _material,

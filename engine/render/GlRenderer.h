@@ -69,6 +69,8 @@ class GlRenderer : public Renderer
     // its first use): a term times zero costs the rasteriser its whole work at every pixel.
     Program& WithValuesAtZero(Program& _program, const Material& _material,
                               const MaterialPropertyBlock* _block);
+    // The program itself drawn: built again first if it had let go of its build.
+    Program& Drawn(Program& _program);
     void UseProgram(Program& _program);
     void ApplyMaterial(Program& _program, const Material& _material, const MaterialPropertyBlock* _block);
     void SetBlend(bool _enabled, BlendMode _mode);

@@ -357,3 +357,37 @@ TEST_F(LookScreen, EveryLookDrawnWithoutTheTermsOfItsValuesAtZeroIsThePictureOfI
     }
     Resources::SetContentDirectory(Resources::DefaultContentDirectory());
 }
+
+TEST_F(LookScreen, AShaderOnlyItsVariantsDrewIsBuiltAgainWhenDrawnWholeAndDrawsAsAFreshRendererDoes)
+{
+    const Material& stone = *Brindell::Zintar2::App::GameMaterials::Cube("CubeStone");
+    // Every value a term of the cube's shader hangs on away from zero: the whole shader draws it.
+    MaterialPropertyBlock whole;
+    whole.SetColor("_EmissionColor", {0.3f, 0.1f, 0.0f, 1.0f});
+    whole.SetFloat("_BlendFactor", 0.4f);
+    const Mesh shape = MeshShapes::RoundedBox(glm::vec3(0.6f), 0.12f, 8);
+    Camera camera;
+    camera.position = {0.4f, 1.6f, 1.7f};
+    camera.LookAt(glm::vec3(0.0f));
+    const auto frame = [&](const MaterialPropertyBlock* _block)
+    {
+        renderer->BeginFrame(Width(), Height());
+        renderer->SetCamera(camera);
+        renderer->DrawMesh(shape, stone, glm::mat4(1.0f), _block);
+        Image image;
+        EXPECT_TRUE(renderer->ReadPixels(image));
+        renderer->EndFrame();
+        return image;
+    };
+    LogCapture log;
+    const Image plain = frame(nullptr);
+    const Image glowing = frame(&whole);
+    EXPECT_EQ(frame(nullptr).Pixels(), plain.Pixels());
+    EXPECT_EQ(frame(&whole).Pixels(), glowing.Pixels());
+    EXPECT_TRUE(log.Errors().empty()) << (log.Errors().empty() ? "" : log.Errors().front());
+
+    renderer = Renderer::Create(*m_backend);
+    EXPECT_EQ(frame(&whole).Pixels(), glowing.Pixels());
+    EXPECT_EQ(frame(nullptr).Pixels(), plain.Pixels());
+    EXPECT_NE(plain.Pixels(), glowing.Pixels());
+}
