@@ -767,13 +767,24 @@ unsigned GlRenderer::BindTexture(const std::shared_ptr<Texture>& _texture, int _
     const std::shared_ptr<Texture>& texture = _texture != nullptr ? _texture : Texture::White();
     Refresh(texture->gpu);
     const bool fresh = texture->gpu.resource == nullptr;
-    if (fresh)
+    const bool stale = fresh || texture->gpu.version != texture->Version();
+    // New pixels go into new storage: writing over the old in place makes a software rasteriser first
+    // finish every draw that reads it, this frame's (and, as it counts them, the last frames') included,
+    // while this thread waits. Those draws keep the old storage alive until they are done with it.
+    if (fresh || (stale && !texture->isRenderTarget))
     {
+        if (!fresh)
+        {
+            const unsigned old = static_cast<GlTexture*>(texture->gpu.resource.get())->id;
+            for (unsigned& bound : m_state.textures)
+                if (bound == old)
+                    bound = ~0u;
+        }
+        // Made before the old one goes, so that it never takes the old one's name.
         texture->gpu.resource = std::make_unique<GlTexture>();
         texture->gpu.version = 0;
     }
     auto* gl = static_cast<GlTexture*>(texture->gpu.resource.get());
-    const bool stale = texture->gpu.version != texture->Version();
     const bool knownUnit = _unit >= 0 && _unit < 8;
     if (!stale && knownUnit && m_state.textures[_unit] == gl->id)
         return gl->id;

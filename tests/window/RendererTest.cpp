@@ -504,3 +504,62 @@ TEST_F(RenderedFrame, AShaderLeavesOutTheTermsOfTheValuesThatAreZeroForEachDrawA
     }
     Resources::SetContentDirectory(Resources::DefaultContentDirectory());
 }
+
+// A picture changed between draws of one frame (the glyph pages, as labels add glyphs): the draws before
+// the change keep the pixels they were given, the draws after show the new ones, and a picture made after
+// the change (which may be handed the old storage's name) draws its own.
+TEST_F(RenderedFrame, APictureChangedWithinAFrameDrawsItsOldPixelsBeforeTheChangeAndItsNewOnesAfter)
+{
+    const auto solid =
+        [](std::shared_ptr<Texture>& _texture, std::uint8_t _r, std::uint8_t _g, std::uint8_t _b)
+    {
+        std::vector<std::uint8_t>& pixels = _texture->EditPixels();
+        for (std::size_t i = 0; i < pixels.size(); i += 4)
+        {
+            pixels[i] = _r;
+            pixels[i + 1] = _g;
+            pixels[i + 2] = _b;
+            pixels[i + 3] = 255;
+        }
+    };
+    auto changing = std::make_shared<Texture>(4, 4, TextureFormat::Rgba8);
+    const auto drawAt = [&](int _slot, const std::shared_ptr<Texture>& _texture)
+    {
+        UiDrawList canvas;
+        canvas.AddRect({100.0f * _slot, 0.0f}, {100.0f * _slot + 100.0f, 100.0f}, Color::White(), _texture);
+        renderer->DrawUi(canvas);
+    };
+    renderer->BeginFrame(Width(), Height());
+    Camera camera;
+    camera.backgroundColor = Color::Black();
+    renderer->SetCamera(camera);
+    solid(changing, 255, 0, 0);
+    drawAt(0, changing);
+    solid(changing, 0, 255, 0);
+    drawAt(1, changing);
+    solid(changing, 0, 0, 255);
+    auto later = std::make_shared<Texture>(4, 4, TextureFormat::Rgba8);
+    solid(later, 255, 0, 255);
+    drawAt(2, later);
+    drawAt(3, changing);
+    Image image;
+    ASSERT_TRUE(renderer->ReadPixels(image));
+    const auto colour = [&](int _slot)
+    {
+        const std::uint32_t rgba = image.At(100 * _slot + 50, Height() - 50);
+        return std::vector<int>{Red(rgba), Green(rgba), Blue(rgba)};
+    };
+    EXPECT_EQ(colour(0), (std::vector<int>{255, 0, 0}));
+    EXPECT_EQ(colour(1), (std::vector<int>{0, 255, 0}));
+    EXPECT_EQ(colour(2), (std::vector<int>{255, 0, 255}));
+    EXPECT_EQ(colour(3), (std::vector<int>{0, 0, 255}));
+
+    // The next frame draws the pictures as they were last given.
+    renderer->BeginFrame(Width(), Height());
+    renderer->SetCamera(camera);
+    drawAt(0, changing);
+    drawAt(1, later);
+    ASSERT_TRUE(renderer->ReadPixels(image));
+    EXPECT_EQ(colour(0), (std::vector<int>{0, 0, 255}));
+    EXPECT_EQ(colour(1), (std::vector<int>{255, 0, 255}));
+}
