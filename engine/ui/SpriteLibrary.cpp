@@ -210,9 +210,10 @@ bool Load(State& _state, std::string_view _name, Sprite& _sprite)
     else if (!std::filesystem::exists(PicturePath(_state, _name, false)) ||
              !Image::LoadPng(PicturePath(_state, _name, false).string(), image))
         return false;
-    PrepareForTexture(image);
-    auto texture = Texture::FromImage(image);
-    // Once on the graphics card, the pixels are read from the same file again only if they are needed.
+    // Read whole to know it is a picture and its size; its pixels are read again from the same file
+    // whenever they are needed, so nothing is held for a picture that is never drawn (the result
+    // screens' pictures through a level).
+    auto texture = std::make_shared<Texture>(image.Width(), image.Height(), TextureFormat::Rgba8);
     texture->SetReread(
         [file = PicturePath(_state, _name, isDouble).string()](std::vector<std::uint8_t>& _pixels)
         {
@@ -225,6 +226,7 @@ bool Load(State& _state, std::string_view _name, Sprite& _sprite)
         });
     texture->name = std::string(_name);
     texture->mipmaps = true;
+    texture->LetGoOfPixels();
     _sprite = Sprite{};
     _sprite.name = std::string(_name);
     _sprite.texture = std::move(texture);

@@ -64,6 +64,8 @@ TEST_F(SpriteFolder, APictureIsFoundByNameAtTheScreensDensity)
 {
     const Sprite& normal = SpriteLibrary::Get("dot");
     EXPECT_EQ(normal.texture->Width(), 8);
+    // Nothing is held for a picture until its pixels are asked for (to be drawn).
+    EXPECT_TRUE(normal.texture->PixelsLetGo());
     EXPECT_EQ(FirstRed(normal), 255);
     EXPECT_FLOAT_EQ(normal.pixelsPerUnit, 1.0f);
     EXPECT_EQ(normal.NativeSize(), glm::vec2(8.0f));
