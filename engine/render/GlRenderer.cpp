@@ -76,16 +76,22 @@ void main()
 {
     if (vUv.x > _Progress)
         discard;
+#ifdef ONE_MainTex
+    vec4 base = _BaseColor * _Color * vColor;
+#else
     vec4 base = texture(_MainTex, vUv) * _BaseColor * _Color * vColor;
+#endif
 #ifndef ZERO_RainbowFactor
     base.rgb = mix(base.rgb, Rainbow(vUv.x + vUv.y * 0.5), clamp(_RainbowFactor, 0.0, 1.0));
 #endif
     vec3 lit = base.rgb;
+#ifndef ZERO_Lit
     if (uLit != 0)
     {
         float diffuse = max(dot(normalize(vNormal), -normalize(uLightDirection)), 0.0);
         lit = base.rgb * (uAmbient + uLightColor * diffuse);
     }
+#endif
 #ifndef ZERO_EmissionColor
     lit += _EmissionColor.rgb;
 #endif
@@ -331,12 +337,14 @@ struct GlRenderer::Program
     // Whether its fragment stage may leave pixels unwritten.
     bool discards = false;
     std::vector<Uniform> properties;
-    // The sources it was built from, and the values its fragment stage can leave out: a "ZERO_Name" in its
-    // preprocessor lines names the value "_Name", whose terms add nothing while it is all zero.
+    // The sources it was built from, and the switches of its fragment stage: a "ZERO_Name" on its
+    // preprocessor lines names the value "_Name" whose terms add nothing while it is all zero, a "ONE_Name"
+    // one whose terms change nothing while it is all one (a texture: while none is named, and the white one
+    // is sampled).
     std::string vertexSource;
     std::string fragmentSource;
-    std::vector<std::string> zeroSwitches;
-    // The same shader built with "ZERO_Name" defined for the values at zero, by the mask of those values.
+    std::vector<std::string> switches;
+    // The same shader built with the switches defined that hold for a draw, by the mask of those switches.
     std::map<unsigned, std::unique_ptr<Program>> variants;
     // Whether a draw used this build itself rather than one of its variants. One that no draw used lets go
     // of its build (the driver holds about a megabyte for each) as soon as a variant draws in its place.
@@ -421,10 +429,15 @@ struct GlRenderer::Program
 
 namespace
 {
-// The values a fragment source can leave out ("ZERO_Name" on its preprocessor lines), in the order they come.
-std::vector<std::string> ZeroSwitches(std::string_view _fragment)
+bool IsNamePart(char _character)
 {
-    constexpr std::string_view MARK = "ZERO_";
+    return std::isalnum(static_cast<unsigned char>(_character)) != 0 || _character == '_';
+}
+
+// The switches of a fragment source ("ZERO_Name" and "ONE_Name" on its preprocessor lines), in the order
+// they come.
+std::vector<std::string> Switches(std::string_view _fragment)
+{
     constexpr std::size_t MOST = 8;
     std::vector<std::string> names;
     std::size_t line = 0;
@@ -435,17 +448,18 @@ std::vector<std::string> ZeroSwitches(std::string_view _fragment)
             end = _fragment.size();
         const std::string_view text = _fragment.substr(line, end - line);
         const std::size_t hash = text.find_first_not_of(" \t");
-        for (std::size_t at = text.find(MARK); hash != std::string_view::npos && text[hash] == '#' &&
-                                               at != std::string_view::npos && names.size() < MOST;
-             at = text.find(MARK, at + 1))
+        for (std::size_t at = 0;
+             hash != std::string_view::npos && text[hash] == '#' && at < text.size() && names.size() < MOST;)
         {
-            std::size_t stop = at + MARK.size();
-            while (stop < text.size() &&
-                   (std::isalnum(static_cast<unsigned char>(text[stop])) != 0 || text[stop] == '_'))
+            std::size_t stop = at;
+            while (stop < text.size() && IsNamePart(text[stop]))
                 ++stop;
-            std::string name = "_" + std::string(text.substr(at + MARK.size(), stop - at - MARK.size()));
-            if (name.size() > 1 && std::find(names.begin(), names.end(), name) == names.end())
-                names.push_back(std::move(name));
+            const std::string_view word = text.substr(at, stop - at);
+            for (const std::string_view mark : {std::string_view("ZERO_"), std::string_view("ONE_")})
+                if (word.size() > mark.size() && word.substr(0, mark.size()) == mark &&
+                    std::find(names.begin(), names.end(), word) == names.end())
+                    names.emplace_back(word);
+            at = stop == at ? at + 1 : stop;
         }
         line = end + 1;
     }
@@ -462,18 +476,18 @@ std::unique_ptr<GlRenderer::Program> BuildProgram(const char* _vertex, const cha
     program->discards = std::string_view(_fragment).find("discard") != std::string_view::npos;
     program->vertexSource = _vertex;
     program->fragmentSource = _fragment;
-    program->zeroSwitches = ZeroSwitches(_fragment);
+    program->switches = Switches(_fragment);
     program->Introspect();
     return program;
 }
 
-// The fragment source with "ZERO_Name" defined for each value of _mask, right after its version line.
-std::string WithZeroSwitches(const GlRenderer::Program& _program, unsigned _mask)
+// The fragment source with the switches of _mask defined, right after its version line.
+std::string SourceWithSwitches(const GlRenderer::Program& _program, unsigned _mask)
 {
     std::string defines;
-    for (std::size_t i = 0; i < _program.zeroSwitches.size(); ++i)
+    for (std::size_t i = 0; i < _program.switches.size(); ++i)
         if ((_mask & (1u << i)) != 0)
-            defines += "#define ZERO" + _program.zeroSwitches[i] + " 1\n";
+            defines += "#define " + _program.switches[i] + " 1\n";
     std::string source = _program.fragmentSource;
     const std::size_t versionEnd = source.rfind("#version", 0) == 0 ? source.find('\n') : std::string::npos;
     source.insert(versionEnd == std::string::npos ? 0 : versionEnd + 1, defines);
@@ -518,18 +532,30 @@ std::shared_ptr<Texture> TextureValue(const GlRenderer::Program::Uniform& _unifo
     return texture != nullptr ? *texture : nullptr;
 }
 
-// Whether the value of that name is zero in all its parts for this draw (the shader's default when neither
-// the object nor the material names it). A texture is never zero.
-bool IsZero(const std::string& _name, const Material& _material, const MaterialPropertyBlock* _block)
+// Whether a switch holds for this draw: its value is all zero ("ZERO_") or all one ("ONE_"), the object's
+// value first, then the material's, then the shader's default. A texture is one while none is named or the
+// white one is, and never zero. The built-in light is the value "_Lit": zero for an unlit material.
+bool Holds(const GlRenderer::Program& _program, const std::string& _switch, const Material& _material,
+           const MaterialPropertyBlock* _block)
 {
-    const MaterialValue* value = FindValue(_material, _block, _name);
-    if (value == nullptr)
-        return DefaultFor(_name) == glm::vec4(0.0f);
-    if (const float* number = std::get_if<float>(value))
-        return *number == 0.0f;
-    if (const glm::vec4* vector = std::get_if<glm::vec4>(value))
-        return *vector == glm::vec4(0.0f);
-    return false;
+    const bool one = _switch.rfind("ONE_", 0) == 0;
+    const std::string name = _switch.substr(one ? 3 : 4);
+    if (name == "_Lit")
+        return (_material.Shader() != ShaderKind::Unlit) == one;
+    const auto uniform =
+        std::find_if(_program.properties.begin(), _program.properties.end(),
+                     [&](const GlRenderer::Program::Uniform& _uniform) { return _uniform.name == name; });
+    // A value the shader does not read changes nothing either way.
+    if (uniform == _program.properties.end())
+        return false;
+    const float target = one ? 1.0f : 0.0f;
+    const MaterialValue* value = FindValue(_material, _block, name);
+    if (uniform->type == GL_SAMPLER_2D)
+    {
+        const auto* texture = value != nullptr ? std::get_if<std::shared_ptr<Texture>>(value) : nullptr;
+        return one && (texture == nullptr || *texture == nullptr || *texture == Texture::White());
+    }
+    return PropertyValue(*uniform, _material, _block) == glm::vec4(target);
 }
 } // namespace
 
@@ -883,26 +909,26 @@ GlRenderer::Program* GlRenderer::ProgramFor(const Material& _material, Pass _pas
     return found->second != nullptr ? found->second.get() : MeshProgram();
 }
 
-GlRenderer::Program& GlRenderer::WithValuesAtZero(Program& _program, const Material& _material,
-                                                  const MaterialPropertyBlock* _block)
+GlRenderer::Program& GlRenderer::WithSwitches(Program& _program, const Material& _material,
+                                              const MaterialPropertyBlock* _block)
 {
     unsigned mask = 0;
-    for (std::size_t i = 0; i < _program.zeroSwitches.size(); ++i)
-        if (IsZero(_program.zeroSwitches[i], _material, _block))
+    for (std::size_t i = 0; i < _program.switches.size(); ++i)
+        if (Holds(_program, _program.switches[i], _material, _block))
             mask |= 1u << i;
     if (mask == 0)
         return Drawn(_program);
     auto found = _program.variants.find(mask);
     if (found == _program.variants.end())
     {
-        const std::string fragment = WithZeroSwitches(_program, mask);
+        const std::string fragment = SourceWithSwitches(_program, mask);
         std::unique_ptr<Program> variant = BuildProgram(_program.vertexSource.c_str(), fragment.c_str());
         if (variant == nullptr)
             Log::Error("Renderer: a shader of " + _material.Name() +
-                       " cannot leave out its values at zero; it draws them all");
+                       " cannot be built with its switches; it draws every term");
         else
             // A variant is chosen by the values it was made for, never by its own.
-            variant->zeroSwitches.clear();
+            variant->switches.clear();
         found = _program.variants.emplace(mask, std::move(variant)).first;
         m_state.program = ~0u;
         NoteProgramBuilt();
@@ -1056,7 +1082,7 @@ void GlRenderer::DrawMesh(const Mesh& _mesh, const Material& _material, const gl
     Program* const built = ProgramFor(_material, Pass::Mesh);
     if (built == nullptr)
         return;
-    Program& program = WithValuesAtZero(*built, _material, _block);
+    Program& program = WithSwitches(*built, _material, _block);
     FlushClear();
     UploadMesh(_mesh);
     UseProgram(program);
@@ -1127,7 +1153,7 @@ void GlRenderer::DrawScreenMesh(const Mesh& _mesh, const Material& _material,
     Program* const built = ProgramFor(_material, Pass::Mesh);
     if (built == nullptr)
         return;
-    Program& program = WithValuesAtZero(*built, _material, _block);
+    Program& program = WithSwitches(*built, _material, _block);
     FlushClear();
     UploadMesh(_mesh);
     UseProgram(program);
@@ -1159,7 +1185,7 @@ void GlRenderer::DrawFullScreen(const Material& _material, const MaterialPropert
     Program* const built = ProgramFor(_material, Pass::FullScreen);
     if (built == nullptr || built == m_meshProgram.get())
         return;
-    Program& program = WithValuesAtZero(*built, _material, _block);
+    Program& program = WithSwitches(*built, _material, _block);
     // An opaque pass that writes every pixel of the target leaves nothing of a colour clear.
     if (!_material.transparent && !program.discards)
         m_pendingClear &= ~static_cast<unsigned>(GL_COLOR_BUFFER_BIT);

@@ -65,10 +65,10 @@ class GlRenderer : public Renderer
     Program* ProgramFor(const Material& _material, Pass _pass);
     // The built-in mesh shader, built at its first use.
     Program* MeshProgram();
-    // That program, or the one of its variants that leaves out the values at zero for this draw (made at
-    // its first use): a term times zero costs the rasteriser its whole work at every pixel.
-    Program& WithValuesAtZero(Program& _program, const Material& _material,
-                              const MaterialPropertyBlock* _block);
+    // That program, or its variant built with the switches that hold for this draw's values (made at its
+    // first use): a term that adds zero or multiplies by one costs the rasteriser its whole work at every
+    // pixel.
+    Program& WithSwitches(Program& _program, const Material& _material, const MaterialPropertyBlock* _block);
     // The program itself drawn: built again first if it had let go of its build.
     Program& Drawn(Program& _program);
     void UseProgram(Program& _program);

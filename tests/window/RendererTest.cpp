@@ -418,19 +418,22 @@ TEST_F(RenderedFrame, PicturesDrawnSmallerThanTheirSizeShowTheirBlendedSmallerCo
     }
 }
 
-// A content shader names the values whose terms it can leave out while they are zero ("ZERO_Name" on its
-// preprocessor lines); each draw takes the build made for its own values, the object's over the material's.
-TEST_F(RenderedFrame, AShaderLeavesOutTheTermsOfTheValuesThatAreZeroForEachDrawAlone)
+// A content shader names the switches of its values: the terms of a value left out while it is all zero
+// ("ZERO_Name" on its preprocessor lines) or all one ("ONE_Name"; a texture: none named, or the white one).
+// Each draw takes the build made for its own values, the object's over the material's.
+TEST_F(RenderedFrame, AShaderLeavesOutTheTermsOfTheValuesAtZeroOrOneForEachDrawAlone)
 {
     ZtTest::TempDir content;
     std::filesystem::create_directories(content.Path() / "shaders");
     std::filesystem::copy_file(ZtTest::ContentDir() / "shaders" / "Mesh.vert",
                                content.Path() / "shaders" / "Mesh.vert");
-    // Green shows the build without _Tint's term; blue is _Gain's term.
+    // Green shows the build without _Tint's term, a red of 0.2 the one without _Shade's; blue is _Gain's
+    // term.
     std::ofstream(content.Path() / "shaders" / "Switched.frag")
         << "#version 330 core\n"
            "uniform vec4 _Tint;\n"
            "uniform float _Gain;\n"
+           "uniform sampler2D _Shade;\n"
            "out vec4 outColor;\n"
            "void main()\n"
            "{\n"
@@ -442,32 +445,41 @@ TEST_F(RenderedFrame, AShaderLeavesOutTheTermsOfTheValuesThatAreZeroForEachDrawA
            "  #  if !defined(ZERO_Gain)\n"
            "    outColor.b = _Gain;\n"
            "#endif\n"
+           "#if defined(ONE_Shade)\n"
+           "    outColor.r = 0.2;\n"
+           "#else\n"
+           "    outColor.r *= texture(_Shade, vec2(0.5)).r;\n"
+           "#endif\n"
            "}\n";
     Resources::SetContentDirectory(content.Path());
+    auto black = std::make_shared<Texture>(1, 1, TextureFormat::Rgba8);
+    black->EditPixels() = {0, 0, 0, 255};
     struct Case
     {
         const char* what;
         std::optional<Color> materialTint;
         std::optional<Color> objectTint;
         float gain;
+        std::shared_ptr<Texture> shade;
         int red, green, blue;
     };
     const Color red{1.0f, 0.0f, 0.0f, 1.0f};
     const Color zero{0.0f, 0.0f, 0.0f, 0.0f};
     const Case cases[] = {
-        {"a tint and no gain", red, std::nullopt, 0.0f, 255, 0, 0},
-        {"a tint at zero", zero, std::nullopt, 0.0f, 0, 255, 0},
-        {"no tint named (it starts at zero)", std::nullopt, std::nullopt, 0.0f, 0, 255, 0},
-        {"the object's zero over the material's tint", red, zero, 0.0f, 0, 255, 0},
-        {"the object's tint over the material's zero", zero, red, 0.0f, 255, 0, 0},
-        {"a gain", red, std::nullopt, 1.0f, 255, 0, 255},
-        {"a gain without a tint", zero, std::nullopt, 1.0f, 0, 255, 255},
-        {"only a tint's alpha", Color{0.0f, 0.0f, 0.0f, 1.0f}, std::nullopt, 0.0f, 0, 0, 0},
+        {"a tint and no gain", red, std::nullopt, 0.0f, nullptr, 51, 0, 0},
+        {"a tint at zero", zero, std::nullopt, 0.0f, nullptr, 51, 255, 0},
+        {"no tint named (it starts at zero)", std::nullopt, std::nullopt, 0.0f, nullptr, 51, 255, 0},
+        {"the object's zero over the material's tint", red, zero, 0.0f, nullptr, 51, 255, 0},
+        {"the object's tint over the material's zero", zero, red, 0.0f, nullptr, 51, 0, 0},
+        {"a gain", red, std::nullopt, 1.0f, nullptr, 51, 0, 255},
+        {"a gain without a tint", zero, std::nullopt, 1.0f, nullptr, 51, 255, 255},
+        {"only a tint's alpha", Color{0.0f, 0.0f, 0.0f, 1.0f}, std::nullopt, 0.0f, nullptr, 51, 0, 0},
+        {"a tint through a black texture", red, std::nullopt, 0.0f, black, 0, 0, 0},
+        {"the white texture named", red, std::nullopt, 0.0f, Texture::White(), 51, 0, 0},
     };
     const int count = static_cast<int>(std::size(cases));
     const Mesh quad = Mesh::Quad(2.0f / static_cast<float>(count), 2.0f);
-    Camera camera = FlatCamera();
-    camera.orthographicSize = 1.0f;
+    const Camera camera = FlatCamera();
     const float aspect = static_cast<float>(Width()) / static_cast<float>(Height());
     // Every case twice in one frame, so that each draw picks its own build whatever came before.
     for (int round = 0; round < 2; ++round)
@@ -481,6 +493,8 @@ TEST_F(RenderedFrame, AShaderLeavesOutTheTermsOfTheValuesThatAreZeroForEachDrawA
             if (item.materialTint)
                 material.SetColor("_Tint", *item.materialTint);
             material.SetFloat("_Gain", item.gain);
+            if (item.shade)
+                material.SetTexture("_Shade", item.shade);
             MaterialPropertyBlock block;
             if (item.objectTint)
                 block.SetColor("_Tint", *item.objectTint);
