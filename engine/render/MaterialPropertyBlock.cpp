@@ -36,4 +36,31 @@ std::shared_ptr<Texture> MaterialPropertyBlock::GetTexture(const std::string& _n
     return value != nullptr ? *value : nullptr;
 }
 
+const MaterialPropertyBlock::CoverageTerms& MaterialPropertyBlock::Coverage() const
+{
+    if (m_coverageKnown)
+        return m_coverage;
+    static const std::string names[3] = {"_BaseColor", "_Color", "_Alpha"};
+    m_coverage = {};
+    for (int i = 0; i < 3; ++i)
+    {
+        const auto found = m_values.find(names[i]);
+        if (found == m_values.end())
+            continue;
+        m_coverage.held |= 1u << i;
+        if (i < 2)
+        {
+            const glm::vec4* vector = std::get_if<glm::vec4>(&found->second);
+            m_coverage.alpha[i] = vector != nullptr ? vector->a : 1.0f;
+        }
+        else
+        {
+            const float* number = std::get_if<float>(&found->second);
+            m_coverage.alpha[i] = number != nullptr ? *number : 1.0f;
+        }
+    }
+    m_coverageKnown = true;
+    return m_coverage;
+}
+
 } // namespace Engine

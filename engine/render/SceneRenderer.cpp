@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
-#include <string>
 #include <vector>
 
 namespace Engine
@@ -24,12 +23,18 @@ namespace
 // Every shader multiplies its coverage by these (and only their product matters for alpha 0).
 bool IsInvisible(const Material& _material, const MaterialPropertyBlock* _block)
 {
-    static const std::string baseColor = "_BaseColor";
-    static const std::string color = "_Color";
-    static const std::string alphaName = "_Alpha";
-    const float alpha = _material.ResolveVector(_block, baseColor, glm::vec4(1.0f)).a *
-                        _material.ResolveVector(_block, color, glm::vec4(1.0f)).a *
-                        _material.ResolveFloat(_block, alphaName, 1.0f);
+    // Each value as the object sees it: its block's when the block holds it, else the material's.
+    const MaterialPropertyBlock::CoverageTerms& material = _material.Coverage();
+    const MaterialPropertyBlock::CoverageTerms* block =
+        _block != nullptr && !_block->IsEmpty() ? &_block->Coverage() : nullptr;
+    float alpha = 1.0f;
+    for (int i = 0; i < 3; ++i)
+    {
+        const unsigned bit = 1u << i;
+        alpha *= block != nullptr && (block->held & bit) != 0 ? block->alpha[i]
+                 : (material.held & bit) != 0                 ? material.alpha[i]
+                                                              : 1.0f;
+    }
     return alpha <= 0.0f;
 }
 
