@@ -16,6 +16,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> _controll
     m_floats.clear();
     m_bools.clear();
     m_triggers.clear();
+    ++m_changes;
     if (m_controller != nullptr)
     {
         m_floats = m_controller->floats;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Brindell::Zintar2::FrontEnd
 {
@@ -52,13 +53,28 @@ void LevelVizAnimator::Update()
         return;
     Engine::Animator& animator = *cube->lockAnimator;
     const float deltaTime = Engine::Time::deltaTime;
+    // At rest, a layer's state already follows its bool (a changed one would have started an animation),
+    // so with no parameter changed since, the update below would change nothing.
+    const bool resting = (lockState == LockState::Locked || lockState == LockState::Unlocked) &&
+                         goldState != GoldState::Gilding;
+    if (resting && seenAnimator == &animator && seenChanges == animator.Changes())
+    {
+        Apply(*cube);
+        return;
+    }
+    static const std::string lockTrigger = LevelViz::LOCK_TRIGGER;
+    static const std::string unlockTrigger = LevelViz::UNLOCK_TRIGGER;
+    static const std::string unlockedParameter = LevelViz::UNLOCKED_PARAMETER;
+    static const std::string setGoldTrigger = LevelViz::SET_GOLD_TRIGGER;
+    static const std::string removeGoldTrigger = LevelViz::REMOVE_GOLD_TRIGGER;
+    static const std::string goldParameter = LevelViz::GOLD_PARAMETER;
 
     // Lock layer: a trigger jumps, a changed bool plays the animation in between.
-    if (animator.ConsumeTrigger(LevelViz::LOCK_TRIGGER))
+    if (animator.ConsumeTrigger(lockTrigger))
         lockState = LockState::Locked;
-    if (animator.ConsumeTrigger(LevelViz::UNLOCK_TRIGGER))
+    if (animator.ConsumeTrigger(unlockTrigger))
         lockState = LockState::Unlocked;
-    const bool unlocked = animator.GetBool(LevelViz::UNLOCKED_PARAMETER);
+    const bool unlocked = animator.GetBool(unlockedParameter);
     if (lockState == LockState::Locked && unlocked)
     {
         lockState = LockState::Unlocking;
@@ -85,11 +101,11 @@ void LevelVizAnimator::Update()
         openness = lockState == LockState::Unlocked ? 1.0f : 0.0f;
 
     // Gold layer.
-    if (animator.ConsumeTrigger(LevelViz::SET_GOLD_TRIGGER))
+    if (animator.ConsumeTrigger(setGoldTrigger))
         goldState = GoldState::Gold;
-    if (animator.ConsumeTrigger(LevelViz::REMOVE_GOLD_TRIGGER))
+    if (animator.ConsumeTrigger(removeGoldTrigger))
         goldState = GoldState::Normal;
-    const bool gold = animator.GetBool(LevelViz::GOLD_PARAMETER);
+    const bool gold = animator.GetBool(goldParameter);
     if (goldState == GoldState::Normal && gold)
     {
         goldState = GoldState::Gilding;
@@ -112,6 +128,8 @@ void LevelVizAnimator::Update()
         goldness = goldState == GoldState::Gold ? 1.0f : 0.0f;
 
     Apply(*cube);
+    seenAnimator = &animator;
+    seenChanges = animator.Changes();
     if (lockAnimationEnded)
         LevelVizStateAnimationComplete::OnStateExit(GetGameObject());
     if (goldAnimationEnded)
@@ -121,6 +139,7 @@ void LevelVizAnimator::Update()
 void LevelVizAnimator::OnEnable()
 {
     applied.reset();
+    seenAnimator = nullptr;
 }
 
 void LevelVizAnimator::Apply(LevelViz& _cube)

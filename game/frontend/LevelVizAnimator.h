@@ -4,10 +4,16 @@
 // the cube by its state hook. While disabled it leaves the cube's looks to whoever fades them.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/render/Color.h"
 #include "engine/scene/Component.h"
+
+namespace Engine
+{
+class Animator;
+}
 
 namespace Brindell::Zintar2::FrontEnd
 {
@@ -53,6 +59,10 @@ class LevelVizAnimator : public Engine::Component
     LevelViz* Cube() const;
     void Apply(LevelViz& _cube);
 
+    // The animator and its count of changes when the last update ended: nothing changed since, and both
+    // layers resting, an update has nothing to do but keep the looks.
+    const Engine::Animator* seenAnimator = nullptr;
+    std::uint64_t seenChanges = 0;
     LockState lockState = LockState::Locked;
     GoldState goldState = GoldState::Normal;
     float lockTime = 0.0f;
