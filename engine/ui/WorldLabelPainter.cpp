@@ -59,11 +59,15 @@ void WorldLabelPainter::Paint(Renderer& _renderer, const Camera& _camera, const 
         element.rect.anchoredPosition = glm::vec2(at);
         element.rect.sizeDelta = {pixelWidth, pixelHeight * 4.0f};
         Label& label = *element.GetComponent<Label>();
-        label.SetText(world->Text());
+        // Texts copied only when they changed: a label of the frame before is given the same ones.
+        if (label.Text() != world->Text())
+            label.SetText(world->Text());
         label.fontSize = pixelHeight;
         label.color = world->color;
-        label.fontChain = world->fontChain;
-        label.languageTag = world->languageTag;
+        if (!(label.fontChain == world->fontChain))
+            label.fontChain = world->fontChain;
+        if (label.languageTag != world->languageTag)
+            label.languageTag = world->languageTag;
         label.richText = world->richText;
         label.isRightToLeftText = world->isRightToLeftText;
         label.alignment = world->alignment;

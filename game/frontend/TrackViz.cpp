@@ -191,12 +191,15 @@ glm::vec3 TrackViz::EndBoundary() const
 
 void TrackViz::PerFrameStep()
 {
-    WorldViz* lastWorld = LastUnlockedWorld();
-    const LevelViz* lastLevel = lastWorld != nullptr ? lastWorld->LastUnlockedLevel() : nullptr;
-    // A fling toward the locked cubes stops on the last unlocked one; a fling back from it is let go.
-    if (lastLevel != nullptr && SelectedLevel() == lastLevel && autoScrollEnabled && !manualScroll &&
-        !reachTarget && autoScrollSpeed.x < 0.0f)
-        ReachTarget();
+    // A fling toward the locked cubes stops on the last unlocked one; a fling back from it is let go. Which
+    // cube is the last unlocked one is only asked while a fling coasts that way.
+    if (autoScrollEnabled && !manualScroll && !reachTarget && autoScrollSpeed.x < 0.0f)
+    {
+        WorldViz* lastWorld = LastUnlockedWorld();
+        const LevelViz* lastLevel = lastWorld != nullptr ? lastWorld->LastUnlockedLevel() : nullptr;
+        if (lastLevel != nullptr && SelectedLevel() == lastLevel)
+            ReachTarget();
+    }
     ListItemViz::PerFrameStep();
     if (lastWorldSeparator == nullptr || lastWorldSeparator->GetWorldViz() == nullptr ||
         lastWorldSeparator->GetWorldViz()->IsUnLocked())
