@@ -16,6 +16,7 @@
 #include <optional>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -33,6 +34,7 @@ struct Run
     long long firstFrameNanoseconds = 0;
     std::vector<float> frames;
     std::vector<long> residentKilobytes; // one sample a second, while it ran
+    double cpuSeconds = 0.0;             // user and system time of all its threads
     bool ok = false;
 };
 
@@ -143,8 +145,9 @@ Run Launch(std::vector<std::string> _arguments, const std::string& _script, Prep
     if (spawned != 0)
         return run;
     int status = 0;
+    struct rusage usage = {};
     auto nextSample = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    while (::waitpid(pid, &status, WNOHANG) == 0)
+    while (::wait4(pid, &status, WNOHANG, &usage) == 0)
     {
         if (std::chrono::steady_clock::now() >= nextSample)
         {
@@ -153,6 +156,8 @@ Run Launch(std::vector<std::string> _arguments, const std::string& _script, Prep
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
     std::ifstream times(timesFile);
     std::string word;
     if (times >> word >> run.firstFrameNanoseconds && word == "first-frame")
@@ -234,8 +239,16 @@ void CompareFrames(benchmark::State& _state, std::vector<std::string> _game, con
         _state.counters["floor_p50_ms"] = Percentile(floorFrames, 0.5);
         _state.counters["floor_p99_ms"] = floorP99;
         _state.counters["p99_ratio_to_floor"] = floorP99 > 0.0 ? gameP99 / floorP99 : 0.0;
-        std::printf("%s: p99 %.2f ms, floor p99 %.2f ms, ratio %.2f (goal: under 8 ms and 1.5)\n", _what,
-                    gameP99, floorP99, floorP99 > 0.0 ? gameP99 / floorP99 : 0.0);
+        // Processor time a frame, on every thread (the software rasteriser's too): it moves far less with
+        // the machine's load than the frame times do.
+        const double gameCpu = game.cpuSeconds * 1000.0 / static_cast<double>(game.frames.size());
+        const double floorCpu = floor.cpuSeconds * 1000.0 / static_cast<double>(floor.frames.size());
+        _state.counters["cpu_ms_per_frame"] = gameCpu;
+        _state.counters["floor_cpu_ms_per_frame"] = floorCpu;
+        std::printf(
+            "%s: p99 %.2f ms, floor p99 %.2f ms, ratio %.2f (goal: under 8 ms and 1.5); processor %.2f ms "
+            "a frame, floor %.2f\n",
+            _what, gameP99, floorP99, floorP99 > 0.0 ? gameP99 / floorP99 : 0.0, gameCpu, floorCpu);
     }
 }
 
