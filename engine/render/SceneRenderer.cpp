@@ -7,7 +7,9 @@
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 #include <vector>
 
 namespace Engine
@@ -41,20 +43,18 @@ bool IsInvisible(const Material& _material, const MaterialPropertyBlock* _block)
 // What the scenes draw, each kind in the registry's order (the scenes keep the components of each type).
 struct Drawables
 {
-    std::vector<const FullScreenRenderer*> fullScreens;
-    std::vector<const ParticleSystem*> particles;
-    std::vector<const MeshRenderer*> meshes;
-    std::vector<const LineRendererComponent*> lines;
+    std::vector<FullScreenRenderer*> fullScreens;
+    std::vector<ParticleSystem*> particles;
+    std::vector<MeshRenderer*> meshes;
+    std::vector<LineRendererComponent*> lines;
 };
 
 void Collect(const SceneManager& _scenes, Drawables& _found)
 {
-    const auto take = [](auto& _list, const auto& _components)
-    { _list.assign(_components.begin(), _components.end()); };
-    take(_found.fullScreens, _scenes.FindObjectsOfType<FullScreenRenderer>());
-    take(_found.particles, _scenes.FindObjectsOfType<ParticleSystem>());
-    take(_found.meshes, _scenes.FindObjectsOfType<MeshRenderer>());
-    take(_found.lines, _scenes.FindObjectsOfType<LineRendererComponent>());
+    _scenes.FindObjectsOfType(_found.fullScreens);
+    _scenes.FindObjectsOfType(_found.particles);
+    _scenes.FindObjectsOfType(_found.meshes);
+    _scenes.FindObjectsOfType(_found.lines);
 }
 
 // The passes over the whole target and the screen-space particles of one side of the scene, in order.
@@ -63,19 +63,23 @@ void DrawScreenLayers(Renderer& _renderer, const Drawables& _found, bool _behind
     struct Layer
     {
         int order;
+        std::size_t found;
         const FullScreenRenderer* fullScreen;
         const ParticleSystem* particles;
     };
-    std::vector<Layer> layers;
+    static thread_local std::vector<Layer> layers;
+    layers.clear();
     for (const FullScreenRenderer* pass : _found.fullScreens)
         if (pass->GetSharedMaterial() != nullptr && (pass->sortingOrder < 0) == _behind)
-            layers.push_back({pass->sortingOrder, pass, nullptr});
+            layers.push_back({pass->sortingOrder, layers.size(), pass, nullptr});
     for (const ParticleSystem* system : _found.particles)
         if (system->space == ParticleSystem::Space::Screen && system->GetSharedMaterial() != nullptr &&
             (system->sortingOrder < 0) == _behind)
-            layers.push_back({system->sortingOrder, nullptr, system});
-    std::stable_sort(layers.begin(), layers.end(),
-                     [](const Layer& _a, const Layer& _b) { return _a.order < _b.order; });
+            layers.push_back({system->sortingOrder, layers.size(), nullptr, system});
+    // Equal orders keep the order they were found in: a stable sort, without the buffer one asks for.
+    std::sort(layers.begin(), layers.end(),
+              [](const Layer& _a, const Layer& _b)
+              { return _a.order != _b.order ? _a.order < _b.order : _a.found < _b.found; });
     for (const Layer& layer : layers)
     {
         if (layer.fullScreen != nullptr)
@@ -102,9 +106,12 @@ void SceneRenderer::Draw(Renderer& _renderer, const Camera& _camera, const Scene
         const MeshRenderer* renderer;
         glm::mat4 model;
         float distance;
+        std::size_t found;
     };
-    std::vector<Item> opaque;
-    std::vector<Item> transparent;
+    static thread_local std::vector<Item> opaque;
+    static thread_local std::vector<Item> transparent;
+    opaque.clear();
+    transparent.clear();
     for (const MeshRenderer* renderer : found.meshes)
     {
         if (renderer->mesh == nullptr || renderer->GetSharedMaterial() == nullptr)
@@ -115,8 +122,12 @@ void SceneRenderer::Draw(Renderer& _renderer, const Camera& _camera, const Scene
             continue;
         const glm::mat4 model = _presentation * renderer->GetTransform().GetLocalToWorldMatrix();
         const glm::vec3 centre(model[3]);
-        Item item{renderer, model, glm::distance(centre, _camera.position)};
-        (renderer->GetSharedMaterial()->transparent ? transparent : opaque).push_back(item);
+        std::vector<Item>& items = renderer->GetSharedMaterial()->transparent ? transparent : opaque;
+        // A place gone wrong sorts last rather than breaking the order.
+        const float distance = glm::distance(centre, _camera.position);
+        items.push_back(Item{renderer, model,
+                             std::isnan(distance) ? std::numeric_limits<float>::infinity() : distance,
+                             items.size()});
     }
     // Opaque things nearest first, so that the depth test spares the pixels they hide from the shading of
     // what lies behind. Only depth-tested neighbours trade places: a thing drawn without the depth test
@@ -130,11 +141,15 @@ void SceneRenderer::Draw(Renderer& _renderer, const Camera& _camera, const Scene
             continue;
         }
         const auto end = std::find_if_not(run, opaque.end(), tested);
-        std::stable_sort(run, end, [](const Item& _a, const Item& _b) { return _a.distance < _b.distance; });
+        // Equal distances keep the order they were found in, as a stable sort would.
+        std::sort(run, end,
+                  [](const Item& _a, const Item& _b)
+                  { return _a.distance != _b.distance ? _a.distance < _b.distance : _a.found < _b.found; });
         run = end;
     }
-    std::stable_sort(transparent.begin(), transparent.end(),
-                     [](const Item& _a, const Item& _b) { return _a.distance > _b.distance; });
+    std::sort(transparent.begin(), transparent.end(),
+              [](const Item& _a, const Item& _b)
+              { return _a.distance != _b.distance ? _a.distance > _b.distance : _a.found < _b.found; });
     for (const Item& item : opaque)
         _renderer.DrawMesh(*item.renderer->mesh, *item.renderer->GetSharedMaterial(), item.model,
                            &item.renderer->PropertyBlock());

@@ -102,6 +102,8 @@ class SceneManager
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view _tag) const;
     template <class T> T* FindObjectOfType(bool _includeInactive = false) const;
     template <class T> std::vector<T*> FindObjectsOfType(bool _includeInactive = false) const;
+    // The same into a list the caller keeps, so that asking every frame allocates nothing.
+    template <class T> void FindObjectsOfType(std::vector<T*>& _found, bool _includeInactive = false) const;
     void Destroy(Object& _object, float _delay = 0.0f);
     void DestroyImmediate(Object& _object);
 
@@ -221,9 +223,15 @@ template <class T> const std::vector<std::pair<Component*, void*>>& SceneManager
 template <class T> std::vector<T*> SceneManager::FindObjectsOfType(bool _includeInactive) const
 {
     std::vector<T*> found;
+    FindObjectsOfType(found, _includeInactive);
+    return found;
+}
+
+template <class T> void SceneManager::FindObjectsOfType(std::vector<T*>& _found, bool _includeInactive) const
+{
+    _found.clear();
     for (const auto& [component, typed] : ComponentsOf<T>())
         if (IsFindable(component, _includeInactive))
-            found.push_back(static_cast<T*>(typed));
-    return found;
+            _found.push_back(static_cast<T*>(typed));
 }
 } // namespace Engine

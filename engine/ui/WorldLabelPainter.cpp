@@ -28,7 +28,8 @@ void WorldLabelPainter::Paint(Renderer& _renderer, const Camera& _camera, const 
     std::size_t used = 0;
     const auto place = [&](const glm::vec3& _world)
     { return _camera.WorldToScreenPoint(glm::vec3(_presentation * glm::vec4(_world, 1.0f)), width, height); };
-    for (const WorldLabel* world : _scenes.FindObjectsOfType<WorldLabel>())
+    _scenes.FindObjectsOfType(m_found);
+    for (const WorldLabel* world : m_found)
     {
         if (world->Text().empty() || world->color.a <= 0.0f)
             continue;

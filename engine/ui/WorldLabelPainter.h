@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <glm/mat4x4.hpp>
+#include <vector>
 
 namespace Engine
 {
@@ -16,6 +17,8 @@ class SceneManager;
 
 namespace Engine::UI
 {
+
+class WorldLabel;
 
 class WorldLabelPainter
 {
@@ -31,6 +34,7 @@ class WorldLabelPainter
     Canvas m_canvas;
     // Kept from frame to frame, so that painting keeps its memory.
     UiDrawList m_list;
+    std::vector<WorldLabel*> m_found;
 };
 
 } // namespace Engine::UI

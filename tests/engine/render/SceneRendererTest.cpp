@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace Engine;
 
@@ -25,10 +27,51 @@ class SceneRendering : public EngineFixture
         return renderer.Records().size() == 1 && renderer.Records()[0].name == "Glass";
     }
 
+    // A mesh named _name at _z on the camera's axis (the camera stands at z = 10).
+    void Place(const std::string& _name, float _z, std::shared_ptr<const Material> _material)
+    {
+        GameObject* object = GameObject::Create(_name);
+        object->GetTransform().SetPosition({0.0f, 0.0f, _z});
+        MeshRenderer* drawn = object->AddComponent<MeshRenderer>();
+        drawn->mesh = std::make_shared<Mesh>(MeshShapes::RoundedBox(glm::vec3(0.5f), 0.1f, 1, _name));
+        drawn->SetSharedMaterial(std::move(_material));
+    }
+    std::vector<std::string> DrawOrder()
+    {
+        renderer.BeginFrame(640, 360);
+        SceneRenderer::Draw(renderer, camera, Scenes());
+        std::vector<std::string> names;
+        for (const DrawRecord& record : renderer.Records())
+            names.push_back(record.name);
+        return names;
+    }
+
     Renderer renderer;
     Camera camera;
 };
 } // namespace
+
+TEST_F(SceneRendering, OpaqueMeshesGoNearestFirstAroundUntestedOnesAndTransparentOnesFarthestFirst)
+{
+    auto opaque = std::make_shared<Material>(ShaderKind::Unlit, "Opaque");
+    auto untested = std::make_shared<Material>(ShaderKind::Unlit, "Untested");
+    untested->depthTest = false;
+    auto glass = std::make_shared<Material>(ShaderKind::Unlit, "Glass");
+    glass->transparent = true;
+    // Made in this order; equal distances keep it.
+    Place("FarA", 0.0f, opaque);
+    Place("Near", 8.0f, opaque);
+    Place("FarB", 0.0f, opaque);
+    Place("Overlay", 9.0f, untested);
+    Place("Middle", 5.0f, opaque);
+    Place("GlassNear", 9.0f, glass);
+    Place("GlassFarA", 1.0f, glass);
+    Place("GlassFarB", 1.0f, glass);
+    const std::vector<std::string> expected = {"Near",   "FarA",      "FarB",      "Overlay",
+                                               "Middle", "GlassFarA", "GlassFarB", "GlassNear"};
+    EXPECT_EQ(DrawOrder(), expected);
+    EXPECT_EQ(DrawOrder(), expected) << "a second frame sorts alike";
+}
 
 TEST_F(SceneRendering, ATransparentMeshIsLeftOutWhileItsAlphasAsTheObjectSeesThemMultiplyToNothing)
 {
