@@ -242,18 +242,20 @@ std::vector<LevelDefinition*> LevelDefinition::UnlockedLevels() const
     return levels;
 }
 
+AbstractLevelModifierDefinition* LevelDefinition::ModifierNamed(const std::string& _id)
+{
+    if (_id.empty())
+        return nullptr;
+    return GameConfig::GetDefinitionFromId<AbstractLevelModifierDefinition>(DatabaseIds::LEVEL_MODIFIERS,
+                                                                            _id);
+}
+
 std::vector<AbstractLevelModifierDefinition*> LevelDefinition::Modifiers() const
 {
     std::vector<AbstractLevelModifierDefinition*> list;
     for (const std::string& id : modifiers)
-    {
-        if (id.empty())
-            continue;
-        if (AbstractLevelModifierDefinition* modifier =
-                GameConfig::GetDefinitionFromId<AbstractLevelModifierDefinition>(DatabaseIds::LEVEL_MODIFIERS,
-                                                                                 id))
+        if (AbstractLevelModifierDefinition* modifier = ModifierNamed(id))
             list.push_back(modifier);
-    }
     return list;
 }
 

@@ -75,11 +75,14 @@ class LevelDefinition : public ZT2GenericDefinition, public ILocalizedDefinition
     std::vector<AbstractLevelModifierDefinition*> Modifiers() const;
     template <class T> T* GetModifier() const
     {
-        for (AbstractLevelModifierDefinition* modifier : Modifiers())
-            if (T* typed = dynamic_cast<T*>(modifier))
+        // Walked in place: asked every frame of play, it makes no list.
+        for (const std::string& id : modifiers)
+            if (T* typed = dynamic_cast<T*>(ModifierNamed(id)))
                 return typed;
         return nullptr;
     }
+    // The definition of one entry of `modifiers`; null for an empty entry or an unknown id.
+    static AbstractLevelModifierDefinition* ModifierNamed(const std::string& _id);
     template <class T> bool HasModifier() const { return GetModifier<T>() != nullptr; }
     // The level's override first, then the modifier's own values; a part of a combined modifier is read
     // under the combined modifier's id. False (logged) when the level does not list the modifier.
