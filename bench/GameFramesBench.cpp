@@ -310,25 +310,28 @@ void BM_FirstFrame(benchmark::State& _state)
 }
 BENCHMARK(BM_FirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Resident memory through 90 s of play: after the first minute it must stay where it is.
+// Resident memory through 90 s of play (read up to 85 s): after the first minute it must stay where it is.
 void BM_PlayMemory(benchmark::State& _state)
 {
     constexpr int SECONDS = 90;
+    // Read while both still run: a sample of the last seconds may find the process tearing down or gone.
+    constexpr std::size_t END = SECONDS - 5;
     for (auto _ : _state)
     {
         const Run floor = Launch({Floor(), std::to_string(SECONDS * 30)});
         const Run game = Launch(PlayArguments(SECONDS * 30), PlayScript());
-        if (!floor.ok || !game.ok || game.residentKilobytes.size() < 80 || floor.residentKilobytes.empty())
+        if (!floor.ok || !game.ok || game.residentKilobytes.size() < END ||
+            floor.residentKilobytes.size() < END)
         {
             _state.SkipWithError("a process could not run (is there a display?)");
             return;
         }
-        const double at60 = static_cast<double>(game.residentKilobytes[59]) / 1024.0;
-        const double atEnd = static_cast<double>(game.residentKilobytes.back()) / 1024.0;
-        const double peakAfter60 = static_cast<double>(*std::max_element(game.residentKilobytes.begin() + 59,
-                                                                         game.residentKilobytes.end())) /
-                                   1024.0;
-        const double floorEnd = static_cast<double>(floor.residentKilobytes.back()) / 1024.0;
+        const auto megabytes = [](long _kilobytes) { return static_cast<double>(_kilobytes) / 1024.0; };
+        const double at60 = megabytes(game.residentKilobytes[59]);
+        const double atEnd = megabytes(game.residentKilobytes[END - 1]);
+        const double peakAfter60 = megabytes(
+            *std::max_element(game.residentKilobytes.begin() + 59, game.residentKilobytes.begin() + END));
+        const double floorEnd = megabytes(floor.residentKilobytes[END - 1]);
         _state.counters["rss_60s_MB"] = at60;
         _state.counters["rss_end_MB"] = atEnd;
         _state.counters["rss_growth_after_60s_MB"] = peakAfter60 - at60;
@@ -337,7 +340,8 @@ void BM_PlayMemory(benchmark::State& _state)
         std::printf(
             "memory: %.1f MB at 60 s, %.1f MB at %d s (peak %.1f after 60 s), floor %.1f MB, ratio %.2f "
             "(goal: under 150 MB and flat)\n",
-            at60, atEnd, SECONDS, peakAfter60, floorEnd, floorEnd > 0.0 ? at60 / floorEnd : 0.0);
+            at60, atEnd, static_cast<int>(END), peakAfter60, floorEnd,
+            floorEnd > 0.0 ? at60 / floorEnd : 0.0);
     }
 }
 BENCHMARK(BM_PlayMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
