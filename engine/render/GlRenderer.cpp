@@ -74,8 +74,11 @@ vec3 Rainbow(float t)
 }
 void main()
 {
-    if (vUv.x > _Progress)
+    // A full bar shows the whole mesh: coordinates that interpolate a hair past one at its edge stay.
+#ifndef ONE_Progress
+    if (_Progress < 1.0 && vUv.x > _Progress)
         discard;
+#endif
 #ifdef ONE_MainTex
     vec4 base = _BaseColor * _Color * vColor;
 #else

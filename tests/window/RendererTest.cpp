@@ -122,6 +122,33 @@ TEST_F(RenderedFrame, ProgressHidesThePartOfTheFrameBeyondIt)
     EXPECT_EQ(Red(image.At(Width() / 2 + 20, Height() / 2)), 0);
 }
 
+TEST_F(RenderedFrame, AFullProgressShowsTheWholeMeshEvenWhereItsCoordinatesPassOne)
+{
+    // The edge of a mesh may interpolate its u a hair past one; a full bar keeps those pixels.
+    Mesh quad = Mesh::Quad(2.0f, 2.0f);
+    std::vector<Vertex> vertices = quad.Vertices();
+    for (Vertex& vertex : vertices)
+        vertex.uv.x *= 1.2f;
+    quad.Set(vertices, quad.Indices());
+    const Camera camera = FlatCamera();
+    const std::optional<float> none;
+    for (const std::optional<float> progress : {none, std::optional<float>(1.0f)})
+    {
+        Material shown(ShaderKind::Unlit, "Timer");
+        if (progress)
+            shown.SetFloat("_Progress", *progress);
+        renderer->BeginFrame(Width(), Height());
+        renderer->SetCamera(camera);
+        renderer->DrawMesh(quad, shown, glm::mat4(1.0f));
+        Image image;
+        ASSERT_TRUE(renderer->ReadPixels(image));
+        // u is 1.02 at 0.7 of the way to the right edge, 1.14 at 0.9.
+        for (const float x : {-0.5f, 0.7f, 0.9f})
+            EXPECT_EQ(Red(image.At(Width() / 2 + static_cast<int>(x * Height() / 2), Height() / 2)), 255)
+                << "at " << x << ", progress set: " << progress.has_value();
+    }
+}
+
 TEST_F(RenderedFrame, RenderTextureIsATextureForTheNextDraw)
 {
     RenderTexture target(64, 64);
