@@ -346,7 +346,13 @@ struct GlRenderer::Program
     // is sampled).
     std::string vertexSource;
     std::string fragmentSource;
-    std::vector<std::string> switches;
+    struct Switch
+    {
+        std::string macro; // "ZERO_Name" or "ONE_Name"
+        std::string value; // "_Name"
+        bool one = false;
+    };
+    std::vector<Switch> switches;
     // The same shader built with the switches defined that hold for a draw, by the mask of those switches.
     std::map<unsigned, std::unique_ptr<Program>> variants;
     // Whether a draw used this build itself rather than one of its variants. One that no draw used lets go
@@ -439,7 +445,7 @@ bool IsNamePart(char _character)
 
 // The switches of a fragment source ("ZERO_Name" and "ONE_Name" on its preprocessor lines), in the order
 // they come.
-std::vector<std::string> Switches(std::string_view _fragment)
+std::vector<GlRenderer::Program::Switch> Switches(std::string_view _fragment)
 {
     constexpr std::size_t MOST = 8;
     std::vector<std::string> names;
@@ -466,7 +472,14 @@ std::vector<std::string> Switches(std::string_view _fragment)
         }
         line = end + 1;
     }
-    return names;
+    std::vector<GlRenderer::Program::Switch> switches;
+    for (std::string& name : names)
+    {
+        const bool one = name.rfind("ONE_", 0) == 0;
+        std::string value = name.substr(one ? 3 : 4);
+        switches.push_back({std::move(name), std::move(value), one});
+    }
+    return switches;
 }
 
 std::unique_ptr<GlRenderer::Program> BuildProgram(const char* _vertex, const char* _fragment)
@@ -490,7 +503,7 @@ std::string SourceWithSwitches(const GlRenderer::Program& _program, unsigned _ma
     std::string defines;
     for (std::size_t i = 0; i < _program.switches.size(); ++i)
         if ((_mask & (1u << i)) != 0)
-            defines += "#define " + _program.switches[i] + " 1\n";
+            defines += "#define " + _program.switches[i].macro + " 1\n";
     std::string source = _program.fragmentSource;
     const std::size_t versionEnd = source.rfind("#version", 0) == 0 ? source.find('\n') : std::string::npos;
     source.insert(versionEnd == std::string::npos ? 0 : versionEnd + 1, defines);
@@ -538,11 +551,11 @@ std::shared_ptr<Texture> TextureValue(const GlRenderer::Program::Uniform& _unifo
 // Whether a switch holds for this draw: its value is all zero ("ZERO_") or all one ("ONE_"), the object's
 // value first, then the material's, then the shader's default. A texture is one while none is named or the
 // white one is, and never zero. The built-in light is the value "_Lit": zero for an unlit material.
-bool Holds(const GlRenderer::Program& _program, const std::string& _switch, const Material& _material,
-           const MaterialPropertyBlock* _block)
+bool Holds(const GlRenderer::Program& _program, const GlRenderer::Program::Switch& _switch,
+           const Material& _material, const MaterialPropertyBlock* _block)
 {
-    const bool one = _switch.rfind("ONE_", 0) == 0;
-    const std::string name = _switch.substr(one ? 3 : 4);
+    const bool one = _switch.one;
+    const std::string& name = _switch.value;
     if (name == "_Lit")
         return (_material.Shader() != ShaderKind::Unlit) == one;
     const auto uniform =
