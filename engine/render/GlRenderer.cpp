@@ -235,6 +235,8 @@ class GlTexture : public GlResource
             glDeleteTextures(1, &id);
     }
     GLuint id = 0;
+    // The renderer's frame in which a draw last read it (0: none yet).
+    std::uint64_t readInFrame = 0;
 };
 
 class GlFrameBuffer : public GlResource
@@ -810,10 +812,19 @@ unsigned GlRenderer::BindTexture(const std::shared_ptr<Texture>& _texture, int _
     Refresh(texture->gpu);
     const bool fresh = texture->gpu.resource == nullptr;
     const bool stale = fresh || texture->gpu.version != texture->Version();
-    // New pixels go into new storage: writing over the old in place makes a software rasteriser first
-    // finish every draw that reads it, this frame's (and, as it counts them, the last frames') included,
-    // while this thread waits. Those draws keep the old storage alive until they are done with it.
-    if (fresh || (stale && !texture->isRenderTarget))
+    // Rows changed since the card's copy (a glyph page given a few glyphs) go alone into that copy, while
+    // no draw of this frame has read it: the draws of earlier frames are done with it by then. (A software
+    // rasteriser that still counts one of them finishes it first: a wait, never a wrong pixel.)
+    int firstRow = 0;
+    int endRow = 0;
+    const bool rowsOnly =
+        stale && !fresh && !texture->isRenderTarget && !texture->mipmaps &&
+        static_cast<GlTexture*>(texture->gpu.resource.get())->readInFrame != m_frame &&
+        texture->ChangedRowsSince(texture->gpu.version, firstRow, endRow);
+    // Other new pixels go into new storage: writing over the old in place makes a software rasteriser
+    // first finish every draw that reads it, this frame's (and, as it counts them, the last frames')
+    // included, while this thread waits. Those draws keep the old storage alive until they are done with it.
+    if (fresh || (stale && !texture->isRenderTarget && !rowsOnly))
     {
         if (!fresh)
         {
@@ -827,6 +838,7 @@ unsigned GlRenderer::BindTexture(const std::shared_ptr<Texture>& _texture, int _
         texture->gpu.version = 0;
     }
     auto* gl = static_cast<GlTexture*>(texture->gpu.resource.get());
+    gl->readInFrame = m_frame;
     const bool knownUnit = _unit >= 0 && _unit < 8;
     if (!stale && knownUnit && m_state.textures[_unit] == gl->id)
         return gl->id;
@@ -838,7 +850,17 @@ unsigned GlRenderer::BindTexture(const std::shared_ptr<Texture>& _texture, int _
     glBindTexture(GL_TEXTURE_2D, gl->id);
     if (knownUnit)
         m_state.textures[_unit] = gl->id;
-    if (stale)
+    if (rowsOnly)
+    {
+        const bool alpha = texture->Format() == TextureFormat::Alpha8;
+        const std::size_t rowBytes = static_cast<std::size_t>(texture->Width()) * texture->BytesPerPixel();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture->Width(), endRow - firstRow,
+                        alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                        texture->Pixels().data() + rowBytes * static_cast<std::size_t>(firstRow));
+        texture->gpu.version = texture->Version();
+        texture->LetGoOfPixels();
+    }
+    else if (stale)
     {
         const bool alpha = texture->Format() == TextureFormat::Alpha8;
         const void* pixels = texture->isRenderTarget ? nullptr : texture->Pixels().data();
@@ -1363,6 +1385,7 @@ void GlRenderer::EndFrame()
 {
     // The present that follows flushes the frame: once is enough.
     FlushClear();
+    ++m_frame;
     RestCompilerWhenQuiet();
 }
 

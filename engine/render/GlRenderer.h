@@ -109,6 +109,8 @@ class GlRenderer : public Renderer
     std::unique_ptr<Program> m_meshProgram;
     bool m_meshProgramFailed = false;
     std::unique_ptr<Program> m_uiProgram;
+    // Counts the frames ended: tells the textures that a draw of this frame read.
+    std::uint64_t m_frame = 1;
     // The content's shaders by name, built for meshes [0] and for passes over the whole target [1].
     std::map<std::string, std::unique_ptr<Program>> m_customPrograms[2];
     unsigned m_uiVao = 0;

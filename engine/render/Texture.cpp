@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
+
 namespace Engine
 {
 
@@ -62,7 +64,41 @@ std::vector<std::uint8_t>& Texture::EditPixels()
     // Edited, they are no longer the file's.
     m_reread = nullptr;
     ++m_version;
+    // Any row may have changed: only later changes can be told by their rows.
+    m_rowEdits.clear();
+    m_rowEditsAfter = m_version;
     return m_pixels;
+}
+
+std::vector<std::uint8_t>& Texture::EditRows(int _first, int _count)
+{
+    const int first = std::clamp(_first, 0, m_height);
+    const int end = std::clamp(_first + std::max(_count, 0), first, m_height);
+    Pixels();
+    m_reread = nullptr;
+    ++m_version;
+    m_rowEdits.push_back({m_version, first, end});
+    if (m_rowEdits.size() > REMEMBERED_ROW_EDITS)
+    {
+        m_rowEditsAfter = m_rowEdits.front().version;
+        m_rowEdits.erase(m_rowEdits.begin());
+    }
+    return m_pixels;
+}
+
+bool Texture::ChangedRowsSince(std::uint64_t _since, int& _first, int& _end) const
+{
+    if (_since < m_rowEditsAfter || _since >= m_version)
+        return false;
+    _first = m_height;
+    _end = 0;
+    for (const RowsEdit& edit : m_rowEdits)
+        if (edit.version > _since)
+        {
+            _first = std::min(_first, edit.first);
+            _end = std::max(_end, edit.end);
+        }
+    return _first < _end;
 }
 
 void Texture::LetGoOfPixels()

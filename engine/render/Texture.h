@@ -38,6 +38,12 @@ class Texture
     const std::vector<std::uint8_t>& Pixels() const;
     // Changing the pixels through here marks the texture for another upload (and keeps them from then on).
     std::vector<std::uint8_t>& EditPixels();
+    // The same, for a change that stays within _count whole rows from _first: an upload of an earlier
+    // version can then send the rows changed since alone.
+    std::vector<std::uint8_t>& EditRows(int _first, int _count);
+    // The band of rows [_first, _end) that holds every change made after version _since, when those were
+    // all made through EditRows and are still remembered; false otherwise (or when nothing changed).
+    bool ChangedRowsSince(std::uint64_t _since, int& _first, int& _end) const;
     // How to read the same pixels again; true when it did (same size), else they stay empty.
     using Reread = std::function<bool(std::vector<std::uint8_t>&)>;
     void SetReread(Reread _reread) { m_reread = std::move(_reread); }
@@ -59,11 +65,24 @@ class Texture
     mutable GpuSlot gpu;
 
   private:
+    struct RowsEdit
+    {
+        std::uint64_t version; // the version the change made
+        int first;
+        int end;
+    };
+    // Changes remembered by their rows.
+    static constexpr std::size_t REMEMBERED_ROW_EDITS = 64;
+
     int m_width;
     int m_height;
     TextureFormat m_format;
     mutable std::vector<std::uint8_t> m_pixels;
     std::uint64_t m_version = 1;
+    // The row changes made after version m_rowEditsAfter, oldest first: none of the changes since then
+    // touched rows outside them.
+    std::vector<RowsEdit> m_rowEdits;
+    std::uint64_t m_rowEditsAfter = 1;
     Reread m_reread;
     mutable bool m_letGo = false;
 };

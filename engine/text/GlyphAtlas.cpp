@@ -56,8 +56,9 @@ const AtlasGlyph& GlyphAtlas::Glyph(FontFace* _face, std::uint32_t _glyphIndex, 
             m_pages.push_back(std::move(fresh));
             page = &m_pages.back();
         }
-        std::vector<std::uint8_t>& pixels = page->texture->EditPixels();
         // Rows are stored bottom-up so that v grows upwards like every other texture.
+        std::vector<std::uint8_t>& pixels =
+            page->texture->EditRows(PAGE_SIZE - page->shelfY - bitmap.height, bitmap.height);
         for (int row = 0; row < bitmap.height; ++row)
         {
             const int y = PAGE_SIZE - 1 - (page->shelfY + row);

@@ -604,3 +604,99 @@ TEST_F(RenderedFrame, APictureChangedWithinAFrameDrawsItsOldPixelsBeforeTheChang
     EXPECT_EQ(colour(0), (std::vector<int>{0, 0, 255}));
     EXPECT_EQ(colour(1), (std::vector<int>{255, 0, 255}));
 }
+
+// A picture changed only in some rows (a glyph page given new glyphs) sends those rows alone once the
+// frames that drew it are over: each frame shows the rows as last given and the rows left alone as they
+// were, the same as a picture sent whole; changed again after a draw of the same frame, that draw keeps
+// what it was given.
+TEST_F(RenderedFrame, APictureChangedInSomeRowsDrawsThoseRowsNewAndTheOthersAsTheyWere)
+{
+    constexpr int SIZE = 4;
+    const auto paintRows = [](std::vector<std::uint8_t>& _pixels, int _first, int _count, std::uint8_t _r,
+                              std::uint8_t _g, std::uint8_t _b)
+    {
+        for (int row = _first; row < _first + _count; ++row)
+            for (int x = 0; x < SIZE; ++x)
+            {
+                std::uint8_t* texel = _pixels.data() + (static_cast<std::size_t>(row) * SIZE + x) * 4;
+                texel[0] = _r;
+                texel[1] = _g;
+                texel[2] = _b;
+                texel[3] = 255;
+            }
+    };
+    auto changing = std::make_shared<Texture>(SIZE, SIZE, TextureFormat::Rgba8);
+    changing->linearFilter = false;
+    paintRows(changing->EditPixels(), 0, SIZE, 255, 0, 0);
+    // The same pixels, always sent whole: what every frame is checked against.
+    const auto wholeCopy = [&]
+    {
+        auto copy = std::make_shared<Texture>(SIZE, SIZE, TextureFormat::Rgba8);
+        copy->linearFilter = false;
+        copy->EditPixels() = changing->Pixels();
+        return copy;
+    };
+    const auto drawAt = [&](int _slot, const std::shared_ptr<Texture>& _texture)
+    {
+        UiDrawList canvas;
+        canvas.AddRect({100.0f * _slot, 0.0f}, {100.0f * _slot + 100.0f, 100.0f}, Color::White(), _texture);
+        renderer->DrawUi(canvas);
+    };
+    Camera camera;
+    camera.backgroundColor = Color::Black();
+    Image image;
+    // One pixel in the middle of each row of the picture drawn at that slot.
+    const auto rowsAt = [&](int _slot)
+    {
+        std::vector<std::uint32_t> rows;
+        for (int row = 0; row < SIZE; ++row)
+            rows.push_back(image.At(100 * _slot + 50, Height() - 100 + row * 100 / SIZE + 100 / (2 * SIZE)) |
+                           0xff000000u);
+        return rows;
+    };
+    const auto frame = [&](const std::function<void()>& _draws)
+    {
+        renderer->BeginFrame(Width(), Height());
+        renderer->SetCamera(camera);
+        _draws();
+        EXPECT_TRUE(renderer->ReadPixels(image));
+        renderer->EndFrame();
+    };
+
+    frame([&] { drawAt(0, changing); });
+    paintRows(changing->EditRows(1, 2), 1, 2, 0, 255, 0);
+    auto expected = wholeCopy();
+    frame(
+        [&]
+        {
+            drawAt(0, changing);
+            drawAt(1, expected);
+        });
+    EXPECT_EQ(rowsAt(0), rowsAt(1)) << "the changed rows sent alone";
+    EXPECT_NE(rowsAt(0)[0], rowsAt(0)[1]) << "the change shows";
+
+    auto before = wholeCopy();
+    std::shared_ptr<Texture> after;
+    frame(
+        [&]
+        {
+            drawAt(0, changing);
+            paintRows(changing->EditRows(0, 1), 0, 1, 0, 0, 255);
+            after = wholeCopy();
+            drawAt(2, changing);
+            drawAt(1, before);
+            drawAt(3, after);
+        });
+    const std::vector<std::uint32_t> shownBefore = rowsAt(0);
+    EXPECT_EQ(rowsAt(0), rowsAt(1)) << "a draw before the change within the frame keeps what it was given";
+    EXPECT_EQ(rowsAt(2), rowsAt(3)) << "a draw after it shows it";
+    EXPECT_NE(rowsAt(2), rowsAt(0));
+    frame(
+        [&]
+        {
+            drawAt(0, changing);
+            drawAt(1, after);
+        });
+    EXPECT_EQ(rowsAt(0), rowsAt(1)) << "the next frame shows the change made after a draw";
+    EXPECT_NE(rowsAt(0), shownBefore);
+}
