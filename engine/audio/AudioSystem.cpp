@@ -71,11 +71,16 @@ bool AudioSystem::OpenDevice(std::string& _error)
         _error = SDL_GetError();
         return false;
     }
+    // Hooked before the device opens: the device starts asking for sound as soon as it is open, and a first
+    // block it took from the mixer's own (silent) player would put the file writer's copy a block behind
+    // the game's frames.
+    Mix_HookMusic(&AudioSystem::DeviceCallback, this);
     // Asked for exactly: SDL converts for the device, so the mix is always this format.
     if (Mix_OpenAudioDevice(AudioClip::SAMPLE_RATE, AUDIO_F32SYS, AudioClip::CHANNELS, DEVICE_BUFFER_FRAMES,
                             nullptr, 0) != 0)
     {
         _error = SDL_GetError();
+        Mix_HookMusic(nullptr, nullptr);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -108,7 +113,6 @@ bool AudioSystem::Open(const AudioSystemOptions& _options)
         return false;
     }
     m_heard = true;
-    Mix_HookMusic(&AudioSystem::DeviceCallback, this);
     Log::Info("audio: playing through " + m_driver);
     return true;
 }
@@ -133,7 +137,6 @@ void AudioSystem::StartCapture()
         return;
     }
     m_heard = true;
-    Mix_HookMusic(&AudioSystem::DeviceCallback, this);
     Log::Info("audio: writing the mix through " + m_driver + " in step with the game");
 }
 
