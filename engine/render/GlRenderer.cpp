@@ -850,19 +850,18 @@ unsigned GlRenderer::BindTexture(const std::shared_ptr<Texture>& _texture, int _
     glBindTexture(GL_TEXTURE_2D, gl->id);
     if (knownUnit)
         m_state.textures[_unit] = gl->id;
+    if (!stale)
+        return gl->id;
+    const bool alpha = texture->Format() == TextureFormat::Alpha8;
     if (rowsOnly)
     {
-        const bool alpha = texture->Format() == TextureFormat::Alpha8;
         const std::size_t rowBytes = static_cast<std::size_t>(texture->Width()) * texture->BytesPerPixel();
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture->Width(), endRow - firstRow,
                         alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
                         texture->Pixels().data() + rowBytes * static_cast<std::size_t>(firstRow));
-        texture->gpu.version = texture->Version();
-        texture->LetGoOfPixels();
     }
-    else if (stale)
+    else
     {
-        const bool alpha = texture->Format() == TextureFormat::Alpha8;
         const void* pixels = texture->isRenderTarget ? nullptr : texture->Pixels().data();
         glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, texture->Width(), texture->Height(), 0,
                      alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
@@ -877,10 +876,10 @@ unsigned GlRenderer::BindTexture(const std::shared_ptr<Texture>& _texture, int _
         const GLint wrap = texture->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-        texture->gpu.version = texture->Version();
-        // The card has it now: a picture that can be read again needs no copy here.
-        texture->LetGoOfPixels();
     }
+    texture->gpu.version = texture->Version();
+    // The card has it now: a picture that can be read again needs no copy here.
+    texture->LetGoOfPixels();
     return gl->id;
 }
 

@@ -58,12 +58,18 @@ const std::vector<std::uint8_t>& Texture::Pixels() const
     return m_pixels;
 }
 
-std::vector<std::uint8_t>& Texture::EditPixels()
+std::vector<std::uint8_t>& Texture::Edit()
 {
     Pixels();
     // Edited, they are no longer the file's.
     m_reread = nullptr;
     ++m_version;
+    return m_pixels;
+}
+
+std::vector<std::uint8_t>& Texture::EditPixels()
+{
+    Edit();
     // Any row may have changed: only later changes can be told by their rows.
     m_rowEdits.clear();
     m_rowEditsAfter = m_version;
@@ -74,9 +80,7 @@ std::vector<std::uint8_t>& Texture::EditRows(int _first, int _count)
 {
     const int first = std::clamp(_first, 0, m_height);
     const int end = std::clamp(_first + std::max(_count, 0), first, m_height);
-    Pixels();
-    m_reread = nullptr;
-    ++m_version;
+    Edit();
     m_rowEdits.push_back({m_version, first, end});
     if (m_rowEdits.size() > REMEMBERED_ROW_EDITS)
     {

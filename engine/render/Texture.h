@@ -65,6 +65,9 @@ class Texture
     mutable GpuSlot gpu;
 
   private:
+    // The pixels, read again if let go, marked changed.
+    std::vector<std::uint8_t>& Edit();
+
     struct RowsEdit
     {
         std::uint64_t version; // the version the change made
