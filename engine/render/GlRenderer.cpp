@@ -1395,16 +1395,22 @@ void GlRenderer::NoteProgramBuilt()
 
 void GlRenderer::RestCompilerWhenQuiet()
 {
+    if (m_trimPending)
+    {
+        m_trimPending = false;
+#if defined(__GLIBC__)
+        // What the compiler let go lies between the pictures and buffers still held: hand those pages back.
+        malloc_trim(0);
+#endif
+        return;
+    }
     if (m_framesSinceBuild < 0 || ++m_framesSinceBuild < COMPILER_REST_FRAMES)
         return;
     m_framesSinceBuild = -1;
     if (epoxy_gl_version() < 41 && !epoxy_has_gl_extension("GL_ARB_ES2_compatibility"))
         return;
     glReleaseShaderCompiler();
-#if defined(__GLIBC__)
-    // What the compiler let go lies between the pictures and buffers still held: hand those pages back.
-    malloc_trim(0);
-#endif
+    m_trimPending = true;
 }
 
 void GlRenderer::Finish()

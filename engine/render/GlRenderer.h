@@ -126,6 +126,8 @@ class GlRenderer : public Renderer
     unsigned m_pendingClear = 0;
     // Frames ended since a program was last built; -1 once the compiler rests.
     int m_framesSinceBuild = -1;
+    // The heap is trimmed the frame after the compiler goes: both in one frame made a hitch of their sum.
+    bool m_trimPending = false;
 
     // The last still pass over the window: what drew it and, once drawn alike twice running, its picture
     // (a backdrop in the middle of a fade changes every frame and is never kept).
