@@ -12,6 +12,7 @@
 #include "brindell/UI/Runtime/EventSystems/AdvancedStandaloneInputModule.h"
 #include "engine/assets/Resources.h"
 #include "engine/backend/SdlBackend.h"
+#include "engine/core/Allocator.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/files/UserFolders.h"
@@ -68,6 +69,7 @@ class RunningGame
   public:
     explicit RunningGame(bool _steppedClock)
     {
+        Engine::TuneAllocator();
         ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
         Engine::Log::SetEchoEnabled(false);
         folder = std::filesystem::temp_directory_path() / ("zt-menu-bench-" + std::to_string(::getpid()));

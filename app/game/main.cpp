@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/SdlBackend.h"
+#include "engine/core/Allocator.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -37,9 +38,6 @@
 
 #include <filesystem>
 #include <fstream>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <future>
 #include <iostream>
 #include <memory>
@@ -55,12 +53,7 @@ constexpr unsigned REPLAY_EFFECTS_SEED = 20261227u;
 
 int main(int argc, char** argv)
 {
-#if defined(__GLIBC__)
-    // Large blocks (pictures and their copies in the driver, a megabyte each) always come from their own
-    // mapping and go back to the system when freed. Left to itself the allocator raises this bar after
-    // the first such block is freed and serves the next ones from the heap, whose holes stay resident.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
+    Engine::TuneAllocator();
     std::string error;
     auto options = Zintar2Game::ParseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options)
