@@ -115,56 +115,6 @@ void ReadManifest(State& _state)
     }
 }
 
-// Filtering blends a border pixel with its transparent neighbours; giving those the colour of the
-// nearest drawn pixel keeps scaled edges from turning dark.
-void BleedIntoTransparent(Image& _image)
-{
-    const int width = _image.Width();
-    const int height = _image.Height();
-    std::vector<std::uint8_t>& pixels = _image.Pixels();
-    // Bytes rather than bits: the passes read their neighbours' flags at every pixel.
-    std::vector<std::uint8_t> known(static_cast<std::size_t>(width) * height);
-    for (std::size_t i = 0; i < known.size(); ++i)
-        known[i] = pixels[i * 4 + 3] > 0 ? 1 : 0;
-    for (int pass = 0; pass < 4; ++pass)
-    {
-        std::vector<std::uint8_t> next = known;
-        bool changed = false;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-            {
-                const std::size_t at = static_cast<std::size_t>(y) * width + x;
-                if (known[at])
-                    continue;
-                int sum[3] = {0, 0, 0};
-                int count = 0;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx)
-                    {
-                        const int nx = x + dx;
-                        const int ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= width || ny >= height)
-                            continue;
-                        const std::size_t other = static_cast<std::size_t>(ny) * width + nx;
-                        if (!known[other])
-                            continue;
-                        for (int c = 0; c < 3; ++c)
-                            sum[c] += pixels[other * 4 + c];
-                        ++count;
-                    }
-                if (count == 0)
-                    continue;
-                for (int c = 0; c < 3; ++c)
-                    pixels[at * 4 + c] = static_cast<std::uint8_t>(sum[c] / count);
-                next[at] = 1;
-                changed = true;
-            }
-        known = std::move(next);
-        if (!changed)
-            break;
-    }
-}
-
 // Textures keep their bottom row first, so that v grows upwards as on the screen.
 void FlipRows(Image& _image)
 {
@@ -241,6 +191,101 @@ bool Load(State& _state, std::string_view _name, Sprite& _sprite)
     return true;
 }
 } // namespace
+
+// Only transparent pixels next to coloured ones change in a pass: the first pass finds them by widening the
+// coloured area by a pixel (rows, then columns, a byte a pixel), the later ones among the neighbours of the
+// pixels the pass before coloured.
+void BleedIntoTransparent(Image& _image)
+{
+    const int width = _image.Width();
+    const int height = _image.Height();
+    if (width <= 0 || height <= 0)
+        return;
+    std::vector<std::uint8_t>& pixels = _image.Pixels();
+    const std::size_t stride = static_cast<std::size_t>(width);
+    const std::size_t count = stride * static_cast<std::size_t>(height);
+    // The pass that coloured each pixel: 0 for the picture's own, NEVER for those still transparent.
+    constexpr std::uint8_t NEVER = 255;
+    std::vector<std::uint8_t> coloured(count);
+    for (std::size_t i = 0; i < count; ++i)
+        coloured[i] = pixels[i * 4 + 3] > 0 ? 1 : 0;
+    std::vector<std::uint32_t> candidates;
+    {
+        std::vector<std::uint8_t> wide(count);
+        for (int y = 0; y < height; ++y)
+        {
+            const std::uint8_t* in = coloured.data() + y * stride;
+            std::uint8_t* out = wide.data() + y * stride;
+            for (int x = 0; x < width; ++x)
+                out[x] = static_cast<std::uint8_t>(in[x] | (x > 0 ? in[x - 1] : 0) | (x + 1 < width ? in[x + 1] : 0));
+        }
+        std::vector<std::uint8_t> near(stride);
+        for (int y = 0; y < height; ++y)
+        {
+            const std::uint8_t* middle = wide.data() + y * stride;
+            const std::uint8_t* above = y > 0 ? middle - stride : middle;
+            const std::uint8_t* below = y + 1 < height ? middle + stride : middle;
+            const std::uint8_t* own = coloured.data() + y * stride;
+            for (int x = 0; x < width; ++x)
+                near[x] = static_cast<std::uint8_t>((above[x] | middle[x] | below[x]) & (own[x] ^ 1));
+            for (int x = 0; x < width; ++x)
+                if (near[x])
+                    candidates.push_back(static_cast<std::uint32_t>(y * stride + x));
+        }
+    }
+    std::vector<std::uint8_t> when(count);
+    for (std::size_t i = 0; i < count; ++i)
+        when[i] = coloured[i] ? 0 : NEVER;
+    std::vector<std::uint32_t> next;
+    std::vector<std::uint8_t> listed(count);
+    for (std::uint8_t pass = 1; pass <= 4 && !candidates.empty(); ++pass)
+    {
+        std::vector<std::uint32_t> filled;
+        for (const std::uint32_t at : candidates)
+        {
+            const int x = static_cast<int>(at % stride);
+            const int y = static_cast<int>(at / stride);
+            int sum[3] = {0, 0, 0};
+            int number = 0;
+            for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, height - 1); ++ny)
+                for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, width - 1); ++nx)
+                {
+                    const std::size_t other = static_cast<std::size_t>(ny) * stride + nx;
+                    if (when[other] >= pass)
+                        continue;
+                    for (int c = 0; c < 3; ++c)
+                        sum[c] += pixels[other * 4 + c];
+                    ++number;
+                }
+            if (number == 0)
+                continue;
+            for (int c = 0; c < 3; ++c)
+                pixels[static_cast<std::size_t>(at) * 4 + c] = static_cast<std::uint8_t>(sum[c] / number);
+            when[at] = pass;
+            filled.push_back(at);
+        }
+        // The next pass's: the still transparent neighbours of what this one coloured, each once.
+        next.clear();
+        for (const std::uint32_t at : filled)
+        {
+            const int x = static_cast<int>(at % stride);
+            const int y = static_cast<int>(at / stride);
+            for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, height - 1); ++ny)
+                for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, width - 1); ++nx)
+                {
+                    const std::size_t other = static_cast<std::size_t>(ny) * stride + nx;
+                    if (when[other] == NEVER && !listed[other])
+                    {
+                        listed[other] = 1;
+                        next.push_back(static_cast<std::uint32_t>(other));
+                    }
+                }
+        }
+        for (const std::uint32_t at : next)
+            listed[at] = 0;
+        candidates.swap(next);
+    }
+}
 
 const Sprite& SpriteLibrary::Get(std::string_view _name)
 {

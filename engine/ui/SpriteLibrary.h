@@ -11,6 +11,11 @@
 #include <string_view>
 #include <vector>
 
+namespace Engine
+{
+class Image;
+}
+
 namespace Engine::UI
 {
 
@@ -40,5 +45,11 @@ class SpriteLibrary
     // Forgets every loaded picture (the content folder changed, or a test wants a fresh start).
     static void Clear();
 };
+
+// Filtering blends a border pixel with its transparent neighbours; giving those the colour of the nearest
+// drawn pixel keeps scaled edges from turning dark. Each of four passes gives every transparent pixel next
+// to a coloured one the mean colour of the coloured pixels in the 3x3 block about it. Every picture gets
+// this as it becomes a texture.
+void BleedIntoTransparent(Image& _image);
 
 } // namespace Engine::UI

@@ -166,3 +166,100 @@ TEST_F(SpriteFolder, ABrokenManifestIsLoggedWithItsPlaceAndThePicturesStillShow)
         EXPECT_EQ(log.Errors().size(), 2u);
     }
 }
+
+namespace
+{
+// The bleed as first written, one neighbour at a time: what the picture must become.
+void BleedOneNeighbourAtATime(Engine::Image& _image)
+{
+    const int width = _image.Width();
+    const int height = _image.Height();
+    std::vector<std::uint8_t>& pixels = _image.Pixels();
+    std::vector<std::uint8_t> known(static_cast<std::size_t>(width) * height);
+    for (std::size_t i = 0; i < known.size(); ++i)
+        known[i] = pixels[i * 4 + 3] > 0 ? 1 : 0;
+    for (int pass = 0; pass < 4; ++pass)
+    {
+        std::vector<std::uint8_t> next = known;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+            {
+                const std::size_t at = static_cast<std::size_t>(y) * width + x;
+                if (known[at])
+                    continue;
+                int sum[3] = {0, 0, 0};
+                int count = 0;
+                for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, height - 1); ++ny)
+                    for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, width - 1); ++nx)
+                    {
+                        const std::size_t other = static_cast<std::size_t>(ny) * width + nx;
+                        if (!known[other])
+                            continue;
+                        for (int c = 0; c < 3; ++c)
+                            sum[c] += pixels[other * 4 + c];
+                        ++count;
+                    }
+                if (count == 0)
+                    continue;
+                for (int c = 0; c < 3; ++c)
+                    pixels[at * 4 + c] = static_cast<std::uint8_t>(sum[c] / count);
+                next[at] = 1;
+            }
+        known = std::move(next);
+    }
+}
+} // namespace
+
+// Transparent pixels take the mean colour of their coloured neighbours, out to four pixels from the
+// drawing, exactly as one neighbour at a time gives it: at the picture's edges and corners, in one-pixel
+// rows and columns, with bright colours whose sums are largest, and with nothing coloured at all.
+TEST(SpriteBleed, TransparentPixelsTakeTheMeanOfTheirColouredNeighboursOutToFourPixels)
+{
+    struct Case
+    {
+        const char* what;
+        int width;
+        int height;
+        int opaqueOneIn; // each pixel coloured with this chance (0: none)
+        bool bright;
+    };
+    const Case cases[] = {
+        {"a sparse drawing", 37, 23, 9, false},
+        {"a dense drawing", 16, 16, 2, false},
+        {"bright colours", 20, 9, 3, true},
+        {"one row", 41, 1, 7, false},
+        {"one column", 1, 29, 7, false},
+        {"one pixel drawn far from the rest", 50, 50, 0, false},
+        {"nothing drawn", 12, 7, 0, false},
+    };
+    std::uint32_t seed = 12345;
+    const auto next = [&seed]
+    {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (const Case& c : cases)
+    {
+        Engine::Image image(c.width, c.height);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+            {
+                const bool drawn = c.opaqueOneIn > 0 && next() % c.opaqueOneIn == 0;
+                const auto channel = [&] { return static_cast<std::uint8_t>(c.bright ? 250 + next() % 6 : next()); };
+                const std::uint8_t r = channel(), g = channel(), b = channel();
+                image.Set(x, y, r, g, b, drawn ? static_cast<std::uint8_t>(1 + next() % 255) : 0);
+            }
+        if (std::string(c.what) == "one pixel drawn far from the rest")
+            image.Set(25, 25, 200, 100, 50, 255);
+        Engine::Image expected = image;
+        BleedOneNeighbourAtATime(expected);
+        BleedIntoTransparent(image);
+        EXPECT_EQ(image.Pixels(), expected.Pixels()) << c.what;
+        if (std::string(c.what) == "one pixel drawn far from the rest")
+        {
+            const auto red = [&](int _x, int _y) { return image.Pixels()[(_y * c.width + _x) * 4]; };
+            EXPECT_EQ(red(29, 25), 200) << "four pixels out";
+            EXPECT_NE(red(30, 25), 200) << "five pixels out";
+        }
+    }
+}
