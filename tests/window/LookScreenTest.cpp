@@ -76,7 +76,27 @@ class LookScreen : public WindowFixture
         WindowFixture::TearDown();
     }
 
+    // One whole frame: the backdrop when given, then a rounded cube in _onTheCube when given, seen from
+    // above and aside; its pixels, read before the frame ends.
+    Image CubeFrame(const Material* _backdrop, const Material* _onTheCube)
+    {
+        Camera camera;
+        camera.position = {1.5f, 1.2f, 2.0f};
+        camera.LookAt(glm::vec3(0.0f));
+        renderer->BeginFrame(Width(), Height());
+        renderer->SetCamera(camera);
+        if (_backdrop != nullptr)
+            renderer->DrawFullScreen(*_backdrop);
+        if (_onTheCube != nullptr)
+            renderer->DrawMesh(m_cube, *_onTheCube, glm::mat4(1.0f));
+        Image image;
+        EXPECT_TRUE(renderer->ReadPixels(image));
+        renderer->EndFrame();
+        return image;
+    }
+
     std::unique_ptr<FrameLoop> loop;
+    const Mesh m_cube = MeshShapes::RoundedBox(glm::vec3(0.5f), 0.1f, 4);
 };
 } // namespace
 
@@ -231,22 +251,7 @@ TEST_F(LookScreen, AShaderFirstDrawnAfterTheCompilerWasLetGoDrawsAsAFreshRendere
     backdrop.SetColor("_StartColor", {0.5f, 0.05f, 0.05f, 1.0f});
     backdrop.SetColor("_EndColor", {0.6f, 0.8f, 1.0f, 1.0f});
     backdrop.SetFloat("_EndPercent", 1.0f);
-    const Mesh cube = MeshShapes::RoundedBox(glm::vec3(0.5f), 0.1f, 4);
-    Camera camera;
-    camera.position = {1.5f, 1.2f, 2.0f};
-    camera.LookAt(glm::vec3(0.0f));
-    const auto frame = [&](const Material* _onTheCube)
-    {
-        renderer->BeginFrame(Width(), Height());
-        renderer->SetCamera(camera);
-        renderer->DrawFullScreen(backdrop);
-        if (_onTheCube != nullptr)
-            renderer->DrawMesh(cube, *_onTheCube, glm::mat4(1.0f));
-        Image image;
-        EXPECT_TRUE(renderer->ReadPixels(image));
-        renderer->EndFrame();
-        return image;
-    };
+    const auto frame = [&](const Material* _onTheCube) { return CubeFrame(&backdrop, _onTheCube); };
     frame(nullptr);
     // Long enough without a build for the compiler to rest, then two shaders it never built.
     for (int quiet = 0; quiet <= GlRenderer::COMPILER_REST_FRAMES; ++quiet)
@@ -269,23 +274,9 @@ TEST_F(LookScreen, AShaderFirstDrawnAfterTheCompilerWasLetGoDrawsAsAFreshRendere
 // fresh renderer makes.
 TEST_F(LookScreen, AShaderPreparedAheadDrawsAfterTheCompilerWasLetGoWithoutWakingIt)
 {
-    const Mesh cube = MeshShapes::RoundedBox(glm::vec3(0.5f), 0.1f, 4);
-    Camera camera;
-    camera.position = {1.5f, 1.2f, 2.0f};
-    camera.LookAt(glm::vec3(0.0f));
     Material portal("Portal", "PreparedPortal");
     portal.SetColor("_BaseColor", {0.9f, 0.3f, 0.1f, 1.0f});
-    const auto frame = [&](const Material* _onTheCube)
-    {
-        renderer->BeginFrame(Width(), Height());
-        renderer->SetCamera(camera);
-        if (_onTheCube != nullptr)
-            renderer->DrawMesh(cube, *_onTheCube, glm::mat4(1.0f));
-        Image image;
-        EXPECT_TRUE(renderer->ReadPixels(image));
-        renderer->EndFrame();
-        return image;
-    };
+    const auto frame = [&](const Material* _onTheCube) { return CubeFrame(nullptr, _onTheCube); };
     frame(nullptr);
     renderer->Prepare(portal);
     for (int quiet = 0; quiet <= GlRenderer::COMPILER_REST_FRAMES + 1; ++quiet)
