@@ -922,46 +922,28 @@ GlRenderer::Program* GlRenderer::ProgramFor(const Material& _material, Pass _pas
 {
     if (_material.Shader() != ShaderKind::Custom)
         return MeshProgram();
-    Program* const program = ContentProgram(_material.ShaderName(), _material.Name(), _pass);
-    return program != nullptr ? program : MeshProgram();
-}
-
-GlRenderer::Program* GlRenderer::ContentProgram(const std::string& _shader, const std::string& _material,
-                                                Pass _pass)
-{
     auto& programs = m_customPrograms[_pass == Pass::FullScreen ? 1 : 0];
-    auto found = programs.find(_shader);
+    auto found = programs.find(_material.ShaderName());
     if (found == programs.end())
     {
         std::string problem;
-        const auto source = ShaderLibrary::Load(
-            _shader, _pass == Pass::FullScreen ? ShaderLibrary::FULL_SCREEN_VERTEX : ShaderLibrary::MESH_VERTEX,
-            problem);
+        const auto source = ShaderLibrary::Load(_material.ShaderName(),
+                                                _pass == Pass::FullScreen ? ShaderLibrary::FULL_SCREEN_VERTEX
+                                                                          : ShaderLibrary::MESH_VERTEX,
+                                                problem);
         std::unique_ptr<Program> program;
         if (source)
             program = BuildProgram(source->vertex.c_str(), source->fragment.c_str());
         if (program == nullptr)
-            Log::Error("Renderer: the shader " + _shader + " of the material " + _material + " cannot be used (" +
-                       (source ? "see above" : problem) + "); the built-in one draws it");
-        found = programs.emplace(_shader, std::move(program)).first;
+            Log::Error("Renderer: the shader " + _material.ShaderName() + " of the material " +
+                       _material.Name() + " cannot be used (" + (source ? "see above" : problem) +
+                       "); the built-in one draws it");
+        found = programs.emplace(_material.ShaderName(), std::move(program)).first;
         // Linking changed the program in use.
         m_state.program = ~0u;
         NoteProgramBuilt();
     }
-    return found->second.get();
-}
-
-void GlRenderer::Prepare(const Material& _material, bool _fullScreen)
-{
-    if (_material.Shader() != ShaderKind::Custom)
-        return;
-    const Pass pass = _fullScreen ? Pass::FullScreen : Pass::Mesh;
-    if (m_customPrograms[_fullScreen ? 1 : 0].contains(_material.ShaderName()))
-        return;
-    for (const Preparation& waiting : m_preparations)
-        if (waiting.pass == pass && waiting.shader == _material.ShaderName())
-            return;
-    m_preparations.push_back({_material.ShaderName(), _material.Name(), pass});
+    return found->second != nullptr ? found->second.get() : MeshProgram();
 }
 
 GlRenderer::Program& GlRenderer::WithSwitches(Program& _program, const Material& _material,
@@ -974,8 +956,6 @@ GlRenderer::Program& GlRenderer::WithSwitches(Program& _program, const Material&
     if (mask == 0)
         return Drawn(_program);
     auto found = _program.variants.find(mask);
-    if (found == _program.variants.end() && m_compilerResting && _program.id != 0)
-        return Drawn(_program);
     if (found == _program.variants.end())
     {
         const std::string fragment = SourceWithSwitches(_program, mask);
@@ -1405,19 +1385,12 @@ void GlRenderer::EndFrame()
     // The present that follows flushes the frame: once is enough.
     FlushClear();
     ++m_frame;
-    if (!m_preparations.empty())
-    {
-        const Preparation next = std::move(m_preparations.front());
-        m_preparations.erase(m_preparations.begin());
-        ContentProgram(next.shader, next.material, next.pass);
-    }
     RestCompilerWhenQuiet();
 }
 
 void GlRenderer::NoteProgramBuilt()
 {
     m_framesSinceBuild = 0;
-    m_compilerResting = false;
 }
 
 void GlRenderer::RestCompilerWhenQuiet()
@@ -1437,7 +1410,6 @@ void GlRenderer::RestCompilerWhenQuiet()
     if (epoxy_gl_version() < 41 && !epoxy_has_gl_extension("GL_ARB_ES2_compatibility"))
         return;
     glReleaseShaderCompiler();
-    m_compilerResting = true;
     m_trimPending = true;
 }
 

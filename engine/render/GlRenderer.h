@@ -39,7 +39,6 @@ class GlRenderer : public Renderer
                         const MaterialPropertyBlock* _block = nullptr) override;
     void DrawUi(const UiDrawList& _list) override;
     void CopyTarget(const RenderTexture* _source, RenderTexture* _destination) override;
-    void Prepare(const Material& _material, bool _fullScreen = false) override;
     void EndFrame() override;
     void Finish() override;
     bool ReadPixels(Image& _image) override;
@@ -49,8 +48,6 @@ class GlRenderer : public Renderer
 
     // Frames without a program built after which the driver's compiler is let go (see below).
     static constexpr int COMPILER_REST_FRAMES = 90;
-    // Whether the compiler has been let go and no build has taken it up since.
-    bool CompilerResting() const { return m_compilerResting; }
 
   private:
     enum class Pass
@@ -66,14 +63,11 @@ class GlRenderer : public Renderer
     // The program that draws a material in a pass: its content shader, or the built-in mesh shader
     // (also when the content's shader cannot be built, which is logged once); null when neither builds.
     Program* ProgramFor(const Material& _material, Pass _pass);
-    // The content shader of that name for the pass, built at its first use (null when it cannot be).
-    Program* ContentProgram(const std::string& _shader, const std::string& _material, Pass _pass);
     // The built-in mesh shader, built at its first use.
     Program* MeshProgram();
     // That program, or its variant built with the switches that hold for this draw's values (made at its
     // first use): a term that adds zero or multiplies by one costs the rasteriser its whole work at every
-    // pixel. While the compiler rests, values with no variant yet draw with the whole program, which
-    // makes the same pixels: waking the compiler costs a frame far more than those terms.
+    // pixel.
     Program& WithSwitches(Program& _program, const Material& _material, const MaterialPropertyBlock* _block);
     // The program itself drawn: built again first if it had let go of its build.
     Program& Drawn(Program& _program);
@@ -134,15 +128,6 @@ class GlRenderer : public Renderer
     int m_framesSinceBuild = -1;
     // The heap is trimmed the frame after the compiler goes: both in one frame made a hitch of their sum.
     bool m_trimPending = false;
-    bool m_compilerResting = false;
-    // Shaders asked for ahead of their first draw, built one at each frame's end.
-    struct Preparation
-    {
-        std::string shader;
-        std::string material;
-        Pass pass;
-    };
-    std::vector<Preparation> m_preparations;
 
     // The last still pass over the window: what drew it and, once drawn alike twice running, its picture
     // (a backdrop in the middle of a fade changes every frame and is never kept).

@@ -145,8 +145,6 @@ void Renderer::DrawUi(const UiDrawList& _list)
         Record(DrawKind::Ui, canvas, command.texture ? command.texture->name : none, command.indexCount / 3);
 }
 
-void Renderer::Prepare(const Material&, bool) {}
-
 void Renderer::CopyTarget(const RenderTexture*, RenderTexture* _destination)
 {
     m_records.push_back(

@@ -86,10 +86,6 @@ class Renderer
     void ExecuteCommandBuffer(const CommandBuffer& _buffer, RenderTexture* _cameraColor);
     // The source's colour scaled onto the destination (null: the window) by the frame buffers' own copy.
     virtual void CopyTarget(const RenderTexture* _source, RenderTexture* _destination);
-    // Asks for the material's shader (for meshes, or for passes over the whole target) to be built soon,
-    // at most one a frame, so that its first draw late in a run waits for no compiler. Nothing to do for
-    // a renderer without shaders.
-    virtual void Prepare(const Material& _material, bool _fullScreen = false);
     virtual void EndFrame() {}
     // Waits until every draw given so far is finished (a software rasteriser draws behind the calls).
     virtual void Finish() {}

@@ -179,13 +179,6 @@ const Shared& GameMaterials::Arrow()
     return arrow;
 }
 
-void GameMaterials::Prepare(Engine::Renderer& _renderer)
-{
-    for (const Shared* material : {&Arrow(), &LiarMark(), &TimerFrame(), &Portal(false), &Portal(true),
-                                   &Halo(false), &Halo(true)})
-        _renderer.Prepare(**material);
-}
-
 const Shared& GameMaterials::TimerFrame()
 {
     static const Shared timer = []

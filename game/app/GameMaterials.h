@@ -5,7 +5,6 @@
 
 #include "engine/render/Color.h"
 #include "engine/render/Material.h"
-#include "engine/render/Renderer.h"
 
 #include <memory>
 #include <span>
@@ -37,11 +36,6 @@ class GameMaterials
     // Whether a character or a cube look of that name exists (the others fall back to the first look).
     static bool HasCharacter(std::string_view _characterId);
     static bool HasCube(std::string_view _cubeId);
-
-    // Asks the renderer for the shaders of the looks a run may first show long after it began (the
-    // solution arrows, the lie mark, the colour-blind doors), so that their first draw waits for no
-    // compiler: called with every frame of the scene, it costs nothing once they are built.
-    static void Prepare(Engine::Renderer& _renderer);
 
     // The content shaders these materials (and the backdrop and the rewind look) draw with.
     static std::span<const std::string_view> ShaderNames();

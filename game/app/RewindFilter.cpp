@@ -1,7 +1,5 @@
 #include "game/app/RewindFilter.h"
 
-#include "game/app/GameMaterials.h"
-
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/SceneManager.h"
 
@@ -46,8 +44,6 @@ void RewindFilter::DrawScene(Engine::Renderer& _renderer, const Engine::Camera& 
     Engine::SceneManager* scenes = Engine::SceneManager::Current();
     if (scenes == nullptr)
         return;
-    GameMaterials::Prepare(_renderer);
-    _renderer.Prepare(Material(), true);
     const bool filtered = Begin(_renderer, _camera, _weight);
     Engine::SceneRenderer::Draw(_renderer, _camera, *scenes, Engine::SceneRenderer::MirrorX());
     _labels.Paint(_renderer, _camera, *scenes, Engine::SceneRenderer::MirrorX());

@@ -269,30 +269,6 @@ TEST_F(LookScreen, AShaderFirstDrawnAfterTheCompilerWasLetGoDrawsAsAFreshRendere
     EXPECT_NE(late.Pixels(), later.Pixels());
 }
 
-// A shader asked for ahead is built at a frame's end. Drawn first after the compiler was let go, it wakes no
-// compiler (values with no variant of their own draw with the whole shader) and makes the pixels that a
-// fresh renderer makes.
-TEST_F(LookScreen, AShaderPreparedAheadDrawsAfterTheCompilerWasLetGoWithoutWakingIt)
-{
-    Material portal("Portal", "PreparedPortal");
-    portal.SetColor("_BaseColor", {0.9f, 0.3f, 0.1f, 1.0f});
-    const auto frame = [&](const Material* _onTheCube) { return CubeFrame(nullptr, _onTheCube); };
-    frame(nullptr);
-    renderer->Prepare(portal);
-    for (int quiet = 0; quiet <= GlRenderer::COMPILER_REST_FRAMES + 1; ++quiet)
-        frame(nullptr);
-    auto* gl = dynamic_cast<GlRenderer*>(renderer.get());
-    ASSERT_NE(gl, nullptr);
-    ASSERT_TRUE(gl->CompilerResting());
-    LogCapture log;
-    const Image late = frame(&portal);
-    EXPECT_TRUE(gl->CompilerResting()) << "the first draw of a prepared shader built a program";
-    EXPECT_TRUE(log.Errors().empty()) << (log.Errors().empty() ? "" : log.Errors().front());
-
-    renderer = Renderer::Create(*m_backend);
-    EXPECT_EQ(frame(&portal).Pixels(), late.Pixels());
-}
-
 // Each game look drawn by its shader's build without the terms of its values at zero gives the very pixels
 // of the whole shader (a copy of it with its switches renamed, so that none is ever left out).
 TEST_F(LookScreen, EveryLookDrawnWithoutTheTermsOfItsValuesAtZeroIsThePictureOfItsWholeShader)
