@@ -206,57 +206,58 @@ void BleedIntoTransparent(Image& _image)
     const std::size_t count = stride * static_cast<std::size_t>(height);
     // The pass that coloured each pixel: 0 for the picture's own, NEVER for those still transparent.
     constexpr std::uint8_t NEVER = 255;
-    std::vector<std::uint8_t> coloured(count);
+    std::vector<std::uint8_t> when(count);
     for (std::size_t i = 0; i < count; ++i)
-        coloured[i] = pixels[i * 4 + 3] > 0 ? 1 : 0;
+        when[i] = pixels[i * 4 + 3] > 0 ? 0 : NEVER;
+    // Every pixel of the 3x3 block about _at that lies in the picture.
+    const auto forBlock = [&](std::uint32_t _at, auto&& _visit)
+    {
+        const int x = static_cast<int>(_at % stride);
+        const int y = static_cast<int>(_at / stride);
+        for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, height - 1); ++ny)
+            for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, width - 1); ++nx)
+                _visit(static_cast<std::size_t>(ny) * stride + nx);
+    };
     std::vector<std::uint32_t> candidates;
     {
+        // 1 where a row neighbour (or the pixel itself) is coloured.
         std::vector<std::uint8_t> wide(count);
-        for (int y = 0; y < height; ++y)
+        for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y)
         {
-            const std::uint8_t* in = coloured.data() + y * stride;
+            const std::uint8_t* in = when.data() + y * stride;
             std::uint8_t* out = wide.data() + y * stride;
             for (int x = 0; x < width; ++x)
-                out[x] = static_cast<std::uint8_t>(in[x] | (x > 0 ? in[x - 1] : 0) | (x + 1 < width ? in[x + 1] : 0));
+                out[x] = (in[x] == 0 || (x > 0 && in[x - 1] == 0) || (x + 1 < width && in[x + 1] == 0)) ? 1 : 0;
         }
-        std::vector<std::uint8_t> near(stride);
-        for (int y = 0; y < height; ++y)
+        for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y)
         {
             const std::uint8_t* middle = wide.data() + y * stride;
             const std::uint8_t* above = y > 0 ? middle - stride : middle;
-            const std::uint8_t* below = y + 1 < height ? middle + stride : middle;
-            const std::uint8_t* own = coloured.data() + y * stride;
+            const std::uint8_t* below = y + 1 < static_cast<std::size_t>(height) ? middle + stride : middle;
+            const std::uint8_t* own = when.data() + y * stride;
             for (int x = 0; x < width; ++x)
-                near[x] = static_cast<std::uint8_t>((above[x] | middle[x] | below[x]) & (own[x] ^ 1));
-            for (int x = 0; x < width; ++x)
-                if (near[x])
+                if (own[x] == NEVER && (above[x] | middle[x] | below[x]))
                     candidates.push_back(static_cast<std::uint32_t>(y * stride + x));
         }
     }
-    std::vector<std::uint8_t> when(count);
-    for (std::size_t i = 0; i < count; ++i)
-        when[i] = coloured[i] ? 0 : NEVER;
-    std::vector<std::uint32_t> next;
+    std::vector<std::uint32_t> filled;
     std::vector<std::uint8_t> listed(count);
     for (std::uint8_t pass = 1; pass <= 4 && !candidates.empty(); ++pass)
     {
-        std::vector<std::uint32_t> filled;
+        filled.clear();
         for (const std::uint32_t at : candidates)
         {
-            const int x = static_cast<int>(at % stride);
-            const int y = static_cast<int>(at / stride);
             int sum[3] = {0, 0, 0};
             int number = 0;
-            for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, height - 1); ++ny)
-                for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, width - 1); ++nx)
-                {
-                    const std::size_t other = static_cast<std::size_t>(ny) * stride + nx;
-                    if (when[other] >= pass)
-                        continue;
-                    for (int c = 0; c < 3; ++c)
-                        sum[c] += pixels[other * 4 + c];
-                    ++number;
-                }
+            forBlock(at,
+                     [&](std::size_t _other)
+                     {
+                         if (when[_other] >= pass)
+                             return;
+                         for (int c = 0; c < 3; ++c)
+                             sum[c] += pixels[_other * 4 + c];
+                         ++number;
+                     });
             if (number == 0)
                 continue;
             for (int c = 0; c < 3; ++c)
@@ -265,25 +266,19 @@ void BleedIntoTransparent(Image& _image)
             filled.push_back(at);
         }
         // The next pass's: the still transparent neighbours of what this one coloured, each once.
-        next.clear();
+        candidates.clear();
         for (const std::uint32_t at : filled)
-        {
-            const int x = static_cast<int>(at % stride);
-            const int y = static_cast<int>(at / stride);
-            for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, height - 1); ++ny)
-                for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, width - 1); ++nx)
-                {
-                    const std::size_t other = static_cast<std::size_t>(ny) * stride + nx;
-                    if (when[other] == NEVER && !listed[other])
-                    {
-                        listed[other] = 1;
-                        next.push_back(static_cast<std::uint32_t>(other));
-                    }
-                }
-        }
-        for (const std::uint32_t at : next)
+            forBlock(at,
+                     [&](std::size_t _other)
+                     {
+                         if (when[_other] == NEVER && !listed[_other])
+                         {
+                             listed[_other] = 1;
+                             candidates.push_back(static_cast<std::uint32_t>(_other));
+                         }
+                     });
+        for (const std::uint32_t at : candidates)
             listed[at] = 0;
-        candidates.swap(next);
     }
 }
 
