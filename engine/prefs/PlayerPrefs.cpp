@@ -26,6 +26,11 @@ bool PlayerPrefs::Save()
     return !StoreSlot() || StoreSlot()->Save();
 }
 
+bool PlayerPrefs::SaveInBackground()
+{
+    return !StoreSlot() || StoreSlot()->SaveInBackground();
+}
+
 void PlayerPrefs::Reload()
 {
     StoreSlot().reset();

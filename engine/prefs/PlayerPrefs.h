@@ -36,6 +36,8 @@ class PlayerPrefs
     static void DeleteAll() { Store().DeleteAll(); }
     // Nothing to do (and the file is not even read) when no preference was touched yet.
     static bool Save();
+    // For saves while frames run: the write goes to the store's writer thread (see PreferenceStore).
+    static bool SaveInBackground();
 
     static std::filesystem::path FilePath();
     // Forgets unsaved changes and reads the file again on next use, from the folder current then.

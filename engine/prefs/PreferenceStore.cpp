@@ -165,8 +165,14 @@ std::string PreferenceStore::Serialize() const
 
 bool PreferenceStore::Save()
 {
+    return SaveInBackground() && m_writer.Wait();
+}
+
+bool PreferenceStore::SaveInBackground()
+{
     EnsureLoaded();
-    if (!m_dirty)
+    // A write that failed left the file older than the values, so they are written again.
+    if (!m_dirty && m_writer.LastOutcome().value_or(true))
         return true;
     // The broken file is evidence (and maybe the player's settings): it is never written over.
     if (!MoveBrokenFileAside())
@@ -174,8 +180,7 @@ bool PreferenceStore::Save()
         Log::Error("preferences: not saved, the broken " + m_file.string() + " could not be moved aside");
         return false;
     }
-    if (!AtomicFile::Write(m_file, Serialize()))
-        return false;
+    m_writer.Submit([file = m_file, bytes = Serialize()] { return AtomicFile::Write(file, bytes); });
     m_dirty = false;
     return true;
 }

@@ -1,8 +1,11 @@
 // A key-value store of ints, floats and strings kept in one JSON file, read on first use and
-// written atomically by Save. A key holds one kind at a time: setting another kind replaces it, and
-// reading it as another kind gives the default. An unreadable or garbled file is kept beside the new
-// one as "<file>.corrupt" (or a unique variant) and never overwritten; what could be read of it is kept.
+// written atomically by Save, on a writer thread of its own. A key holds one kind at a time: setting another
+// kind replaces it, and reading it as another kind gives the default. An unreadable or garbled file is kept
+// beside the new one as "<file>.corrupt" (or a unique variant) and never overwritten; what could be read of
+// it is kept.
 #pragma once
+
+#include "engine/files/BackgroundWriter.h"
 
 #include <filesystem>
 #include <map>
@@ -33,8 +36,13 @@ class PreferenceStore
     void DeleteKey(std::string_view _key);
     void DeleteAll();
 
-    // Writes the file when something changed since the last save; false (logged) when the write failed.
+    // Writes the file when something changed since the last save, or when the last write failed, and
+    // waits for it; false (logged) when the write failed.
     bool Save();
+    // The same write on the store's writer thread, for saves made while frames run: a file sync can
+    // take the disk's whole latency. Save, and the store's end, wait for it. False (logged) when the
+    // write could not even start (a broken file that cannot be moved aside).
+    bool SaveInBackground();
 
     const std::filesystem::path& File() const { return m_file; }
 
@@ -55,6 +63,8 @@ class PreferenceStore
     bool m_dirty = false;
     bool m_brokenFileInPlace = false;
     std::set<std::string, std::less<>> m_wrongKindReported;
+    // Last, so that it is the first to end: its end finishes the writes that wait.
+    BackgroundWriter m_writer;
 };
 
 } // namespace Engine

@@ -499,7 +499,8 @@ std::string PlayerState::DeviceGUID()
     {
         deviceGUID = NewDeviceGUID();
         Engine::PlayerPrefs::SetString(PREFNAME_DEVICE_GUID, deviceGUID);
-        Engine::PlayerPrefs::Save();
+        // Asked for first when a level ends, inside a frame.
+        Engine::PlayerPrefs::SaveInBackground();
     }
     return deviceGUID;
 }

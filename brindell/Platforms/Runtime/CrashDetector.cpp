@@ -1,4 +1,5 @@
-// The marker is written to disk at once after every change: a crash gives no second chance.
+// The marker's write starts at once after every change (a crash gives no second chance), on the
+// preferences' writer thread, since focus changes come inside frames.
 #include "brindell/Platforms/Runtime/CrashDetector.h"
 
 #include "engine/core/Application.h"
@@ -49,13 +50,13 @@ void CrashDetector::OnApplicationQuit()
 void CrashDetector::SetMarker()
 {
     Engine::PlayerPrefs::SetInt(CRASH_DETECTOR_PLAYER_PREFS, 1);
-    Engine::PlayerPrefs::Save();
+    Engine::PlayerPrefs::SaveInBackground();
 }
 
 void CrashDetector::RemoveMarker()
 {
     Engine::PlayerPrefs::DeleteKey(CRASH_DETECTOR_PLAYER_PREFS);
-    Engine::PlayerPrefs::Save();
+    Engine::PlayerPrefs::SaveInBackground();
 }
 
 } // namespace Brindell::Platforms

@@ -159,15 +159,40 @@ TEST_F(PreferenceStoreTest, ASecondBrokenFileDoesNotReplaceTheFirstBrokenCopy)
 
 TEST_F(PreferenceStoreTest, AFailedSaveKeepsTheOldFileAndTheChangesForTheNextSave)
 {
-    const std::string old = SavedFile();
-    PreferenceStore store(File());
-    store.SetInt("language", 9);
-    AtomicFile::SimulateFailureAt(AtomicFile::Step::Rename);
-    EXPECT_FALSE(store.Save());
-    EXPECT_EQ(ZtTest::ReadFile(File()), old);
-    AtomicFile::SimulateFailureAt(AtomicFile::Step::None);
-    EXPECT_TRUE(store.Save());
-    EXPECT_EQ(PreferenceStore(File()).GetInt("language"), 9);
+    struct Way
+    {
+        const char* name;
+        bool (*save)(PreferenceStore&); // answers as Save does, once the write has ended
+    };
+    const Way ways[] = {
+        {"waiting", [](PreferenceStore& _store) { return _store.Save(); }},
+        {"in the background",
+         [](PreferenceStore& _store) { return _store.SaveInBackground() && _store.Save(); }},
+    };
+    for (const Way& way : ways)
+    {
+        const std::string old = SavedFile();
+        PreferenceStore store(File());
+        store.SetInt("language", 9);
+        AtomicFile::SimulateFailureAt(AtomicFile::Step::Rename);
+        EXPECT_FALSE(way.save(store)) << way.name;
+        EXPECT_EQ(ZtTest::ReadFile(File()), old) << way.name;
+        AtomicFile::SimulateFailureAt(AtomicFile::Step::None);
+        EXPECT_TRUE(way.save(store)) << way.name;
+        EXPECT_EQ(PreferenceStore(File()).GetInt("language"), 9) << way.name;
+    }
+}
+
+TEST_F(PreferenceStoreTest, ABackgroundSaveIsOnDiskOnceTheStoreEnds)
+{
+    {
+        PreferenceStore store(File());
+        store.SetString("deviceGUID", "b2f0");
+        EXPECT_TRUE(store.SaveInBackground());
+        store.SetString("deviceGUID", "c3a1");
+        EXPECT_TRUE(store.SaveInBackground()); // replaces the first if it has not started yet
+    }
+    EXPECT_EQ(PreferenceStore(File()).GetString("deviceGUID"), "c3a1");
 }
 
 TEST(PlayerPrefs, LiveInTheConfigurationFolder)
