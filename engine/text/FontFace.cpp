@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include FT_SIZES_H
 #include <hb-ft.h>
 
 namespace Engine
@@ -11,6 +12,10 @@ namespace Engine
 FontFace::FontFace(FT_Face _face, std::shared_ptr<const MappedFile> _data, std::string _name, int _pixelSize)
     : m_face(_face), m_data(std::move(_data)), m_name(std::move(_name)), m_pixelSize(_pixelSize)
 {
+    FT_Reference_Face(m_face);
+    if (FT_New_Size(m_face, &m_size) != 0)
+        m_size = nullptr; // then it uses, and sets, the face's own size, as a face of its own would
+    Activate();
     FT_Set_Pixel_Sizes(m_face, 0, static_cast<FT_UInt>(_pixelSize));
     m_shaper = hb_ft_font_create_referenced(m_face);
     hb_ft_font_set_load_flags(m_shaper, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT);
@@ -23,7 +28,21 @@ FontFace::FontFace(FT_Face _face, std::shared_ptr<const MappedFile> _data, std::
 FontFace::~FontFace()
 {
     hb_font_destroy(m_shaper); // drops the reference it took on the face
-    FT_Done_Face(m_face);
+    if (m_size != nullptr)
+        FT_Done_Size(m_size);
+    FT_Done_Face(m_face); // drops this size's reference; the face ends with its last
+}
+
+void FontFace::Activate() const
+{
+    if (m_size != nullptr && m_face->size != m_size)
+        FT_Activate_Size(m_size);
+}
+
+hb_font_t* FontFace::Shaper() const
+{
+    Activate();
+    return m_shaper;
 }
 
 bool FontFace::HasGlyph(char32_t _codepoint) const
@@ -34,6 +53,7 @@ bool FontFace::HasGlyph(char32_t _codepoint) const
 GlyphBitmap FontFace::Render(std::uint32_t _glyphIndex, bool _bold) const
 {
     GlyphBitmap bitmap;
+    Activate();
     if (FT_Load_Glyph(m_face, _glyphIndex, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0)
         return bitmap;
     FT_GlyphSlot slot = m_face->glyph;

@@ -1,5 +1,7 @@
-// One face of a font file at one pixel size: FreeType for coverage, metrics and glyph bitmaps,
-// HarfBuzz for shaping. Made and owned by the font library.
+// One font at one pixel size: FreeType for coverage, metrics and glyph bitmaps, HarfBuzz for shaping.
+// Made and owned by the font library. All sizes of a font share its one FreeType face, each with a size
+// of its own that is made the face's active one before FreeType or HarfBuzz reads it: a face's tables and
+// hinting state are tens of kilobytes, and the CJK collection's far more.
 #pragma once
 
 #include "engine/files/MappedFile.h"
@@ -10,6 +12,7 @@
 #include <vector>
 
 typedef struct FT_FaceRec_* FT_Face;
+typedef struct FT_SizeRec_* FT_Size;
 typedef struct hb_font_t hb_font_t;
 
 namespace Engine
@@ -27,6 +30,7 @@ struct GlyphBitmap
 class FontFace
 {
   public:
+    // Takes a reference on _face, which its other sizes share.
     FontFace(FT_Face _face, std::shared_ptr<const MappedFile> _data, std::string _name, int _pixelSize);
     ~FontFace();
     FontFace(const FontFace&) = delete;
@@ -44,10 +48,14 @@ class FontFace
     // How much wider bold makes each advance, in pixels.
     float BoldExtra() const { return static_cast<float>(m_pixelSize) / 24.0f; }
 
-    hb_font_t* Shaper() const { return m_shaper; }
+    // The shaping font, with this size active on the shared face for what HarfBuzz asks of FreeType.
+    hb_font_t* Shaper() const;
 
   private:
+    void Activate() const;
+
     FT_Face m_face;
+    FT_Size m_size = nullptr;
     std::shared_ptr<const MappedFile> m_data;
     std::string m_name;
     int m_pixelSize;

@@ -45,6 +45,7 @@ FontLibrary::~FontLibrary()
 
 void FontLibrary::ForgetCoverage()
 {
+    // Faces still made keep their references on these, and so the fonts they draw.
     for (auto& [source, coverage] : m_coverage)
         FT_Done_Face(coverage.first);
     m_coverage.clear();
@@ -108,11 +109,7 @@ FontFace* FontLibrary::Face(const FontSource& _source, int _pixelSize)
     }
     if (Coverage(_source) == nullptr)
         return nullptr;
-    const std::shared_ptr<const MappedFile> data = m_coverage.at(_source).second;
-    FT_Face face = nullptr;
-    if (FT_New_Memory_Face(m_library, data->Data(), static_cast<FT_Long>(data->Size()), _source.faceIndex,
-                           &face) != 0)
-        return nullptr;
+    const auto& [face, data] = m_coverage.at(_source);
     if (m_faces.size() >= MAX_FACES)
     {
         // The least recently used face goes, with its glyphs; layouts that still point at it are made again.

@@ -1,8 +1,9 @@
 // Owns FreeType, every font file read and the faces made, per pixel size; a font that cannot be found or
 // read is reported once and then quietly absent, so chains fall back past it. A file is mapped, not read,
 // the first time a text needs that font: only the parts FreeType reads (its character map, the glyphs
-// drawn) take memory, which matters for the CJK collection of tens of megabytes. Which characters a font has
-// is answered by one face per font, whatever the size; the faces made per size are kept for the MAX_FACES
+// drawn) take memory, which matters for the CJK collection of tens of megabytes. Each font has one
+// FreeType face, whatever the size: it answers which characters the font has, and every size drawn is a
+// size of it (see FontFace). The sizes made are kept for the MAX_FACES
 // most recently used, so that a label growing through many sizes does not keep a face for each. All sizes of
 // a font shape with one HarfBuzz face over the mapped file, so the tables shaping reads are never copied.
 #pragma once
@@ -55,7 +56,7 @@ class FontLibrary
         std::unique_ptr<FontFace> face;
         std::uint64_t lastUse = 0;
     };
-    // One face per font at the size it was opened with, for coverage only.
+    // The font's one face, opened on first need; its sizes hold references of their own.
     FT_Face Coverage(const FontSource& _source);
     void ForgetCoverage();
 

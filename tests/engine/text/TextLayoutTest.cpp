@@ -278,7 +278,7 @@ TEST(FontFaces, ALabelGrowingThroughManySizesKeepsABoundedSetOfFaces)
     }
 }
 
-TEST(FontFaces, EverySizeOfAFontShapesWithOneFaceAndPlacesGlyphsAsItsOwnTablesWould)
+TEST(FontFaces, EverySizeOfAFontSharesOneFaceAndShapesAndDrawsAsItsOwnFaceWould)
 {
     FontLibrary& library = FontLibrary::Instance();
     library.Clear();
@@ -306,15 +306,9 @@ TEST(FontFaces, EverySizeOfAFontShapesWithOneFaceAndPlacesGlyphsAsItsOwnTablesWo
         ASSERT_NE(large, nullptr);
         EXPECT_EQ(hb_font_get_face(small->Shaper()), hb_font_get_face(large->Shaper())) << language;
 
-        // The same font opened alone, its tables read through FreeType.
+        // The same font opened alone at each size, its tables read through FreeType.
         FT_Library freetype = nullptr;
         ASSERT_EQ(FT_Init_FreeType(&freetype), 0);
-        FT_Face alone = nullptr;
-        ASSERT_EQ(FT_New_Face(freetype, FontSettings::Resolve(source.file).c_str(), source.faceIndex, &alone),
-                  0);
-        FT_Set_Pixel_Sizes(alone, 0, 41);
-        hb_font_t* reference = hb_ft_font_create_referenced(alone);
-        hb_ft_font_set_load_flags(reference, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT);
         const auto shape = [&](hb_font_t* _font)
         {
             hb_buffer_t* buffer = hb_buffer_create();
@@ -331,9 +325,44 @@ TEST(FontFaces, EverySizeOfAFontShapesWithOneFaceAndPlacesGlyphsAsItsOwnTablesWo
             hb_buffer_destroy(buffer);
             return placed;
         };
-        EXPECT_EQ(shape(large->Shaper()), shape(reference)) << language;
-        hb_font_destroy(reference);
-        FT_Done_Face(alone);
+        const auto render = [](FT_Face _face, std::uint32_t _glyph)
+        {
+            FT_Load_Glyph(_face, _glyph, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT);
+            FT_Render_Glyph(_face->glyph, FT_RENDER_MODE_LIGHT);
+            const FT_Bitmap& bitmap = _face->glyph->bitmap;
+            std::vector<int> pixels = {static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows),
+                                       _face->glyph->bitmap_left, _face->glyph->bitmap_top};
+            for (unsigned int row = 0; row < bitmap.rows; ++row)
+                pixels.insert(pixels.end(), bitmap.buffer + row * bitmap.pitch,
+                              bitmap.buffer + row * bitmap.pitch + bitmap.width);
+            return pixels;
+        };
+        const auto drawn = [](const FontFace& _face, std::uint32_t _glyph)
+        {
+            const GlyphBitmap bitmap = _face.Render(_glyph, false);
+            std::vector<int> pixels = {bitmap.width, bitmap.height, bitmap.bearingX, bitmap.bearingY};
+            pixels.insert(pixels.end(), bitmap.coverage.begin(), bitmap.coverage.end());
+            return pixels;
+        };
+        // The two sizes share one FreeType face: each is asked in turn, after the other, as labels do.
+        for (FontFace* face : {small, large, small})
+        {
+            FT_Face alone = nullptr;
+            ASSERT_EQ(
+                FT_New_Face(freetype, FontSettings::Resolve(source.file).c_str(), source.faceIndex, &alone),
+                0);
+            FT_Set_Pixel_Sizes(alone, 0, static_cast<FT_UInt>(face->PixelSize()));
+            hb_font_t* reference = hb_ft_font_create_referenced(alone);
+            hb_ft_font_set_load_flags(reference, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT);
+            const std::vector<std::int64_t> placed = shape(face->Shaper());
+            EXPECT_EQ(placed, shape(reference)) << language << " at " << face->PixelSize();
+            ASSERT_FALSE(placed.empty());
+            const auto glyph = static_cast<std::uint32_t>(placed.front());
+            (face == small ? large : small)->Shaper(); // the other size shapes before this one draws
+            EXPECT_EQ(drawn(*face, glyph), render(alone, glyph)) << language << " at " << face->PixelSize();
+            hb_font_destroy(reference);
+            FT_Done_Face(alone);
+        }
         FT_Done_FreeType(freetype);
     }
 }
