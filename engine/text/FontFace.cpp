@@ -9,12 +9,12 @@
 namespace Engine
 {
 
-FontFace::FontFace(FT_Face _face, std::shared_ptr<const MappedFile> _data, std::string _name, int _pixelSize)
-    : m_face(_face), m_data(std::move(_data)), m_name(std::move(_name)), m_pixelSize(_pixelSize)
+FontFace::FontFace(FT_Face _face, FT_Size _size, std::shared_ptr<const MappedFile> _data, std::string _name,
+                   int _pixelSize)
+    : m_face(_face), m_size(_size), m_data(std::move(_data)), m_name(std::move(_name)),
+      m_pixelSize(_pixelSize)
 {
     FT_Reference_Face(m_face);
-    if (FT_New_Size(m_face, &m_size) != 0)
-        m_size = nullptr; // then it uses, and sets, the face's own size, as a face of its own would
     Activate();
     FT_Set_Pixel_Sizes(m_face, 0, static_cast<FT_UInt>(_pixelSize));
     m_shaper = hb_ft_font_create_referenced(m_face);
@@ -28,14 +28,13 @@ FontFace::FontFace(FT_Face _face, std::shared_ptr<const MappedFile> _data, std::
 FontFace::~FontFace()
 {
     hb_font_destroy(m_shaper); // drops the reference it took on the face
-    if (m_size != nullptr)
-        FT_Done_Size(m_size);
+    FT_Done_Size(m_size);
     FT_Done_Face(m_face); // drops this size's reference; the face ends with its last
 }
 
 void FontFace::Activate() const
 {
-    if (m_size != nullptr && m_face->size != m_size)
+    if (m_face->size != m_size)
         FT_Activate_Size(m_size);
 }
 

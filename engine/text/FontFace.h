@@ -30,8 +30,9 @@ struct GlyphBitmap
 class FontFace
 {
   public:
-    // Takes a reference on _face, which its other sizes share.
-    FontFace(FT_Face _face, std::shared_ptr<const MappedFile> _data, std::string _name, int _pixelSize);
+    // Takes a reference on _face, which its other sizes share, and owns _size, a size made on it.
+    FontFace(FT_Face _face, FT_Size _size, std::shared_ptr<const MappedFile> _data, std::string _name,
+             int _pixelSize);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -55,7 +56,7 @@ class FontFace
     void Activate() const;
 
     FT_Face m_face;
-    FT_Size m_size = nullptr;
+    FT_Size m_size;
     std::shared_ptr<const MappedFile> m_data;
     std::string m_name;
     int m_pixelSize;

@@ -6,6 +6,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SIZES_H
 #include <hb.h>
 
 namespace Engine
@@ -38,17 +39,17 @@ FontLibrary::FontLibrary()
 FontLibrary::~FontLibrary()
 {
     m_faces.clear();
-    ForgetCoverage();
+    ForgetSharedFaces();
     if (m_library != nullptr)
         FT_Done_FreeType(m_library);
 }
 
-void FontLibrary::ForgetCoverage()
+void FontLibrary::ForgetSharedFaces()
 {
     // Faces still made keep their references on these, and so the fonts they draw.
-    for (auto& [source, coverage] : m_coverage)
-        FT_Done_Face(coverage.first);
-    m_coverage.clear();
+    for (auto& [source, shared] : m_sharedFaces)
+        FT_Done_Face(shared.first);
+    m_sharedFaces.clear();
     // Faces still made hold their own references; each keeps its file mapped.
     for (auto& [source, shapes] : m_shapes)
         hb_face_destroy(shapes);
@@ -59,7 +60,7 @@ void FontLibrary::Clear()
 {
     ++g_generation;
     m_faces.clear();
-    ForgetCoverage();
+    ForgetSharedFaces();
     m_files.clear();
     m_missing.clear();
 }
@@ -76,12 +77,12 @@ std::shared_ptr<const MappedFile> FontLibrary::FileData(const std::string& _path
     return data;
 }
 
-FT_Face FontLibrary::Coverage(const FontSource& _source)
+FT_Face FontLibrary::SharedFace(const FontSource& _source)
 {
     if (m_library == nullptr || m_missing.contains(_source))
         return nullptr;
-    auto found = m_coverage.find(_source);
-    if (found != m_coverage.end())
+    auto found = m_sharedFaces.find(_source);
+    if (found != m_sharedFaces.end())
         return found->second.first;
     const std::string path = FontSettings::Resolve(_source.file);
     auto data = path.empty() ? nullptr : FileData(path);
@@ -94,7 +95,7 @@ FT_Face FontLibrary::Coverage(const FontSource& _source)
                      ") is missing or unreadable; its chain falls back to the next font");
         return nullptr;
     }
-    m_coverage.emplace(_source, std::make_pair(face, std::move(data)));
+    m_sharedFaces.emplace(_source, std::make_pair(face, std::move(data)));
     return face;
 }
 
@@ -107,9 +108,13 @@ FontFace* FontLibrary::Face(const FontSource& _source, int _pixelSize)
         found->second.lastUse = ++m_uses;
         return found->second.face.get();
     }
-    if (Coverage(_source) == nullptr)
+    if (SharedFace(_source) == nullptr)
         return nullptr;
-    const auto& [face, data] = m_coverage.at(_source);
+    const auto& [face, data] = m_sharedFaces.at(_source);
+    // Each size its own, on the font's one face.
+    FT_Size size = nullptr;
+    if (FT_New_Size(face, &size) != 0)
+        return nullptr;
     if (m_faces.size() >= MAX_FACES)
     {
         // The least recently used face goes, with its glyphs; layouts that still point at it are made again.
@@ -121,7 +126,7 @@ FontFace* FontLibrary::Face(const FontSource& _source, int _pixelSize)
         m_faces.erase(oldest);
         ++g_generation;
     }
-    auto made = std::make_unique<FontFace>(face, data, _source.file, _pixelSize);
+    auto made = std::make_unique<FontFace>(face, size, data, _source.file, _pixelSize);
     if (hb_face_t* shapes = Shapes(_source, *data))
         hb_font_set_face(made->Shaper(), shapes);
     FontFace* result = made.get();
@@ -151,12 +156,12 @@ hb_face_t* FontLibrary::Shapes(const FontSource& _source, const MappedFile& _dat
 
 bool FontLibrary::IsAvailable(const FontSource& _source)
 {
-    return Coverage(_source) != nullptr;
+    return SharedFace(_source) != nullptr;
 }
 
 bool FontLibrary::HasGlyph(const FontSource& _source, char32_t _codepoint)
 {
-    FT_Face face = Coverage(_source);
+    FT_Face face = SharedFace(_source);
     return face != nullptr && FT_Get_Char_Index(face, _codepoint) != 0;
 }
 

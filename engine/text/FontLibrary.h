@@ -57,10 +57,10 @@ class FontLibrary
         std::uint64_t lastUse = 0;
     };
     // The font's one face, opened on first need; its sizes hold references of their own.
-    FT_Face Coverage(const FontSource& _source);
-    void ForgetCoverage();
+    FT_Face SharedFace(const FontSource& _source);
+    void ForgetSharedFaces();
 
-    std::map<FontSource, std::pair<FT_Face, std::shared_ptr<const MappedFile>>> m_coverage;
+    std::map<FontSource, std::pair<FT_Face, std::shared_ptr<const MappedFile>>> m_sharedFaces;
     // The font's shaping tables, read in place from its file; null when HarfBuzz cannot read them there.
     hb_face_t* Shapes(const FontSource& _source, const MappedFile& _data);
     std::map<FontSource, hb_face_t*> m_shapes;
