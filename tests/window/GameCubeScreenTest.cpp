@@ -21,29 +21,6 @@ using Brindell::Zintar2::Levels::Generation::Token;
 
 namespace
 {
-// Pure colours, so that a door's pixels tell which door they belong to.
-Engine::Color PureColor(Token _color)
-{
-    switch (_color)
-    {
-    case Token::red:
-        return {1.0f, 0.0f, 0.0f, 1.0f};
-    case Token::blue:
-        return {0.0f, 0.0f, 1.0f, 1.0f};
-    case Token::green:
-        return {0.0f, 1.0f, 0.0f, 1.0f};
-    case Token::transparent:
-        return {0.0f, 0.0f, 0.0f, 0.0f};
-    default:
-        return {1.0f, 1.0f, 0.0f, 1.0f};
-    }
-}
-
-int Channel(std::uint32_t _rgba, int _shift)
-{
-    return static_cast<int>((_rgba >> _shift) & 0xFF);
-}
-
 class GameCubeScreen : public WindowFixture
 {
   protected:
@@ -81,7 +58,7 @@ class GameCubeScreen : public WindowFixture
 
 TEST_F(GameCubeScreen, TheTopFaceShowsItsDoorsOnTheirSidesWithTheSentenceAndTheTimer)
 {
-    FixedTokenColors colors(PureColor);
+    FixedTokenColors colors(PureTokenColor);
     GameCube* cube = GameCubeBuilder::Build();
     m_application->RunFrames(1);
     cube->InitializeAllRooms(&colors, nullptr);
@@ -118,9 +95,9 @@ TEST_F(GameCubeScreen, TheTopFaceShowsItsDoorsOnTheirSidesWithTheSentenceAndTheT
     const std::uint32_t up = PixelAt(image, camera, {0.0f, top, 1.1f});
     const std::uint32_t right = PixelAt(image, camera, {1.1f, top, 0.0f});
     const std::uint32_t down = PixelAt(image, camera, {0.0f, top, -1.1f});
-    EXPECT_GT(Channel(up, 24), 2 * Channel(up, 16) + 20) << std::hex << up;
-    EXPECT_GT(Channel(right, 8), 2 * Channel(right, 24) + 20) << std::hex << right;
-    EXPECT_GT(Channel(down, 16), 2 * Channel(down, 24) + 20) << std::hex << down;
+    EXPECT_GT(PixelChannel(up, 24), 2 * PixelChannel(up, 16) + 20) << std::hex << up;
+    EXPECT_GT(PixelChannel(right, 8), 2 * PixelChannel(right, 24) + 20) << std::hex << right;
+    EXPECT_GT(PixelChannel(down, 16), 2 * PixelChannel(down, 24) + 20) << std::hex << down;
     EXPECT_GT(ScreenOf(camera, {1.1f, top, 0.0f}).x, Width() / 2.0f) << "right is on the right";
     EXPECT_GT(ScreenOf(camera, {0.0f, top, 1.1f}).y, ScreenOf(camera, {0.0f, top, -1.1f}).y) << "up is far";
 
@@ -132,7 +109,7 @@ TEST_F(GameCubeScreen, TheTopFaceShowsItsDoorsOnTheirSidesWithTheSentenceAndTheT
         {
             const std::uint32_t pixel =
                 image.At(static_cast<int>(sentence.x) + dx, Height() - 1 - static_cast<int>(sentence.y) + dy);
-            bright += Channel(pixel, 24) > 180 && Channel(pixel, 16) > 180 && Channel(pixel, 8) > 180 ? 1 : 0;
+            bright += PixelChannel(pixel, 24) > 180 && PixelChannel(pixel, 16) > 180 && PixelChannel(pixel, 8) > 180 ? 1 : 0;
         }
     EXPECT_GT(bright, 10);
 
@@ -143,7 +120,7 @@ TEST_F(GameCubeScreen, TheTopFaceShowsItsDoorsOnTheirSidesWithTheSentenceAndTheT
     for (float z = -0.9f; z <= 0.9f; z += 0.1f)
     {
         const auto lit = [](std::uint32_t _pixel)
-        { return Channel(_pixel, 24) > 200 && Channel(_pixel, 16) > 200 && Channel(_pixel, 8) > 200; };
+        { return PixelChannel(_pixel, 24) > 200 && PixelChannel(_pixel, 16) > 200 && PixelChannel(_pixel, 8) > 200; };
         leftLit += lit(PixelAt(image, camera, {-frameHalf, GameCubeBuilder::TOP + 0.015f, z})) ? 1 : 0;
         rightLit += lit(PixelAt(image, camera, {frameHalf, GameCubeBuilder::TOP + 0.015f, z})) ? 1 : 0;
     }
@@ -153,7 +130,7 @@ TEST_F(GameCubeScreen, TheTopFaceShowsItsDoorsOnTheirSidesWithTheSentenceAndTheT
 
 TEST_F(GameCubeScreen, ALieRoomShowsItsMarkBehindTheSentenceAndAnHonestOneDoesNot)
 {
-    FixedTokenColors colors(PureColor);
+    FixedTokenColors colors(PureTokenColor);
     GameCube* cube = GameCubeBuilder::Build();
     m_application->RunFrames(1);
     cube->InitializeAllRooms(&colors, nullptr);
@@ -178,7 +155,7 @@ TEST_F(GameCubeScreen, ALieRoomShowsItsMarkBehindTheSentenceAndAnHonestOneDoesNo
         Engine::Image image;
         ASSERT_TRUE(renderer->ReadPixels(image));
         const std::uint32_t pixel = PixelAt(image, camera, beside);
-        const int redness = Channel(pixel, 24) - Channel(pixel, 8);
+        const int redness = PixelChannel(pixel, 24) - PixelChannel(pixel, 8);
         if (lie)
             EXPECT_GT(redness, 20) << std::hex << pixel;
         else

@@ -31,30 +31,10 @@ using Brindell::Zintar2::Levels::Generation::Token;
 
 namespace
 {
-Engine::Color PureColor(Token _color)
-{
-    switch (_color)
-    {
-    case Token::red:
-        return {1.0f, 0.0f, 0.0f, 1.0f};
-    case Token::blue:
-        return {0.0f, 0.0f, 1.0f, 1.0f};
-    case Token::green:
-        return {0.0f, 1.0f, 0.0f, 1.0f};
-    default:
-        return {1.0f, 1.0f, 0.0f, 1.0f};
-    }
-}
-
-int Channel(std::uint32_t _rgba, int _shift)
-{
-    return static_cast<int>((_rgba >> _shift) & 0xFF);
-}
-
 // The sentence's ink (white words, drawn yellow here) over the dark background.
 bool Bright(std::uint32_t _rgba)
 {
-    return Channel(_rgba, 24) > 170 && Channel(_rgba, 16) > 170;
+    return PixelChannel(_rgba, 24) > 170 && PixelChannel(_rgba, 16) > 170;
 }
 
 class PlayLayoutScreen : public WindowFixture
@@ -80,7 +60,7 @@ class PlayLayoutScreen : public WindowFixture
 
 TEST_F(PlayLayoutScreen, TheCubeItsDoorsTheSentenceAndTheCountersFitEveryWindowShape)
 {
-    FixedTokenColors colors(PureColor);
+    FixedTokenColors colors(PureTokenColor);
     GameCube* cube = GameCubeBuilder::Build();
     m_application->RunFrames(1);
     cube->InitializeAllRooms(&colors, nullptr);
@@ -155,7 +135,7 @@ TEST_F(PlayLayoutScreen, TheCubeItsDoorsTheSentenceAndTheCountersFitEveryWindowS
             const glm::vec2 p = screen(d.at);
             ASSERT_TRUE(inside(p, 4.0f)) << name;
             const std::uint32_t pixel = image.At(static_cast<int>(p.x), static_cast<int>(p.y));
-            EXPECT_GT(Channel(pixel, d.channel), 150) << name << std::hex << " " << pixel;
+            EXPECT_GT(PixelChannel(pixel, d.channel), 150) << name << std::hex << " " << pixel;
         }
         // The room number stands on the face, in the picture.
         EXPECT_TRUE(
