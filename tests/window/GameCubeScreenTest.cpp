@@ -1,11 +1,9 @@
 #include "tests/game/play/cube/FixedTokenColors.h"
 #include "tests/support/TestSupport.h"
-#include "tests/window/WindowFixture.h"
+#include "tests/window/CubeWindowFixture.h"
 
 #include "engine/render/SceneRenderer.h"
-#include "engine/runtime/FrameLoop.h"
 #include "engine/ui/WorldLabelPainter.h"
-#include "game/frontend/UIElementsVisibilityManager.h"
 #include "game/play/cube/GameCube.h"
 #include "game/play/cube/GameCubeBuilder.h"
 
@@ -21,23 +19,9 @@ using Brindell::Zintar2::Levels::Generation::Token;
 
 namespace
 {
-class GameCubeScreen : public WindowFixture
+class GameCubeScreen : public CubeWindowFixture
 {
   protected:
-    void SetUp() override
-    {
-        WindowFixture::SetUp();
-        if (IsSkipped())
-            return;
-        Brindell::Zintar2::FrontEnd::UIElementsVisibilityManager::Reset();
-        loop = std::make_unique<Engine::FrameLoop>(*m_application);
-    }
-    void TearDown() override
-    {
-        loop.reset();
-        WindowFixture::TearDown();
-    }
-
     // The pixel where a world point of the playfield is seen (rows from the top).
     std::uint32_t PixelAt(const Engine::Image& _image, const Engine::Camera& _camera,
                           const glm::vec3& _world) const
@@ -51,8 +35,6 @@ class GameCubeScreen : public WindowFixture
         const glm::vec3 mirrored = glm::vec3(Engine::SceneRenderer::MirrorX() * glm::vec4(_world, 1.0f));
         return glm::vec2(_camera.WorldToScreenPoint(mirrored, Width(), Height()));
     }
-
-    std::unique_ptr<Engine::FrameLoop> loop;
 };
 } // namespace
 

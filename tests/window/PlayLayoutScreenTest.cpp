@@ -2,16 +2,14 @@
 // its four doors stay in the picture, the room number on its face, the sentence (the tallest rule, four
 // lines) between the counters at the top and the far door, and the counters inside the window.
 #include "tests/game/play/cube/FixedTokenColors.h"
-#include "tests/window/WindowFixture.h"
+#include "tests/window/CubeWindowFixture.h"
 
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/runtime/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/WorldLabelPainter.h"
-#include "game/frontend/UIElementsVisibilityManager.h"
 #include "game/play/cube/GameCube.h"
 #include "game/play/cube/GameCubeBuilder.h"
 #include "game/play/cube/RoomManager.h"
@@ -37,24 +35,8 @@ bool Bright(std::uint32_t _rgba)
     return PixelChannel(_rgba, 24) > 170 && PixelChannel(_rgba, 16) > 170;
 }
 
-class PlayLayoutScreen : public WindowFixture
+class PlayLayoutScreen : public CubeWindowFixture
 {
-  protected:
-    void SetUp() override
-    {
-        WindowFixture::SetUp();
-        if (IsSkipped())
-            return;
-        Brindell::Zintar2::FrontEnd::UIElementsVisibilityManager::Reset();
-        loop = std::make_unique<Engine::FrameLoop>(*m_application);
-    }
-    void TearDown() override
-    {
-        loop.reset();
-        WindowFixture::TearDown();
-    }
-
-    std::unique_ptr<Engine::FrameLoop> loop;
 };
 } // namespace
 
