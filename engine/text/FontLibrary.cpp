@@ -46,11 +46,10 @@ FontLibrary::~FontLibrary()
 
 void FontLibrary::ForgetSharedFaces()
 {
-    // Faces still made keep their references on these, and so the fonts they draw.
+    // Sizes still made hold their own references on both faces, and each keeps its file mapped.
     for (auto& [source, shared] : m_sharedFaces)
         FT_Done_Face(shared.first);
     m_sharedFaces.clear();
-    // Faces still made hold their own references; each keeps its file mapped.
     for (auto& [source, shapes] : m_shapes)
         hb_face_destroy(shapes);
     m_shapes.clear();

@@ -3,9 +3,9 @@
 // the first time a text needs that font: only the parts FreeType reads (its character map, the glyphs
 // drawn) take memory, which matters for the CJK collection of tens of megabytes. Each font has one
 // FreeType face, whatever the size: it answers which characters the font has, and every size drawn is a
-// size of it (see FontFace). The sizes made are kept for the MAX_FACES
-// most recently used, so that a label growing through many sizes does not keep a face for each. All sizes of
-// a font shape with one HarfBuzz face over the mapped file, so the tables shaping reads are never copied.
+// size of it (see FontFace). The sizes made are kept for the MAX_FACES most recently used, so that a label
+// growing through many sizes does not keep one for each. All sizes of a font shape with one HarfBuzz face
+// over the mapped file, so the tables shaping reads are never copied.
 #pragma once
 
 #include "engine/files/MappedFile.h"
