@@ -74,12 +74,14 @@ LEVEL_LEADERBOARDS = {"Daily1": "LeaderboardDaily", "Weekly1": "LeaderboardWeekl
                       "WorldRush-3": "LeaderboardRush", "WorldExtra-5": "LeaderboardEndless"}
 
 # The daily track: levels generated anew for every day or week from the server date. Each one draws its
-# difficulty, then a number of twists from every pool, then (for survival and as-far-as-possible) a position
-# in the classic track between the orders of the two named worlds (counted from 1), and the world at that
-# position of the track's list (counted from 0: the world after the one of that order) lends the mix of its
-# level -2, -5 or -8 (by difficulty).
+# difficulty, then a number of twists from every pool (never the same twists three days or weeks running),
+# then (for survival and as-far-as-possible) a position in the classic track between the orders of the two
+# named worlds (counted from 1), and the world at that position of the track's list (counted from 0: the
+# world after the one of that order) lends the mix of its level -2, -5 or -8 (by difficulty).
 # Survival plays one section per classic world before the drawn one, so its last world stays within the
 # sections the recurrence has (6 a day, 9 a week) and its first is past the opening world.
+# The memory twist stays out of the pools: its thresholds, half as many rooms again, would ask an
+# as-far-as-possible run for a room a second, beyond a person's pace of about 1.3 s.
 DAILY_WORLD = ("WorldDaily", "DailyTrack")
 RECURRENT_LEVELS = [
     {
@@ -90,7 +92,7 @@ RECURRENT_LEVELS = [
             # The run's shape: against a speeding timer, or as far as the clock allows.
             ([(1, 1.0)], [("survival", 0.5), ("asFarAsPossible", 0.5)]),
             # Now and then a twist on top.
-            ([(0, 0.6), (1, 0.4)], [("memory", 1.0), ("reverseControl", 1.0), ("colorblind", 1.0)]),
+            ([(0, 0.6), (1, 0.4)], [("reverseControl", 1.0), ("colorblind", 1.0)]),
         ],
         # Played on a day whose draws name no borrowed level.
         "fallback": "WorldNothing-5",
@@ -101,10 +103,10 @@ RECURRENT_LEVELS = [
         "difficulties": [(1, 0.5), (2, 0.5)],
         "pools": [
             ([(1, 1.0)], [("survival", 0.6), ("asFarAsPossible", 0.4)]),
-            ([(1, 0.7), (2, 0.3)], [("memory", 1.0), ("reverseControl", 1.0), ("colorblind", 1.0)]),
+            ([(0, 0.3), (1, 0.5), (2, 0.2)], [("reverseControl", 1.0), ("colorblind", 1.0)]),
         ],
         "fallback": "WorldLiar-5",
     },
 ]
-# Enough rooms for the best thresholds a generated level can ask (survival with memory: 225).
+# Enough rooms for the best thresholds a generated level can ask (survival: 150).
 RECURRENT_ROOM_COUNT = 999

@@ -344,6 +344,7 @@ class Pass
         }
         Worlds(_level, survival, asFarAsPossible);
         Chances(_level);
+        Year(_level);
 
         Engine::LogCapture capture;
         const std::unique_ptr<RecurrentLevelDefinition> generated = _level.InstantiateForDate(date);
@@ -428,6 +429,94 @@ class Pass
                               std::max(option.weight, 0.0f) / sum, quantities[i][option.pickQuantity]);
             }
         }
+    }
+
+    // The levels a year of dates generates from today, one after the other: no twists three generations
+    // running, a third star a good player reaches where the player's pace decides it, and the warning of
+    // new rules asked about the newest world whose rooms the level plays.
+    void Year(const RecurrentLevelDefinition& _level)
+    {
+        const bool weekly = _level.recurrence == Definitions::LevelRecurrence::weekly;
+        const int generations = weekly ? 52 : 365;
+        Engine::LogCapture capture; // a date's own faults are the business of the dated run
+        std::vector<std::string> previous;
+        int running = 0;
+        // Each fault is shown by its first date; the later ones would only repeat it.
+        bool runs = false;
+        bool pace = false;
+        bool warning = false;
+        Engine::DateTime day = _level.GenerationDateFor(date);
+        for (int i = 0; i < generations; ++i, day = day.AddDays(weekly ? 7 : 1))
+        {
+            const auto generated = _level.InstantiateForDate(day);
+            const std::string label = generated->GameId() + ": ";
+            running = i > 0 && RecurrentLevelDefinition::SameTwists(generated->modifiers, previous)
+                          ? running + 1
+                          : 1;
+            previous = generated->modifiers;
+            if (running > MAX_TWISTS_RUNNING && !runs)
+            {
+                std::string twists;
+                for (const std::string& id : generated->modifiers)
+                    twists += (twists.empty() ? "" : ",") + id;
+                runs = true;
+                Problem(&_level, label + "the twists " + (twists.empty() ? "(none)" : twists) + " come " +
+                                     std::to_string(running) + (weekly ? " weeks" : " days") + " running");
+            }
+            pace = pace || ThirdStarPace(_level, *generated, label);
+            warning = warning || NewRulesWarning(_level, *generated, label);
+        }
+    }
+
+    // A level timer leaves the pace to the player: its third star asks no more rooms than a good player
+    // passes in that time. Room timers set the pace themselves, and their twists keep each room within
+    // what a player can answer.
+    bool ThirdStarPace(const RecurrentLevelDefinition& _level, const RecurrentLevelDefinition& _generated,
+                       const std::string& _label)
+    {
+        const auto* modifier = _generated.GetModifier<Levels::Modifiers::AsFarAsPossibleModifier>();
+        Collections::SerializableUnion value;
+        const std::vector<int> stars = _generated.StarThresholds();
+        if (modifier == nullptr || stars.size() < 3 ||
+            !_generated.TryGetModifierParameterValue(*modifier, "levelDuration", value))
+            return false;
+        const float seconds = value.Type() == Collections::SerializableUnionType::Int
+                                  ? static_cast<float>(value.IntValue())
+                                  : value.FloatValue();
+        const int reachable = static_cast<int>(std::floor(seconds / GOOD_PLAYER_SECONDS_PER_ROOM));
+        if (stars[2] <= reachable)
+            return false;
+        Problem(&_level, _label + "the third star asks " + std::to_string(stars[2]) + " rooms in " +
+                             std::to_string(static_cast<int>(seconds)) + " s, a good player passes " +
+                             std::to_string(reachable));
+        return true;
+    }
+
+    bool NewRulesWarning(const RecurrentLevelDefinition& _level, const RecurrentLevelDefinition& _generated,
+                         const std::string& _label)
+    {
+        // Sections, where the level has them, are played instead of its own mix.
+        std::vector<std::string> borrowed;
+        for (const auto& section : _generated.HardeningLevelDataList())
+            borrowed.push_back(section.levelDefinitionId);
+        if (borrowed.empty())
+            for (const auto& weighted : _generated.LevelSequences())
+                if (weighted.weight > 0.0f)
+                    borrowed.push_back(weighted.levelId);
+        const Definitions::WorldDefinition* newest = nullptr;
+        for (const std::string& levelId : borrowed)
+            if (const auto* level =
+                    GameConfig::GetDefinitionFromId<LevelDefinition>(DatabaseIds::LEVELS, levelId);
+                level != nullptr && level->World() != nullptr &&
+                (newest == nullptr || level->World()->orderInTrack > newest->orderInTrack))
+                newest = level->World();
+        const Definitions::WorldDefinition* warned = _generated.UnknownPatternWorld();
+        if (newest == nullptr || newest == warned)
+            return false;
+        Problem(&_level, _label + "plays the rules of " + newest->GameId() +
+                             ", the warning of new rules waits for " +
+                             (warned != nullptr ? warned->GameId() : std::string("no world")));
+        return true;
     }
 
     // The classic worlds a generated level borrows from: both in the reference classic track, in order,
@@ -896,6 +985,10 @@ class Pass
     ContentReport& report;
     // Seeds of the levels played on the cube: each costs real frames, so a few suffice.
     static constexpr int FAIR_SEEDS = 3;
+    // Dated levels: the same twists at most two generations running; a good player passes a room in
+    // about this many seconds, reading, swiping and walking through the door.
+    static constexpr int MAX_TWISTS_RUNNING = 2;
+    static constexpr float GOOD_PLAYER_SECONDS_PER_ROOM = 1.3f;
     // The classic curve.
     static constexpr int MIN_CURVE_SEEDS = 30;
     static constexpr double MIN_EARLY_CONCEPT_SHARE = 0.5; // a world's first three levels

@@ -173,6 +173,38 @@ TEST(ContentTool, HoldsTheClassicCurveToTheRoomsItsLevelsGenerate)
         EXPECT_NE(result.out.find(line), std::string::npos) << line << "\nin\n" << result.out;
 }
 
+// A year of daily levels is held to new twists each day and a third star a person can reach: a daily
+// that can draw only as far as possible with memory fails both, named with its first failing date.
+TEST(ContentTool, HoldsAYearOfDailyLevelsToChangingTwistsAndAReachableThirdStar)
+{
+    const ZtTest::TempDir copy;
+    std::filesystem::copy(ZtTest::ContentDir(), copy.Path(), std::filesystem::copy_options::recursive);
+    const std::filesystem::path file = copy.Path() / "resources" / "Definitions" / "OtherLevels.json";
+    nlohmann::json records = nlohmann::json::parse(ZtTest::ReadFile(file));
+    for (nlohmann::json& record : records)
+        if (record["name"] == "Daily1")
+        {
+            const auto pool = [](const char* _modifier)
+            {
+                return nlohmann::json{
+                    {"weightedPickQuantities",
+                     nlohmann::json::array({{{"pickQuantity", 1}, {"Weight", 1.0}}})},
+                    {"modifiers", nlohmann::json::array({{{"modifierId", _modifier}, {"Weight", 1.0}}})}};
+            };
+            record["fields"]["modifierPools"] =
+                nlohmann::json::array({pool("asFarAsPossible"), pool("memory")});
+        }
+    ZtTest::WriteFile(file, records.dump());
+    const auto result = RunTool(
+        {"content", "--check", "--seeds", "0", "--date", "2025-03-03", "--content", copy.Path().string()});
+    EXPECT_EQ(result.exitCode, 1);
+    for (const std::string& line :
+         {std::string("Daily1: Daily1-20250305: the twists asFarAsPossible,memory come 3 days running\n"),
+          std::string("Daily1: Daily1-20250303: the third star asks ")})
+        EXPECT_NE(result.out.find(line), std::string::npos) << line << "\nin\n" << result.out;
+    EXPECT_EQ(result.out.find("Weekly1: Weekly1-"), std::string::npos) << result.out;
+}
+
 // Only the classic track's first level is open at start; a level that nothing unlocks is reported.
 TEST(ContentTool, RefusesALevelOpenAtStartAndOneThatNothingUnlocks)
 {

@@ -18,6 +18,7 @@
 #include "game/levels/settings/GlobalSettings.h"
 #include "game/profile/PlayerStateManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -136,23 +137,7 @@ RecurrentLevelDefinition::InstantiateForDate(const Engine::DateTime& _serverDate
     if (Assert::IsTrue(picked, BuildDetailedMessage("A difficulty must be picked")))
         clone->difficulty = difficulty;
 
-    std::vector<std::string> modifierIds;
-    for (std::size_t i = 0; i < modifierPools.size(); ++i)
-    {
-        const ModifierPool& pool = modifierPools[i];
-        std::int32_t quantity = -1;
-        if (pool.weightedPickQuantities.size() == 1)
-            quantity = pool.weightedPickQuantities.front().pickQuantity;
-        else if (!randomizer.TryWeightedPickFrom(pool.weightedPickQuantities, quantity))
-            quantity = -1;
-        const bool usable = Assert::IsGreaterThanOrEqualTo(
-            static_cast<int>(quantity), 0,
-            BuildDetailedMessage("The modifier pool at index {0} does not provide an adequate pick quantity",
-                                 {static_cast<int>(i)}));
-        if (usable && quantity > 0)
-            randomizer.TryFillWithWeightedUniquePicksFrom(modifierIds, pool.modifiers, quantity);
-    }
-    clone->modifiers = modifierIds;
+    clone->modifiers = DrawTwistsAvoidingRuns(randomizer, RecentTwists(date), true);
     clone->overriddenModifierParameters.Clear();
 
     static const std::map<std::type_index, SetupStep> setupByModifierType = {
@@ -175,6 +160,76 @@ RecurrentLevelDefinition::InstantiateForDate(const Engine::DateTime& _serverDate
     randomizer.CreateChild(-1);
     clone->SetupStarThresholds();
     return clone;
+}
+
+std::vector<std::string> RecurrentLevelDefinition::DrawTwists(Randomizer& _randomizer, bool _report) const
+{
+    std::vector<std::string> modifierIds;
+    for (std::size_t i = 0; i < modifierPools.size(); ++i)
+    {
+        const ModifierPool& pool = modifierPools[i];
+        std::int32_t quantity = -1;
+        if (pool.weightedPickQuantities.size() == 1)
+            quantity = pool.weightedPickQuantities.front().pickQuantity;
+        else if (!_randomizer.TryWeightedPickFrom(pool.weightedPickQuantities, quantity))
+            quantity = -1;
+        const bool usable =
+            _report ? Assert::IsGreaterThanOrEqualTo(
+                          static_cast<int>(quantity), 0,
+                          BuildDetailedMessage(
+                              "The modifier pool at index {0} does not provide an adequate pick quantity",
+                              {static_cast<int>(i)}))
+                    : quantity >= 0;
+        if (usable && quantity > 0)
+            _randomizer.TryFillWithWeightedUniquePicksFrom(modifierIds, pool.modifiers, quantity);
+    }
+    return modifierIds;
+}
+
+bool RecurrentLevelDefinition::SameTwists(std::vector<std::string> _first, std::vector<std::string> _second)
+{
+    std::sort(_first.begin(), _first.end());
+    std::sort(_second.begin(), _second.end());
+    return _first == _second;
+}
+
+std::vector<std::string> RecurrentLevelDefinition::DrawTwistsAvoidingRuns(
+    Randomizer& _randomizer, const std::vector<std::vector<std::string>>& _before, bool _report) const
+{
+    std::vector<std::string> twists = DrawTwists(_randomizer, _report);
+    const std::size_t count = _before.size();
+    if (count < 2 || !SameTwists(twists, _before[count - 1]) || !SameTwists(twists, _before[count - 2]))
+        return twists;
+    // A third generation in a row with the same twists would be no new level: drawn again, from the
+    // same pools, until they differ (pools that can give nothing else keep them).
+    const std::vector<std::string> repeated = twists;
+    for (int attempt = 0; attempt < MAX_TWIST_REDRAWS && SameTwists(twists, repeated); ++attempt)
+        twists = DrawTwists(_randomizer, false);
+    return twists;
+}
+
+std::vector<std::vector<std::string>>
+RecurrentLevelDefinition::RecentTwists(const Engine::DateTime& _date) const
+{
+    // Each generation's twists depend on the two before it, and theirs on the ones before them: the chain
+    // is followed from far enough back that where it starts no longer changes the last ones.
+    std::vector<Engine::DateTime> dates;
+    Engine::DateTime day = GenerationDateFor(_date);
+    for (int i = 0; i < TWIST_HISTORY; ++i)
+    {
+        day = GenerationDateFor(day.AddDays(-1));
+        dates.push_back(day);
+    }
+    std::vector<std::vector<std::string>> twists;
+    twists.reserve(dates.size());
+    for (auto date = dates.rbegin(); date != dates.rend(); ++date)
+    {
+        Randomizer randomizer(GeneratorSeedFor(*date), 0);
+        Difficulty difficulty{};
+        randomizer.TryWeightedPickFrom(difficulties, difficulty);
+        twists.push_back(DrawTwistsAvoidingRuns(randomizer, twists, false));
+    }
+    return twists;
 }
 
 const TrackDefinition* RecurrentLevelDefinition::ClassicReferenceTrack()
@@ -324,15 +379,28 @@ bool RecurrentLevelDefinition::ShouldDisplayUnknownPatternWarning() const
             "or equal to {1} (found {2})",
             GameId(), count, pickedWorldIndex))
         return true;
-    if (pickedWorldIndex < 1)
-        return true;
-    const WorldDefinition* world = track->WorldDefinitions()[static_cast<std::size_t>(pickedWorldIndex - 1)];
+    const WorldDefinition* world = UnknownPatternWorld();
     const LevelDefinition* firstLevel = world != nullptr ? world->FirstLevelDefinition() : nullptr;
     const auto* playerState = SaveSystem::PlayerStateManager::PlayerState();
     if (firstLevel == nullptr || playerState == nullptr)
         return true;
     SaveSystem::LevelProgression progression;
     return !playerState->TryGetProgressionForLevel(firstLevel->GameId(), progression);
+}
+
+int RecurrentLevelDefinition::NewestBorrowedWorldPosition() const
+{
+    // As far as possible plays the drawn world's own level; survival plays one section a world before it.
+    return HasModifier<AsFarAsPossibleModifier>() ? pickedWorldIndex : pickedWorldIndex - 1;
+}
+
+const WorldDefinition* RecurrentLevelDefinition::UnknownPatternWorld() const
+{
+    const TrackDefinition* track = ClassicReferenceTrack();
+    const int position = NewestBorrowedWorldPosition();
+    if (track == nullptr || position < 0 || position >= static_cast<int>(track->WorldDefinitions().size()))
+        return nullptr;
+    return track->WorldDefinitions()[static_cast<std::size_t>(position)];
 }
 
 void RecurrentLevelDefinition::Transfer(Engine::AssetFields& _fields)

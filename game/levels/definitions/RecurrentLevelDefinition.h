@@ -104,8 +104,14 @@ class RecurrentLevelDefinition : public LevelDefinition
     // The seed of the generation's randomizer: the date number above, mixed.
     std::int32_t GeneratorSeedFor(const Engine::DateTime& _generationDate) const;
 
-    // On a generated copy: the borrowed world's first level has not been played yet.
+    // On a generated copy: the first level of the newest world it borrows from has not been played yet.
     bool ShouldDisplayUnknownPatternWarning() const;
+    // On a generated copy: the position in the classic track of the newest world whose rooms it plays (the
+    // drawn world for as far as possible, the one before it for survival), and that world (null: none).
+    int NewestBorrowedWorldPosition() const;
+    const WorldDefinition* UnknownPatternWorld() const;
+    // Two twist lists that name the same twists, in any order.
+    static bool SameTwists(std::vector<std::string> _first, std::vector<std::string> _second);
 
     int PickedWorldIndex() const { return pickedWorldIndex; }
     void SetPickedWorldIndex(int _value) { pickedWorldIndex = _value; }
@@ -136,6 +142,18 @@ class RecurrentLevelDefinition : public LevelDefinition
 
   private:
     using Randomizer = Maths::Randomization::SeededRandomizer;
+
+    // The twists of every pool, drawn in order; _report: a pool without a usable quantity is logged.
+    std::vector<std::string> DrawTwists(Randomizer& _randomizer, bool _report) const;
+    // The drawn twists, drawn again when the two generations before (_before ends with the latest) had
+    // the same ones.
+    std::vector<std::string> DrawTwistsAvoidingRuns(Randomizer& _randomizer,
+                                                    const std::vector<std::vector<std::string>>& _before,
+                                                    bool _report) const;
+    // The twists of the generations before _date's, oldest first, as their own dates drew them.
+    std::vector<std::vector<std::string>> RecentTwists(const Engine::DateTime& _date) const;
+    static constexpr int TWIST_HISTORY = 40;
+    static constexpr int MAX_TWIST_REDRAWS = 16;
 
     void SetupSurvivalModifier(const std::string& _modifierId, Randomizer _randomizer);
     void SetupAsFarAsPossibleModifier(const std::string& _modifierId, Randomizer _randomizer);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace
@@ -231,21 +232,62 @@ TEST_F(RecurrentLevels, GameplayCopyFollowsTheServerDate)
     EXPECT_EQ(Authored("Daily1").InstantiateForGameplay()->GameId(), "Daily1-20250303");
 }
 
-TEST_F(RecurrentLevels, UnknownPatternWarningWaitsForTheBorrowedWorldsFirstLevel)
+// The warning of new rules waits for the first level of the newest world whose rooms the run plays: for
+// survival the world before the drawn one (its last section), for as far as possible the drawn world.
+TEST_F(RecurrentLevels, UnknownPatternWarningWaitsForTheNewestBorrowedWorldsFirstLevel)
 {
     using namespace Brindell::Zintar2::SaveSystem;
-    RecurrentLevelDefinition generated = *Authored("Daily1").InstantiateForDate({2025, 3, 3});
-    PlayerStateManager::SetPlayerState(std::make_unique<PlayerState>());
-    generated.SetPickedWorldIndex(0);
-    EXPECT_FALSE(generated.ShouldDisplayUnknownPatternWarning());
-    generated.SetPickedWorldIndex(2);
-    EXPECT_TRUE(generated.ShouldDisplayUnknownPatternWarning());
-    PlayerStateManager::PlayerState()->progressionByLevel["W2-1"] = LevelProgression{};
-    EXPECT_FALSE(generated.ShouldDisplayUnknownPatternWarning());
-    Engine::LogCapture log;
-    generated.SetPickedWorldIndex(5);
-    EXPECT_TRUE(generated.ShouldDisplayUnknownPatternWarning());
-    EXPECT_TRUE(log.Contains("must be lower or equal to 4 (found 5)"));
+    struct Case
+    {
+        const char* modifier;
+        const char* newestFirstLevel;
+        const char* olderFirstLevel;
+    };
+    for (const Case& c : {Case{"survival", "W2-1", "W1-1"}, Case{"far", "W3-1", "W2-1"}})
+    {
+        SCOPED_TRACE(c.modifier);
+        RecurrentLevelDefinition generated = *Authored("Daily1").InstantiateForDate({2025, 3, 3});
+        generated.modifiers = {c.modifier};
+        PlayerStateManager::SetPlayerState(std::make_unique<PlayerState>());
+        generated.SetPickedWorldIndex(0);
+        EXPECT_FALSE(generated.ShouldDisplayUnknownPatternWarning());
+        generated.SetPickedWorldIndex(2);
+        EXPECT_TRUE(generated.ShouldDisplayUnknownPatternWarning());
+        PlayerStateManager::PlayerState()->progressionByLevel[c.olderFirstLevel] = LevelProgression{};
+        EXPECT_TRUE(generated.ShouldDisplayUnknownPatternWarning());
+        PlayerStateManager::PlayerState()->progressionByLevel[c.newestFirstLevel] = LevelProgression{};
+        EXPECT_FALSE(generated.ShouldDisplayUnknownPatternWarning());
+        Engine::LogCapture log;
+        generated.SetPickedWorldIndex(5);
+        EXPECT_TRUE(generated.ShouldDisplayUnknownPatternWarning());
+        EXPECT_TRUE(log.Contains("must be lower or equal to 4 (found 5)"));
+    }
+}
+
+// A day never brings the twists of the two days before it, whatever the draws; pools that can give only
+// one set of twists give it every day.
+TEST_F(RecurrentLevels, TheSameTwistsComeAtMostTwoGenerationsRunning)
+{
+    RecurrentLevelDefinition authored = Authored("Daily1");
+    int longest = 0;
+    int pairs = 0;
+    int running = 0;
+    std::vector<std::string> previous;
+    for (DateTime day{2025, 1, 1}; day.year < 2027; day = day.AddDays(1))
+    {
+        const auto generated = authored.InstantiateForDate(day);
+        running = RecurrentLevelDefinition::SameTwists(generated->modifiers, previous) ? running + 1 : 1;
+        pairs += running == 2 ? 1 : 0;
+        longest = std::max(longest, running);
+        previous = generated->modifiers;
+    }
+    EXPECT_EQ(longest, 2);
+    EXPECT_GT(pairs, 0); // two days running stay allowed: the draws are not made to alternate
+
+    authored.modifierPools = {{{{1, 1.0f}}, {{"far", 1.0f}}}};
+    Engine::LogCapture log; // the fixture's track ends at the fourth world, which far may draw past
+    for (DateTime day{2025, 3, 1}; day.day < 6; day = day.AddDays(1))
+        EXPECT_EQ(authored.InstantiateForDate(day)->modifiers, std::vector<std::string>{"far"});
 }
 
 } // namespace
