@@ -3,6 +3,7 @@
 #include "brindell/I18n/Runtime/I18n.h"
 #include "brindell/I18n/Runtime/RichTextLabelExtensions.h"
 #include "brindell/Platforms/Runtime/FPSProfiler.h"
+#include "engine/scene/ObjectRef.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
@@ -62,8 +63,14 @@ void LandingManager::Hide()
     if (leaving)
         return;
     leaving = true;
+    // The consent flow may start its check long after the landing has gone, or never.
     if (onceStartingRegionCheck)
-        onceStartingRegionCheck([this] { ShowWaitMessage(); });
+        onceStartingRegionCheck(
+            [life = Engine::ObjectRef<LandingManager>(this)]
+            {
+                if (life)
+                    life->ShowWaitMessage();
+            });
     ContinueToTutorialOrGame();
 }
 
@@ -81,7 +88,9 @@ void LandingManager::ContinueToTutorialOrGame()
         hideSequence.Insert(0.0f, MoveTo(playButton, {0.0f, -height * 0.5f}, SLIDE_DURATION));
     if (versionNumber != nullptr)
         hideSequence.Insert(0.0f, MoveTo(&versionNumber->Element(), {0.0f, -60.0f}, SLIDE_DURATION));
-    hideSequence.AppendInterval(useTutorial ? SLIDE_DURATION : 0.0f);
+    // The slides alone set the sequence's length; a scene without them still waits as long.
+    if (logo == nullptr && playButton == nullptr && versionNumber == nullptr)
+        hideSequence.AppendInterval(SLIDE_DURATION);
     if (!useTutorial)
     {
         if (background != nullptr)

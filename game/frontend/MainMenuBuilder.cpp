@@ -11,6 +11,9 @@
 #include "engine/ui/UIElement.h"
 #include "game/app/BackgroundManager.h"
 #include "game/app/GameInfo.h"
+#include "game/app/RatingManager.h"
+#include "game/app/RootManager.h"
+#include "game/app/privacy/PrivacyManager.h"
 #include "game/frontend/ButtonsManager.h"
 #include "game/frontend/CanvasAspectRatioMatcher.h"
 #include "game/frontend/ContextualLabel.h"
@@ -314,6 +317,7 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
     flow->Init(_gameManager, _hooks.moneyManager, manager, _hooks.dailyGift);
     menu.endOfLevelFlow = flow;
     manager->endOfLevelFlow = flow;
+    manager->tryRatingRequest = [] { App::RatingManager::TryRequest(); };
     if (_hooks.dailyGift != nullptr)
         manager->showDailyGift = [gift = _hooks.dailyGift] { gift->ShowGift(); };
     buttons.mainButtonNextControl = W::MainButtonAt(*buttonsHost, screens, "NextButton", {0.0f, 90.0f},
@@ -480,6 +484,10 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
     title->root = &landing;
     title->maingroundManager = manager;
     title->version = std::string(App::GameInfo::VERSION);
+    title->initializeSocial = [] { App::RootManager::InitializeFacebook(); };
+    // The landing only listens: the consent flow is what decides to check the region.
+    title->onceStartingRegionCheck = [](std::function<void()> _listener)
+    { App::PrivacyManager::OnceStartingRegionCheck().Subscribe(std::move(_listener)); };
     UIElement& landingBackground = landing.AddChild("Background");
     landingBackground.rect.Stretch();
     title->background = &landingBackground.AddComponent<Engine::UI::CanvasGroup>();

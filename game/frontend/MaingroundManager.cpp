@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/app/AudioManager.h"
 #include "game/app/BackgroundManager.h"
+#include "game/app/LeaderboardManager.h"
 #include "game/app/ServerTimeUpdater.h"
 #include "game/frontend/ContextualLabel.h"
 #include "game/frontend/DailyLevelsManager.h"
@@ -25,6 +26,7 @@
 #include "game/levels/definitions/CollectionDatabase.h"
 #include "game/levels/definitions/CollectionDefinition.h"
 #include "game/levels/definitions/DatabaseIds.h"
+#include "game/levels/definitions/LeaderboardDefinition.h"
 #include "game/levels/definitions/LevelDefinition.h"
 #include "game/levels/definitions/ThemeDefinition.h"
 #include "game/levels/definitions/TrackDatabase.h"
@@ -131,6 +133,10 @@ void MaingroundManager::Start()
     canReceiveUpdatedDate = App::ServerTimeUpdater::ServerDateTime().has_value();
     Listen(unsubscribers, App::ServerTimeUpdater::OnDateChanged(),
            [this](Engine::DateTime _date) { OnDateChangedCallback(_date); });
+    // A date that comes after start-up (a slow or late network) opens the daily section when it comes.
+    Listen(unsubscribers, App::ServerTimeUpdater::OnDateTimeUpdated(),
+           [this](bool _success, std::optional<Engine::DateTime> _date)
+           { OnDateTimeUpdatedCallback(_success, _date); });
     GenerateSections();
     if (backgroundManager != nullptr)
         if (const SaveSystem::PlayerState* profile = SaveSystem::PlayerStateManager::PlayerState())
@@ -261,7 +267,12 @@ void MaingroundManager::GoToDaily()
 
 void MaingroundManager::GoToRankings()
 {
-    // The leaderboards are the games service's: signed out on this machine, they show nothing.
+    // The leaderboards are the games service's: signed out, it shows nothing.
+    const Definitions::LevelDefinition* level = SelectedLevel();
+    if (level == nullptr || !level->HasLeaderboard())
+        return;
+    const Definitions::LeaderboardDefinition* board = level->LeaderboardDefinition();
+    App::LeaderboardManager::ShowLeaderboard(board->StoreId(), board->Recurrence());
 }
 
 void MaingroundManager::EaseGameCurve(Engine::Tween& _tween) const

@@ -13,7 +13,20 @@
 #include "game/frontend/TrackViz.h"
 #include "game/frontend/WorldViz.h"
 
+#include "brindell/Productivity/Runtime/InternetChecker.h"
+#include "engine/device/Device.h"
+#include "engine/services/SocialNetwork.h"
+#include "engine/ui/Label.h"
+#include "game/app/LeaderboardManager.h"
+#include "game/app/privacy/PrivacyManager.h"
+#include "tests/support/FakeGamesService.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TestSupport.h"
+
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 using Brindell::Zintar2::App::AudioManager;
 using Brindell::Zintar2::App::Sound;
@@ -200,7 +213,6 @@ TEST_F(MainMenuFlow, TheDailySectionWaitsForTheServerDateAndADateChangeDuringPla
     EXPECT_NEAR(menu.dailyLevelsManager->SelectedLevel()->CubeTransform().GetPosition().z,
                 menu.dailyLevelsManager->GetTransform().GetPosition().z, 1e-3f)
         << "the daily row stands at the front of its carousel, where the camera looks";
-    Menu().OnDateTimeUpdatedCallback(true, std::nullopt);
     Menu().GoToGame();
     RunFrames(60);
     ASSERT_EQ(Menu().CurrentSection(), Section::game);
@@ -211,4 +223,105 @@ TEST_F(MainMenuFlow, TheDailySectionWaitsForTheServerDateAndADateChangeDuringPla
     Menu().GoToLevels();
     RunFrames(2);
     EXPECT_FALSE(Menu().IsDailyRebuildPending()) << "the put-off change is taken on the way back";
+}
+
+TEST_F(MainMenuFlow, AServerDateThatComesLateOpensTheDailySectionWhenItComes)
+{
+    // A date server that answers two seconds after each request, as a slow network would.
+    ZtTest::LoopbackServer server;
+    server.Server().Get("/",
+                        [](const httplib::Request&, httplib::Response& _response)
+                        {
+                            std::this_thread::sleep_for(std::chrono::seconds(2));
+                            _response.set_header("Date", "Wed, 04 Mar 2026 12:00:00 GMT");
+                        });
+    ASSERT_TRUE(server.Start());
+    using Brindell::Productivity::InternetChecker;
+    using Brindell::Zintar2::App::ServerTimeUpdater;
+    InternetChecker::SetDomainNames({server.Url()});
+    Engine::Device::OverrideInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+
+    BuildMenu();
+    ServerTimeUpdater::EnsureStarted();
+    OpenLevelSelect();
+    ASSERT_FALSE(ServerTimeUpdater::ServerDateTime().has_value()) << "the answer is still on its way";
+    Menu().GoToDaily();
+    RunFrames(5);
+    EXPECT_EQ(Menu().CurrentSection(), Section::levels);
+    EXPECT_TRUE(Brindell::Zintar2::App::PopupManager::IsShown()) << "no date yet: no connection";
+    Brindell::Zintar2::App::PopupManager::Close(true);
+
+    for (int frame = 0; frame < 400 && !ServerTimeUpdater::ServerDateTime(); ++frame)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        RunFrames(1);
+    }
+    ASSERT_TRUE(ServerTimeUpdater::ServerDateTime().has_value());
+    RunFrames(2);
+    Menu().GoToDaily();
+    RunFrames(60);
+    EXPECT_EQ(Menu().CurrentSection(), Section::daily) << "the late date opened the daily section";
+    EXPECT_FALSE(Brindell::Zintar2::App::PopupManager::IsShown());
+
+    ServerTimeUpdater::Reset();
+    InternetChecker::SetDomainNames({});
+    InternetChecker::ResetStatus();
+    Engine::Device::ClearOverrides();
+}
+
+TEST_F(MainMenuFlow, TheRankingsOpenTheSelectedLevelsLeaderboardWithItsTimeSpan)
+{
+    auto fake = std::make_unique<ZtTest::FakeGamesService>();
+    fake->signedIn = true;
+    Engine::Services::GamesService::SetCurrent(std::move(fake));
+    BuildMenu();
+    OpenLevelSelect();
+    ASSERT_EQ(SelectedId(), "W1-1");
+    Engine::LogCapture log;
+    Menu().GoToRankings();
+    EXPECT_TRUE(log.Contains("Showing leaderboard: zintar2.rush (TimeSpan: Weekly)"));
+    // A level without a board asks the service for nothing.
+    Menu().GotoNeighbourItem(+1);
+    RunFrames(30);
+    ASSERT_EQ(SelectedId(), "W1-2");
+    Engine::LogCapture later;
+    Menu().GoToRankings();
+    EXPECT_FALSE(later.Contains("Showing leaderboard"));
+    Engine::Services::GamesService::SetCurrent(nullptr);
+}
+
+TEST_F(MainMenuFlow, PlayStartsTheSocialNetworkAndListensForTheRegionCheck)
+{
+    Engine::Services::SocialNetwork::Reset();
+    BuildMenu();
+    RunFrames(5);
+    EXPECT_FALSE(Engine::Services::SocialNetwork::IsInitialized());
+    menu.landingManager->Hide();
+    RunFrames(2);
+    EXPECT_TRUE(Engine::Services::SocialNetwork::IsInitialized()) << "Play starts the social network";
+    EXPECT_FALSE(menu.landingManager->messageText->Element().ActiveSelf());
+    // The consent flow has to ask the network for the player's region: the landing asks to wait.
+    Brindell::Zintar2::App::PrivacyManager::OnceStartingRegionCheck().Raise();
+    EXPECT_TRUE(menu.landingManager->messageText->Element().ActiveSelf());
+    EXPECT_FALSE(menu.landingManager->playButton->ActiveSelf());
+    Brindell::Zintar2::App::PrivacyManager::Reset();
+    Engine::Services::SocialNetwork::Reset();
+}
+
+TEST_F(MainMenuFlow, WithTheTutorialTheLandingJumpsIntoPlayAQuarterOfASecondAfterPlay)
+{
+    Profile().HasSeenTutorial = false;
+    BuildMenu();
+    RunFrames(30);
+    const double pressed = Engine::Time::unscaledTime;
+    menu.landingManager->Hide();
+    double inGame = -1.0;
+    for (int frame = 0; frame < 60 && inGame < 0.0; ++frame)
+    {
+        RunFrames(1);
+        if (Menu().CurrentSection() == Section::game)
+            inGame = Engine::Time::unscaledTime;
+    }
+    ASSERT_GE(inGame, 0.0);
+    EXPECT_NEAR(inGame - pressed, 0.25, 0.05);
 }
