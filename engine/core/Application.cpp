@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Time.h"
@@ -98,13 +99,16 @@ bool Application::RunFrame()
 
     m_events.clear();
     m_backend->PollEvents(m_events);
+    // What the game's code throws inside a frame is logged there and the frame goes on: the run, and the
+    // save its quit makes, outlive one failing handler.
     for (const InputEvent& event : m_events)
-        HandleInput(event);
+        Guarded("Application: handling an input event", [&] { HandleInput(event); });
 
-    MainThreadQueue::Drain();
+    Guarded("Application: the main-thread jobs", [] { MainThreadQueue::Drain(); });
 
     for (auto& [stage, callbacks] : m_stages)
-        callbacks.Raise();
+        Guarded([stage = stage] { return "Application: the frame stage " + std::to_string(stage); },
+                [&callbacks = callbacks] { callbacks.Raise(); });
 
     m_backend->Present();
     OnFramePresented.Raise(m_backend->NowSeconds() - frameStart);

@@ -1,5 +1,7 @@
 #include "engine/core/MainThreadQueue.h"
 
+#include "engine/core/Guarded.h"
+
 #include <mutex>
 #include <vector>
 
@@ -24,9 +26,10 @@ std::size_t MainThreadQueue::Drain()
         std::lock_guard lock(g_mutex);
         jobs.swap(g_jobs);
     }
+    // A job that fails is logged; the jobs after it still run.
     for (auto& job : jobs)
         if (job)
-            job();
+            Guarded("MainThreadQueue: a job", job);
     return jobs.size();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneManager.h"
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/CloneMap.h"
@@ -11,6 +12,16 @@
 
 namespace Engine
 {
+namespace
+{
+// One component's callback: what it throws is logged with the object and the callback, and the others run.
+template <class Work> void RunGuarded(Component& _component, const char* _callback, Work&& _work)
+{
+    Guarded([&] { return "The " + std::string(_callback) + " of a component of " + _component.GetName(); },
+            std::forward<Work>(_work));
+}
+} // namespace
+
 namespace
 {
 SceneManager* g_current = nullptr;
@@ -439,7 +450,7 @@ void SceneManager::DestroyGameObjectNow(GameObject& _object)
             if (component.m_live)
             {
                 component.m_live = false;
-                component.OnDisable();
+                RunGuarded(component, "OnDisable", [&] { component.OnDisable(); });
             }
             m_routines.StopAllOwnedBy(component);
         }
@@ -451,7 +462,7 @@ void SceneManager::DestroyGameObjectNow(GameObject& _object)
         {
             Component& component = *object->m_components[i];
             if (component.m_awoken)
-                component.OnDestroy();
+                RunGuarded(component, "OnDestroy", [&] { component.OnDestroy(); });
         }
     }
     Detach(_object).reset();
@@ -691,7 +702,7 @@ void SceneManager::RunUpdate()
         if (component != nullptr && component->m_live && !component->m_started)
         {
             component->m_started = true;
-            component->Start();
+            RunGuarded(*component, "Start", [component] { component->Start(); });
         }
     }
     RunFixedSteps(count);
@@ -699,7 +710,7 @@ void SceneManager::RunUpdate()
     {
         Component* component = m_components[i];
         if (component != nullptr && component->m_live && component->m_started && !component->m_hasNoUpdate)
-            component->Update();
+            RunGuarded(*component, "Update", [component] { component->Update(); });
     }
     --m_iterating;
 }
@@ -718,7 +729,7 @@ void SceneManager::RunFixedSteps(std::size_t _count)
             Component* component = m_components[i];
             if (component != nullptr && component->m_live && component->m_started &&
                 !component->m_hasNoFixedUpdate)
-                component->FixedUpdate();
+                RunGuarded(*component, "FixedUpdate", [component] { component->FixedUpdate(); });
         }
         OnFixedStep.Raise();
     }
@@ -733,7 +744,7 @@ void SceneManager::RunLateUpdate()
         Component* component = m_components[i];
         if (component != nullptr && component->m_live && component->m_started &&
             !component->m_hasNoLateUpdate)
-            component->LateUpdate();
+            RunGuarded(*component, "LateUpdate", [component] { component->LateUpdate(); });
     }
     --m_iterating;
 }

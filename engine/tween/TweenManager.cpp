@@ -1,5 +1,6 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenCore.h"
@@ -58,7 +59,10 @@ void TweenManager::Advance()
             tween->killed = true;
             continue;
         }
-        tween->Advance(tween->ignoreTimeScale ? Time::unscaledDeltaTime : Time::deltaTime);
+        // A tween whose callback throws is logged and ends there; the others go on.
+        if (!Guarded("TweenManager: a tween's step", [&]
+                     { tween->Advance(tween->ignoreTimeScale ? Time::unscaledDeltaTime : Time::deltaTime); }))
+            tween->killed = true;
     }
     --m_iterating;
     Compact();

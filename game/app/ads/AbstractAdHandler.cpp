@@ -2,7 +2,7 @@
 
 #include "brindell/I18n/Runtime/PrivacySettings.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainThreadQueue.h"
+#include "game/app/RootManager.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ AbstractAdHandler::AbstractAdHandler(std::string _adUnit, int _interval, bool _r
 
 void AbstractAdHandler::PostToMainThread(std::function<void()> _job)
 {
-    Engine::MainThreadQueue::Post(
+    RootManager::MainThreadDispatcher().AddJob(
         [alive = std::weak_ptr<int>(m_lifetime), job = std::move(_job)]
         {
             if (!alive.expired())

@@ -8,11 +8,11 @@
 #include "brindell/I18n/Runtime/RegionRestrictionChecker.h"
 #include "engine/core/CompositeFormat.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainThreadQueue.h"
 #include "engine/routines/EndOfFrame.h"
 #include "engine/tween/Tweens.h"
 #include "game/app/AnalyticsEvent.h"
 #include "game/app/AnalyticsHelpers.h"
+#include "game/app/RootManager.h"
 #include "game/app/ads/AdDescription.h"
 #include "game/app/ads/AdLoadingCanvas.h"
 #include "game/app/ads/BannerAdHandler.h"
@@ -85,7 +85,8 @@ void AdManager::Init()
     }
     Engine::Services::AdvertisingService& service = Engine::Services::AdvertisingService::Current();
     service.SetRequestConfiguration(configuration);
-    service.Initialize([] { Engine::MainThreadQueue::Post(&AdManager::CompleteInitialization); });
+    service.Initialize([]
+                       { RootManager::MainThreadDispatcher().AddJob(&AdManager::CompleteInitialization); });
 }
 
 void AdManager::CompleteInitialization()
@@ -108,7 +109,7 @@ void AdManager::CompleteInitialization()
             handlersByAd[description.adType] = std::move(handler);
             Subscribe(*kept);
             if (description.loadAutomatically)
-                Engine::MainThreadQueue::Post(
+                RootManager::MainThreadDispatcher().AddJob(
                     [type = description.adType]
                     {
                         if (AbstractAdHandler* found = GetHandler(type))
@@ -202,7 +203,7 @@ void AdManager::Load(AdType _type)
     AbstractAdHandler* handler = GetHandler(_type);
     if (handler == nullptr || handler->IsAvailable())
         return;
-    Engine::MainThreadQueue::Post(
+    RootManager::MainThreadDispatcher().AddJob(
         [_type]
         {
             if (AbstractAdHandler* found = GetHandler(_type))

@@ -1,9 +1,9 @@
 #include "game/frontend/results/EndOfLevelFlow.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/MainThreadQueue.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/tween/Tweens.h"
+#include "game/app/RootManager.h"
 #include "game/frontend/UIElementsVisibilityManager.h"
 #include "game/frontend/results/DailyRewardManager.h"
 #include "game/frontend/results/MoneyManager.h"
@@ -249,7 +249,7 @@ void EndOfLevelFlow::QueueButtonJob(const char* _button, std::function<void()> _
     }
     pendingJob = true;
     buttonsOffered = false;
-    Engine::MainThreadQueue::Post(
+    App::RootManager::MainThreadDispatcher().AddJob(
         [this, life = Engine::ObjectRef<EndOfLevelFlow>(this), job = std::move(_job)]
         {
             if (!life)

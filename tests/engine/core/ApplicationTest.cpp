@@ -1,16 +1,20 @@
-#include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Application.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Time.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 using namespace Engine;
 
 class ApplicationTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         Time::Reset();
@@ -50,7 +54,12 @@ TEST_F(ApplicationTest, StagesRunInOrderAndScriptedInputArrivesOnTime)
     application.AddFrameCallback(FrameStage::LateUpdate, [&] { order.push_back("late"); });
     application.AddFrameCallback(FrameStage::Update, [&] { order.push_back("update"); });
     int received = 0;
-    application.OnInputEvent.Subscribe([&](const InputEvent&) { order.push_back("input"); ++received; });
+    application.OnInputEvent.Subscribe(
+        [&](const InputEvent&)
+        {
+            order.push_back("input");
+            ++received;
+        });
     InputEvent press;
     press.type = InputEventType::PointerDown;
     press.time = 0.02; // between the first frame (0 s) and the second (1/30 s)
@@ -66,4 +75,31 @@ TEST_F(ApplicationTest, TickCountWrapsAt32Bits)
 {
     Time::Advance(4294967.296 + 1.5);
     EXPECT_EQ(Time::TickCount(), 1500u);
+}
+
+TEST_F(ApplicationTest, WhatAFrameThrowsIsLoggedAndTheRunGoesOnToItsQuit)
+{
+    auto backend = std::make_unique<HeadlessBackend>();
+    HeadlessBackend* headless = backend.get();
+    Application application(std::move(backend));
+    std::vector<std::string> order;
+    application.OnInputEvent.Subscribe([](const InputEvent&) { throw std::runtime_error("input broke"); });
+    application.AddFrameCallback(FrameStage::Update, [] { throw std::runtime_error("update broke"); });
+    application.AddFrameCallback(FrameStage::LateUpdate, [&] { order.push_back("late"); });
+    bool quitTold = false;
+    application.OnQuitting.Subscribe([&] { quitTold = true; });
+    MainThreadQueue::Post([] { throw std::runtime_error("job broke"); });
+    MainThreadQueue::Post([&] { order.push_back("job"); });
+    InputEvent press;
+    press.type = InputEventType::PointerDown;
+    headless->Enqueue(press);
+    LogCapture log;
+    EXPECT_TRUE(application.RunFrame());
+    EXPECT_TRUE(application.RunFrame());
+    EXPECT_EQ(order, (std::vector<std::string>{"job", "late", "late"}));
+    for (const char* failure : {"input broke", "update broke", "job broke"})
+        EXPECT_TRUE(log.Contains(failure)) << failure;
+    application.Quit();
+    EXPECT_FALSE(application.RunFrame());
+    EXPECT_TRUE(quitTold);
 }

@@ -1,6 +1,7 @@
 #include "tests/brindell/Collections/Definitions/ContentScope.h"
 #include "tests/engine/support/EngineFixture.h"
 #include "tests/game/app/FakeAdvertisingService.h"
+#include "tests/game/app/RootJobQueue.h"
 #include "tests/support/LogCount.h"
 #include "tests/support/TempPreferences.h"
 
@@ -76,6 +77,9 @@ class Advertising : public EngineFixture
         Engine::Services::AdvertisingService::SetCurrent(std::move(fake));
         AdManager::Init();
         service->initialization();
+        // The service's answer waits in the root's job queue for the next frame.
+        EXPECT_EQ(Brindell::Zintar2::App::RootManager::MainThreadDispatcher().PendingCount(), 1u);
+        EXPECT_EQ(Engine::MainThreadQueue::PendingCount(), 0u);
         RunFrames(2);
         return *service;
     }
@@ -91,6 +95,7 @@ class Advertising : public EngineFixture
             events.begin(), events.end(), [&](const LoggedEvent& _event) { return _event.name == _name; }));
     }
 
+    ZtTest::RootJobQueue jobs{*application};
     ZtTest::TempPreferences preferences;
     ZtTest::ContentScope content;
     Engine::LogCapture log;
@@ -136,7 +141,8 @@ TEST_F(Advertising, UninitialisedFacadeContinuesAtOnceWithoutAnAd)
     AdManager::Hide(AdType::Banner);
     AdManager::HideAllAds();
     EXPECT_EQ(ZtTest::CountLogEntries(log, AdManager::NOT_INITIALIZED_MESSAGE), 5);
-    EXPECT_EQ(Engine::MainThreadQueue::PendingCount(), 0u) << "nothing is queued before initialisation";
+    EXPECT_EQ(Brindell::Zintar2::App::RootManager::MainThreadDispatcher().PendingCount(), 0u)
+        << "nothing is queued before initialisation";
 }
 
 TEST_F(Advertising, TheDesktopServiceNeverInitialisesAndWaitingCallbacksNeverRun)

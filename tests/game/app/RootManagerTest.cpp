@@ -4,9 +4,11 @@
 #include "tests/game/app/BootFixture.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/SocialNetwork.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -125,6 +127,54 @@ TEST_F(RootManagerBoot, AFailingJobIsLoggedAndTheOthersAndTheQuitSaveStillHappen
     EXPECT_EQ(ran, (std::vector<std::string>{"before", "after"}));
     EXPECT_TRUE(log.Contains("the service went away"));
     EXPECT_TRUE(std::filesystem::exists(ProfileFile()));
+    EXPECT_FALSE(Profile().isDirty);
+}
+
+namespace
+{
+// A scene object whose frame fails the way a fault in the game's code would.
+class FailingEveryFrame : public Engine::Component
+{
+  public:
+    int updates = 0;
+
+  protected:
+    void Update() override
+    {
+        ++updates;
+        throw std::runtime_error("a component broke in its update");
+    }
+};
+} // namespace
+
+TEST_F(RootManagerBoot, WhatAFrameThrowsIsLoggedAndTheGameGoesOnToItsQuitSave)
+{
+    Boot();
+    RunFrames(1);
+    auto* failing = Engine::GameObject::Create("Failing")->AddComponent<FailingEveryFrame>();
+    bool tweenAfterTheFailure = false;
+    Engine::Tweens::DelayedCall(0.05f, [] { throw std::logic_error("a tween's callback broke"); });
+    Engine::Tweens::DelayedCall(0.1f, [&] { tweenAfterTheFailure = true; });
+    std::vector<std::string> ran;
+    auto& jobs = RootManager::MainThreadDispatcher();
+    jobs.AddJob([] { throw std::runtime_error("a job broke"); });
+    jobs.AddJob([&] { ran.push_back("after the job"); });
+    // The engine's own queue too (the network's answers come through it).
+    Engine::MainThreadQueue::Post([] { throw std::runtime_error("an answer broke"); });
+    Engine::MainThreadQueue::Post([&] { ran.push_back("after the answer"); });
+    Engine::LogCapture log;
+    RunFrames(10);
+    EXPECT_EQ(ran, (std::vector<std::string>{"after the answer", "after the job"}));
+    EXPECT_EQ(failing->updates, 10) << "the broken object is called again each frame, like the others";
+    EXPECT_TRUE(tweenAfterTheFailure);
+    for (const char* failure :
+         {"a component broke in its update", "a tween's callback broke", "a job broke", "an answer broke"})
+        EXPECT_TRUE(log.Contains(failure)) << failure;
+
+    Profile().isDirty = true;
+    application->Quit();
+    EXPECT_FALSE(application->RunFrame());
+    EXPECT_TRUE(std::filesystem::exists(ProfileFile())) << "the quit still saves";
     EXPECT_FALSE(Profile().isDirty);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tests/engine/support/EngineFixture.h"
+#include "tests/game/app/RootJobQueue.h"
 #include "tests/game/levels/LevelsFixture.h"
 #include "tests/support/TempPreferences.h"
 
@@ -120,6 +121,7 @@ class MenuFixture : public EngineFixture
     }
 
     LevelsContent content;
+    RootJobQueue jobs{*application};
     TempPreferences preferences;
     Engine::UI::UIElement root{"Canvas"};
     Engine::GameObject* host = nullptr;

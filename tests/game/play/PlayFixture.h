@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tests/engine/support/EngineFixture.h"
+#include "tests/game/app/RootJobQueue.h"
 #include "tests/game/levels/LevelsFixture.h"
 #include "tests/support/TempPreferences.h"
 
@@ -127,6 +128,7 @@ class PlayFixture : public EngineFixture
     }
 
     LevelsContent content;
+    RootJobQueue jobs{*application};
     TempPreferences preferences;
     Engine::GameObject* host = nullptr;
     GameManager* manager = nullptr;

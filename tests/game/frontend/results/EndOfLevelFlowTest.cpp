@@ -1,6 +1,6 @@
 #include "tests/game/play/results/ScreensFixture.h"
 
-#include "engine/core/MainThreadQueue.h"
+#include "game/app/RootManager.h"
 #include "game/frontend/results/EndOfLevelFlow.h"
 #include "game/frontend/results/IEndOfLevelMenu.h"
 #include "game/levels/TokenExtensions.h"
@@ -190,8 +190,7 @@ TEST_F(EndOfLevel, BackNextAndRetryRunAsOneJobEachThroughTheQueue)
         // Nothing happens inside the press: the work waits for the queue.
         EXPECT_TRUE(menu.calls.empty());
         EXPECT_TRUE(flow->HasPendingJob());
-        Engine::MainThreadQueue::Drain();
-        Engine::MainThreadQueue::Drain();
+        Brindell::Zintar2::App::RootManager::MainThreadDispatcher().DispatchAllJobs();
         EXPECT_EQ(menu.calls, row.steps);
         EXPECT_FALSE(menu.blocked);
     }
@@ -221,7 +220,7 @@ TEST_F(EndOfLevel, NextWhereThereIsNoNextLevelToGoToLeavesTheSelectionOnItAndThe
         menu.hasNext = row.hasNext;
         menu.calls.clear();
         flow->OnNextButtonCallback();
-        Engine::MainThreadQueue::Drain();
+        Brindell::Zintar2::App::RootManager::MainThreadDispatcher().DispatchAllJobs();
         EXPECT_EQ(menu.calls, (std::vector<std::string>{"block", "levels", "gold", "unblock"})) << row.what;
         EXPECT_FALSE(menu.blocked) << row.what;
     }
@@ -324,7 +323,8 @@ class AfterTheTutorial : public EndOfLevel
                        Brindell::Zintar2::Tutorial::TutorialPhase::PostTutorialLevel;
             }));
         // The chosen level opens on its start room: an up swipe leaves it.
-        ASSERT_TRUE(FramesUntil([this] { return manager->CurrentRoom() == -1 && manager->canInteract; }, 900));
+        ASSERT_TRUE(
+            FramesUntil([this] { return manager->CurrentRoom() == -1 && manager->canInteract; }, 900));
         ASSERT_TRUE(Answer(true));
         menu.selected = manager->LevelDefinition();
     }
