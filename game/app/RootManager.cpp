@@ -23,6 +23,7 @@
 #include "game/app/ServerTimeUpdater.h"
 #include "game/app/ads/AdManager.h"
 #include "game/app/notifications/LocalNotificationsManager.h"
+#include "game/devtools/Logger/VevOza.h"
 #include "game/profile/PlayerStateManager.h"
 
 namespace Brindell::Zintar2::App
@@ -70,7 +71,10 @@ void RootManager::Awake()
         Engine::Log::Warning("Can't have multiple instances of RootManager");
     singleInstance = this;
     LocalNotificationsManager::Init();
+    // The start-up initialisers, once the boot scene is there: the achievement handler and the log spy
+    // (the profile's is the application's own, made right after).
     Social::GooglePlayGamesAchievementHandler::Init();
+    DebugTools::VevOza::Start();
     if (progressBar != nullptr)
         progressBar->fillAmount = 0.0f;
     loading = true;

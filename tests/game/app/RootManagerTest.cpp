@@ -15,9 +15,11 @@
 #include "game/app/AudioManager.h"
 #include "game/app/GamePause.h"
 #include "game/app/SettingsManager.h"
+#include "game/devtools/Logger/VevOza.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -176,6 +178,26 @@ TEST_F(RootManagerBoot, WhatAFrameThrowsIsLoggedAndTheGameGoesOnToItsQuitSave)
     EXPECT_FALSE(application->RunFrame());
     EXPECT_TRUE(std::filesystem::exists(ProfileFile())) << "the quit still saves";
     EXPECT_FALSE(Profile().isDirty);
+}
+
+TEST_F(RootManagerBoot, TheBootStartsTheLogSpyWhichThenKeepsEveryEngineMessage)
+{
+    using Brindell::DebugTools::VevOza;
+    VevOza::Stop();
+    VevOza::Clear();
+    Engine::Log::Warning("before the boot");
+    EXPECT_TRUE(VevOza::LogHistory().empty());
+    Boot();
+    Engine::Log::Warning("a message of the running game");
+    Engine::Log::Warning("a message of the running game");
+    const auto ids = VevOza::LogIdByFullMessage();
+    const auto found = std::find_if(ids.begin(), ids.end(),
+                                    [](const auto& _entry)
+                                    { return _entry.first.find("a message of the running game") == 0; });
+    ASSERT_NE(found, ids.end());
+    EXPECT_EQ(VevOza::MetaDataByLogId().at(found->second).sameMessageCount, 2);
+    VevOza::Stop();
+    VevOza::Clear();
 }
 
 TEST_F(RootManagerBoot, PauseMutesAndStopsTimeAndItsEndBringsBackTheStoredChoicesAndTheOldScale)
