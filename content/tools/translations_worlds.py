@@ -44,9 +44,9 @@ WORLD_TITLES = {
         "TH": "หมึกหลอกตา", "NL": "Misleidende inkt", "PL": "Zwodniczy atrament", "SV": "Bedräglig bläck",
         "NO": "Villedende blekk", "DA": "Vildledende blæk", "UK": "Оманливе чорнило"},
     "WorldLogic": {
-        "EN": "And, Or", "FR": "Et, ou", "DE": "Und, oder", "RU": "И, или", "ZH": "和与或", "ES": "Y, o",
+        "EN": "And, Or", "FR": "Et, ou", "DE": "Und, oder", "RU": "И, или", "ZH": "且与或", "ES": "Y, o",
         "JA": "かつ、または", "FI": "Ja, tai", "KO": "그리고, 또는", "TR": "Ve, Veya", "FA": "و، یا", "IT": "E, o",
-        "PT": "E, ou", "ZHT": "和與或", "MS": "Dan, Atau", "AR": "و، أو", "TH": "และ หรือ", "NL": "En, of",
+        "PT": "E, ou", "ZHT": "且與或", "MS": "Dan, Atau", "AR": "و، أو", "TH": "และ หรือ", "NL": "En, of",
         "PL": "I, lub", "SV": "Och, eller", "NO": "Og, eller", "DA": "Og, eller", "UK": "І, або"},
     "WorldThen": {
         "EN": "And Then", "FR": "Et ensuite", "DE": "Und dann", "RU": "А потом", "ZH": "然后", "ES": "Y luego",
@@ -75,7 +75,7 @@ WORLD_TITLES = {
     "WorldRainbow": {
         "EN": "Rainbow Doors", "FR": "Portes arc-en-ciel", "DE": "Regenbogentüren", "RU": "Радужные двери",
         "ZH": "彩虹门", "ES": "Puertas arcoíris", "JA": "虹色のドア", "FI": "Sateenkaariovet", "KO": "무지개 문",
-        "TR": "Gökkuşağı Kapılar", "FA": "درهای رنگین‌کمانی", "IT": "Porte arcobaleno", "PT": "Portas arco-íris",
+        "TR": "Gökkuşağı Kapıları", "FA": "درهای رنگین‌کمانی", "IT": "Porte arcobaleno", "PT": "Portas arco-íris",
         "ZHT": "彩虹門", "MS": "Pintu Pelangi", "AR": "أبواب قوس قزح", "TH": "ประตูสายรุ้ง", "NL": "Regenboogdeuren",
         "PL": "Tęczowe drzwi", "SV": "Regnbågsdörrar", "NO": "Regnbuedører", "DA": "Regnbuedøre", "UK": "Веселкові двері"},
 }
@@ -217,7 +217,7 @@ LESSONS = {
         "Kural yalan söylediğinde, söylediğinin tersini yap.",
         "Olmayan bir kapıdan geçemezsin.",
         "<b>Yatay</b> sol ya da sağ, <b>dikey</b> yukarı ya da aşağı demektir.",
-        "Gökkuşağı kapı her renk sayılır."],
+        "Gökkuşağı kapısı her renk sayılır."],
     "FA": [
         "به سمت دری بکش که قانون نام می‌برد.",
         "<b>نه</b> یعنی هر در دیگری: به سمت دری بکش که در نام‌برده نیست.",
@@ -412,11 +412,11 @@ OTHER_WORLD_TITLES = {
         "TH": "แข่งกับเวลา", "NL": "Tegen de klok", "PL": "Wyścig z czasem", "SV": "Mot klockan",
         "NO": "Mot klokka", "DA": "Mod uret", "UK": "Наввипередки з часом"},
     "WorldTwists": {
-        "EN": "Twists", "FR": "Rebondissements", "DE": "Wendungen", "RU": "Сюрпризы", "ZH": "花样变化",
-        "ES": "Giros", "JA": "ひとひねり", "FI": "Yllätykset", "KO": "반전", "TR": "Sürprizler",
-        "FA": "پیچ‌وتاب‌ها", "IT": "Colpi di scena", "PT": "Reviravoltas", "ZHT": "花樣變化", "MS": "Kejutan",
-        "AR": "مفاجآت", "TH": "พลิกแพลง", "NL": "Wendingen", "PL": "Zwroty akcji", "SV": "Vändningar",
-        "NO": "Vendinger", "DA": "Vendinger", "UK": "Несподіванки"},
+        "EN": "Twists", "FR": "Variantes", "DE": "Kniffe", "RU": "Особенности", "ZH": "特殊玩法",
+        "ES": "Variantes", "JA": "ギミック", "FI": "Erikoisuudet", "KO": "기믹", "TR": "Sürprizler",
+        "FA": "ترفندها", "IT": "Varianti", "PT": "Variações", "ZHT": "特殊玩法", "MS": "Kejutan",
+        "AR": "مفاجآت", "TH": "ลูกเล่น", "NL": "Wendingen", "PL": "Utrudnienia", "SV": "Knep",
+        "NO": "Vrier", "DA": "Vendinger", "UK": "Особливості"},
     "WorldDaily": {
         "EN": "Every Day", "FR": "Chaque jour", "DE": "Jeden Tag", "RU": "Каждый день", "ZH": "每日", "ES": "Cada día",
         "JA": "毎日", "FI": "Joka päivä", "KO": "매일", "TR": "Her Gün", "FA": "هر روز", "IT": "Ogni giorno",
@@ -436,13 +436,13 @@ LEVEL_TITLES = {
         "EN": "Daily Level", "FR": "Niveau du jour", "DE": "Tageslevel", "RU": "Уровень дня", "ZH": "每日关卡",
         "ES": "Nivel del día", "JA": "今日のレベル", "FI": "Päivän taso", "KO": "오늘의 레벨", "TR": "Günün Seviyesi",
         "FA": "مرحلهٔ روز", "IT": "Livello del giorno", "PT": "Nível do dia", "ZHT": "每日關卡", "MS": "Tahap Harian",
-        "AR": "مرحلة اليوم", "TH": "ด่านประจำวัน", "NL": "Level van de dag", "PL": "Poziom dnia", "SV": "Dagens nivå",
+        "AR": "مستوى اليوم", "TH": "ด่านประจำวัน", "NL": "Level van de dag", "PL": "Poziom dnia", "SV": "Dagens nivå",
         "NO": "Dagens nivå", "DA": "Dagens bane", "UK": "Рівень дня"},
     "Weekly1": {
         "EN": "Weekly Level", "FR": "Niveau de la semaine", "DE": "Wochenlevel", "RU": "Уровень недели",
         "ZH": "每周关卡", "ES": "Nivel de la semana", "JA": "今週のレベル", "FI": "Viikon taso", "KO": "이번 주 레벨",
         "TR": "Haftanın Seviyesi", "FA": "مرحلهٔ هفته", "IT": "Livello della settimana", "PT": "Nível da semana",
-        "ZHT": "每週關卡", "MS": "Tahap Mingguan", "AR": "مرحلة الأسبوع", "TH": "ด่านประจำสัปดาห์",
+        "ZHT": "每週關卡", "MS": "Tahap Mingguan", "AR": "مستوى الأسبوع", "TH": "ด่านประจำสัปดาห์",
         "NL": "Level van de week", "PL": "Poziom tygodnia", "SV": "Veckans nivå", "NO": "Ukens nivå",
         "DA": "Ugens bane", "UK": "Рівень тижня"},
 }

@@ -14,6 +14,7 @@
 #include "game/content/AssetChecks.h"
 #include "game/content/CurveRooms.h"
 #include "game/content/FairPlay.h"
+#include "game/content/GlossaryCheck.h"
 #include "game/content/LevelRun.h"
 #include "game/content/ProviderConcepts.h"
 #include "game/levels/GameLanguageProvider.h"
@@ -1027,6 +1028,7 @@ ContentReport ContentChecker::Run(const std::optional<std::filesystem::path>& _c
     pass.Curve();
     pass.Modifiers();
     pass.Translations();
+    GlossaryCheck::Run(report);
     AssetChecks::Run(report);
     return report;
 }

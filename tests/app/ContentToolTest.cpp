@@ -17,7 +17,7 @@ TEST(ContentTool, TheShippedContentPassesEveryCheck)
     const std::string summary = result.out.substr(result.out.rfind("content: "));
     EXPECT_EQ(summary.rfind("content: 0 problems;", 0), 0u) << summary;
     for (const char* count : {"providers used 188/188", "modifier classes used 12/12", "classic worlds 12",
-                              "_tracks 4,", "dated levels 2 for "})
+                              "_tracks 4,", "dated levels 2 for ", "glossary languages 23"})
         EXPECT_NE(summary.find(count), std::string::npos) << count << " in " << summary;
 }
 
