@@ -1,7 +1,8 @@
 // The sentence a room shows: the translated words of its rule laid out on lines, each plain, hidden
 // or drawn in a colour. Japanese, Korean, Turkish and the right-to-left languages write the words of
 // each line the other way round (a right-to-left line is turned back when laid out, so words laid one a
-// line keep their order); Finnish sets nested negations off with quote marks.
+// line keep their order); Finnish sets nested negations off with its quote marks and says "and not" in
+// one word.
 #include "game/levels/RoomDescription.h"
 #include "game/levels/RoomRule.h"
 #include "game/levels/TokenExtensions.h"
@@ -47,6 +48,12 @@ void TrimTrailingWhiteSpace(std::string& _text)
            (_text.back() == ' ' || _text.back() == '\n' || _text.back() == '\r' || _text.back() == '\t'))
         _text.pop_back();
 }
+
+// Finnish quotes with the same mark on both sides, the single one inside the double.
+constexpr const char* FINNISH_QUOTE = "\u201D";
+constexpr const char* FINNISH_INNER_QUOTE = "\u2019";
+// Finnish joins "ja" and "ei" into the negative conjunction.
+constexpr const char* FINNISH_AND_NOT = "eik\u00E4";
 
 Token InkAt(std::span<const Token> _inks, int _index)
 {
@@ -123,9 +130,9 @@ std::string RoomRule::HandleSentencePart(std::string _sentence,
             if (seen < negations)
             {
                 if (seen == 2)
-                    _sentence += '"';
+                    _sentence += FINNISH_INNER_QUOTE;
                 else if (seen == 1)
-                    _sentence += negations == 2 ? '"' : '\'';
+                    _sentence += FINNISH_QUOTE;
             }
             if (TokenExtensions::ExGetTokenType(words[j]) == TokenType::negation)
                 ++seen;
@@ -141,9 +148,9 @@ std::string RoomRule::HandleSentencePart(std::string _sentence,
     }
     TrimTrailingWhiteSpace(_sentence);
     if (finnish && negations == 2)
-        _sentence += '"';
+        _sentence += FINNISH_QUOTE;
     else if (finnish && negations == 3)
-        _sentence += "\"'";
+        _sentence += std::string(FINNISH_INNER_QUOTE) + FINNISH_QUOTE;
     return _sentence;
 }
 
@@ -158,12 +165,21 @@ std::string RoomRule::GetSentence(Modifiers::ITokenColorModifier* _tokenColorMod
         if (InkAt(_tokensColors, logicalIndex - 1) != Token::transparent)
             sentence += "\n";
         const Token ink = InkAt(_tokensColors, logicalIndex);
-        const std::string word = TokenExtensions::ExI18nValue(tokens[static_cast<std::size_t>(logicalIndex)]);
+        std::string word = TokenExtensions::ExI18nValue(tokens[static_cast<std::size_t>(logicalIndex)]);
+        int secondPart = logicalIndex + 1;
+        if (I18n::CurrentLanguage() == Language::FI &&
+            tokens[static_cast<std::size_t>(logicalIndex)] == Token::and_ && secondPart < count &&
+            tokens[static_cast<std::size_t>(secondPart)] == Token::not_ &&
+            InkAt(_tokensColors, secondPart) == ink)
+        {
+            word = FINNISH_AND_NOT;
+            ++secondPart;
+        }
         if (ink == Token::white)
             sentence += word + "\n";
         else if (ink != Token::transparent)
             sentence += ColoredWord(word, ink, _tokenColorModifier) + " \n";
-        return HandleSentencePart(sentence, _tokenColorModifier, _tokensColors, logicalIndex + 1, count, " ");
+        return HandleSentencePart(sentence, _tokenColorModifier, _tokensColors, secondPart, count, " ");
     }
     if (thenIndex > 0)
     {

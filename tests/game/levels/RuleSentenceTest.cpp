@@ -208,6 +208,7 @@ TEST_F(RuleSentences, LanguagesWithoutSpacesJoinTheWordsOfALine)
     }
 }
 
+// Finnish quotes a nested negation with its own marks, the single inside the double, and joins "and not".
 TEST_F(RuleSentences, FinnishSetsNestedNegationsOffWithQuoteMarks)
 {
     struct Row
@@ -216,10 +217,12 @@ TEST_F(RuleSentences, FinnishSetsNestedNegationsOffWithQuoteMarks)
         const char* expected;
     };
     const Row rows[] = {
-        {{T::not_, T::up, T::and_, T::not_, T::down}, "ei ylös\nja\nei alas"},
-        {{T::not_, T::not_, T::up, T::then, T::down}, "ei \"ei ylös\"\nsitten\nalas"},
-        {{T::not_, T::not_, T::not_, T::up, T::or_, T::red}, "ei 'ei \"ei ylös\"'\ntai\npunainen"},
-        {{T::not_, T::not_, T::up}, "ei\n\"ei\nylös\""},
+        {{T::not_, T::up, T::and_, T::not_, T::down}, "ei ylös\neikä\nalas"},
+        {{T::horizontal, T::and_, T::not_, T::yellow}, "vaaka\neikä\nkeltainen"},
+        {{T::up, T::or_, T::not_, T::down}, "ylös\ntai\nei alas"},
+        {{T::not_, T::not_, T::up, T::then, T::down}, "ei ”ei ylös”\nsitten\nalas"},
+        {{T::not_, T::not_, T::not_, T::up, T::or_, T::red}, "ei ”ei ’ei ylös’”\ntai\npunainen"},
+        {{T::not_, T::not_, T::up}, "ei\n”ei\nylös”"},
     };
     for (const Row& row : rows)
         EXPECT_EQ(Sentence(Language::FI, row.rule, std::vector<Token>(row.rule.size(), w)), row.expected);
