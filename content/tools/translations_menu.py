@@ -238,7 +238,7 @@ add("popup.internet.noconnection.message",
 add("popup.internet.noconnection.button.ok.label", *OK)
 add("unknownPatternWarning.title",
     "New rules ahead", "Nouvelles règles en vue", "Neue Regeln voraus", "Впереди новые правила", "前方有新规则",
-    "Nuevas reglas a la vista", "新しいルールが登場", "Uusia sääntöjä tulossa", "새로운 규칙 등장", "Yeni kurallar var",
+    "Nuevas reglas a la vista", "新しいルールが登場", "Uusia sääntöjä tulossa", "새로운 규칙 등장", "Yeni kurallar seni bekliyor",
     "قانون‌های تازه در راه است", "Nuove regole in arrivo", "Novas regras pela frente", "前方有新規則",
     "Peraturan baharu menanti", "قواعد جديدة في الطريق", "มีกฎใหม่รออยู่", "Nieuwe regels op komst",
     "Nowe reguły przed tobą", "Nya regler väntar", "Nye regler venter", "Nye regler forude", "Попереду нові правила")

@@ -14,7 +14,7 @@ TEXTS = {
     # ---- The continue offer and the game over ----
     "game.gameover.continue.title": [
         "Keep going?", "On continue ?", "Weitermachen?", "Продолжим?", "继续吗？", "¿Sigues?", "続ける？",
-        "Jatketaanko?", "계속할까요?", "Devam mı?", "ادامه می‌دهی؟", "Continui?", "Continuar?", "繼續嗎？",
+        "Jatketaanko?", "계속할까요?", "Devam edecek misin?", "ادامه می‌دهی؟", "Continui?", "Continuar?", "繼續嗎？",
         "Teruskan?", "هل تتابع؟", "เล่นต่อไหม?", "Doorgaan?", "Grasz dalej?", "Fortsätta?", "Fortsette?",
         "Fortsætte?", "Продовжимо?"],
     "game.gameover.continue.button": [

@@ -676,7 +676,7 @@ ACHIEVEMENT_TEXTS = {
          "Vinn ditt første nivå.", "Vind din første bane.", "Пройди свій перший рівень."]),
     "UltimateSurvivor_3Stars": (
         ["Ultimate Survivor", "Survivant ultime", "Ultimativer Überlebender", "Последний выживший", "终极幸存者",
-         "Superviviente definitivo", "究極のサバイバー", "Mestariselviytyjä", "최후의 생존자", "Nihai hayatta kalan",
+         "Superviviente definitivo", "究極のサバイバー", "Mestariselviytyjä", "최후의 생존자", "Hayatta kalma ustası",
          "بازماندهٔ نهایی", "Sopravvissuto supremo", "Sobrevivente supremo", "終極倖存者", "Juara Kemandirian",
          "الناجي الأخير", "ผู้รอดชีวิตขั้นสุดยอด", "Ultieme overlever", "Ostateczny ocalały", "Den ultimata överlevaren",
          "Den ultimate overleveren", "Den ultimative overlever", "Останній, хто вижив"],

@@ -45,7 +45,7 @@ LABELS = {
     (2, 2): ["Any other open door is right.", "Toute autre porte ouverte est bonne.",
              "Jede andere offene Tür ist richtig.", "Любая другая открытая дверь подойдёт.", "其他任何打开的门都是对的。",
              "Cualquier otra puerta abierta es correcta.", "ほかの開いているドアならどれでも正解。",
-             "Mikä tahansa muu avoin ovi on oikein.", "다른 열린 문은 모두 정답이에요.", "Açık diğer her kapı doğrudur.",
+             "Mikä tahansa muu avoin ovi on oikein.", "다른 열린 문은 모두 정답이에요.", "Diğer açık kapıların hepsi doğrudur.",
              "هر در باز دیگری درست است.", "Qualsiasi altra porta aperta va bene.", "Qualquer outra porta aberta está certa.",
              "其他任何打開的門都是對的。", "Mana-mana pintu terbuka yang lain adalah betul.",
              "أي باب مفتوح آخر صحيح.", "ประตูที่เปิดอยู่บานอื่นถูกทั้งหมด", "Elke andere open deur is goed.",
