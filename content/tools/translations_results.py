@@ -98,7 +98,7 @@ TEXTS = {
         "Tap anywhere to continue", "Touche l'écran pour continuer", "Tippe irgendwo, um weiterzumachen",
         "Нажми в любом месте, чтобы продолжить", "点击任意位置继续", "Toca en cualquier lugar para continuar",
         "どこかをタップして続ける", "Jatka napauttamalla mihin tahansa", "아무 곳이나 눌러 계속하세요",
-        "Devam etmek için herhangi bir yere dokun", "برای ادامه هر جایی را لمس کن", "Tocca un punto qualsiasi per continuare",
+        "Devam etmek için herhangi bir yere dokun", "برای ادامه روی هر جای صفحه بزن", "Tocca un punto qualsiasi per continuare",
         "Toque em qualquer lugar para continuar", "點擊任意位置繼續", "Ketik di mana-mana untuk teruskan",
         "اضغط في أي مكان للمتابعة", "แตะที่ใดก็ได้เพื่อไปต่อ", "Tik ergens om verder te gaan",
         "Dotknij dowolnego miejsca, aby kontynuować", "Tryck var som helst för att fortsätta",
@@ -117,7 +117,7 @@ TEXTS = {
         "Three stars without a single continue.", "Trois étoiles sans jamais continuer.",
         "Drei Sterne ohne ein einziges Weiterspielen.", "Три звезды без единого продолжения.", "一次都没有续关就拿到三颗星。",
         "Tres estrellas sin continuar ni una vez.", "一度もコンティニューせずに星3つ。", "Kolme tähteä ilman yhtään jatkoa.",
-        "한 번도 이어 하지 않고 별 세 개.", "Hiç devam etmeden üç yıldız.", "سه ستاره بدون حتی یک بار ادامه.",
+        "한 번도 이어 하지 않고 별 세 개.", "Hiç devam etmeden üç yıldız.", "سه ستاره بدون حتی یک بار ادامه دادن.",
         "Tre stelle senza mai continuare.", "Três estrelas sem continuar nenhuma vez.", "一次都沒有接關就拿到三顆星。",
         "Tiga bintang tanpa sekali pun meneruskan.", "ثلاث نجوم دون أي متابعة.", "สามดาวโดยไม่เล่นต่อเลยสักครั้ง",
         "Drie sterren zonder één keer door te gaan.", "Trzy gwiazdki bez ani jednej kontynuacji.",
@@ -201,7 +201,7 @@ TEXTS = {
     "dailyGift.info.text": [
         "Tap the gift to open it", "Touche le cadeau pour l'ouvrir", "Tippe auf das Geschenk, um es zu öffnen",
         "Нажми на подарок, чтобы открыть его", "点击礼物打开", "Toca el regalo para abrirlo", "プレゼントをタップして開けよう",
-        "Avaa lahja napauttamalla", "선물을 눌러 열어 보세요", "Açmak için hediyeye dokun", "هدیه را لمس کن تا باز شود",
+        "Avaa lahja napauttamalla", "선물을 눌러 열어 보세요", "Açmak için hediyeye dokun", "روی هدیه بزن تا باز شود",
         "Tocca il regalo per aprirlo", "Toque no presente para abri-lo", "點擊禮物打開", "Ketik hadiah untuk membukanya",
         "اضغط على الهدية لفتحها", "แตะของขวัญเพื่อเปิด", "Tik op het cadeau om het te openen",
         "Dotknij prezentu, aby go otworzyć", "Tryck på gåvan för att öppna den", "Trykk på gaven for å åpne den",
@@ -273,7 +273,7 @@ TEXTS = {
         "Rozumiem!", "Uppfattat!", "Skjønner!", "Forstået!", "Зрозуміло!"],
     "twistedLevelTutorial.discardButton": [
         "Don't tell me again", "Ne plus me le dire", "Nicht mehr anzeigen", "Больше не говорить", "不再提示", "No me lo digas más",
-        "もう表示しない", "Älä kerro uudelleen", "다시 알리지 않기", "Bir daha söyleme", "دیگر نگو", "Non dirmelo più",
+        "もう表示しない", "Älä kerro uudelleen", "다시 알리지 않기", "Bir daha söyleme", "دیگر یادآوری نکن", "Non dirmelo più",
         "Não avisar de novo", "不再提示", "Jangan beritahu saya lagi", "لا تخبرني مجددًا", "ไม่ต้องบอกอีก", "Niet meer zeggen",
         "Nie mów mi więcej", "Påminn mig inte igen", "Ikke si det igjen", "Sig det ikke igen", "Більше не казати"],
     # ---- The double tap ----

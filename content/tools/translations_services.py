@@ -39,7 +39,7 @@ add("popup.ageConsent.button.yes",
     "Yes", "Oui", "Ja", "Да", "是", "Sí", "はい", "Kyllä", "예", "Evet", "بله", "Sì", "Sim", "是", "Ya", "نعم", "ใช่",
     "Ja", "Tak", "Ja", "Ja", "Ja", "Так")
 add("popup.ageConsent.button.no",
-    "No", "Non", "Nein", "Нет", "否", "No", "いいえ", "Ei", "아니요", "Hayır", "خیر", "No", "Não", "否", "Tidak", "لا",
+    "No", "Non", "Nein", "Нет", "否", "No", "いいえ", "Ei", "아니요", "Hayır", "نه", "No", "Não", "否", "Tidak", "لا",
     "ไม่ใช่", "Nee", "Nie", "Nej", "Nei", "Nej", "Ні")
 
 add("popup.adsConsent.title",
@@ -578,7 +578,7 @@ ACHIEVEMENT_TEXTS = {
          "Пройди кімнату за 100 мілісекунд або швидше."]),
     "Challenge_8Levels_1Star": (
         ["Challenger", "Challenger", "Herausforderer", "Претендент", "挑战者", "Aspirante", "チャレンジャー", "Haastaja",
-         "도전자", "Meydan okuyan", "مبارز", "Sfidante", "Desafiante", "挑戰者", "Pencabar", "المتحدي", "ผู้ท้าชิง",
+         "도전자", "Meydan okuyan", "چالش‌جو", "Sfidante", "Desafiante", "挑戰者", "Pencabar", "المتحدي", "ผู้ท้าชิง",
          "Uitdager", "Pretendent", "Utmanare", "Utfordrer", "Udfordrer", "Претендент"],
         ["Earn a star in 8 levels of the challenge track.",
          "Gagne une étoile dans 8 niveaux du parcours défi.",
@@ -677,7 +677,7 @@ ACHIEVEMENT_TEXTS = {
     "UltimateSurvivor_3Stars": (
         ["Ultimate Survivor", "Survivant ultime", "Ultimativer Überlebender", "Последний выживший", "终极幸存者",
          "Superviviente definitivo", "究極のサバイバー", "Mestariselviytyjä", "최후의 생존자", "Hayatta kalma ustası",
-         "بازماندهٔ نهایی", "Sopravvissuto supremo", "Sobrevivente supremo", "終極倖存者", "Juara Kemandirian",
+         "بازماندهٔ برتر", "Sopravvissuto supremo", "Sobrevivente supremo", "終極倖存者", "Juara Kemandirian",
          "الناجي الأخير", "ผู้รอดชีวิตขั้นสุดยอด", "Ultieme overlever", "Ostateczny ocalały", "Den ultimata överlevaren",
          "Den ultimate overleveren", "Den ultimative overlever", "Останній, хто вижив"],
         ["Earn 3 stars in the survival level without a continue.",
