@@ -405,7 +405,7 @@ add("notifications.local.title1",
     "Terningen venter", "Куб чекає на тебе")
 add("notifications.local.title2",
     "New rooms to cross", "De nouvelles salles à traverser", "Neue Räume warten", "Новые комнаты ждут",
-    "新的房间等你穿越", "Nuevas salas por cruzar", "新しい部屋が待ってるよ", "Uusia huoneita ylitettäväksi",
+    "新的房间等你穿越", "Nuevas salas por cruzar", "新しい部屋が待ってるよ", "Uusia huoneita odottaa",
     "건너갈 새 방이 있어요", "Geçilecek yeni odalar var", "اتاق‌های تازه‌ای برای گذشتن", "Nuove stanze da attraversare",
     "Novas salas para atravessar", "新的房間等你穿越", "Bilik baharu untuk diredah", "غرف جديدة لتعبرها",
     "ห้องใหม่รอให้ผ่าน", "Nieuwe kamers om door te gaan", "Nowe pokoje do przejścia", "Nya rum att ta sig igenom",
