@@ -188,14 +188,14 @@ TEXTS = {
         "Diamonds, just for you", "Des diamants rien que pour toi", "Diamanten, nur für dich", "Алмазы специально для тебя",
         "送给你的钻石", "Diamantes solo para ti", "あなたへのダイヤだよ", "Timantteja juuri sinulle", "특별히 준비한 다이아몬드",
         "Sadece sana özel elmaslar", "الماس‌هایی فقط برای تو", "Diamanti solo per te", "Diamantes só para você",
-        "送給你的鑽石", "Berlian khas untuk anda", "ألماس خاص بك", "เพชรสำหรับคุณโดยเฉพาะ", "Diamanten, speciaal voor jou",
+        "送給你的鑽石", "Berlian khas untuk anda", "ماسات خاصة بك", "เพชรสำหรับคุณโดยเฉพาะ", "Diamanten, speciaal voor jou",
         "Diamenty specjalnie dla ciebie", "Diamanter bara till dig", "Diamanter bare til deg", "Diamanter kun til dig",
         "Діаманти спеціально для тебе"],
     "victory.money.levelCompleted.youwin.text": [
         "You won diamonds", "Tu as gagné des diamants", "Du hast Diamanten gewonnen", "Ты получаешь алмазы",
         "你赢得了钻石", "Has ganado diamantes", "ダイヤを手に入れた", "Voitit timantteja", "다이아몬드를 얻었어요",
         "Elmas kazandın", "الماس بردی", "Hai vinto dei diamanti", "Você ganhou diamantes", "你贏得了鑽石",
-        "Anda memenangi berlian", "لقد ربحت ألماسًا", "คุณได้รับเพชร", "Je hebt diamanten gewonnen",
+        "Anda memenangi berlian", "لقد ربحت ماسات", "คุณได้รับเพชร", "Je hebt diamanten gewonnen",
         "Zdobywasz diamenty", "Du har vunnit diamanter", "Du har vunnet diamanter", "Du har vundet diamanter",
         "Ти отримуєш діаманти"],
     "dailyGift.info.text": [
