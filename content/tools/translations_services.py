@@ -675,7 +675,7 @@ ACHIEVEMENT_TEXTS = {
          "ชนะด่านแรกของคุณ", "Win je eerste level.", "Wygraj swój pierwszy poziom.", "Vinn din första nivå.",
          "Vinn ditt første nivå.", "Vind din første bane.", "Пройди свій перший рівень."]),
     "UltimateSurvivor_3Stars": (
-        ["Ultimate Survivor", "Survivant ultime", "Ultimativer Überlebender", "Последний выживший", "终极幸存者",
+        ["Ultimate Survivor", "Survivant ultime", "Ultimativer Überlebender", "Мастер выживания", "终极幸存者",
          "Superviviente definitivo", "究極のサバイバー", "Mestariselviytyjä", "최후의 생존자", "Hayatta kalma ustası",
          "بازماندهٔ برتر", "Sopravvissuto supremo", "Sobrevivente supremo", "終極倖存者", "Juara Kemandirian",
          "الناجي البارع", "ผู้รอดชีวิตขั้นสุดยอด", "Ultieme overlever", "Ostateczny ocalały", "Den ultimata överlevaren",
@@ -709,7 +709,7 @@ ACHIEVEMENT_TEXTS = {
          "Ontgrendel 10 personages.", "Odblokuj 10 postaci.", "Lås upp 10 figurer.", "Lås opp 10 figurer.",
          "Lås 10 figurer op.", "Відкрий 10 персонажів."]),
     "UnlockChallengeTrack": (
-        ["Up for a Challenge", "Prêt pour le défi", "Bereit für die Herausforderung", "Готов к испытаниям", "迎接挑战",
+        ["Up for a Challenge", "Prêt pour le défi", "Bereit für die Herausforderung", "Время испытаний", "迎接挑战",
          "Listo para el desafío", "挑戦の始まり", "Valmiina haasteeseen", "도전 준비 완료", "Meydan okumaya hazır",
          "آمادهٔ چالش", "Pronto alla sfida", "Pronto para o desafio", "迎接挑戰", "Sedia untuk cabaran",
          "مستعد للتحدي", "พร้อมรับความท้าทาย", "Klaar voor de uitdaging", "Gotowy na wyzwanie", "Redo för utmaningen",
