@@ -210,7 +210,7 @@ add("popup.internet.noconnection.title",
     "No connection", "Pas de connexion", "Keine Verbindung", "Нет подключения", "无网络连接", "Sin conexión",
     "接続できません", "Ei yhteyttä", "연결 없음", "Bağlantı yok", "اتصال برقرار نیست", "Nessuna connessione",
     "Sem conexão", "無網路連線", "Tiada sambungan", "لا يوجد اتصال", "ไม่มีการเชื่อมต่อ", "Geen verbinding",
-    "Brak połączenia", "Ingen anslutning", "Ingen tilkobling", "Ingen forbindelse", "Немає з'єднання")
+    "Brak połączenia", "Ingen anslutning", "Ingen tilkobling", "Ingen forbindelse", "Немає з’єднання")
 add("popup.internet.noconnection.message",
     "The daily levels need today's date from the internet. Check your connection and try again.",
     "Les niveaux du jour ont besoin de la date d'Internet. Vérifie ta connexion et réessaie.",
@@ -234,7 +234,7 @@ add("popup.internet.noconnection.message",
     "Dagens nivåer behöver dagens datum från internet. Kolla din anslutning och försök igen.",
     "Dagens nivåer trenger dagens dato fra internett. Sjekk tilkoblingen og prøv igjen.",
     "Dagens baner skal bruge dagens dato fra internettet. Tjek din forbindelse, og prøv igen.",
-    "Для рівнів дня потрібна сьогоднішня дата з інтернету. Перевір з'єднання й спробуй ще раз.")
+    "Для рівнів дня потрібна сьогоднішня дата з інтернету. Перевір з’єднання й спробуй ще раз.")
 add("popup.internet.noconnection.button.ok.label", *OK)
 add("unknownPatternWarning.title",
     "New rules ahead", "Nouvelles règles en vue", "Neue Regeln voraus", "Впереди новые правила", "前方有新规则",
@@ -265,7 +265,7 @@ add("unknownPatternWarning.description",
     "Dagens nivå blandar in regler från världar du inte har nått än. Testa ändå!",
     "Dagens nivå blander inn regler fra verdener du ikke har nådd ennå. Prøv likevel!",
     "Dagens bane blander regler fra verdener, du ikke har nået endnu. Prøv alligevel!",
-    "У рівні дня є правила зі світів, до яких ти ще не дійшов. Усе одно спробуй!")
+    "У рівні дня є правила зі світів, які ще попереду. Усе одно спробуй!")
 add("unknownPatternWarning.okButton",
     "Let's go!", "C'est parti !", "Los geht's!", "Поехали!", "开始吧！", "¡Vamos!", "やってみる！", "Mennään!",
     "도전해요!", "Hadi!", "بزن بریم!", "Andiamo!", "Vamos lá!", "開始吧！", "Jom!", "هيا بنا!", "ลุยเลย!", "Kom op!",

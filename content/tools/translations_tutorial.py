@@ -75,7 +75,7 @@ LABELS = {
              "Ketik skrin apabila anda bersedia.", "اضغط على الشاشة عندما تكون مستعدًا.", "แตะหน้าจอเมื่อพร้อม",
              "Tik op het scherm als je klaar bent.", "Dotknij ekranu, gdy będziesz gotowy.",
              "Tryck på skärmen när du är redo.", "Trykk på skjermen når du er klar.", "Tryk på skærmen, når du er klar.",
-             "Торкнися екрана, коли будеш готовий."],
+             "Торкнися екрана, коли захочеш почати."],
 }
 
 
