@@ -269,7 +269,7 @@ add("unknownPatternWarning.description",
 add("unknownPatternWarning.okButton",
     "Let's go!", "C'est parti !", "Los geht's!", "Поехали!", "开始吧！", "¡Vamos!", "やってみる！", "Mennään!",
     "도전해요!", "Hadi!", "بزن بریم!", "Andiamo!", "Vamos lá!", "開始吧！", "Jom!", "هيا بنا!", "ลุยเลย!", "Kom op!",
-    "Dawaj!", "Kör!", "Kjør!", "Kom så!", "Уперед!")
+    "Do dzieła!", "Kör!", "Kjør!", "Kom så!", "Уперед!")
 add("unknownPatternWarning.discardButton",
     "Don't show again", "Ne plus afficher", "Nicht mehr zeigen", "Больше не показывать", "不再显示",
     "No volver a mostrar", "今後は表示しない", "Älä näytä uudelleen", "다시 보지 않기", "Bir daha gösterme",

@@ -222,7 +222,7 @@ TEXTS = {
         "Don't show again", "Ne plus afficher", "Nicht mehr zeigen", "Больше не показывать", "不再显示", "No volver a mostrar",
         "今後表示しない", "Älä näytä uudelleen", "다시 보지 않기", "Bir daha gösterme", "دیگر نشان نده", "Non mostrare più",
         "Não mostrar de novo", "不再顯示", "Jangan tunjukkan lagi", "لا تعرض مجددًا", "ไม่ต้องแสดงอีก", "Niet meer tonen",
-        "Nie pokazuj więcej", "Visa inte igen", "Ikke vis igjen", "Vis ikke igen", "Більше не показувати"],
+        "Nie pokazuj ponownie", "Visa inte igen", "Ikke vis igjen", "Vis ikke igen", "Більше не показувати"],
     "twistsTutorial.new.label": [
         "New", "Nouveau", "Neu", "Новое", "新", "Nuevo", "NEW", "Uusi", "NEW", "Yeni", "جدید", "Nuovo", "Novo", "新",
         "Baharu", "جديد", "ใหม่", "Nieuw", "Nowe", "Ny", "Ny", "Ny", "Нове"],
@@ -275,7 +275,7 @@ TEXTS = {
         "Don't tell me again", "Ne plus me le dire", "Nicht mehr anzeigen", "Больше не говорить", "不再提示", "No me lo digas más",
         "もう表示しない", "Älä kerro uudelleen", "다시 알리지 않기", "Bir daha söyleme", "دیگر یادآوری نکن", "Non dirmelo più",
         "Não avisar de novo", "不再提示", "Jangan beritahu saya lagi", "لا تخبرني مجددًا", "ไม่ต้องบอกอีก", "Niet meer zeggen",
-        "Nie mów mi więcej", "Påminn mig inte igen", "Ikke si det igjen", "Sig det ikke igen", "Більше не казати"],
+        "Nie przypominaj mi więcej", "Påminn mig inte igen", "Ikke si det igjen", "Sig det ikke igen", "Більше не казати"],
     # ---- The double tap ----
     "doubleTapTutorial.title": [
         "In a hurry?", "Pressé ?", "Eilig?", "Торопишься?", "赶时间吗？", "¿Tienes prisa?", "急いでる？", "Onko kiire?",

@@ -73,7 +73,7 @@ LABELS = {
              "준비되면 화면을 탭하세요.", "Hazır olduğunda ekrana dokun.", "هر وقت آماده بودی روی صفحه بزن.",
              "Tocca lo schermo quando sei pronto.", "Toque na tela quando estiver pronto.", "準備好後點擊螢幕。",
              "Ketik skrin apabila anda bersedia.", "اضغط على الشاشة عندما تكون مستعدًا.", "แตะหน้าจอเมื่อพร้อม",
-             "Tik op het scherm als je klaar bent.", "Dotknij ekranu, gdy będziesz gotowy.",
+             "Tik op het scherm als je klaar bent.", "Gdy zechcesz zacząć, dotknij ekranu.",
              "Tryck på skärmen när du är redo.", "Trykk på skjermen når du er klar.", "Tryk på skærmen, når du er klar.",
              "Торкнися екрана, коли захочеш почати."],
 }

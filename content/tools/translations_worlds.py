@@ -335,7 +335,7 @@ LESSONS = {
         "Gdy reguła kłamie, zrób odwrotnie.",
         "Przez brakujące drzwi nie przejdziesz.",
         "<b>Poziomo</b> to w lewo lub w prawo, <b>pionowo</b> to w górę lub w dół.",
-        "Tęczowe drzwi liczą się jako każdy kolor."],
+        "Tęczowe drzwi pasują do każdego koloru."],
     "SV": [
         "Svep mot dörren som regeln nämner.",
         "<b>Inte</b> betyder vilken annan dörr som helst: svep mot en dörr som inte är den som nämns.",
