@@ -272,7 +272,7 @@ TEXTS = {
         "Anladım!", "فهمیدم!", "Capito!", "Entendi!", "知道了！", "Faham!", "فهمت!", "เข้าใจแล้ว!", "Begrepen!",
         "Rozumiem!", "Uppfattat!", "Skjønner!", "Forstået!", "Зрозуміло!"],
     "twistedLevelTutorial.discardButton": [
-        "Don't tell me again", "Ne plus me le dire", "Nicht mehr anzeigen", "Больше не говорить", "不再提示", "No me lo digas más",
+        "Don't tell me again", "Ne plus me le dire", "Nicht mehr erinnern", "Больше не говорить", "不再提示", "No me lo digas más",
         "もう表示しない", "Älä kerro uudelleen", "다시 알리지 않기", "Bir daha söyleme", "دیگر یادآوری نکن", "Non dirmelo più",
         "Não avisar de novo", "不再提示", "Jangan beritahu saya lagi", "لا تخبرني مجددًا", "ไม่ต้องบอกอีก", "Niet meer zeggen",
         "Nie przypominaj mi więcej", "Påminn mig inte igen", "Ikke si det igjen", "Sig det ikke igen", "Більше не казати"],
@@ -315,7 +315,7 @@ TEXTS = {
         "Livelli", "Níveis", "關卡", "Tahap", "المستويات", "ด่าน", "Levels", "Poziomy", "Nivåer", "Nivåer", "Baner",
         "Рівні"],
     "endlevel.retry.button": [
-        "Retry", "Rejouer", "Nochmal", "Заново", "重试", "Reintentar", "もう一度", "Uudelleen", "다시 하기", "Tekrar dene",
+        "Retry", "Rejouer", "Noch mal", "Заново", "重试", "Reintentar", "もう一度", "Uudelleen", "다시 하기", "Tekrar dene",
         "دوباره", "Riprova", "Tentar de novo", "重試", "Cuba lagi", "أعد المحاولة", "เล่นอีกครั้ง", "Opnieuw",
         "Jeszcze raz", "Försök igen", "Prøv igjen", "Prøv igen", "Ще раз"],
     "endlevel.next.button": [

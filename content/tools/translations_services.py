@@ -533,7 +533,7 @@ ACHIEVEMENT_TEXTS = {
          "Nunca desista", "永不放棄", "Jangan sesekali mengalah", "لا تستسلم أبدًا", "ไม่มีวันยอมแพ้", "Nooit opgeven",
          "Nigdy się nie poddawaj", "Ge aldrig upp", "Gi aldri opp", "Giv aldrig op", "Ніколи не здавайся"],
         ["Lose 1000 times and keep playing.", "Perds 1000 fois et continue de jouer.",
-         "Verliere 1000-mal und spiel weiter.", "Проиграй 1000 раз и продолжай играть.", "失败 1000 次后继续游戏。",
+         "Verliere 1000-mal und spiele weiter.", "Проиграй 1000 раз и продолжай играть.", "失败 1000 次后继续游戏。",
          "Pierde 1000 veces y sigue jugando.", "1000回失敗しても遊び続けよう。", "Häviä 1000 kertaa ja jatka pelaamista.",
          "1000번 실패해도 계속 플레이하세요.", "1000 kez kaybet ve oynamaya devam et.", "1000 بار بباز و باز هم بازی کن.",
          "Perdi 1000 volte e continua a giocare.", "Perca 1000 vezes e continue jogando.", "失敗 1000 次後繼續遊戲。",
@@ -675,7 +675,7 @@ ACHIEVEMENT_TEXTS = {
          "ชนะด่านแรกของคุณ", "Win je eerste level.", "Wygraj swój pierwszy poziom.", "Vinn din första nivå.",
          "Vinn ditt første nivå.", "Vind din første bane.", "Пройди свій перший рівень."]),
     "UltimateSurvivor_3Stars": (
-        ["Ultimate Survivor", "Survivant ultime", "Ultimativer Überlebender", "Мастер выживания", "终极幸存者",
+        ["Ultimate Survivor", "Survivant ultime", "Überlebenskünstler", "Мастер выживания", "终极幸存者",
          "Superviviente definitivo", "究極のサバイバー", "Mestariselviytyjä", "최후의 생존자", "Hayatta kalma ustası",
          "بازماندهٔ برتر", "Sopravvissuto supremo", "Sobrevivente supremo", "終極倖存者", "Juara Kemandirian",
          "الناجي البارع", "ผู้รอดชีวิตขั้นสุดยอด", "Ultieme overlever", "Mistrz przetrwania", "Den ultimata överlevaren",
