@@ -268,7 +268,7 @@ add("unknownPatternWarning.description",
     "У рівні дня є правила зі світів, які ще попереду. Усе одно спробуй!")
 add("unknownPatternWarning.okButton",
     "Let's go!", "C'est parti !", "Los geht's!", "Поехали!", "开始吧！", "¡Vamos!", "やってみる！", "Mennään!",
-    "도전해요!", "Hadi!", "بزن بریم!", "Andiamo!", "Vamos lá!", "開始吧！", "Jom!", "هيا بنا!", "ลุยเลย!", "Kom op!",
+    "도전해요!", "Hadi!", "بزن بریم!", "Andiamo!", "Vamos lá!", "開始吧！", "Jom!", "هيا بنا!", "ลุยเลย!", "Aan de slag!",
     "Do dzieła!", "Kör!", "Kjør!", "Kom så!", "Уперед!")
 add("unknownPatternWarning.discardButton",
     "Don't show again", "Ne plus afficher", "Nicht mehr zeigen", "Больше не показывать", "不再显示",

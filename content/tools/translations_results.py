@@ -274,7 +274,7 @@ TEXTS = {
     "twistedLevelTutorial.discardButton": [
         "Don't tell me again", "Ne plus me le dire", "Nicht mehr erinnern", "Больше не говорить", "不再提示", "No me lo digas más",
         "もう表示しない", "Älä kerro uudelleen", "다시 알리지 않기", "Bir daha söyleme", "دیگر یادآوری نکن", "Non dirmelo più",
-        "Não avisar de novo", "不再提示", "Jangan beritahu saya lagi", "لا تخبرني مجددًا", "ไม่ต้องบอกอีก", "Niet meer zeggen",
+        "Não avisar de novo", "不再提示", "Jangan beritahu saya lagi", "لا تخبرني مجددًا", "ไม่ต้องบอกอีก", "Niet meer uitleggen",
         "Nie przypominaj mi więcej", "Påminn mig inte igen", "Ikke si det igjen", "Sig det ikke igen", "Більше не казати"],
     # ---- The double tap ----
     "doubleTapTutorial.title": [

@@ -29,7 +29,7 @@ LABELS = {
              "규칙이 가리키는 문 쪽으로 밀어 보세요.", "Belirttiği kapıya doğru kaydır.", "به سمت دری که می‌گوید بکش.",
              "Scorri verso la porta indicata.", "Deslize em direção à porta indicada.", "朝規則所說的門滑動。",
              "Leret ke arah pintu yang disebut.", "اسحب نحو الباب الذي تذكره.", "ปัดไปยังประตูที่กฎบอก",
-             "Veeg naar de deur die ze noemt.", "Przesuń w stronę wskazanych drzwi.", "Svep mot dörren den nämner.",
+             "Veeg naar de deur die hij noemt.", "Przesuń w stronę wskazanych drzwi.", "Svep mot dörren den nämner.",
              "Sveip mot døren den nevner.", "Stryg mod den dør, den nævner.", "Проведи пальцем до названих дверей."],
     (2, 1): ["Some rules name a door to avoid.", "Certaines règles indiquent une porte à éviter.",
              "Manche Regeln nennen eine Tür, die du meiden sollst.", "Некоторые правила называют дверь, которой нужно избегать.",
