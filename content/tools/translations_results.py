@@ -147,7 +147,7 @@ TEXTS = {
         "Você abriu um novo mundo da trilha Extra:", "你解鎖了「額外」路線的新世界：",
         "Anda membuka dunia baharu dalam laluan Tambahan:", "لقد فتحت عالمًا جديدًا في المسار الإضافي:",
         "คุณปลดล็อกโลกใหม่ในเส้นทางพิเศษแล้ว:", "Je hebt een nieuwe wereld van de route Extra geopend:",
-        "Odblokowano nowy świat ścieżki „Dodatkowa”:", "Du har låst upp en ny värld på Extrabanan:",
+        "Odblokowano nowy świat ścieżki „Dodatkowa”:", "Du har låst upp en ny värld på extrabanan:",
         "Du har låst opp en ny verden på Ekstraløypa:", "Du har låst en ny verden op på Ekstraruten:",
         "Відкрито новий світ маршруту «Додатково»:"],
     "unlock.description.challenge.text": [
@@ -161,7 +161,7 @@ TEXTS = {
         "你解鎖了「挑戰」路線的新關卡：", "Anda membuka tahap baharu dalam laluan Cabaran:",
         "لقد فتحت مستوى جديدًا في مسار التحدي:", "คุณปลดล็อกด่านใหม่ในเส้นทางท้าทายแล้ว:",
         "Je hebt een nieuw level van de Uitdagingsroute geopend:", "Odblokowano nowy poziom ścieżki „Wyzwanie”:",
-        "Du har låst upp en ny nivå på Utmaningsbanan:", "Du har låst opp et nytt nivå på Utfordringsløypa:",
+        "Du har låst upp en ny nivå på utmaningsbanan:", "Du har låst opp et nytt nivå på Utfordringsløypa:",
         "Du har låst en ny bane op på Udfordringsruten:", "Відкрито новий рівень маршруту «Випробування»:"],
     "unlock.goToIt.button": [
         "Go there", "J'y vais", "Dorthin", "Перейти", "前往", "Ir allí", "行ってみる", "Mene sinne", "바로 가기", "Oraya git",

@@ -49,7 +49,7 @@ LABELS = {
              "هر در باز دیگری درست است.", "Qualsiasi altra porta aperta va bene.", "Qualquer outra porta aberta está certa.",
              "其他任何打開的門都是對的。", "Mana-mana pintu terbuka yang lain adalah betul.",
              "أي باب مفتوح آخر صحيح.", "ประตูที่เปิดอยู่บานอื่นถูกทั้งหมด", "Elke andere open deur is goed.",
-             "Każde inne otwarte drzwi są dobre.", "Varje annan öppen dörr är rätt.", "Alle andre åpne dører er riktige.",
+             "Każde inne otwarte drzwi są dobre.", "Alla andra öppna dörrar är rätt.", "Alle andre åpne dører er riktige.",
              "Enhver anden åben dør er rigtig.", "Будь-які інші відчинені двері підходять."],
     (3, 1): ["From now on, the clock is ticking.", "Désormais, le temps est compté.", "Ab jetzt läuft die Zeit.",
              "Теперь время ограничено.", "从现在起，时间开始计时。", "A partir de ahora, corre el tiempo.",

@@ -41,7 +41,7 @@ WORLD_TITLES = {
         "ZH": "骗人的墨色", "ES": "Tinta engañosa", "JA": "まぎらわしいインク", "FI": "Harhaanjohtava muste",
         "KO": "속임수 잉크", "TR": "Yanıltıcı Mürekkep", "FA": "جوهر فریبنده", "IT": "Inchiostro ingannevole",
         "PT": "Tinta enganosa", "ZHT": "騙人的墨色", "MS": "Dakwat Mengelirukan", "AR": "حبر مخادع",
-        "TH": "หมึกหลอกตา", "NL": "Misleidende inkt", "PL": "Zwodniczy atrament", "SV": "Bedräglig bläck",
+        "TH": "หมึกหลอกตา", "NL": "Misleidende inkt", "PL": "Zwodniczy atrament", "SV": "Bedrägligt bläck",
         "NO": "Villedende blekk", "DA": "Vildledende blæk", "UK": "Оманливе чорнило"},
     "WorldLogic": {
         "EN": "And, Or", "FR": "Et, ou", "DE": "Und, oder", "RU": "И, или", "ZH": "且与或", "ES": "Y, o",
