@@ -679,7 +679,7 @@ ACHIEVEMENT_TEXTS = {
          "Superviviente definitivo", "究極のサバイバー", "Mestariselviytyjä", "최후의 생존자", "Hayatta kalma ustası",
          "بازماندهٔ برتر", "Sopravvissuto supremo", "Sobrevivente supremo", "終極倖存者", "Juara Kemandirian",
          "الناجي البارع", "ผู้รอดชีวิตขั้นสุดยอด", "Overlevingskunstenaar", "Mistrz przetrwania", "Överlevnadsexperten",
-         "Den ultimate overleveren", "Den ultimative overlever", "Майстер виживання"],
+         "Den ultimate overleveren", "Overlevelseseksperten", "Майстер виживання"],
         ["Earn 3 stars in the survival level without a continue.",
          "Gagne 3 étoiles au niveau de survie sans continuer.",
          "Verdiene im Überlebenslevel 3 Sterne, ohne fortzusetzen.",
