@@ -282,7 +282,7 @@ add("unknownPatternWarning.discardButton",
 add("landing.message.pleaseWait",
     "One moment…", "Un instant…", "Einen Moment…", "Минутку…", "请稍候…", "Un momento…", "少々お待ちください…",
     "Hetkinen…", "잠시만요…", "Bir saniye…", "یک لحظه…", "Un attimo…", "Só um instante…", "請稍候…", "Sebentar…",
-    "لحظة من فضلك…", "รอสักครู่…", "Even geduld…", "Chwileczkę…", "Ett ögonblick…", "Et øyeblikk …",
+    "لحظة من فضلك…", "รอสักครู่…", "Even geduld…", "Chwileczkę…", "Ett ögonblick…", "Et øyeblikk…",
     "Et øjeblik…", "Хвилинку…")
 
 

@@ -148,7 +148,7 @@ TEXTS = {
         "Anda membuka dunia baharu dalam laluan Tambahan:", "لقد فتحت عالمًا جديدًا في المسار الإضافي:",
         "คุณปลดล็อกโลกใหม่ในเส้นทางพิเศษแล้ว:", "Je hebt een nieuwe wereld van de route Extra geopend:",
         "Odblokowano nowy świat ścieżki „Dodatkowa”:", "Du har låst upp en ny värld på extrabanan:",
-        "Du har låst opp en ny verden på Ekstraløypa:", "Du har låst en ny verden op på ekstraruten:",
+        "Du har låst opp en ny verden på ekstraløypa:", "Du har låst en ny verden op på ekstraruten:",
         "Відкрито новий світ маршруту «Додатково»:"],
     "unlock.description.challenge.text": [
         "You opened a new level of the Challenge track:", "Tu as ouvert un nouveau niveau du parcours Défi :",
@@ -161,7 +161,7 @@ TEXTS = {
         "你解鎖了「挑戰」路線的新關卡：", "Anda membuka tahap baharu dalam laluan Cabaran:",
         "لقد فتحت مستوى جديدًا في مسار التحدي:", "คุณปลดล็อกด่านใหม่ในเส้นทางท้าทายแล้ว:",
         "Je hebt een nieuw level van de Uitdagingsroute geopend:", "Odblokowano nowy poziom ścieżki „Wyzwanie”:",
-        "Du har låst upp en ny nivå på utmaningsbanan:", "Du har låst opp et nytt nivå på Utfordringsløypa:",
+        "Du har låst upp en ny nivå på utmaningsbanan:", "Du har låst opp et nytt nivå på utfordringsløypa:",
         "Du har låst en ny bane op på udfordringsruten:", "Відкрито новий рівень маршруту «Випробування»:"],
     "unlock.goToIt.button": [
         "Go there", "J'y vais", "Dorthin", "Перейти", "前往", "Ir allí", "行ってみる", "Mene sinne", "바로 가기", "Oraya git",
@@ -275,7 +275,7 @@ TEXTS = {
         "Don't tell me again", "Ne plus me le dire", "Nicht mehr erinnern", "Больше не говорить", "不再提示", "No me lo digas más",
         "もう表示しない", "Älä kerro uudelleen", "다시 알리지 않기", "Bir daha söyleme", "دیگر یادآوری نکن", "Non dirmelo più",
         "Não avisar de novo", "不再提示", "Jangan beritahu saya lagi", "لا تخبرني مجددًا", "ไม่ต้องบอกอีก", "Niet meer uitleggen",
-        "Nie przypominaj mi więcej", "Påminn mig inte igen", "Ikke si det igjen", "Mind mig ikke om det igen", "Більше не казати"],
+        "Nie przypominaj mi więcej", "Påminn mig inte igen", "Ikke minn meg på det igjen", "Mind mig ikke om det igen", "Більше не казати"],
     # ---- The double tap ----
     "doubleTapTutorial.title": [
         "In a hurry?", "Pressé ?", "Eilig?", "Торопишься?", "赶时间吗？", "¿Tienes prisa?", "急いでる？", "Onko kiire?",

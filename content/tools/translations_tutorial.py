@@ -57,7 +57,7 @@ LABELS = {
              "Artık zaman işliyor.", "از این به بعد زمان می‌گذرد.", "D'ora in poi, il tempo scorre.",
              "A partir de agora, o tempo está correndo.", "從現在起，時間開始計時。", "Mulai sekarang, masa berjalan.",
              "من الآن فصاعدًا، الوقت يمضي.", "ต่อจากนี้ไปจะมีการจับเวลา", "Vanaf nu tikt de klok.",
-             "Od teraz liczy się czas.", "Från och med nu tickar klockan.", "Fra nå av tikker klokken.",
+             "Od teraz liczy się czas.", "Från och med nu tickar klockan.", "Fra nå av tikker klokka.",
              "Fra nu af tikker uret.", "Відтепер час іде."],
     (3, 2): ["Answer before the time runs out.", "Réponds avant la fin du temps.", "Antworte, bevor die Zeit abläuft.",
              "Ответь, пока не вышло время.", "在时间用完之前作答。", "Responde antes de que se acabe el tiempo.",
