@@ -213,7 +213,7 @@ add("popup.internet.noconnection.title",
     "Brak połączenia", "Ingen anslutning", "Ingen tilkobling", "Ingen forbindelse", "Немає з’єднання")
 add("popup.internet.noconnection.message",
     "The daily levels need today's date from the internet. Check your connection and try again.",
-    "Les niveaux du jour ont besoin de la date d'Internet. Vérifie ta connexion et réessaie.",
+    "Les niveaux du jour ont besoin de la date fournie par Internet. Vérifie ta connexion et réessaie.",
     "Die Tageslevels brauchen das heutige Datum aus dem Internet. Prüfe deine Verbindung und versuch es noch mal.",
     "Для уровней дня нужна сегодняшняя дата из интернета. Проверь подключение и попробуй ещё раз.",
     "每日关卡需要从网络获取今天的日期。请检查网络连接后重试。",

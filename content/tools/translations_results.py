@@ -278,7 +278,7 @@ TEXTS = {
         "Nie przypominaj mi więcej", "Påminn mig inte igen", "Ikke minn meg på det igjen", "Mind mig ikke om det igen", "Більше не казати"],
     # ---- The double tap ----
     "doubleTapTutorial.title": [
-        "In a hurry?", "Pressé ?", "Eilig?", "Торопишься?", "赶时间吗？", "¿Tienes prisa?", "急いでる？", "Onko kiire?",
+        "In a hurry?", "Envie d'aller plus vite ?", "Eilig?", "Торопишься?", "赶时间吗？", "¿Tienes prisa?", "急いでる？", "Onko kiire?",
         "급한가요?", "Acelen mi var?", "عجله داری؟", "Hai fretta?", "Com pressa?", "趕時間嗎？", "Tergesa-gesa?", "مستعجل؟",
         "รีบอยู่ไหม?", "Haast?", "Spieszysz się?", "Bråttom?", "Har du det travelt?", "Har du travlt?", "Поспішаєш?"],
     "doubleTapTutorial.description": [

@@ -67,7 +67,7 @@ LABELS = {
              "أجب قبل أن ينفد الوقت.", "ตอบก่อนหมดเวลา", "Antwoord voordat de tijd om is.",
              "Odpowiedz, zanim skończy się czas.", "Svara innan tiden tar slut.", "Svar før tiden renner ut.",
              "Svar, før tiden løber ud.", "Відповідай, поки не сплив час."],
-    (3, 3): ["Tap the screen when you are ready.", "Touche l'écran quand tu es prêt.",
+    (3, 3): ["Tap the screen when you are ready.", "Touche l'écran quand tu veux commencer.",
              "Tippe auf den Bildschirm, wenn du bereit bist.", "Коснись экрана, когда захочешь начать.", "准备好后点击屏幕。",
              "Toca la pantalla cuando estés listo.", "準備ができたら画面をタップしよう。", "Napauta näyttöä, kun olet valmis.",
              "준비되면 화면을 탭하세요.", "Hazır olduğunda ekrana dokun.", "هر وقت آماده بودی روی صفحه بزن.",
