@@ -69,7 +69,7 @@ LABELS = {
              "Svar, før tiden løber ud.", "Відповідай, поки не сплив час."],
     (3, 3): ["Tap the screen when you are ready.", "Touche l'écran quand tu veux commencer.",
              "Tippe auf den Bildschirm, wenn du bereit bist.", "Коснись экрана, когда захочешь начать.", "准备好后点击屏幕。",
-             "Toca la pantalla cuando estés listo.", "準備ができたら画面をタップしよう。", "Napauta näyttöä, kun olet valmis.",
+             "Toca la pantalla cuando quieras empezar.", "準備ができたら画面をタップしよう。", "Napauta näyttöä, kun olet valmis.",
              "준비되면 화면을 탭하세요.", "Hazır olduğunda ekrana dokun.", "هر وقت آماده بودی روی صفحه بزن.",
              "Tocca lo schermo quando sei pronto.", "Toque na tela quando estiver pronto.", "準備好後點擊螢幕。",
              "Ketik skrin apabila anda bersedia.", "اضغط على الشاشة عندما تكون مستعدًا.", "แตะหน้าจอเมื่อพร้อม",

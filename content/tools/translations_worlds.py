@@ -60,7 +60,7 @@ WORLD_TITLES = {
         "SV": "Lögner", "NO": "Løgner", "DA": "Løgne", "UK": "Брехня"},
     "WorldMissing": {
         "EN": "Missing Doors", "FR": "Portes disparues", "DE": "Fehlende Türen", "RU": "Пропавшие двери",
-        "ZH": "消失的门", "ES": "Puertas perdidas", "JA": "消えたドア", "FI": "Kadonneet ovet", "KO": "사라진 문",
+        "ZH": "消失的门", "ES": "Puertas desaparecidas", "JA": "消えたドア", "FI": "Kadonneet ovet", "KO": "사라진 문",
         "TR": "Kayıp Kapılar", "FA": "درهای گمشده", "IT": "Porte mancanti", "PT": "Portas desaparecidas",
         "ZHT": "消失的門", "MS": "Pintu Hilang", "AR": "أبواب مفقودة", "TH": "ประตูที่หายไป", "NL": "Verdwenen deuren",
         "PL": "Brakujące drzwi", "SV": "Försvunna dörrar", "NO": "Forsvunne dører", "DA": "Forsvundne døre",
