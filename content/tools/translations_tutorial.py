@@ -71,7 +71,7 @@ LABELS = {
              "Tippe auf den Bildschirm, wenn du bereit bist.", "Коснись экрана, когда захочешь начать.", "准备好后点击屏幕。",
              "Toca la pantalla cuando quieras empezar.", "準備ができたら画面をタップしよう。", "Napauta näyttöä, kun olet valmis.",
              "준비되면 화면을 탭하세요.", "Hazır olduğunda ekrana dokun.", "هر وقت آماده بودی روی صفحه بزن.",
-             "Tocca lo schermo quando vuoi iniziare.", "Toque na tela quando estiver pronto.", "準備好後點擊螢幕。",
+             "Tocca lo schermo quando vuoi iniziare.", "Toque na tela quando quiser começar.", "準備好後點擊螢幕。",
              "Ketik skrin apabila anda bersedia.", "اضغط على الشاشة عندما تكون مستعدًا.", "แตะหน้าจอเมื่อพร้อม",
              "Tik op het scherm als je klaar bent.", "Gdy zechcesz zacząć, dotknij ekranu.",
              "Tryck på skärmen när du är redo.", "Trykk på skjermen når du er klar.", "Tryk på skærmen, når du er klar.",
