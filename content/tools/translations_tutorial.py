@@ -23,7 +23,7 @@ LABELS = {
              "Baca peraturan pada kiub.", "اقرأ القاعدة على المكعب.", "อ่านกฎบนลูกบาศก์", "Lees de regel op de kubus.",
              "Przeczytaj regułę na sześcianie.", "Läs regeln på kuben.", "Les regelen på kuben.",
              "Læs reglen på terningen.", "Прочитай правило на кубі."],
-    (1, 2): ["Swipe toward the door it names.", "Glisse vers la porte qu'elle indique.",
+    (1, 2): ["Swipe towards the door it names.", "Glisse vers la porte qu'elle indique.",
              "Wische zur Tür, die sie nennt.", "Проведи пальцем к названной двери.", "朝规则所说的门滑动。",
              "Desliza hacia la puerta que indica.", "示されたドアの方へスワイプしよう。", "Pyyhkäise kohti sen nimeämää ovea.",
              "규칙이 가리키는 문 쪽으로 밀어 보세요.", "Belirttiği kapıya doğru kaydır.", "به سمت دری که می‌گوید بکش.",

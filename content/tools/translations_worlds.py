@@ -89,9 +89,9 @@ LESSON_WORLDS = ["WorldBasics", "WorldNot", "WorldColors", "WorldNothing", "Worl
 
 LESSONS = {
     "EN": [
-        "Swipe toward the door the rule names.",
-        "<b>Not</b> means any other door: swipe toward a door that is not the one named.",
-        "A colour names the door of that colour: swipe toward it.",
+        "Swipe towards the door the rule names.",
+        "<b>Not</b> means any other door: swipe towards a door that is not the one named.",
+        "A colour names the door of that colour: swipe towards it.",
         "<b>Nothing</b> means do not swipe: wait for the timer to run out.",
         "When no door obeys the rule, do not swipe: wait for the timer to run out.",
         "A word may be printed in another colour: trust the word, not its ink.",
