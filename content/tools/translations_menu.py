@@ -272,7 +272,7 @@ add("unknownPatternWarning.okButton",
     "Do dzieła!", "Kör!", "Kjør!", "Kom så!", "Уперед!")
 add("unknownPatternWarning.discardButton",
     "Don't show again", "Ne plus afficher", "Nicht mehr zeigen", "Больше не показывать", "不再显示",
-    "No volver a mostrar", "今後は表示しない", "Älä näytä uudelleen", "다시 보지 않기", "Bir daha gösterme",
+    "No volver a mostrar", "今後表示しない", "Älä näytä uudelleen", "다시 보지 않기", "Bir daha gösterme",
     "دیگر نشان نده", "Non mostrare più", "Não mostrar de novo", "不再顯示", "Jangan tunjukkan lagi", "لا تعرض مجددًا",
     "ไม่ต้องแสดงอีก", "Niet meer tonen", "Nie pokazuj ponownie", "Visa inte igen", "Ikke vis igjen", "Vis ikke igen",
     "Більше не показувати")

@@ -91,7 +91,7 @@ TEXTS = {
         "Spillet er slut", "Гру закінчено"],
     # ---- The victory ----
     "victory.congrats.title": [
-        "Well done!", "Bravo !", "Gut gemacht!", "Отлично!", "干得好！", "¡Bien hecho!", "よくやった！", "Hienoa!",
+        "Well done!", "Bravo !", "Gut gemacht!", "Отлично!", "干得好！", "¡Bien hecho!", "やったね！", "Hienoa!",
         "잘했어요!", "Harika!", "آفرین!", "Ben fatto!", "Mandou bem!", "做得好！", "Syabas!", "أحسنت!", "เยี่ยมมาก!",
         "Goed gedaan!", "Świetnie!", "Bra jobbat!", "Godt gjort!", "Godt klaret!", "Чудово!"],
     "victory.tapToContinue.text": [
@@ -273,7 +273,7 @@ TEXTS = {
         "Rozumiem!", "Uppfattat!", "Skjønner!", "Forstået!", "Зрозуміло!"],
     "twistedLevelTutorial.discardButton": [
         "Don't tell me again", "Ne plus me le dire", "Nicht mehr erinnern", "Больше не говорить", "不再提示", "No me lo digas más",
-        "もう表示しない", "Älä kerro uudelleen", "다시 알리지 않기", "Bir daha söyleme", "دیگر یادآوری نکن", "Non dirmelo più",
+        "今後表示しない", "Älä kerro uudelleen", "다시 알리지 않기", "Bir daha söyleme", "دیگر یادآوری نکن", "Non dirmelo più",
         "Não avisar de novo", "不再提示", "Jangan beritahu saya lagi", "لا تخبرني مجددًا", "ไม่ต้องบอกอีก", "Niet meer uitleggen",
         "Nie przypominaj mi więcej", "Påminn mig inte igen", "Ikke minn meg på det igjen", "Mind mig ikke om det igen", "Більше не казати"],
     # ---- The double tap ----

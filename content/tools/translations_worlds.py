@@ -54,7 +54,7 @@ WORLD_TITLES = {
         "PT": "E depois", "ZHT": "然後", "MS": "Kemudian", "AR": "ثم بعد ذلك", "TH": "แล้วก็", "NL": "En dan",
         "PL": "A potem", "SV": "Och sedan", "NO": "Og så", "DA": "Og så", "UK": "А потім"},
     "WorldLiar": {
-        "EN": "Lies", "FR": "Mensonges", "DE": "Lügen", "RU": "Ложь", "ZH": "谎言", "ES": "Mentiras", "JA": "うそ",
+        "EN": "Lies", "FR": "Mensonges", "DE": "Lügen", "RU": "Ложь", "ZH": "谎言", "ES": "Mentiras", "JA": "ウソ",
         "FI": "Valheet", "KO": "거짓말", "TR": "Yalanlar", "FA": "دروغ‌ها", "IT": "Bugie", "PT": "Mentiras",
         "ZHT": "謊言", "MS": "Pembohongan", "AR": "أكاذيب", "TH": "คำโกหก", "NL": "Leugens", "PL": "Kłamstwa",
         "SV": "Lögner", "NO": "Løgner", "DA": "Løgne", "UK": "Брехня"},
@@ -178,7 +178,7 @@ LESSONS = {
         "ルールがウソのときは、その逆をしよう。",
         "ないドアは通れないよ。",
         "<b>横</b>は左か右、<b>縦</b>は上か下のこと。",
-        "虹のドアはどの色としても数えるよ。"],
+        "虹色のドアはどの色としても数えるよ。"],
     "FI": [
         "Pyyhkäise kohti ovea, jonka sääntö nimeää.",
         "<b>Ei</b> tarkoittaa mitä tahansa muuta ovea: pyyhkäise kohti ovea, jota ei mainita.",
