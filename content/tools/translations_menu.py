@@ -346,7 +346,7 @@ add("stats.track.diamondsLeft",
     "هنوز {{COUNT}} <sprite=0> برای بردن مانده", "Ancora {{COUNT}} <sprite=0> da vincere",
     "Ainda dá para ganhar {{COUNT}} <sprite=0>", "還可贏得 {{COUNT}} <sprite=0>",
     "Masih ada {{COUNT}} <sprite=0> untuk dimenangi", "لا يزال بإمكانك ربح {{COUNT}} <sprite=0>",
-    "ยังได้รับได้อีก {{COUNT}} <sprite=0>", "Nog {{COUNT}} <sprite=0> te winnen", "Jeszcze {{COUNT}} <sprite=0> do zdobycia",
+    "ยังเก็บได้อีก {{COUNT}} <sprite=0>", "Nog {{COUNT}} <sprite=0> te winnen", "Jeszcze {{COUNT}} <sprite=0> do zdobycia",
     "{{COUNT}} <sprite=0> kvar att vinna", "{{COUNT}} <sprite=0> igjen å vinne", "{{COUNT}} <sprite=0> tilbage at vinde",
     "Ще можна отримати: {{COUNT}} <sprite=0>")
 

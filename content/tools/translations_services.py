@@ -672,7 +672,7 @@ ACHIEVEMENT_TEXTS = {
          "通关你的第一个关卡。", "Gana tu primer nivel.", "最初のレベルをクリアしよう。", "Voita ensimmäinen tasosi.",
          "첫 레벨을 클리어하세요.", "İlk seviyeni kazan.", "نخستین مرحله‌ات را ببر.", "Vinci il tuo primo livello.",
          "Vença seu primeiro nível.", "通關你的第一個關卡。", "Menangi tahap pertama anda.", "اربح مستواك الأول.",
-         "ชนะด่านแรกของคุณ", "Win je eerste level.", "Wygraj swój pierwszy poziom.", "Vinn din första nivå.",
+         "ผ่านด่านแรกของคุณ", "Win je eerste level.", "Wygraj swój pierwszy poziom.", "Vinn din första nivå.",
          "Vinn ditt første nivå.", "Vind din første bane.", "Пройди свій перший рівень."]),
     "UltimateSurvivor_3Stars": (
         ["Ultimate Survivor", "As de la survie", "Überlebenskünstler", "Мастер выживания", "终极幸存者",
