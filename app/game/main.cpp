@@ -38,7 +38,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -111,14 +110,15 @@ int main(int argc, char** argv)
     Brindell::Zintar2::Settings::GameLanguageProvider::Register();
 
     // A level that is not there is refused before any window opens. With none asked for, the content is
-    // read while the window opens; when it holds nothing to play, the window says so below.
+    // read once the window is open: opening it may start the desktop's session bus, which forks, and a
+    // child forked while another thread holds a lock (the allocator's, the log's) waits on it for ever.
+    // So no other thread may run until the window is open.
     const auto findLevel = [](const std::string& _levelId)
     {
         std::string problem;
         return Brindell::Zintar2::App::GameScene::FindLevel(_levelId, problem) == nullptr ? problem
                                                                                           : std::string();
     };
-    std::future<std::string> contentRead;
     if (!options->levelId.empty())
     {
         error = findLevel(options->levelId);
@@ -126,17 +126,6 @@ int main(int argc, char** argv)
         {
             std::cerr << "zintar2: " << error << "\n";
             return 1;
-        }
-    }
-    else
-    {
-        try
-        {
-            contentRead = std::async(std::launch::async, findLevel, std::string());
-        }
-        catch (const std::system_error&)
-        {
-            contentRead = std::async(std::launch::deferred, findLevel, std::string());
         }
     }
 
@@ -165,8 +154,7 @@ int main(int argc, char** argv)
                   << (failure.empty() ? std::string("the platform refused it") : failure) << "\n";
         return 1;
     }
-    // Nothing else reads the content until it is read.
-    const std::string nothingToPlay = contentRead.valid() ? contentRead.get() : std::string();
+    const std::string nothingToPlay = options->levelId.empty() ? findLevel(std::string()) : std::string();
 
     // Before the first scene, once the device can tell the player's language: the frame rate, the
     // probe addresses, and the fonts and text options of that language.

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
+#include <string>
 
 namespace Engine
 {
@@ -69,6 +72,14 @@ int MousePointer(Uint8 _button)
         return 0;
     }
 }
+// The process's threads, the calling one included; 0 where the system does not list them.
+std::size_t ThreadCount()
+{
+    std::error_code ignored;
+    const std::filesystem::directory_iterator tasks("/proc/self/task", ignored);
+    return ignored ? 0
+                   : static_cast<std::size_t>(std::distance(tasks, std::filesystem::directory_iterator()));
+}
 } // namespace
 
 SdlBackend::~SdlBackend()
@@ -92,6 +103,12 @@ bool SdlBackend::Open(const BackendSettings& _settings)
     };
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
     {
+        // Starting the display may start the desktop's session bus, which forks; a child forked while
+        // another thread holds a lock (the allocator's, the log's) blocks on it for ever, and the window
+        // never opens. The display must be started before any other thread.
+        if (const std::size_t threads = ThreadCount(); threads > 1)
+            Log::Warning("Window: the display is started while " + std::to_string(threads - 1) +
+                         " other thread(s) run; a fork made while they hold a lock can hang the start");
         // The environment's SDL_VIDEODRIVER still wins over this hint.
         if (_settings.offscreen)
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");

@@ -42,6 +42,16 @@ TEST(WindowGame, ScreenshotOfTheLastFrameIsAPngOfTheWindowSize)
     EXPECT_EQ(image.Height(), 200);
 }
 
+TEST(WindowGame, TheDisplayStartsBeforeAnyOtherThreadRuns)
+{
+    // Starting the display may fork (the desktop's session bus): a thread running then, such as the content
+    // read, can leave the child blocked on a lock and the window never opens.
+    ZtTest::TempDir folder;
+    const auto result = ZtTest::RunGame({"--frames", "2", "--data-dir", folder.Path().string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err.find("other thread(s) run"), std::string::npos) << result.err;
+}
+
 TEST(WindowGame, TheWindowOpensOnTheLoadingScreenAndFadesIntoTheFirstScreen)
 {
     // The loading screen's bar, three eighths along: its dark track, or gold once the load got past it.
@@ -135,16 +145,17 @@ TEST(WindowGame, ARunOnASteppedClockDrawsTheSamePicturesEveryTime)
     // compared pixel by pixel.
     ZtTest::TempDir folder;
     const auto script = folder.Path() / "script.txt";
-    ZtTest::WriteFile(script, "1.0 press 320 325\n1.1 release 320 325\n3.0 press 320 325\n3.1 release 320 325\n");
+    ZtTest::WriteFile(script,
+                      "1.0 press 320 325\n1.1 release 320 325\n3.0 press 320 325\n3.1 release 320 325\n");
     std::vector<std::string> pictures;
     for (const char* run : {"first", "second"})
     {
         const auto shot = folder.Path() / (std::string(run) + ".png");
         const auto data = folder.Path() / run;
-        const auto result = ZtTest::RunGame({"--stepped-clock", "--size", "640x360", "--level", "WorldTwists-8",
-                                             "--seed", "7", "--autoplay", "--frames", "240", "--data-dir",
-                                             data.string(), "--script", script.string(), "--screenshot",
-                                             shot.string()});
+        const auto result =
+            ZtTest::RunGame({"--stepped-clock", "--size", "640x360", "--level", "WorldTwists-8", "--seed",
+                             "7", "--autoplay", "--frames", "240", "--data-dir", data.string(), "--script",
+                             script.string(), "--screenshot", shot.string()});
         ASSERT_EQ(result.exitCode, 0) << result.err;
         pictures.push_back(ZtTest::ReadFile(shot));
     }
