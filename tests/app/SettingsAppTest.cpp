@@ -42,3 +42,49 @@ TEST(SettingsApp, AnUnknownScreenNameIsSaidAndTheGameGoesOn)
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("no screen named \"nowhere\""), std::string::npos) << run.err;
 }
+
+TEST(SettingsApp, FiveQuickTapsOnTheHiddenCornerOpenTheDeveloperMenuInDeveloperModeOnly)
+{
+    struct Case
+    {
+        const char* name;
+        bool developer;
+        const char* size;
+        int cornerX;
+        double apart;   // seconds between taps
+        double holding; // seconds between a press and its release: 0 is both in one frame
+        bool opens;
+    };
+    for (const Case& c : {
+             Case{"taps quicker than a frame", true, "1280x720", 1270, 0.1, 0.0, true},
+             Case{"taps a few frames long", true, "1280x720", 1270, 0.15, 0.05, true},
+             Case{"in a portrait window", true, "720x1280", 710, 0.1, 0.0, true},
+             Case{"too slow for a burst", true, "1280x720", 1270, 0.6, 0.05, false},
+             Case{"without developer mode", false, "1280x720", 1270, 0.1, 0.0, false},
+         })
+    {
+        SCOPED_TRACE(c.name);
+        ZtTest::TempDir folder;
+        const auto script = folder.Path() / "taps.txt";
+        std::string taps;
+        for (int tap = 0; tap < 5; ++tap)
+        {
+            const double at = 1.0 + tap * c.apart;
+            const std::string corner = " " + std::to_string(c.cornerX) + " 10\n";
+            taps +=
+                std::to_string(at) + " press" + corner + std::to_string(at + c.holding) + " release" + corner;
+        }
+        ZtTest::WriteFile(script, taps);
+        const auto run = RunGame({c.developer ? "--developer" : "--no-developer", "--headless", "--size",
+                                  c.size, "--frames", "300", "--data-dir", folder.Path().string(), "--screen",
+                                  "settings", "--script", script.string()});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const nlohmann::json file =
+            nlohmann::json::parse(ZtTest::ReadFile(folder.Path() / "preferences.json"), nullptr, false);
+        const nlohmann::json values =
+            file.is_object() ? file.value("values", nlohmann::json::object()) : nlohmann::json::object();
+        EXPECT_EQ(values.value("DEBUG_SHORTCUT_ACTIVATED", nlohmann::json({{"int", 0}})),
+                  nlohmann::json({{"int", c.opens ? 1 : 0}}))
+            << values.dump();
+    }
+}

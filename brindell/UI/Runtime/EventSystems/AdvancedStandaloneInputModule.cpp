@@ -578,13 +578,15 @@ void AdvancedStandaloneInputModule::ProcessMousePress(UI::MouseButtonEventData& 
     PointerEventData& pointerEvent = *_data.buttonData;
     UIElement* currentOverGo = pointerEvent.pointerCurrentRaycast.element;
     const int button = static_cast<int>(pointerEvent.button);
+    // A click quicker than a frame is pressed and released in the same frame: the press comes first, so
+    // that the swipe test measures from it and not from the previous press somewhere else.
+    if (_data.PressedThisFrame())
+        Press(pointerEvent, currentOverGo, false);
+
     bool swiped = false;
     if (handleSwipe && (_data.ReleasedThisFrame() || (_data.buttonState == UI::FramePressState::NotChanged &&
                                                       Input::GetMouseButton(button))))
         swiped = TryHandleSwipeGesture(pointerEvent, _data.ReleasedThisFrame());
-
-    if (_data.PressedThisFrame())
-        Press(pointerEvent, currentOverGo, false);
 
     if (_data.ReleasedThisFrame())
     {
