@@ -215,7 +215,7 @@ add("settings.lowPowerMode.notice.text",
     "vengono tolti per mantenere il gioco fluido. Puoi cambiarlo nelle impostazioni.",
     "Seu dispositivo estava lento, então o jogo ativou o modo de baixo consumo: alguns efeitos foram desligados para "
     "manter o jogo fluido. Você pode mudar isso nas configurações.",
-    "你的裝置運行較慢，因此遊戲開啟了低功耗模式：部分效果已關閉，以保持遊戲流暢。你可以在設定中更改。",
+    "你的裝置執行速度較慢，因此遊戲開啟了低功耗模式：部分效果已關閉，以保持遊戲流暢。你可以在設定中更改。",
     "Peranti anda berjalan perlahan, jadi permainan menghidupkan mod kuasa rendah: sesetengah kesan dibuang supaya "
     "permainan kekal lancar. Anda boleh menukarnya dalam tetapan.",
     "كان جهازك بطيئًا، لذلك شغّلت اللعبة وضع الطاقة المنخفضة: أُزيلت بعض المؤثرات لتبقى اللعبة سلسة. "

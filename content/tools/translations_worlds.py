@@ -357,7 +357,7 @@ LESSONS = {
         "Når ingen dør passer med regelen, skal du ikke sveipe: vent til tiden er ute.",
         "Et ord kan være skrevet i en annen farge: stol på ordet, ikke på blekket.",
         "Med <b>og</b> må begge delene stemme, med <b>eller</b> minst én.",
-        "<b>Så</b> knytter sammen to regler: følg den første i dette rommet og den andre i det neste.",
+        "<b>Så</b> knytter to regler sammen: følg den første i dette rommet og den andre i det neste.",
         "Når regelen lyver, gjør du det motsatte.",
         "Du kommer ikke gjennom en dør som mangler.",
         "<b>Vannrett</b> betyr venstre eller høyre, <b>loddrett</b> opp eller ned.",
