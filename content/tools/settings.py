@@ -28,7 +28,7 @@ PLAYER_RANKS = [("Apprentice", "rank_apprentice", 15, 5), ("Pathfinder", "rank_p
 
 RANK_TITLES = {
     "Apprentice": ["Apprentice", "Apprenti", "Lehrling", "Ученик", "学徒", "Aprendiz", "見習い", "Oppipoika", "견습생", "Çırak", "نوآموز", "Apprendista", "Aprendiz", "學徒", "Perantis", "مبتدئ", "ผู้ฝึกหัด", "Leerling", "Uczeń", "Lärling", "Lærling", "Lærling", "Учень"],
-    "Pathfinder": ["Pathfinder", "Éclaireur", "Pfadfinder", "Следопыт", "探路者", "Explorador", "道案内", "Polunetsijä", "길잡이", "İz Sürücü", "ره‌یاب", "Esploratore", "Desbravador", "探路者", "Perintis", "مستكشف الطرق", "ผู้บุกเบิก", "Padvinder", "Tropiciel", "Stigfinnare", "Stifinner", "Stifinder", "Слідопит"],
+    "Pathfinder": ["Pathfinder", "Pionnier", "Pfadfinder", "Следопыт", "探路者", "Pionero", "道案内", "Polunetsijä", "길잡이", "İz Sürücü", "ره‌یاب", "Pioniere", "Desbravador", "探路者", "Perintis", "مستكشف الطرق", "ผู้บุกเบิก", "Baanbreker", "Tropiciel", "Stigfinnare", "Stifinner", "Stifinder", "Слідопит"],
     "Navigator": ["Navigator", "Navigateur", "Navigator", "Штурман", "领航员", "Navegante", "航海士", "Suunnistaja", "항해사", "Kaptan", "ناوبر", "Navigatore", "Navegador", "領航員", "Jurumudi", "الملاح", "ผู้นำทาง", "Navigator", "Nawigator", "Navigatör", "Navigatør", "Navigatør", "Штурман"],
     "Master": ["Master", "Maître", "Meister", "Мастер", "大师", "Maestro", "達人", "Mestari", "달인", "Usta", "استاد", "Maestro", "Mestre", "大師", "Pakar", "الخبير", "ปรมาจารย์", "Meester", "Mistrz", "Mästare", "Mester", "Mester", "Майстер"],
     "Legend": ["Legend", "Légende", "Legende", "Легенда", "传奇", "Leyenda", "伝説", "Legenda", "전설", "Efsane", "اسطوره", "Leggenda", "Lenda", "傳奇", "Lagenda", "الأسطورة", "ตำนาน", "Legende", "Legenda", "Legend", "Legende", "Legende", "Легенда"],

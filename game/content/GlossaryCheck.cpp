@@ -28,6 +28,7 @@ struct PackText
     std::string pack;
     std::string key;
     icu::UnicodeString folded; // lower-cased, markup and variables blanked out
+    std::string text;
 };
 
 // How a language's word for one thing is written: the stems that count as the word, the stems that must
@@ -121,7 +122,8 @@ ReadPacks(ContentReport& _report, const std::filesystem::path& _directory, const
         for (const auto& entry : entries["fields"].value("serializedTranslations", nlohmann::json::array()))
             if (entry.is_object() && entry.value("translationId", "") != "")
                 texts[language].push_back({pack, entry.value("translationId", ""),
-                                           Fold(Readable(entry.value("translationText", "")), locale)});
+                                           Fold(Readable(entry.value("translationText", "")), locale),
+                                           entry.value("translationText", "")});
         if (!_languages.contains(language) && unknown.insert(language).second)
             Problem(_report, pack, "", "the glossary has no words for the language " + language);
     }
@@ -180,6 +182,27 @@ void Collisions(ContentReport& _report, const std::string& _language,
                                 "the word for " + thing + ", \"" + term.word + "\", holds the word for " +
                                     other + ", \"" + otherTerm.word + "\"");
         }
+}
+
+// Names a player tells apart (a character and a rank) are never the same word in one language.
+void DistinctNames(ContentReport& _report, const std::string& _language, const nlohmann::json& _prefixes,
+                   const std::vector<PackText>& _texts)
+{
+    std::map<icu::UnicodeString, const PackText*> named;
+    for (const PackText& text : _texts)
+    {
+        const bool counted =
+            std::any_of(_prefixes.begin(), _prefixes.end(),
+                        [&](const nlohmann::json& _prefix) {
+                            return _prefix.is_string() && text.key.rfind(_prefix.get<std::string>(), 0) == 0;
+                        });
+        if (!counted || text.folded.isEmpty())
+            continue;
+        const auto [first, added] = named.emplace(text.folded, &text);
+        if (!added)
+            Problem(_report, text.pack, text.key,
+                    _language + " gives the name \"" + text.text + "\" to " + first->second->key + " too");
+    }
 }
 
 void CheckLanguage(ContentReport& _report, const std::string& _language, const nlohmann::json& _entry,
@@ -258,7 +281,11 @@ void GlossaryCheck::Run(ContentReport& _report)
         if (!entry.is_object())
             Problem(_report, GLOSSARY_FILE, language, "is not an object of words");
         else
+        {
             CheckLanguage(_report, language, entry, glossary["things"], found->second);
+            DistinctNames(_report, language, glossary.value("distinct", nlohmann::json::array()),
+                          found->second);
+        }
     }
     _report.assetsByKind["glossary languages"] = static_cast<int>(texts.size());
 }

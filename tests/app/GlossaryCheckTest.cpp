@@ -21,7 +21,8 @@ void Replace(const std::filesystem::path& _file, const std::string& _from, const
 } // namespace
 
 // A rival word for a thing, a text that names a thing without its word, a glossary word that holds another
-// thing's word and a digit of another system are each refused with the pack, the key and the words.
+// thing's word, a digit of another system and a character named as a rank are each refused with the pack,
+// the key and the words.
 TEST(GlossaryCheck, RefusesAPackThatCallsTheGamesThingsByOtherWords)
 {
     const ZtTest::TempDir copy;
@@ -31,6 +32,7 @@ TEST(GlossaryCheck, RefusesAPackThatCallsTheGamesThingsByOtherWords)
     Replace(packs / "JA-Results_TranslationPack.json", "\"このレベルのギミック\"",
             "\"このレベルの特別ルール\"");
     Replace(packs / "FA-Services_TranslationPack.json", "\"500 الماس", "\"۵۰۰ الماس");
+    Replace(packs / "DE-Content_TranslationPack.json", "\"Späher\"", "\"Pfadfinder\"");
     const std::filesystem::path glossaryFile = copy.Path() / "tools" / "glossary.json";
     nlohmann::json glossary = nlohmann::json::parse(ZtTest::ReadFile(glossaryFile));
     glossary["languages"]["ZH"]["twist"] = {{"word", "特殊规则"}, {"forms", {"特殊规则"}}};
@@ -57,6 +59,9 @@ TEST(GlossaryCheck, RefusesAPackThatCallsTheGamesThingsByOtherWords)
                  "FA-Services_TranslationPack: achievement.Diamonds_500.description: FA writes the digit "
                  "۵, its numbers are written in latin digits\n"),
              std::string("NO-Collections_TranslationPack: the glossary has no words for the language NO\n"),
+             std::string(
+                 "DE-Content_TranslationPack: ranks.Pathfinder.title: DE gives the name \"Pfadfinder\" to "
+                 "collections.collection.Character.CharacterScout too\n"),
          })
         EXPECT_NE(result.out.find(line), std::string::npos) << line << "\nin\n" << result.out;
     EXPECT_NE(result.out.find("glossary languages 23"), std::string::npos) << result.out;
