@@ -116,7 +116,7 @@ add("popup.adsConsent.button.no",
     "لا، شكرًا", "ไม่ล่ะ ขอบคุณ", "Nee, bedankt", "Nie, dziękuję", "Nej tack", "Nei takk", "Nej tak", "Ні, дякую")
 add("popup.adsConsent.button.moreInfo",
     "More info", "En savoir plus", "Mehr erfahren", "Подробнее", "了解详情", "Más información", "詳細", "Lisätietoja",
-    "자세히", "Daha fazla bilgi", "اطلاعات بیشتر", "Più informazioni", "Saiba mais", "了解詳情", "Maklumat lanjut",
+    "자세히", "Daha fazla bilgi", "اطلاعات بیشتر", "Maggiori informazioni", "Saiba mais", "了解詳情", "Maklumat lanjut",
     "مزيد من المعلومات", "ข้อมูลเพิ่มเติม", "Meer info", "Więcej informacji", "Mer info", "Mer info", "Mere info",
     "Докладніше")
 
@@ -155,11 +155,11 @@ add("settings.item.lowPowerMode.name",
     "Strømsparetilstand", "Режим енергозбереження")
 add("settings.item.lowPowerMode.on",
     "On now", "Activé", "Gerade an", "Сейчас включён", "已开启", "Activado ahora", "現在オン", "Nyt päällä", "현재 켜짐",
-    "Şu an açık", "اکنون روشن", "Attiva ora", "Ativado agora", "已開啟", "Dihidupkan sekarang", "مفعّل الآن", "เปิดอยู่",
+    "Şu an açık", "اکنون روشن", "Attivata ora", "Ativado agora", "已開啟", "Dihidupkan sekarang", "مفعّل الآن", "เปิดอยู่",
     "Nu aan", "Teraz włączony", "På nu", "På nå", "Tændt nu", "Зараз увімкнено")
 add("settings.item.lowPowerMode.off",
     "Off now", "Désactivé", "Gerade aus", "Сейчас выключен", "已关闭", "Desactivado ahora", "現在オフ", "Nyt pois",
-    "현재 꺼짐", "Şu an kapalı", "اکنون خاموش", "Disattiva ora", "Desativado agora", "已關閉", "Dimatikan sekarang",
+    "현재 꺼짐", "Şu an kapalı", "اکنون خاموش", "Disattivata ora", "Desativado agora", "已關閉", "Dimatikan sekarang",
     "معطّل الآن", "ปิดอยู่", "Nu uit", "Teraz wyłączony", "Av nu", "Av nå", "Slukket nu", "Зараз вимкнено")
 add("settings.item.language.name",
     "Language", "Langue", "Sprache", "Язык", "语言", "Idioma", "言語", "Kieli", "언어", "Dil", "زبان", "Lingua", "Idioma",
