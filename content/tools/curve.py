@@ -1,9 +1,11 @@
 # The classic track's curve, designed level by level. make_content.py turns each row into a level record;
 # `zintar2-tool content --check` holds the rooms those records generate to the curve's rules: a world's
-# concept in at least half of the rooms of its first three levels and a third of the later ones, no rule in
-# more than a tenth of a level's rooms (or one and a half times its fair part where a concept has few rules),
-# waits in at most a quarter, a world's first level shorter than the last one before it, levels growing
-# harder with easier ones to breathe, and a first star that a player reading each room in 0.6 s earns.
+# concept in at least half of the rooms of its first three levels and 40 % of the later ones (half of every
+# level for the worlds of CONCEPT_SHARE_FLOORS), no rule in more than a tenth of a level's rooms (or one and
+# a half times its fair part where a concept has few rules), waits in at most a quarter (besides the
+# impossible world's own rooms, which are its waits), a world's first level shorter than the last one before
+# it, levels growing harder with easier ones to breathe, and a first star that a player reading each room in
+# 0.6 s earns.
 #
 # A row: (rooms, (first, second, third star), difficulty, concept share, (easy, normal, hard)).
 # - difficulty: what the level counts as for the daily levels and the time-attack clock.
@@ -53,19 +55,21 @@ CURVE = {
         (25, (10, 18, 25), "Normal", 0.48, (0.44, 0.21, 0.35)),
         (26, (10, 19, 26), "Normal", 0.46, (0.42, 0.22, 0.36)),
         (24, (12, 17, 24), "Normal", 0.50, (0.46, 0.20, 0.34)),
-        (28, (11, 20, 28), "Hard",   0.46, (0.42, 0.22, 0.36)),
+        (28, (11, 20, 28), "Hard",   0.46, (0.40, 0.24, 0.36)),
         (29, (11, 21, 29), "Hard",   0.46, (0.40, 0.22, 0.38)),
     ],
     "WorldImpossible": [
-        (22, (10, 16, 22), "Easy",   0.04, (1.0, 0.0, 0.0)),
-        (24, (11, 17, 24), "Easy",   0.14, (0.8, 0.2, 0.0)),
-        (26, (11, 19, 26), "Normal", 0.14, (0.5, 0.5, 0.0)),
-        (25, (12, 18, 25), "Easy",   0.14, (0.7, 0.3, 0.0)),
-        (28, (12, 20, 28), "Normal", 0.14, (0.3, 0.5, 0.2)),
-        (29, (12, 21, 29), "Normal", 0.14, (0.2, 0.5, 0.3)),
-        (27, (13, 19, 27), "Normal", 0.14, (0.4, 0.5, 0.1)),
-        (31, (12, 22, 31), "Hard",   0.14, (0.1, 0.4, 0.5)),
-        (32, (12, 23, 32), "Hard",   0.14, (0.0, 0.4, 0.6)),
+        # The easy impossible rooms are written in four rules: from the first level on, the normal ones
+        # share the world's rooms with them, so that none of the eight crowds a level.
+        (22, (10, 16, 22), "Easy",   0.66, (0.5, 0.5, 0.0)),
+        (24, (11, 17, 24), "Easy",   0.66, (0.45, 0.55, 0.0)),
+        (26, (11, 19, 26), "Normal", 0.66, (0.4, 0.5, 0.1)),
+        (25, (12, 18, 25), "Easy",   0.66, (0.5, 0.45, 0.05)),
+        (28, (12, 20, 28), "Normal", 0.66, (0.3, 0.5, 0.2)),
+        (29, (12, 21, 29), "Normal", 0.66, (0.2, 0.5, 0.3)),
+        (27, (13, 19, 27), "Normal", 0.66, (0.35, 0.5, 0.15)),
+        (31, (12, 22, 31), "Hard",   0.66, (0.1, 0.4, 0.5)),
+        (32, (12, 23, 32), "Hard",   0.66, (0.05, 0.45, 0.5)),
     ],
     "WorldInk": [
         (25, (11, 18, 25), "Easy",   0.75, (1.0, 0.0, 0.0)),
@@ -146,6 +150,24 @@ CURVE = {
     ],
 }
 
+# The first world has only the four direction words to teach, so its steps are what it asks of them: one
+# axis, then the other, then all four, and from the fourth level on a timer that speeds up every few rooms
+# (down to half the room's time), sooner in the harder levels.
+LEVEL_SEQUENCES_ONLY = {
+    "WorldBasics-1": {"Directions.Up": 0.5, "Directions.Down": 0.5},
+    # Left and right come in, up and down still among them.
+    "WorldBasics-2": {"Directions.Left": 0.32, "Directions.Right": 0.32, "Directions.Up": 0.18,
+                      "Directions.Down": 0.18},
+}
+LEVEL_TWISTS = {
+    "WorldBasics-4": {"accelerating": {"acceleratingRoomInterval": 10}},
+    "WorldBasics-5": {"accelerating": {"acceleratingRoomInterval": 8}},
+    "WorldBasics-6": {"accelerating": {"acceleratingRoomInterval": 6}},
+    "WorldBasics-7": {"accelerating": {"acceleratingRoomInterval": 7}},
+    "WorldBasics-8": {"accelerating": {"acceleratingRoomInterval": 5}},
+    "WorldBasics-9": {"accelerating": {"acceleratingRoomInterval": 4}},
+}
+
 # How the review share is spread over the concepts already taught: the last world's concept, the ones
 # before it, and the plain directions of the first world.
 REVIEW_WEIGHTS = {"previous": 1.5, "older": 1.0, "directions": 0.5}
@@ -175,10 +197,17 @@ SEQUENCE_WEIGHTS = {
 # Where too few of a concept's rooms show it, its share is raised until they reach these shares of the
 # level (a little over what the check asks), up to MAX_CONCEPT_SHARE of the level.
 TARGET_EARLY_CONCEPT_SHARE = 0.56
-TARGET_CONCEPT_SHARE = 0.40
+TARGET_CONCEPT_SHARE = 0.48
 MAX_CONCEPT_SHARE = 0.85
+# Worlds whose concept must show in at least this share of every level's rooms: not, which a plain
+# direction would otherwise outnumber, and the impossible rooms, which are otherwise few among the reviews.
+# The world records carry the floor for the check; the tables aim a little over it.
+CONCEPT_SHARE_FLOORS = {"not": 0.5, "impossible": 0.5}
+CONCEPT_SHARE_MARGIN = 0.08
 # Concepts whose share and sequences stay as designed: every room of the impossible world's own sequences is
 # a wait, half of those of nothing, and their designed shares keep the waits in bounds.
 CONCEPT_SHARE_AS_DESIGNED = {"impossible", "nothing"}
+# Concepts whose rooms are all waits: waiting is what they teach.
+WAITING_CONCEPTS = {"impossible"}
 # Sequences made of waits are drawn less until the waits of a level stay under this share.
 TARGET_WAIT_SHARE = 0.2

@@ -147,6 +147,8 @@ def balanced_rooms(table, concept, taught, share, tiers, early):
     """The designed level, with the sequences made of waits drawn less until waits stay within the curve's
     bound, and the concept's share raised where too few of its rooms show it."""
     target = curve.TARGET_EARLY_CONCEPT_SHARE if early else curve.TARGET_CONCEPT_SHARE
+    if concept in curve.CONCEPT_SHARE_FLOORS:
+        target = max(target, curve.CONCEPT_SHARE_FLOORS[concept] + curve.CONCEPT_SHARE_MARGIN)
     for step in range(11):
         damping = step / 10.0
         designed = share
@@ -157,7 +159,9 @@ def balanced_rooms(table, concept, taught, share, tiers, early):
                     designed >= curve.MAX_CONCEPT_SHARE:
                 break
             designed = min(curve.MAX_CONCEPT_SHARE, designed + 0.05)
-        waits = sum(r * p["waits"] for r, p in rooms.values())
+        # The impossible world's own rooms are its lesson, not waits to keep few.
+        waits = sum(r * p["waits"] for r, p in rooms.values()
+                    if not (concept in curve.WAITING_CONCEPTS and p["concept"] == concept))
         if waits <= curve.TARGET_WAIT_SHARE:
             break
     return rooms
@@ -173,10 +177,16 @@ def classic_levels(providers, groups):
             room_count, thresholds, difficulty_name, share, tiers = row
             game_id = "%s-%d" % (world_id, level_number)
             rooms = balanced_rooms(table, concept, taught, share, tiers, level_number <= 3)
+            only = curve.LEVEL_SEQUENCES_ONLY.get(game_id)
+            if only:
+                rooms = {sequence_id: (room_share, None) for sequence_id, room_share in only.items()}
             # A sequence of several rooms is drawn less often, so that the draws give these shares of rooms.
-            mix = [{"sequenceId": sequence_id, "weight": round(room_share / max(p["length"], 1), 6)}
+            mix = [{"sequenceId": sequence_id, "weight": round(room_share / max(p["length"] if p else 1, 1), 6)}
                    for sequence_id, (room_share, p) in rooms.items() if room_share > 0]
             start = [mix_id(concept, 0)] * 2 if level_number == 1 and mix_id(concept, 0) in groups else []
+            if only and start:
+                start = list(only)[:2]
+            twists = curve.LEVEL_TWISTS.get(game_id, {})
             position = game_ids.index((world_id, level_number))
             unlocks = ["%s-%d" % game_ids[position + 1]] if position + 1 < len(game_ids) else []
             unlocks += [level for level, unlocker in tracks.UNLOCKED_BY.items() if unlocker == game_id]
@@ -190,6 +200,10 @@ def classic_levels(providers, groups):
                 "randomSequencesWeight": 1.0, "levelSequencesWeight": 0.0,
                 "unlockedAtStart": position == 0, "unlockedLevelGameIds": unlocks,
             })
+            if twists:
+                fields["modifiers"] = list(twists)
+                fields["overriddenModifierParameters"] = dictionary(
+                    {"%s/%s" % (m, name): value for m, parameters in twists.items() for name, value in parameters.items()})
             if game_id in worlds.DOUBLE_TAP_LEVELS:
                 fields["ShowDoubleTapTutorial"] = True
             levels.append(record("LevelDefinition", game_id, fields))
@@ -222,25 +236,41 @@ def modifier_records():
     return [database("LevelModifierDatabase", "_level_modifiers", [r["name"] for r in records])] + records
 
 
-def taught_mix(groups, world_count, lead_weight=1.0):
-    """Every concept of the first world_count classic worlds, the latest ones weighing most."""
-    mix = []
+def taught_mix(groups, providers, world_count, lead_weight=1.0, focus=()):
+    """Every concept of the first world_count classic worlds, the latest ones (or those in focus) weighing
+    most; the groups made of waits are drawn less until the waits stay within the curve's bound."""
+    waits_of = {p["id"]: p["waits"] for p in providers}
+    entries = []
     for index, (_, concept) in enumerate(worlds.CLASSIC_WORLDS[:world_count]):
-        weight = lead_weight if index >= world_count - 2 else 1.0
+        if focus:
+            weight = tracks.FOCUS_WEIGHT if concept in focus else 1.0
+        else:
+            weight = lead_weight if index >= world_count - 2 else 1.0
         for difficulty in range(3):
-            if mix_id(concept, difficulty) in groups:
-                mix.append({"sequenceId": mix_id(concept, difficulty), "weight": weight})
-    return mix
+            group = mix_id(concept, difficulty)
+            if group in groups:
+                members = groups[group]
+                waits = sum(waits_of.get(m, 0.0) for m in members) / max(len(members), 1)
+                entries.append((group, weight, waits))
+    for step in range(11):
+        damping = step / 10.0
+        mix = [{"sequenceId": group, "weight": round(weight * (1.0 - damping * waits), 6)}
+               for group, weight, waits in entries]
+        total = sum(entry["weight"] for entry in mix) or 1.0
+        share = sum(entry["weight"] * waits for entry, (_, _, waits) in zip(mix, entries)) / total
+        if share <= curve.TARGET_WAIT_SHARE:
+            break
+    return [entry for entry in mix if entry["weight"] > 0]
 
 
-def other_levels(groups):
+def other_levels(groups, providers):
     levels = []
     for world_id, track_id, rows in tracks.OTHER_WORLDS:
         game_ids = [tracks.LEVEL_GAME_IDS.get((world_id, n), "%s-%d" % (world_id, n))
                     for n in range(1, len(rows) + 1)]
-        for level_number, (modifiers, taught, room_count, difficulty) in enumerate(rows, start=1):
+        for level_number, (modifiers, taught, room_count, difficulty, *focus) in enumerate(rows, start=1):
             game_id = game_ids[level_number - 1]
-            mix = taught_mix(groups, taught, 2.0)
+            mix = taught_mix(groups, providers, taught, 2.0, focus[0] if focus else ())
             if "omniRule" in modifiers:
                 # One rule held over several rooms: the run draws the rules made for it.
                 mix = [{"sequenceId": mix_id("oneRule", d), "weight": 3.0} for d in range(3)] + \
@@ -350,7 +380,10 @@ def presentation_records():
     for world_id, track_id, order, concept in world_rows():
         # A classic world names the concept its lesson teaches, so that the check can hold the lesson's
         # words to the cube's.
-        fields = link_tags(world_id, ["track=" + track_id, "type=world"] + (["concept=" + concept] if concept else []))
+        concept_tags = ["concept=" + concept] if concept else []
+        if concept in curve.CONCEPT_SHARE_FLOORS:
+            concept_tags.append("minConceptShare=%g" % curve.CONCEPT_SHARE_FLOORS[concept])
+        fields = link_tags(world_id, ["track=" + track_id, "type=world"] + concept_tags)
         fields.update({"orderInTrack": order, "levelsSpacing": [2, 0, 0], "hasConceptTutorial": concept is not None,
                        "ThemeId": looks.THEME_OF_WORLD.get(world_id, "Theme" + world_id)})
         world_records.append(record("WorldDefinition", world_id, fields))
@@ -473,7 +506,7 @@ def main():
     write("Definitions/Sequences.json", sequences)
     levels = classic_levels(providers, groups)
     write("Definitions/ClassicLevels.json", levels)
-    others = other_levels(groups) + recurrent_levels() + [tutorial_level()]
+    others = other_levels(groups, providers) + recurrent_levels() + [tutorial_level()]
     write("Definitions/OtherLevels.json", others)
     write("Definitions/Levels.json",
           [database("LevelDatabase", "_levels", [r["name"] for r in levels + others])])

@@ -23,7 +23,8 @@ MODIFIERS = [
 HARDENING_SECTIONS = [(6, "WorldBasics-5"), (6, "WorldNot-5"), (8, "WorldColors-5"), (8, "WorldNothing-5"),
                       (10, "WorldLogic-5"), (12, "WorldLiar-8")]
 
-# World id, track id, levels: (modifiers {id: {parameter: value}}, classic worlds taught, room count, difficulty)
+# World id, track id, levels: (modifiers {id: {parameter: value}}, classic worlds taught, room count, difficulty[,
+# concepts in front])
 OTHER_WORLDS = [
     ("WorldRush", "ChallengeTrack", [
         ({"accelerating": {"acceleratingRoomInterval": 6}}, 3, 20, 0),
@@ -48,12 +49,27 @@ OTHER_WORLDS = [
         ({"survival": {"acceleratingRoomInterval": 6}}, 9, 50, 2),
         ({"endless": {}, "accelerating": {"acceleratingRoomInterval": 6}}, 12, 30, 2),
     ]),
+    # Every extra level is its own: after the whole vocabulary, each puts a family of the classic concepts
+    # in front (the fifth entry), or a twist, and the track ends on all of them against a speeding timer.
     ("WorldExtra", "ExtraTrack", [
-        ({}, 12, 30, 1), ({"colorblind": {}, "reverseControl": {}}, 12, 32, 1), ({}, 12, 34, 1),
-        ({"superMarathon": {"roomCountFactor": 3}}, 12, 24, 2), ({"endless": {}}, 12, 38, 2),
-        ({}, 12, 40, 2), ({}, 12, 42, 2), ({}, 12, 46, 2), ({}, 12, 50, 2),
+        ({}, 12, 30, 1),
+        ({"colorblind": {}, "reverseControl": {}}, 12, 32, 1),
+        # Words against their looks: colours, ink that lies about them, and not.
+        ({}, 12, 34, 1, ("not", "colors", "misleadingInk")),
+        ({"superMarathon": {"roomCountFactor": 3}}, 12, 24, 2),
+        ({"endless": {}}, 12, 38, 2),
+        # Doors: colours, missing doors and rainbow doors.
+        ({}, 12, 40, 2, ("colors", "missingDoors", "rainbowDoors")),
+        # The logic words: and, or, then, across and along, read at a quickening pace.
+        ({"accelerating": {"acceleratingRoomInterval": 10}}, 12, 42, 2, ("andOr", "then", "axisWords")),
+        # Rules that lie, with the controls turned around.
+        ({"reverseControl": {}}, 12, 46, 2, ("lies", "misleadingInk", "not")),
+        # The last: everything, the timer speeding up every eight rooms.
+        ({"accelerating": {"acceleratingRoomInterval": 8}}, 12, 50, 2),
     ]),
 ]
+# How much more a level's concepts in front weigh than the rest of its mix.
+FOCUS_WEIGHT = 4.0
 
 # The tracks beyond the classic one are locked at start. Each opens when the player wins the classic level
 # named here: the challenge once three worlds have taught colours (with the "challenge unlocked"

@@ -41,6 +41,13 @@ add("game.death.wrongDoor",
     "Złe drzwi! Przeczytaj regułę jeszcze raz.", "Fel dörr! Läs regeln igen.", "Feil dør! Les regelen en gang til.",
     "Forkert dør! Læs reglen igen.", "Не ті двері! Прочитай правило ще раз.")
 
+# ---- The name of the stamp the cube sets behind a sentence that lies: the lesson of the lies world teaches
+# it in bold, in the same form. ----
+
+add("game.lieMark.name",
+    "stamp", "tampon", "Stempel", "штамп", "印章", "sello", "スタンプ", "leima", "도장", "damga", "مهر", "timbro",
+    "carimbo", "印章", "cop", "ختم", "ตราประทับ", "stempel", "pieczątka", "stämpel", "stempel", "stempel", "штамп")
+
 
 def main():
     packs.write_packs("Play", TEXTS)

@@ -47,6 +47,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string_view>
@@ -586,8 +587,7 @@ class Pass
                             previousWorldLast->Id() + " has " +
                             std::to_string(previousWorldLast->RoomCount()) + ")");
             previousWorldLast = levels.back();
-            // A concept whose rooms are all waits (an impossible room has no door to take) can fill no more
-            // of a level than waits may.
+            // A concept whose rooms are all waits (an impossible room has no door to take).
             const bool waitingConcept = worldConcept == "impossible";
             // The rules the world writes for each concept, over all its levels.
             std::map<std::string, std::set<std::string>> vocabulary;
@@ -605,21 +605,27 @@ class Pass
                 const CurveRooms& rooms = found->second;
                 const auto percent = [](double _share)
                 { return std::to_string(static_cast<int>(std::lround(_share * 100))) + " %"; };
-                const double needed = waitingConcept
-                                          ? MIN_WAITING_CONCEPT_SHARE
-                                          : (index < 3 ? MIN_EARLY_CONCEPT_SHARE : MIN_CONCEPT_SHARE);
+                const double needed = std::max(index < 3 ? MIN_EARLY_CONCEPT_SHARE : MIN_CONCEPT_SHARE,
+                                               ConceptShareFloor(*world));
                 if (rooms.ConceptShare() < needed)
                     Problem(&level, "its world's concept (" + worldConcept + ") is in " +
                                         percent(rooms.ConceptShare()) + " of its rooms, at least " +
                                         percent(needed) + " wanted");
-                if (rooms.WaitShare() > MAX_WAIT_SHARE)
-                    Problem(&level, "waits are " + percent(rooms.WaitShare()) + " of its rooms, at most " +
+                // Where waiting is the lesson, the rooms that teach it are no waits to keep few.
+                const double waits =
+                    waitingConcept ? rooms.WaitShare() - rooms.ConceptShare() : rooms.WaitShare();
+                if (waits > MAX_WAIT_SHARE)
+                    Problem(&level, std::string(waitingConcept ? "waits besides its own rooms" : "waits") +
+                                        " are " + percent(waits) + " of its rooms, at most " +
                                         percent(MAX_WAIT_SHARE) + " wanted");
                 const auto [rule, share] = rooms.CommonestRule();
                 // A concept written in fewer rules than it has rooms to fill (the four directions, the four
                 // rules of nothing) shares them fairly: no rule above one and a half times its fair part of
-                // the rooms of its concept, among the rules the whole world writes for that concept.
-                const std::string ruleConcept = rooms.ruleConcept.at(rule);
+                // the rooms of its concept, among the rules the whole world writes for that concept. (A level
+                // whose mix holds only its opening sequences draws no rule of its own.)
+                const auto drawnConcept = rooms.ruleConcept.find(rule);
+                const std::string ruleConcept =
+                    drawnConcept != rooms.ruleConcept.end() ? drawnConcept->second : std::string();
                 const double fair =
                     rooms.ConceptRoomsShare(ruleConcept) /
                     static_cast<double>(std::max<std::size_t>(vocabulary[ruleConcept].size(), 1));
@@ -636,6 +642,23 @@ class Pass
             }
             Rise(*world, difficulties);
         }
+    }
+
+    // The share of every level's rooms that a world asks of its concept beyond the curve's own (its tag
+    // "minConceptShare"), where the concept would otherwise hide among the reviews.
+    double ConceptShareFloor(const Definitions::WorldDefinition& _world)
+    {
+        const auto tag = _world.GetTagValue("minConceptShare");
+        if (!tag)
+            return 0.0;
+        char* end = nullptr;
+        const double share = std::strtod(tag->c_str(), &end);
+        if (end == tag->c_str() || *end != '\0' || !(share >= 0.0 && share <= 1.0))
+        {
+            Problem(&_world, "minConceptShare " + *tag + " is no share between 0 and 1");
+            return 0.0;
+        }
+        return share;
     }
 
     // Within a world, levels grow harder, with easier levels to breathe between the steps.
@@ -828,6 +851,8 @@ class Pass
                             sequence != nullptr ? static_cast<int>(sequence->GetDifficulty()) : 0, !*opening);
             };
         }
+        else if (!visitor)
+            visitor = TwistedRoomsVisitor(_level, _label);
         for (int seed = 0; seed < seedCount; ++seed)
         {
             Engine::LogCapture capture;
@@ -841,6 +866,74 @@ class Pass
                 return;
             }
         }
+    }
+
+    // The authored levels of the challenge and extra tracks have their rooms counted for their waits.
+    LevelRun::RoomVisitor TwistedRoomsVisitor(const LevelDefinition& _level, const std::string& _label)
+    {
+        const Definitions::WorldDefinition* world =
+            _label.empty() && _level.GetTagValue("world") ? _level.World() : nullptr;
+        const Definitions::TrackDefinition* track = world != nullptr ? world->Track() : nullptr;
+        if (track == nullptr || (track->GameId() != "ChallengeTrack" && track->GameId() != "ExtraTrack"))
+            return {};
+        CurveRooms& counted = twistedRooms[&_level];
+        return [&counted](const Levels::Generation::RoomDescription& _room, const std::string&, float)
+        { counted.Add(_room, "", 0); };
+    }
+
+    // The challenge and extra tracks: twists make a level hard, waits do not, so they keep to the classic
+    // curve's share of waits. In every world each level is a step of its own: none plays as another one
+    // does with only another length.
+    void TwistedTracks()
+    {
+        if (seedCount >= MIN_CURVE_SEEDS)
+            for (const auto& [level, rooms] : twistedRooms)
+                if (rooms.rooms > 0 && rooms.WaitShare() > MAX_WAIT_SHARE)
+                    Problem(level, "waits are " + std::to_string(std::lround(rooms.WaitShare() * 100)) +
+                                       " % of its rooms, at most " +
+                                       std::to_string(std::lround(MAX_WAIT_SHARE * 100)) + " % wanted");
+        const auto* worlds = GameConfig::GetDatabase<Definitions::WorldDatabase>(DatabaseIds::WORLDS);
+        if (worlds == nullptr)
+            return;
+        for (const auto& [id, world] : *worlds)
+        {
+            if (world == nullptr)
+                continue;
+            const auto& levels = world->LevelDefinitions();
+            for (std::size_t i = 0; i < levels.size(); ++i)
+                for (std::size_t j = 0; j < i; ++j)
+                    if (PlaysAlike(*levels[i], *levels[j]))
+                    {
+                        Problem(levels[i], "plays as " + levels[j]->Id() +
+                                               " does, the same twists and rooms, only in another length: "
+                                               "a step no player feels");
+                        break;
+                    }
+        }
+    }
+
+    static bool PlaysAlike(const LevelDefinition& _first, const LevelDefinition& _second)
+    {
+        const auto mix = [](const LevelDefinition& _level)
+        {
+            std::map<std::string, float> weights;
+            for (const auto& entry : _level.AllSequences())
+                weights[entry.sequenceId] += entry.weight;
+            return weights;
+        };
+        std::vector<std::string> firstTwists = _first.modifiers;
+        std::vector<std::string> secondTwists = _second.modifiers;
+        std::sort(firstTwists.begin(), firstTwists.end());
+        std::sort(secondTwists.begin(), secondTwists.end());
+        const auto& firstParameters = _first.overriddenModifierParameters;
+        const auto& secondParameters = _second.overriddenModifierParameters;
+        bool sameParameters = firstParameters.Count() == secondParameters.Count();
+        for (const std::string& key : firstParameters.Keys())
+            sameParameters = sameParameters && secondParameters.Find(key) != nullptr &&
+                             *secondParameters.Find(key) == *firstParameters.Find(key);
+        // The difficulty a level counts as is no step: only its twists and rooms are played.
+        return firstTwists == secondTwists && sameParameters &&
+               _first.StartSequences() == _second.StartSequences() && mix(_first) == mix(_second);
     }
 
     // A lesson's bold words are the words the player will meet on the cube, written exactly as the cube
@@ -864,7 +957,7 @@ class Pass
         };
         std::map<std::string, Levels::Generation::Token> cubeWords;
         for (const Levels::Generation::Token token : Levels::Generation::TokenExtensions::AllTokens())
-            if (const auto word = raw(Levels::Generation::TokenExtensions::ExI18nKey(token)))
+            if (const auto word = raw(CubeWordKey(token)))
                 cubeWords.emplace(folded(*word), token);
         const std::string languageName = I18nNs::LanguageExtensions::ExToString(_language);
         const auto checkBold = [&](const GenericDefinition* _definition, const std::string& _key,
@@ -890,11 +983,9 @@ class Pass
             }
             for (const Levels::Generation::Token token : _required)
                 if (taught.count(token) == 0)
-                    Problem(_definition,
-                            languageName + " " + (_definition != nullptr ? "lesson" : _key) +
-                                " does not teach the cube's word \"" +
-                                raw(Levels::Generation::TokenExtensions::ExI18nKey(token)).value_or("?") +
-                                "\" in bold");
+                    Problem(_definition, languageName + " " + (_definition != nullptr ? "lesson" : _key) +
+                                             " does not teach the cube's word \"" +
+                                             raw(CubeWordKey(token)).value_or("?") + "\" in bold");
         };
         // The very first room asks for a swipe up.
         checkBold(nullptr, "game.firstRoom.text", {Levels::Generation::Token::up});
@@ -907,10 +998,22 @@ class Pass
                           ConceptWords(world->GetTagValue("concept").value_or("")));
     }
 
-    // The rule words that a world teaching this concept introduces.
+    // The key of what the cube shows for a token: its word, or for a lie (which no word shows) the name of
+    // the stamp set behind the sentence.
+    static std::string CubeWordKey(Levels::Generation::Token _token)
+    {
+        return _token == Levels::Generation::Token::lie
+                   ? std::string(LIE_MARK_NAME_KEY)
+                   : Levels::Generation::TokenExtensions::ExI18nKey(_token);
+    }
+    static constexpr const char* LIE_MARK_NAME_KEY = "game.lieMark.name";
+
+    // The rule words that a world teaching this concept introduces; a lie is taught by its stamp.
     static std::vector<Levels::Generation::Token> ConceptWords(const std::string& _concept)
     {
         using Levels::Generation::Token;
+        if (_concept == "lies")
+            return {Token::lie};
         if (_concept == "not")
             return {Token::not_};
         if (_concept == "nothing")
@@ -926,6 +1029,7 @@ class Pass
 
     void Translations()
     {
+        translationKeys.push_back({nullptr, LIE_MARK_NAME_KEY});
         Settings::GameLanguageProvider provider;
         const auto descriptors = provider.ShippedPackDefinitions();
         for (const I18nNs::Language language : I18nNs::LanguageExtensions::GetRealLanguageValues())
@@ -993,13 +1097,13 @@ class Pass
     // The classic curve.
     static constexpr int MIN_CURVE_SEEDS = 30;
     static constexpr double MIN_EARLY_CONCEPT_SHARE = 0.5; // a world's first three levels
-    static constexpr double MIN_CONCEPT_SHARE = 1.0 / 3.0;
-    static constexpr double MIN_WAITING_CONCEPT_SHARE = 0.1;
+    static constexpr double MIN_CONCEPT_SHARE = 0.4;
     static constexpr double MAX_WAIT_SHARE = 0.25;
     static constexpr double MAX_RULE_SHARE = 0.10;
     // Ten more rooms weigh as much as one step of sequence difficulty.
     static constexpr double ROOMS_PER_DIFFICULTY_STEP = 10.0;
     std::map<const LevelDefinition*, CurveRooms> curve;
+    std::map<const LevelDefinition*, CurveRooms> twistedRooms; // challenge and extra levels
     std::unique_ptr<FairPlay> fairPlay;
     std::set<std::string> unlockedGameIds;
     std::vector<std::pair<const GenericDefinition*, std::string>> translationKeys;
@@ -1026,6 +1130,7 @@ ContentReport ContentChecker::Run(const std::optional<std::filesystem::path>& _c
     pass.Levels();
     pass.Unlocks();
     pass.Curve();
+    pass.TwistedTracks();
     pass.Modifiers();
     pass.Translations();
     GlossaryCheck::Run(report);

@@ -129,15 +129,18 @@ TEST(ContentTool, HoldsEveryLessonsBoldWordsToTheWordsOnTheCube)
     edit("JA-Content_TranslationPack.json", "<b>以外</b>", "<b>ではない</b>");
     edit("EN-Content_TranslationPack.json", "<b>Then</b>", "Then");
     edit("EN-Main_TranslationPack.json", "<b>up</b>", "<b>upward</b>");
+    edit("DE-Content_TranslationPack.json", "<b>Stempel</b>", "Stempel");
     const auto result = RunTool({"content", "--check", "--seeds", "0", "--content", copy.Path().string()});
     EXPECT_EQ(result.exitCode, 1);
     for (const std::string& line :
          {std::string("WorldNot: JA lesson teaches \"ではない\", which no rule on the cube writes\n"),
           std::string("WorldNot: JA lesson does not teach the cube's word \"以外\" in bold\n"),
           std::string("WorldThen: EN lesson does not teach the cube's word \"then\" in bold\n"),
-          std::string("EN game.firstRoom.text teaches \"upward\", which no rule on the cube writes\n")})
+          std::string("EN game.firstRoom.text teaches \"upward\", which no rule on the cube writes\n"),
+          // A lie shows on the cube as a stamp, never as a word: its lesson names the stamp.
+          std::string("WorldLiar: DE lesson does not teach the cube's word \"Stempel\" in bold\n")})
         EXPECT_NE(result.out.find(line), std::string::npos) << line << "\nin\n" << result.out;
-    EXPECT_NE(result.out.find("content: 5 problems;"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("content: 6 problems;"), std::string::npos) << result.out;
 }
 
 // The classic curve is held to what its rooms show: a level made of one rule, a level of waits and a world
@@ -148,6 +151,10 @@ TEST(ContentTool, HoldsTheClassicCurveToTheRoomsItsLevelsGenerate)
     std::filesystem::copy(ZtTest::ContentDir(), copy.Path(), std::filesystem::copy_options::recursive);
     const std::filesystem::path file = copy.Path() / "resources" / "Definitions" / "ClassicLevels.json";
     nlohmann::json records = nlohmann::json::parse(ZtTest::ReadFile(file));
+    nlohmann::json third;
+    for (const nlohmann::json& record : records)
+        if (record["name"] == "WorldBasics-3")
+            third = record["fields"];
     for (nlohmann::json& record : records)
     {
         nlohmann::json& fields = record["fields"];
@@ -160,6 +167,20 @@ TEST(ContentTool, HoldsTheClassicCurveToTheRoomsItsLevelsGenerate)
             only("Nothing.Nothing_");
         else if (record["name"] == "WorldColors-1")
             fields["roomCount"] = 40;
+        else if (record["name"] == "WorldImpossible-5")
+            only("Directions.Up");
+        else if (record["name"] == "WorldImpossible-6")
+            only("Nothing.Nothing_");
+        else if (record["name"] == "WorldLogic-6")
+            only("Mix.colors.Normal");
+        else if (record["name"] == "WorldBasics-4")
+            for (const char* twin : {"randomSequences", "modifiers", "overriddenModifierParameters"})
+            {
+                if (third.contains(twin))
+                    fields[twin] = third[twin];
+                else
+                    fields.erase(twin);
+            }
     }
     ZtTest::WriteFile(file, records.dump());
     const auto result = RunTool({"content", "--check", "--seeds", "30", "--content", copy.Path().string()});
@@ -169,7 +190,17 @@ TEST(ContentTool, HoldsTheClassicCurveToTheRoomsItsLevelsGenerate)
           std::string("WorldNothing-5: waits are 100 % of its rooms, at most 25 % wanted\n"),
           std::string(
               "WorldColors-1: a world's first level must be shorter than the last level before it (40 "
-              "rooms, WorldNot-9 has ")})
+              "rooms, WorldNot-9 has "),
+          // The impossible world asks half of every level, every world 40 % of its later levels; the
+          // impossible rooms are no waits to count against it, other waits are.
+          std::string("WorldImpossible-5: its world's concept (impossible) is in 0 % of its rooms, at least "
+                      "50 % wanted\n"),
+          std::string("WorldImpossible-6: waits besides its own rooms are 100 % of its rooms, at most 25 %"),
+          std::string(
+              "WorldLogic-6: its world's concept (andOr) is in 0 % of its rooms, at least 40 % wanted\n"),
+          std::string(
+              "WorldBasics-4: plays as WorldBasics-3 does, the same twists and rooms, only in another "
+              "length")})
         EXPECT_NE(result.out.find(line), std::string::npos) << line << "\nin\n" << result.out;
 }
 
@@ -203,6 +234,37 @@ TEST(ContentTool, HoldsAYearOfDailyLevelsToChangingTwistsAndAReachableThirdStar)
           std::string("Daily1: Daily1-20250303: the third star asks ")})
         EXPECT_NE(result.out.find(line), std::string::npos) << line << "\nin\n" << result.out;
     EXPECT_EQ(result.out.find("Weekly1: Weekly1-"), std::string::npos) << result.out;
+}
+
+// The challenge and extra levels keep to the curve's share of waits, and no level of theirs is another
+// one of its world with only another length.
+TEST(ContentTool, HoldsTheChallengeAndExtraLevelsToFewWaitsAndStepsOfTheirOwn)
+{
+    const ZtTest::TempDir copy;
+    std::filesystem::copy(ZtTest::ContentDir(), copy.Path(), std::filesystem::copy_options::recursive);
+    const std::filesystem::path file = copy.Path() / "resources" / "Definitions" / "OtherLevels.json";
+    nlohmann::json records = nlohmann::json::parse(ZtTest::ReadFile(file));
+    const auto find = [&](const char* _name) -> nlohmann::json&
+    {
+        for (nlohmann::json& record : records)
+            if (record["name"] == _name)
+                return record["fields"];
+        throw std::runtime_error(std::string("no record ") + _name);
+    };
+    find("WorldRush-4")["randomSequences"] =
+        nlohmann::json::array({{{"sequenceId", "Mix.impossible.Easy"}, {"weight", 1.0}},
+                               {{"sequenceId", "Mix.directions.Easy"}, {"weight", 0.2}}});
+    for (const char* twin : {"randomSequences", "modifiers", "overriddenModifierParameters"})
+        find("WorldExtra-7")[twin] = find("WorldExtra-6")[twin];
+    ZtTest::WriteFile(file, records.dump());
+    const auto result = RunTool({"content", "--check", "--seeds", "30", "--content", copy.Path().string()});
+    EXPECT_EQ(result.exitCode, 1);
+    for (const std::string& line :
+         {std::string("WorldRush-4: waits are "),
+          std::string("WorldExtra-7: plays as WorldExtra-6 does, the same twists and rooms, only in another "
+                      "length")})
+        EXPECT_NE(result.out.find(line), std::string::npos) << line << "\nin\n" << result.out;
+    EXPECT_EQ(result.out.find("WorldRush-5: waits"), std::string::npos) << result.out;
 }
 
 // Only the classic track's first level is open at start; a level that nothing unlocks is reported.
