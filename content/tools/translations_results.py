@@ -15,7 +15,7 @@ TEXTS = {
     "game.gameover.continue.title": [
         "Keep going?", "On continue ?", "Weitermachen?", "Продолжим?", "继续吗？", "¿Sigues?", "続ける？",
         "Jatketaanko?", "계속할까요?", "Devam edecek misin?", "ادامه می‌دهی؟", "Continui?", "Continuar?", "繼續嗎？",
-        "Teruskan?", "هل تتابع؟", "เล่นต่อไหม?", "Doorgaan?", "Grasz dalej?", "Fortsätta?", "Fortsette?",
+        "Teruskan?", "هل تتابع؟", "เล่นต่อไหม", "Doorgaan?", "Grasz dalej?", "Fortsätta?", "Fortsette?",
         "Fortsætte?", "Продовжимо?"],
     "game.gameover.continue.button": [
         "Continue", "Continuer", "Weiter", "Продолжить", "继续", "Continuar", "続ける", "Jatka", "계속하기",
@@ -280,7 +280,7 @@ TEXTS = {
     "doubleTapTutorial.title": [
         "In a hurry?", "Envie d'aller plus vite ?", "Eilig?", "Торопишься?", "赶时间吗？", "¿Tienes prisa?", "急いでる？", "Onko kiire?",
         "급한가요?", "Acelen mi var?", "عجله داری؟", "Hai fretta?", "Com pressa?", "趕時間嗎？", "Tergesa-gesa?", "مستعجل؟",
-        "รีบอยู่ไหม?", "Haast?", "Spieszysz się?", "Bråttom?", "Har du det travelt?", "Har du travlt?", "Поспішаєш?"],
+        "รีบอยู่ไหม", "Haast?", "Spieszysz się?", "Bråttom?", "Har du det travelt?", "Har du travlt?", "Поспішаєш?"],
     "doubleTapTutorial.description": [
         "When the answer is to wait, double-tap the screen (or press Space) and the rest of the time runs out at once.",
         "Quand il faut attendre, touche deux fois l'écran (ou appuie sur Espace) : le reste du temps s'écoule d'un coup.",
