@@ -139,7 +139,7 @@ TEXTS = {
         "ปลดล็อกแล้ว!", "Ontgrendeld!", "Odblokowano!", "Upplåst!", "Låst opp!", "Låst op!", "Відкрито!"],
     "unlock.description.extra.text": [
         "You opened a new world of the Extra track:", "Tu as ouvert un nouveau monde du parcours Bonus :",
-        "Du hast eine neue Welt der Strecke Extra freigeschaltet:", "Открыт новый мир маршрута «Дополнительно»:",
+        "Du hast eine neue Welt der Strecke Extra freigeschaltet:", "Открыт новый мир маршрута «Бонус»:",
         "你解锁了“额外”路线的新世界：", "Has abierto un nuevo mundo de la ruta Extra:",
         "エクストラコースの新しいワールドが開いたよ：", "Avasit uuden maailman Lisäradalla:",
         "엑스트라 코스의 새 월드가 열렸어요:", "Ekstra parkurunda yeni bir dünyanın kilidini açtın:",
