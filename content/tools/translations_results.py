@@ -149,7 +149,7 @@ TEXTS = {
         "คุณปลดล็อกโลกใหม่ในเส้นทางพิเศษแล้ว:", "Je hebt een nieuwe wereld van de route Extra geopend:",
         "Odblokowano nowy świat ścieżki „Dodatkowa”:", "Du har låst upp en ny värld på extrabanan:",
         "Du har låst opp en ny verden på ekstraløypa:", "Du har låst en ny verden op på ekstraruten:",
-        "Відкрито новий світ маршруту «Додатково»:"],
+        "Відкрито новий світ маршруту «Бонус»:"],
     "unlock.description.challenge.text": [
         "You opened a new level of the Challenge track:", "Tu as ouvert un nouveau niveau du parcours Défi :",
         "Du hast ein neues Level der Strecke Herausforderung freigeschaltet:",

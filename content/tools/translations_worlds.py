@@ -421,7 +421,7 @@ OTHER_WORLD_TITLES = {
         "EN": "Every Day", "FR": "Chaque jour", "DE": "Jeden Tag", "RU": "Каждый день", "ZH": "每日", "ES": "Cada día",
         "JA": "毎日", "FI": "Joka päivä", "KO": "매일", "TR": "Her Gün", "FA": "هر روز", "IT": "Ogni giorno",
         "PT": "Todos os dias", "ZHT": "每日", "MS": "Setiap Hari", "AR": "كل يوم", "TH": "ทุกวัน", "NL": "Elke dag",
-        "PL": "Codziennie", "SV": "Varje dag", "NO": "Hver dag", "DA": "Hver dag", "UK": "Щодня"},
+        "PL": "Codziennie", "SV": "Varje dag", "NO": "Hver dag", "DA": "Hver dag", "UK": "Кожен день"},
     "WorldExtra": {
         "EN": "Bonus Rooms", "FR": "Salles bonus", "DE": "Bonusräume", "RU": "Бонусные комнаты", "ZH": "奖励房间",
         "ES": "Salas extra", "JA": "ボーナス部屋", "FI": "Bonushuoneet", "KO": "보너스 방", "TR": "Bonus Odalar",
