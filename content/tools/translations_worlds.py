@@ -418,9 +418,9 @@ OTHER_WORLD_TITLES = {
         "AR": "مفاجآت", "TH": "ลูกเล่น", "NL": "Wendingen", "PL": "Utrudnienia", "SV": "Knep",
         "NO": "Vrier", "DA": "Vendinger", "UK": "Особливості"},
     "WorldDaily": {
-        "EN": "Every Day", "FR": "Chaque jour", "DE": "Jeden Tag", "RU": "Каждый день", "ZH": "每日", "ES": "Cada día",
+        "EN": "Every Day", "FR": "Chaque jour", "DE": "Jeden Tag", "RU": "Каждый день", "ZH": "每一天", "ES": "Cada día",
         "JA": "毎日", "FI": "Joka päivä", "KO": "매일", "TR": "Her Gün", "FA": "هر روز", "IT": "Ogni giorno",
-        "PT": "Todos os dias", "ZHT": "每日", "MS": "Setiap Hari", "AR": "كل يوم", "TH": "ทุกวัน", "NL": "Elke dag",
+        "PT": "Todos os dias", "ZHT": "每一天", "MS": "Setiap Hari", "AR": "كل يوم", "TH": "ทุกวัน", "NL": "Elke dag",
         "PL": "Codziennie", "SV": "Varje dag", "NO": "Hver dag", "DA": "Hver dag", "UK": "Кожен день"},
     "WorldExtra": {
         "EN": "Bonus Rooms", "FR": "Salles bonus", "DE": "Bonusräume", "RU": "Бонусные комнаты", "ZH": "奖励房间",
