@@ -207,6 +207,8 @@ void MenuSession::BuildPlay()
                                                     { *out << "play: level " << _played.Id() << std::endl; });
     gameManager->OnRoomEntered.Subscribe([this](int _room) { *out << "play: room " << _room << std::endl; });
     gameManager->OnRoomExited.Subscribe([this](int _room) { *out << "play: passed " << _room << std::endl; });
+    gameManager->OnRewound.Subscribe(
+        [this] { *out << "play: rewound " << gameManager->CurrentRoom() << std::endl; });
     gameManager->OnShowContinueRequested.Subscribe(
         [this](int _rooms) { *out << "play: continue offer " << _rooms << std::endl; });
     gameManager->OnShowGameOverRequested.Subscribe([this](int _rooms)

@@ -88,6 +88,10 @@ void LandingManager::ContinueToTutorialOrGame()
         hideSequence.Insert(0.0f, MoveTo(playButton, {0.0f, -height * 0.5f}, SLIDE_DURATION));
     if (versionNumber != nullptr)
         hideSequence.Insert(0.0f, MoveTo(&versionNumber->Element(), {0.0f, -60.0f}, SLIDE_DURATION));
+    if (settingsButton != nullptr)
+        hideSequence.Insert(0.0f,
+                            MoveTo(settingsButton, {settingsButton->rect.anchoredPosition.x, -height * 0.5f},
+                                   SLIDE_DURATION));
     // The slides alone set the sequence's length; a scene without them still waits as long.
     if (logo == nullptr && playButton == nullptr && versionNumber == nullptr)
         hideSequence.AppendInterval(SLIDE_DURATION);

@@ -34,6 +34,9 @@ class LandingManager : public Engine::Component
     Engine::UI::UIElement* playButton = nullptr;
     Engine::UI::Label* messageText = nullptr;
     Engine::UI::UIElement* logo = nullptr;
+    // The way to the settings before anything is played (the menu's own settings button stays hidden
+    // through the first-run tutorial and the first level); it leaves with the Play button.
+    Engine::UI::UIElement* settingsButton = nullptr;
     Engine::UI::Label* versionNumber = nullptr;
     Engine::UI::CanvasGroup* background = nullptr;
     MaingroundManager* maingroundManager = nullptr;

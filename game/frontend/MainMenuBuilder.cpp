@@ -18,6 +18,7 @@
 #include "game/frontend/CanvasAspectRatioMatcher.h"
 #include "game/frontend/ContextualLabel.h"
 #include "game/frontend/DailyLevelsManager.h"
+#include "game/frontend/FitGrid.h"
 #include "game/frontend/LandingManager.h"
 #include "game/frontend/LevelsManager.h"
 #include "game/frontend/LinkedButtonsController.h"
@@ -31,6 +32,7 @@
 #include "game/frontend/MenuWidgets.h"
 #include "game/frontend/MovableTextControl.h"
 #include "game/frontend/RightToLeftMirror.h"
+#include "game/frontend/ShapeLayout.h"
 #include "game/frontend/StatisticsScreenBuilder.h"
 #include "game/frontend/ThemedButton.h"
 #include "game/frontend/ThemedColoriser.h"
@@ -126,13 +128,10 @@ WorldsAccessItem* WorldEntry(Engine::GameObject& _host, UIElement& _container)
 {
     // Four cards a row: a band of the world's backdrop colours over a dark card, its name and level
     // numbers on the band, its progress (or a padlock) under it.
+    // The container's grid places the card.
     const int index = static_cast<int>(_container.Children().size());
-    const int column = index % 4;
-    const int row = index / 4;
-    UIElement& card = W::Place(
-        _container, "World" + std::to_string(index), {0.5f, 1.0f},
-        {(static_cast<float>(column) - 1.5f) * 740.0f, -static_cast<float>(row) * 450.0f}, {700.0f, 410.0f});
-    card.rect.pivot = {0.5f, 1.0f};
+    UIElement& card =
+        W::Place(_container, "World" + std::to_string(index), {0.5f, 1.0f}, {0.0f, 0.0f}, {700.0f, 410.0f});
     auto* item = Engine::GameObject::Create("WorldsAccessItem", &_host)->AddComponent<WorldsAccessItem>();
     item->root = &card;
     item->button = &W::Pressable(card, "panel", nullptr);
@@ -259,6 +258,16 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
     // ---- The screens ----
     UIElement& screens = _interfaceRoot.AddChild("Menu");
     screens.rect.Stretch();
+    // Tall windows stack what a wide one lays side by side.
+    auto& shape = screens.AddComponent<ShapeLayout>();
+    // The main buttons rise over the row of round buttons at the bottom.
+    const ShapeLayout::Place tallMainButton = ShapeLayout::At({0.5f, 0.0f}, {0.0f, 300.0f}, {640.0f, 190.0f});
+    // The tab bars go under the counters of the top corners, narrowed to the window.
+    const auto tallTabs = [](float _width)
+    {
+        const float scale = (1080.0f - 2.0f * ShapeLayout::SAFE_MARGIN) / _width;
+        return ShapeLayout::At({0.5f, 1.0f}, {0.0f, -250.0f}, {_width, 170.0f}, scale);
+    };
     Engine::GameObject* panels = Engine::GameObject::Create("Panels", root);
 
     // The caption that travels with the camera: its holder is moved by the controller.
@@ -274,6 +283,7 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
     auto& follow = caption.AddComponent<WorldAnchoredElement>();
     follow.anchor = &holder->GetTransform();
     follow.camera = &menu.camera->camera;
+    follow.leftMargin = ShapeLayout::SAFE_MARGIN * 2.0f;
     label->listNameControl =
         CaptionLine(*labelObject, caption, "ListName", 0.0f, 50.0f, label->listName, label->listNameText);
     label->listTitleControl = CaptionLine(*labelObject, caption, "ListTitle", -90.0f, 96.0f, label->listTitle,
@@ -284,6 +294,16 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
                                           label->itemTitle, label->itemTitleText);
     label->movableControls = {label->listNameControl, label->listTitleControl, label->itemNumberControl,
                               label->itemTitleControl};
+    // Over the row of cubes where the window is narrow: the caption then stands at the window's left edge,
+    // nearer the row's middle than on a wide window.
+    for (MovableControl* line : label->movableControls)
+    {
+        ShapeLayout::Place raised = ShapeLayout::At(
+            {0.0f, 0.0f}, line->shownPosition.value_or(glm::vec2(0.0f)) + glm::vec2(0.0f, 200.0f),
+            line->panel->rect.sizeDelta);
+        raised.pivot = line->panel->rect.pivot;
+        shape.Add(*line->panel, raised, line);
+    }
 
     // The carousels' instruction panel, below the cubes.
     Engine::GameObject* instructionsHolder = Engine::GameObject::Create("InstructionsHolder", root);
@@ -298,6 +318,8 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
         W::Place(instructionsPlace, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {1800.0f, 60.0f});
     W::Translated(instructions, "menu.instructions.levels", 42.0f, {1.0f, 1.0f, 1.0f, 0.75f},
                   TextAlignment::Center);
+    // Two lines where the window is narrow.
+    instructions.GetComponent<Engine::UI::Label>()->wordWrap = true;
     auto* instructionsControl = instructionsObject->AddComponent<MovableTextControl>();
     instructionsControl->panel = &instructions;
     instructionsControl->canvasGroup = &instructions.AddComponent<Engine::UI::CanvasGroup>();
@@ -305,6 +327,8 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
     instructionsControl->hiddenPosition = glm::vec2(0.0f, -40.0f);
     instructionsControl->Hide(0.0f, true);
     manager->instructionsControl = instructionsControl;
+    shape.Add(instructions, ShapeLayout::At({0.5f, 0.5f}, {0.0f, -20.0f}, {1000.0f, 120.0f}),
+              instructionsControl);
 
     // ---- Buttons of the sections ----
     ButtonsManager& buttons = *menu.buttonsManager;
@@ -324,6 +348,9 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
                                                     [manager] { manager->OnNextButtonCallback(); });
     buttons.mainButtonNextControl->label->translationKey = "main.button.next.label";
     buttons.mainButtonNextControl->label->translateAtStart = true;
+    for (MainButton* button :
+         {buttons.mainButtonPlayControl, buttons.mainButtonDailyPlayControl, buttons.mainButtonNextControl})
+        shape.Add(*button->panel, tallMainButton, button);
     for (MainButton* button : {buttons.mainButtonPlayControl, buttons.mainButtonDailyPlayControl})
     {
         // A locked level's button explains what opens it.
@@ -380,6 +407,7 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
     tabs->tabTemplate = [count = std::make_shared<int>(0)](UIElement& _bar, bool _trackTab) mutable
     { return TrackTab(_bar, _trackTab, (*count)++); };
     tabs->Hide(0.0f, true);
+    shape.Add(bar, tallTabs(1260.0f), tabs);
     buttons.trackButtonsController = tabs;
 
     // The home rank counter, top left.
@@ -429,6 +457,10 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
         {{Section::daily}, buttons.mainButtonDailyPlayControl},
     };
     CollectionsSectionBuilder::Build(menu, screens, *buttonsHost, _hooks);
+    shape.Add(*buttons.mainButtonCollectionControl->panel, tallMainButton,
+              buttons.mainButtonCollectionControl);
+    if (LinkedButtonsController* collectionTabs = buttons.collectionButtonsController)
+        shape.Add(*collectionTabs->panel, tallTabs(collectionTabs->panel->rect.sizeDelta.x), collectionTabs);
 
     // ---- The world picker ----
     UIElement& pickerRoot = screens.AddChild("WorldPicker");
@@ -447,13 +479,21 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
     UIElement& pickerTitle = W::Place(pickerRoot, "Title", {0.5f, 1.0f}, {0.0f, -60.0f}, {1600.0f, 140.0f});
     pickerTitle.rect.pivot = {0.5f, 1.0f};
     picker->titleTranslate = &W::Translated(pickerTitle, "", 96.0f, W::LIGHT_TEXT, TextAlignment::Center);
+    W::FitWidth(*pickerTitle.GetComponent<Engine::UI::Label>());
     picker->titleCanvasGroup = &pickerTitle.AddComponent<Engine::UI::CanvasGroup>();
     picker->titleControl = W::Slide(*pickerObject, pickerTitle, {0.0f, 200.0f});
+    // Between the back button and the diamonds.
+    shape.Add(pickerTitle, ShapeLayout::At({0.5f, 1.0f}, {0.0f, -60.0f}, {440.0f, 140.0f}),
+              picker->titleControl);
     UIElement& pickerBack = W::Place(pickerRoot, "Back", {0.0f, 1.0f}, {50.0f, -50.0f}, {170.0f, 170.0f});
     W::IconButton(pickerBack, "icon_back", [picker] { picker->Hide(); });
     picker->backButton = W::Slide(*pickerObject, pickerBack, {-300.0f, 0.0f});
-    UIElement& list = W::Place(pickerRoot, "Worlds", {0.5f, 1.0f}, {0.0f, -270.0f}, {2960.0f, 1400.0f});
-    list.rect.pivot = {0.5f, 1.0f};
+    // The cards fill the screen under the title, in as many columns as keep them largest.
+    UIElement& list = pickerRoot.AddChild("Worlds");
+    list.rect.Stretch();
+    list.rect.sizeDelta = {-2.0f * ShapeLayout::SAFE_MARGIN, -270.0f - ShapeLayout::SAFE_MARGIN};
+    list.rect.anchoredPosition = {0.0f, (ShapeLayout::SAFE_MARGIN - 270.0f) / 2.0f};
+    list.AddComponent<FitGrid>();
     picker->worldsAccessCanvasGroup = &list.AddComponent<Engine::UI::CanvasGroup>();
     picker->worldsAccessControl = W::Slide(*pickerObject, list, {0.0f, -300.0f});
     picker->worldsAccessItemContainer = &list;
@@ -500,7 +540,11 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
     W::Picture(logoCube, "gold_cube");
     UIElement& logoText = W::Place(logo, "Name", {0.5f, 0.0f}, {0.0f, 0.0f}, {1600.0f, 220.0f});
     logoText.rect.pivot = {0.5f, 0.0f};
-    W::Text(logoText, 200.0f, W::LIGHT_TEXT, TextAlignment::Center).SetText("<b>ZINTAR 2</b>");
+    W::FitWidth(W::Text(logoText, 200.0f, W::LIGHT_TEXT, TextAlignment::Center));
+    logoText.GetComponent<Engine::UI::Label>()->SetText("<b>ZINTAR 2</b>");
+    const float tallWidth = 1080.0f - 2.0f * ShapeLayout::SAFE_MARGIN;
+    shape.Add(logo, ShapeLayout::At({0.5f, 0.5f}, {0.0f, 300.0f}, {tallWidth, 420.0f}));
+    shape.Add(logoText, ShapeLayout::At({0.5f, 0.0f}, {0.0f, 0.0f}, {tallWidth, 220.0f}));
     title->logo = &logo;
     UIElement& play = W::Place(landing, "Play", {0.5f, 0.5f}, {0.0f, -260.0f}, {640.0f, 190.0f});
     auto& playButton = W::Pressable(play, "button", [title] { title->Hide(); });
@@ -516,6 +560,23 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
     UIElement& version = W::Place(landing, "Version", {0.5f, 0.0f}, {0.0f, 40.0f}, {600.0f, 50.0f});
     version.rect.pivot = {0.5f, 0.0f};
     title->versionNumber = &W::Text(version, 36.0f, {1.0f, 1.0f, 1.0f, 0.5f}, TextAlignment::Center);
+    if (_hooks.openSettings)
+    {
+        UIElement& landingSettings =
+            W::Place(landing, "Settings", {0.0f, 0.0f}, {50.0f, 50.0f}, {170.0f, 170.0f});
+        // In the landing's own gold, as its Play button: the menu's theme is not chosen yet.
+        landingSettings.AddComponent<Engine::UI::Image>().sprite = Engine::UI::SpriteLibrary::Get("circle");
+        auto& settingsPress = landingSettings.AddComponent<Engine::UI::Button>();
+        settingsPress.normalColor = playButton.normalColor;
+        settingsPress.highlightedColor = playButton.highlightedColor;
+        settingsPress.pressedColor = playButton.pressedColor;
+        settingsPress.onClick.Subscribe(_hooks.openSettings);
+        UIElement& settingsIcon = landingSettings.AddChild("Icon");
+        settingsIcon.rect.Stretch();
+        settingsIcon.rect.sizeDelta = glm::vec2(-170.0f * 0.45f);
+        W::Picture(settingsIcon, "icon_settings", W::DARK_TEXT);
+        title->settingsButton = &landingSettings;
+    }
     menu.landingManager = title;
 
     return menu;

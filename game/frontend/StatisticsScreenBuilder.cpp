@@ -10,6 +10,7 @@
 #include "engine/ui/RadialImage.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UIElement.h"
+#include "game/frontend/FitToParent.h"
 #include "game/frontend/MenuWidgets.h"
 #include "game/frontend/MovableControl.h"
 #include "game/frontend/RadialFillFollower.h"
@@ -196,18 +197,19 @@ PlayerStats::PlayerStatsManager* StatisticsScreenBuilder::Build(UIElement& _pare
     screen->colorBackground = &shade.AddComponent<Engine::UI::Image>();
     screen->colorBackground->color = {0.03f, 0.04f, 0.09f, screen->alphaWithoutBlur};
 
-    // The screen is laid out on a landscape page of 1920 by 1080 units, scaled up to the canvas's height.
+    // The screen is laid out on a landscape page of 1920 by 1080 units, scaled up to the canvas's height
+    // on a wide window and down to its width on a narrower one.
     UIElement& frame = Box(root, "Frame", {0.5f, 0.5f}, {0.0f, 0.0f}, {1920.0f, 1080.0f}, {0.5f, 0.5f});
     frame.rect.localScale = glm::vec3(FRAME_SCALE, FRAME_SCALE, 1.0f);
+    frame.AddComponent<FitToParent>().maximumScale = FRAME_SCALE;
 
     UIElement& title = Box(frame, "Title", {0.5f, 1.0f}, {0.0f, -60.0f}, {1200.0f, 130.0f}, {0.5f, 1.0f});
     W::Translated(title, "stats.title", 88.0f, W::LIGHT_TEXT, TextAlignment::Center);
     screen->title = title.GetComponent<Engine::UI::Label>();
     screen->titleControl = W::Slide(*host, title, {0.0f, 220.0f});
 
-    // As large and as far from the corner on screen as the menu's other back buttons.
-    UIElement& back = Box(frame, "Back", {0.0f, 1.0f}, glm::vec2(50.0f, -50.0f) / FRAME_SCALE,
-                          glm::vec2(170.0f) / FRAME_SCALE, {0.0f, 1.0f});
+    // In the window's corner, as large as the menu's other back buttons, whatever the page's scale.
+    UIElement& back = Box(root, "Back", {0.0f, 1.0f}, {50.0f, -50.0f}, glm::vec2(170.0f), {0.0f, 1.0f});
     W::IconButton(back, "icon_back", [screen] { screen->Hide(); });
     screen->backButton = W::Slide(*host, back, {-300.0f, 0.0f});
 

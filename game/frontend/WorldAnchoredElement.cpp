@@ -24,6 +24,8 @@ void WorldAnchoredElement::LateUpdate()
     Engine::UI::RectTransform& rect = Element().rect;
     rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
     rect.anchoredPosition = glm::vec2(at) / scale;
+    if (leftMargin >= 0.0f)
+        rect.anchoredPosition.x = std::max(rect.anchoredPosition.x, leftMargin);
 }
 
 } // namespace Brindell::Zintar2::FrontEnd

@@ -18,6 +18,9 @@ class WorldAnchoredElement : public Engine::UI::UIComponent
   public:
     const Engine::Transform* anchor = nullptr;
     const Engine::Camera* camera = nullptr;
+    // Canvas units the element keeps from the canvas's left edge, where the point is seen further left
+    // (or off the window) on a narrow window; negative: it follows the point wherever it goes.
+    float leftMargin = -1.0f;
 
     void LateUpdate() override;
 };

@@ -374,6 +374,8 @@ class GameManager : public Engine::Component
     Engine::Event<> OnMovingPlayer;
     // After the play manager has handled the end of a cube turn (the next room, or the victory).
     Engine::Event<> OnRotationEnded;
+    // A lost room was rewound and is played again.
+    Engine::Event<> OnRewound;
     Engine::Event<const Definitions::ThemeDefinition&> OnThemeRequested;
     // What the result screens are asked to show: the continue offer or the end, with the rooms answered.
     Engine::Event<int> OnShowContinueRequested;

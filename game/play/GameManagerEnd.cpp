@@ -177,7 +177,12 @@ void GameManager::SetRewindFilter(bool _active)
 void GameManager::OnContinueCallback()
 {
     SetRewindFilter(true);
-    CubeRewind([this] { Continue(true, true); });
+    CubeRewind(
+        [this]
+        {
+            Continue(true, true);
+            OnRewound.Raise();
+        });
 }
 
 void GameManager::Continue(bool _consume, bool _resetTimer)

@@ -131,3 +131,22 @@ TEST(MainRoad, AClickOnThePlayAreaReleasesTheTutorialsWaitingRoom)
     ASSERT_FALSE(answer.empty()) << "no key passed the third room after a click";
     EXPECT_FALSE(play(answer, false)) << "the third room took " << answer << " without waiting for a tap";
 }
+
+TEST(MainRoad, AMissInTheTutorialsThirdRoomWaitsForTheTapAgain)
+{
+    // The third room's timer starts on the tap. Left to run out, it rewinds the room, which then holds
+    // still, sentence hidden, until the next tap: one rewind per tap, however long the player reads.
+    ZtTest::TempDir folder;
+    const auto script = folder.Path() / "script.txt";
+    ZtTest::WriteFile(script,
+                      "1 key return\n4 key left\n7 key right\n12 press 640 400\n12.1 release 640 400\n"
+                      "30 press 640 400\n30.1 release 640 400\n40 quit\n");
+    const auto run = ZtTest::RunGame({"--headless", "--frames", "5000", "--data-dir", folder.Path().string(),
+                                      "--script", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::size_t rewinds = 0;
+    for (std::size_t at = run.out.find("play: rewound 2"); at != std::string::npos;
+         at = run.out.find("play: rewound 2", at + 1))
+        ++rewinds;
+    EXPECT_EQ(rewinds, 2u) << run.out;
+}

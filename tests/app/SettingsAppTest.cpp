@@ -88,3 +88,22 @@ TEST(SettingsApp, FiveQuickTapsOnTheHiddenCornerOpenTheDeveloperMenuInDeveloperM
             << values.dump();
     }
 }
+
+TEST(SettingsApp, ANewPlayerReachesTheSettingsFromTheLandingBeforeAnythingIsPlayed)
+{
+    // The menu's own settings button waits for the second level; the landing's gear, bottom left, does
+    // not. Through it the music goes off, and Escape leaves the player on the landing, tutorial unstarted.
+    ZtTest::TempDir folder;
+    const auto script = folder.Path() / "gear.txt";
+    ZtTest::WriteFile(script, "1.0 press 50 50\n1.1 release 50 50\n1.6 key down\n1.8 key down\n2.0 key "
+                              "return\n2.4 key escape\n");
+    const auto run = RunGame(
+        {"--headless", "--frames", "200", "--data-dir", folder.Path().string(), "--script", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const nlohmann::json file =
+        nlohmann::json::parse(ZtTest::ReadFile(folder.Path() / "preferences.json"), nullptr, false);
+    ASSERT_TRUE(file.is_object()) << "no preferences written";
+    EXPECT_EQ(file.value("values", nlohmann::json::object()).value("mutedMusic", nlohmann::json()),
+              nlohmann::json({{"int", 1}}));
+    EXPECT_EQ(run.out.find("play: level"), std::string::npos) << run.out;
+}

@@ -108,6 +108,7 @@ void TutorialManager::Begin()
     enteringSubscription =
         gameManager->OnEnteringRoom.Subscribe([this](int _room) { OnEnteringRoom(_room); });
     enteredSubscription = gameManager->OnRoomEntered.Subscribe([this](int _room) { OnRoomEntered(_room); });
+    rewoundSubscription = gameManager->OnRewound.Subscribe([this] { OnRewound(); });
     // Only the main button stays on screen.
     UIElementsVisibilityManager::SetVisibilityFlag(
         static_cast<UIElements>(~static_cast<std::int32_t>(UIElements::MainButton)), false);
@@ -155,13 +156,30 @@ void TutorialManager::OnRoomEntered(int _room)
     char name[32];
     std::snprintf(name, sizeof(name), "tutoriel_%02d", _room + 1);
     App::AnalyticsHelpers::LogEvent(name);
-    if (_room != 2)
-        return;
+    if (_room == 2)
+        WaitForTap();
+}
+
+void TutorialManager::WaitForTap()
+{
     gameManager->canInteract = false;
     waitingForClick = true;
     gameManager->ResetTimer();
     if (Game::GameCube* cube = gameManager->Cube())
         cube->HideText(true);
+}
+
+void TutorialManager::OnRewound()
+{
+    // A slow reader who misses gets the time to read again: the timer starts on the next tap, not at once.
+    if (HasSeenTutorial() || gameManager->CurrentRoom() != 2)
+        return;
+    OnEnteringRoom(2);
+    if (tutorialUIManager)
+        tutorialUIManager->ShowRoomHand(2);
+    if (tutorialWorldManager)
+        tutorialWorldManager->OnEnteringRoom(2);
+    WaitForTap();
 }
 
 void TutorialManager::ContinueWithClick()
@@ -231,8 +249,9 @@ void TutorialManager::UnsubscribeAll()
     gameManager->OnEnteringRoom.Unsubscribe(enteringSubscription);
     gameManager->OnRoomEntered.Unsubscribe(enteredSubscription);
     gameManager->OnRotationEnded.Unsubscribe(rotationSubscription);
+    gameManager->OnRewound.Unsubscribe(rewoundSubscription);
     initializedSubscription = victorySubscription = enteringSubscription = enteredSubscription =
-        rotationSubscription = 0;
+        rotationSubscription = rewoundSubscription = 0;
 }
 
 } // namespace Brindell::Zintar2::Tutorial

@@ -63,6 +63,10 @@ class TutorialManager : public Engine::Component
     void OnVictoryEnded();
     void OnRotationEnded();
     void Release();
+    // The third room holds still with its sentence hidden until the player taps.
+    void WaitForTap();
+    // A miss in the third room: the room, rewound, waits for the tap again, with its hand and labels.
+    void OnRewound();
     void UnsubscribeAll();
 
     static inline TutorialManager* instance = nullptr;
@@ -79,6 +83,7 @@ class TutorialManager : public Engine::Component
     Engine::SubscriptionId enteringSubscription = 0;
     Engine::SubscriptionId enteredSubscription = 0;
     Engine::SubscriptionId rotationSubscription = 0;
+    Engine::SubscriptionId rewoundSubscription = 0;
 };
 
 } // namespace Brindell::Zintar2::Tutorial

@@ -41,12 +41,7 @@ void TutorialUIManager::Subscribe()
 {
     if (!gameManager || enteringSubscription != 0)
         return;
-    enteringSubscription = gameManager->OnEnteringRoom.Subscribe(
-        [this](int _room)
-        {
-            if (gameplayHand != nullptr && !TutorialManager::HasSeenTutorial() && _room >= 0 && _room <= 2)
-                gameplayHand->Show(static_cast<TutorialHandAnimation>(_room), true, 0.0f);
-        });
+    enteringSubscription = gameManager->OnEnteringRoom.Subscribe([this](int _room) { ShowRoomHand(_room); });
     movingSubscription = gameManager->OnMovingPlayer.Subscribe(
         [this]
         {
@@ -72,6 +67,12 @@ void TutorialUIManager::Unsubscribe()
     if (mainButtonHand != nullptr)
         mainButtonHand->OnEventTriggered.Unsubscribe(touchSubscription);
     enteringSubscription = movingSubscription = touchSubscription = 0;
+}
+
+void TutorialUIManager::ShowRoomHand(int _room)
+{
+    if (gameplayHand != nullptr && !TutorialManager::HasSeenTutorial() && _room >= 0 && _room <= 2)
+        gameplayHand->Show(static_cast<TutorialHandAnimation>(_room), true, 0.0f);
 }
 
 void TutorialUIManager::OnEnable()

@@ -23,6 +23,8 @@ class TutorialUIManager : public Engine::Component
 
     void Init(Game::GameManager* _gameManager);
     void HideHands();
+    // The gameplay hand's gesture of tutorial room _room (0 to 2), looping.
+    void ShowRoomHand(int _room);
     // Only once the tutorial is seen and when the tunable asks for it.
     void ShowNextLevelAssistance();
 

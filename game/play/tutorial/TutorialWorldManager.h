@@ -42,13 +42,15 @@ class TutorialWorldManager : public Engine::Component
     float floorOverCube = 0.0f;
     bool restsOnCube = false;
 
+    // Shows the labels of tutorial room _room (0 to 2), as on entering it.
+    void OnEnteringRoom(int _room);
+
   protected:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
 
   private:
-    void OnEnteringRoom(int _room);
     void Subscribe();
     void Unsubscribe();
 

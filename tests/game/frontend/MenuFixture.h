@@ -89,7 +89,7 @@ class MenuFixture : public EngineFixture
     {
         host = Engine::GameObject::Create("Play");
         gameManager = host->AddComponent<Brindell::Zintar2::Game::GameManager>();
-        menu = Brindell::Zintar2::FrontEnd::MainMenuBuilder::Build(gameManager, root, {});
+        menu = Brindell::Zintar2::FrontEnd::MainMenuBuilder::Build(gameManager, *interfaceRoot, hooks);
         menu.maingroundManager->setInputEnabled = [this](bool _enabled)
         {
             inputEnabled = _enabled;
@@ -124,6 +124,9 @@ class MenuFixture : public EngineFixture
     RootJobQueue jobs{*application};
     TempPreferences preferences;
     Engine::UI::UIElement root{"Canvas"};
+    // Where the menu is built (a canvas's root, for tests that look at its layout) and with what hooks.
+    Engine::UI::UIElement* interfaceRoot = &root;
+    Brindell::Zintar2::FrontEnd::MainMenuBuilder::Hooks hooks;
     Engine::GameObject* host = nullptr;
     Brindell::Zintar2::Game::GameManager* gameManager = nullptr;
     Brindell::Zintar2::FrontEnd::MainMenuBuilder::Menu menu;
