@@ -7,6 +7,7 @@
 #include "brindell/I18n/Runtime/RichTextLabelExtensions.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIElement.h"
@@ -70,8 +71,17 @@ bool StatusBanner::IsShown() const
     return strip != nullptr && strip->ActiveInHierarchy();
 }
 
+float StatusBanner::CoveredHeight()
+{
+    if (current == nullptr || !current->IsShown())
+        return 0.0f;
+    const Engine::UI::Canvas* canvas = current->strip->OwnerCanvas();
+    return current->strip->rect.sizeDelta.y * (canvas != nullptr ? canvas->ScaleFactor() : 1.0f);
+}
+
 void StatusBanner::Start()
 {
+    current = this;
     languageSubscription = I18n::OnCurrentLanguageChanged().Subscribe([this] { Refresh(true); });
     Refresh(true);
 }
@@ -83,6 +93,8 @@ void StatusBanner::Update()
 
 void StatusBanner::OnDestroy()
 {
+    if (current == this)
+        current = nullptr;
     I18n::OnCurrentLanguageChanged().Unsubscribe(languageSubscription);
 }
 

@@ -32,6 +32,9 @@ class StatusBanner : public Engine::UI::UIComponent
 
     // The keys of what is wrong now, in the order shown.
     static std::vector<std::string_view> CurrentProblems();
+    // The height in screen pixels that the banner of the running game covers at the bottom of the window
+    // (0 while it is hidden), so that a message shown there can stand above it.
+    static float CoveredHeight();
     const std::vector<std::string_view>& ShownProblems() const { return shown; }
     bool IsShown() const;
 
@@ -46,6 +49,7 @@ class StatusBanner : public Engine::UI::UIComponent
     Engine::UI::Label* label = nullptr;
     std::vector<std::string_view> shown;
     Engine::SubscriptionId languageSubscription = 0;
+    static inline StatusBanner* current = nullptr;
 };
 
 } // namespace Brindell::Zintar2::App

@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutGroup.h"
+#include "game/app/StatusBannerClearance.h"
 #include "game/frontend/results/ResultsArt.h"
 #include "game/frontend/results/ScreenKit.h"
 #include "game/frontend/results/Spinner.h"
@@ -126,7 +127,10 @@ void ResultScreensBuilder::BuildInGameInterface(GameManager& _gameManager, UIEle
     // Why the player died, under the cube until play goes on.
     UIElement& reason = Kit::Place(_root, "DeathReason", {0.5f, 0.0f}, {0.0f, 80.0f}, {1200.0f, 96.0f});
     Kit::Pill(reason, WithAlpha(Kit::NIGHT, 0.82f));
-    _gameManager.deathReasonText = &TextAt(reason, "Text", MIDDLE, {0.0f, 0.0f}, {1140.0f, 96.0f}, 46.0f, Kit::PAPER);
+    _gameManager.deathReasonText =
+        &TextAt(reason, "Text", MIDDLE, {0.0f, 0.0f}, {1140.0f, 96.0f}, 46.0f, Kit::PAPER);
+    // Above the status banner while it says what is wrong, so that both read.
+    reason.AddComponent<App::StatusBannerClearance>();
     reason.SetActive(false);
     _gameManager.deathReasonPanel = &reason;
 }
