@@ -157,6 +157,9 @@ CurlHandle CreateHandle(const std::string& _url, const HttpGetOptions& _options,
     if (_options.redirectLimit > 0)
         ok = ok && curl_easy_setopt(curl.get(), CURLOPT_MAXREDIRS,
                                     static_cast<long>(_options.redirectLimit)) == CURLE_OK;
+    if (!_options.trustedCertificates.empty())
+        ok = ok &&
+             curl_easy_setopt(curl.get(), CURLOPT_CAINFO, _options.trustedCertificates.c_str()) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &OnBody) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &_transfer) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl.get(), CURLOPT_HEADERFUNCTION, &OnHeader) == CURLE_OK;

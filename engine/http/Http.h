@@ -22,6 +22,9 @@ struct HttpGetOptions
     int redirectLimit = 0;
     // A longer body is cut here; nothing the game fetches comes near it.
     std::size_t maxBodyBytes = 1 << 20;
+    // A PEM file of the certificate authorities trusted for https, in place of the system's bundle;
+    // empty keeps the system's. Certificates are checked either way.
+    std::string trustedCertificates;
 };
 
 class Http

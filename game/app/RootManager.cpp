@@ -23,6 +23,7 @@
 #include "game/app/ServerTimeUpdater.h"
 #include "game/app/ads/AdManager.h"
 #include "game/app/notifications/LocalNotificationsManager.h"
+#include "game/app/privacy/PrivacyManager.h"
 #include "game/devtools/Logger/VevOza.h"
 #include "game/profile/PlayerStateManager.h"
 
@@ -162,6 +163,10 @@ void RootManager::HideLoading(Engine::SceneLoadOperation& _operation)
     loading = false;
     // What the first screen needs is loaded: the content's parsed files can go.
     Engine::Resources::Store().ReleaseDocuments();
+    // The consent flow, once per run, over the first screen: its region check and its age question come
+    // before the advertising service may start.
+    if (!firstScreenTime)
+        PrivacyManager::StartPrivacySettingCollection(nullptr);
     firstScreenTime = Engine::Time::unscaledTime;
     auto deactivate = [this]
     {

@@ -2,6 +2,8 @@
 // It listens on a free port chosen by the system and serves what the test's handlers answer.
 #pragma once
 
+#include "tests/support/TestSupport.h"
+
 #include <httplib.h>
 
 #include <arpa/inet.h>
@@ -9,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -18,22 +21,41 @@ namespace ZtTest
 class LoopbackServer
 {
   public:
-    LoopbackServer() = default;
+    enum class Scheme
+    {
+        Http,
+        // https with the tests' own certificate (tests/fixtures/tls), which only TestAuthority() vouches for.
+        Https,
+    };
+
+    explicit LoopbackServer(Scheme _scheme = Scheme::Http)
+        : m_scheme(_scheme),
+          m_server(_scheme == Scheme::Https
+                       ? std::make_unique<httplib::SSLServer>(TlsFixture("server.pem").c_str(),
+                                                              TlsFixture("server.key").c_str())
+                       : std::make_unique<httplib::Server>())
+    {
+    }
     ~LoopbackServer() { Stop(); }
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-    // Register handlers with Get(...) first, then Start.
-    httplib::Server& Server() { return m_server; }
+    // The PEM file of the authority behind the https server's certificate.
+    static std::string TestAuthority() { return TlsFixture("authority.pem"); }
 
-    // False when no port could be bound.
+    // Register handlers with Get(...) first, then Start.
+    httplib::Server& Server() { return *m_server; }
+
+    // False when no port could be bound (or the certificate could not be read).
     bool Start()
     {
-        m_port = m_server.bind_to_any_port("127.0.0.1");
+        if (!m_server->is_valid())
+            return false;
+        m_port = m_server->bind_to_any_port("127.0.0.1");
         if (m_port <= 0)
             return false;
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running())
+        m_thread = std::thread([this] { m_server->listen_after_bind(); });
+        while (!m_server->is_running())
             std::this_thread::yield();
         return true;
     }
@@ -41,18 +63,22 @@ class LoopbackServer
     {
         if (m_thread.joinable())
         {
-            m_server.stop();
+            m_server->stop();
             m_thread.join();
         }
     }
     int Port() const { return m_port; }
     std::string Url(const std::string& _path = "/") const
     {
-        return "http://127.0.0.1:" + std::to_string(m_port) + _path;
+        return std::string(m_scheme == Scheme::Https ? "https" : "http") +
+               "://127.0.0.1:" + std::to_string(m_port) + _path;
     }
 
   private:
-    httplib::Server m_server;
+    static std::string TlsFixture(const char* _name) { return (FixturesDir() / "tls" / _name).string(); }
+
+    Scheme m_scheme;
+    std::unique_ptr<httplib::Server> m_server;
     std::thread m_thread;
     int m_port = 0;
 };

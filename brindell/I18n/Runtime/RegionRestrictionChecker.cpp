@@ -29,6 +29,7 @@ struct CheckerState
 {
     std::string eeaStatusHost;
     std::string geolocationHost;
+    std::string trustedCertificates;
     double timeoutSeconds = RegionRestrictionChecker::TIMEOUT;
     Engine::OnceEvent<RegionRestriction> onceComplete;
 };
@@ -79,9 +80,13 @@ std::shared_ptr<std::optional<Engine::HttpResponse>> StartRequest(const std::str
                              "\" is not a secure web address; that step is skipped");
         return nullptr;
     }
+    // A run that must not reach the network (a replay) goes on as if the request had failed.
+    if (Engine::Device::InternetReachability() == Engine::NetworkReachability::NotReachable)
+        return nullptr;
     auto slot = std::make_shared<std::optional<Engine::HttpResponse>>();
     Engine::HttpGetOptions options;
     options.timeoutSeconds = State().timeoutSeconds;
+    options.trustedCertificates = State().trustedCertificates;
     options.redirectLimit = 0;
     options.maxBodyBytes = 64 * 1024;
     if (!Engine::Http::Get(address, options,
@@ -139,6 +144,11 @@ void RegionRestrictionChecker::SetHosts(std::string _eeaStatusHost, std::string 
     State().geolocationHost = std::move(_geolocationHost);
 }
 
+void RegionRestrictionChecker::SetTrustedCertificates(std::string _pemFile)
+{
+    State().trustedCertificates = std::move(_pemFile);
+}
+
 double RegionRestrictionChecker::TimeoutSeconds()
 {
     return State().timeoutSeconds;
@@ -158,13 +168,7 @@ bool RegionRestrictionChecker::IsAllowedAddress(std::string_view _address)
                        [](unsigned char _c) { return static_cast<char>(std::tolower(_c)); });
         return text;
     }();
-    if (lower.starts_with("https://") && lower.size() > 8)
-        return true;
-    for (const std::string_view loopback : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:",
-                                            "http://localhost/", "http://[::1]:", "http://[::1]/"})
-        if (lower.starts_with(loopback))
-            return true;
-    return false;
+    return lower.starts_with("https://") && lower.size() > 8;
 }
 
 bool RegionRestrictionChecker::IsEEACountry(std::string_view _countryCode)
@@ -233,6 +237,7 @@ void RegionRestrictionChecker::ResetForTests()
 {
     State().eeaStatusHost.clear();
     State().geolocationHost.clear();
+    State().trustedCertificates.clear();
     State().timeoutSeconds = TIMEOUT;
     State().onceComplete.Clear();
 }

@@ -104,9 +104,12 @@ class RegionRestrictionChecker : public Engine::Component
 
     // The hosts of the two services ("https://host" or "https://host:port"); the fixed paths are added.
     static void SetHosts(std::string _eeaStatusHost, std::string _geolocationHost);
+    // The certificate authorities trusted for both hosts (a PEM file), in place of the system's; empty
+    // keeps the system's.
+    static void SetTrustedCertificates(std::string _pemFile);
     static double TimeoutSeconds();
     static void SetTimeoutSeconds(double _seconds);
-    // An https:// address, or an http:// one on the loopback interface (tests' servers).
+    // An https:// address: the answers decide what the player is asked, so they come over verified TLS.
     static bool IsAllowedAddress(std::string_view _address);
 
     // A country code of the European list, whatever its case.
@@ -119,7 +122,7 @@ class RegionRestrictionChecker : public Engine::Component
     static RegionRestriction RestrictionFromSystemRegion();
 
     bool IsChecking() const { return checking; }
-    // Forgets the hosts, the time-out and the listeners (tests).
+    // Forgets the hosts, the trusted certificates, the time-out and the listeners (tests).
     static void ResetForTests();
 
   protected:

@@ -52,9 +52,14 @@ void PrivacyManager::StartPrivacySettingCollection(std::function<void()> _endCal
         ContinueWithRule(RegionRestrictionChecker::DetectedRegionRestriction());
         return;
     }
+    checkingRegion = true;
     StartingRegionCheck().Raise();
-    RegionRestrictionChecker::OnceRegionRestrictionCheckComplete().Subscribe([](RegionRestriction _rule)
-                                                                             { ContinueWithRule(_rule); });
+    RegionRestrictionChecker::OnceRegionRestrictionCheckComplete().Subscribe(
+        [](RegionRestriction _rule)
+        {
+            checkingRegion = false;
+            ContinueWithRule(_rule);
+        });
     RegionRestrictionChecker::StartRegionCheck();
 }
 
@@ -62,7 +67,11 @@ void PrivacyManager::ContinueWithRule(RegionRestriction _rule)
 {
     if (_rule == RegionRestriction::COPPA || _rule == RegionRestriction::GDPR)
     {
-        ShowAgeConsentPopup(_rule);
+        // The age is asked once: an answer already given ends the flow as the answer did.
+        if (PrivacySettings::GetAgeOverLimit(_rule).has_value())
+            RunEndCallback();
+        else
+            ShowAgeConsentPopup(_rule);
         return;
     }
     PrivacySettings::SetAdsConsent(true);
@@ -125,6 +134,7 @@ void PrivacyManager::Reset()
 {
     endCallback = nullptr;
     adsConsentAcceptanceCallback = nullptr;
+    checkingRegion = false;
     StartingRegionCheck().Clear();
 }
 

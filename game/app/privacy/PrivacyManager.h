@@ -35,6 +35,9 @@ class PrivacyManager
     static void ShowAgeConsentPopup(Internationalization::RegionRestriction _rule);
     // Raised when the flow has to start a network check (the landing screen shows a wait message).
     static Engine::OnceEvent<>& OnceStartingRegionCheck();
+    // From the raise of OnceStartingRegionCheck until the check has found the rule: a listener that comes
+    // later can still tell that the flow waits for it.
+    static bool IsCheckingRegion() { return checkingRegion; }
 
     // Forgets a running flow and its listeners (tests).
     static void Reset();
@@ -46,6 +49,7 @@ class PrivacyManager
 
     static inline std::function<void()> endCallback;
     static inline std::function<void()> adsConsentAcceptanceCallback;
+    static inline bool checkingRegion = false;
 };
 
 } // namespace Brindell::Zintar2::App

@@ -306,6 +306,7 @@ void GlobalSettings::Transfer(Engine::AssetFields& _fields)
     _fields.Field("internetProbeAddresses", internetProbeAddresses);
     _fields.Field("regionCheckEeaHost", regionCheckEeaHost);
     _fields.Field("regionCheckGeolocationHost", regionCheckGeolocationHost);
+    _fields.Field("regionCheckCertificates", regionCheckCertificates);
     _fields.Field("productWebsite", productWebsite);
     _fields.Field("contactAddress", contactAddress);
 }

@@ -299,6 +299,9 @@ class GlobalSettings : public Collections::Definitions::Configuration
     // product's web site (its privacy policy is under "/privacy-policy") and the address feedback goes to.
     std::string regionCheckEeaHost;
     std::string regionCheckGeolocationHost;
+    // A PEM file of the certificate authorities the region check trusts for its two hosts, relative to
+    // the content folder; empty trusts the system's, as a shipped game does.
+    std::string regionCheckCertificates;
     std::string productWebsite;
     std::string contactAddress;
 

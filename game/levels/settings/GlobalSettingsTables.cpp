@@ -4,12 +4,15 @@
 #include "brindell/I18n/Runtime/I18n.h"
 #include "brindell/I18n/Runtime/RegionRestrictionChecker.h"
 #include "brindell/Productivity/Runtime/InternetChecker.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/text/TextLayout.h"
 #include "game/levels/settings/GlobalSettings.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
+
+#include <filesystem>
 
 namespace Brindell::Zintar2::Settings
 {
@@ -44,6 +47,10 @@ void GlobalSettings::GlobalInitialize(bool _applicationRunning)
         Productivity::InternetChecker::SetDomainNames(settings->internetProbeAddresses);
         Internationalization::RegionRestrictionChecker::SetHosts(settings->regionCheckEeaHost,
                                                                  settings->regionCheckGeolocationHost);
+        std::filesystem::path certificates = settings->regionCheckCertificates;
+        if (!certificates.empty() && certificates.is_relative())
+            certificates = Engine::Resources::ContentDirectory() / certificates;
+        Internationalization::RegionRestrictionChecker::SetTrustedCertificates(certificates.string());
     }
 }
 

@@ -158,9 +158,10 @@ TEST_F(RegionCheck, TheRuleComesFromTheFirstServiceThatAnswersThenFromTheDevice)
         eeaRequests = 0;
         geoRequests = 0;
         log.Clear();
-        ZtTest::LoopbackServer server;
+        ZtTest::LoopbackServer server(ZtTest::LoopbackServer::Scheme::Https);
         Serve(server, c.eea, c.geo);
         RegionRestrictionChecker::SetHosts(server.Url(""), server.Url(""));
+        RegionRestrictionChecker::SetTrustedCertificates(ZtTest::LoopbackServer::TestAuthority());
         Engine::Device::OverridePreferredLocales({c.deviceLocale});
 
         EXPECT_EQ(RunCheck(), std::optional<RegionRestriction>(c.expected));
@@ -177,9 +178,8 @@ TEST_F(RegionCheck, HostsThatAreNotSecureAreNeverAsked)
 {
     ZtTest::LoopbackServer server;
     Serve(server, {200, "{\"is_request_in_eea_or_unknown\": true}"}, {200, Geo("FR", "FRA", "")});
-    // A plain address that is not this machine's loopback.
-    RegionRestrictionChecker::SetHosts("http://region.example.org",
-                                       "ftp://127.0.0.1:" + std::to_string(server.Port()));
+    // Plain http, even on this machine's loopback, and another scheme.
+    RegionRestrictionChecker::SetHosts(server.Url(""), "ftp://127.0.0.1:" + std::to_string(server.Port()));
     Engine::Device::OverridePreferredLocales({"sv-SE"});
     EXPECT_EQ(RunCheck(), std::optional<RegionRestriction>(RegionRestriction::GDPR));
     EXPECT_EQ(eeaRequests + geoRequests, 0);
@@ -190,6 +190,37 @@ TEST_F(RegionCheck, HostsThatAreNotSecureAreNeverAsked)
     EXPECT_FALSE(RegionRestrictionChecker::IsAllowedAddress("http://geo.example.com/v1"));
     EXPECT_FALSE(RegionRestrictionChecker::IsAllowedAddress("http://127.0.0.1.example.com/"));
     EXPECT_FALSE(RegionRestrictionChecker::IsAllowedAddress("https://"));
+}
+
+TEST_F(RegionCheck, AServerWhoseCertificateIsNotTrustedOrARunOffTheNetworkGetsNoRequest)
+{
+    // The server would place the player in the EEA; the device's region (Japan) decides instead.
+    struct Case
+    {
+        const char* name;
+        bool trusted;
+        bool offline;
+    };
+    for (const Case& c : {Case{"a certificate that no trusted authority signed", false, false},
+                          Case{"a run that must not reach the network", true, true}})
+    {
+        SCOPED_TRACE(c.name);
+        Engine::PlayerPrefs::DeleteAll();
+        eeaRequests = 0;
+        geoRequests = 0;
+        ZtTest::LoopbackServer server(ZtTest::LoopbackServer::Scheme::Https);
+        Serve(server, {200, "{\"is_request_in_eea_or_unknown\": true}"}, {200, Geo("FR", "FRA", "")});
+        RegionRestrictionChecker::SetHosts(server.Url(""), server.Url(""));
+        RegionRestrictionChecker::SetTrustedCertificates(c.trusted ? ZtTest::LoopbackServer::TestAuthority()
+                                                                   : std::string());
+        if (c.offline)
+            Engine::Device::OverrideInternetReachability(Engine::NetworkReachability::NotReachable);
+        Engine::Device::OverridePreferredLocales({"ja-JP"});
+        EXPECT_EQ(RunCheck(), std::optional<RegionRestriction>(RegionRestriction::NONE));
+        EXPECT_EQ(eeaRequests + geoRequests, 0);
+        Engine::Device::ClearOverrides();
+        Engine::Http::WaitForAll();
+    }
 }
 
 TEST_F(RegionCheck, TheStoredRuleIsReadBackByNameAndAnUnknownNameIsUnchecked)

@@ -51,7 +51,7 @@ class ConsentFlow : public ZtTest::ServicesFixture
 TEST_F(ConsentFlow, WithoutNetworkAFrenchDeviceIsAskedItsAgeUnderTheEuropeanRule)
 {
     // Both services refuse the connection; the device's region decides.
-    const std::string closed = "http://127.0.0.1:" + std::to_string(ZtTest::ClosedLoopbackPort());
+    const std::string closed = "https://127.0.0.1:" + std::to_string(ZtTest::ClosedLoopbackPort());
     RegionRestrictionChecker::SetHosts(closed, closed);
     Engine::Device::OverridePreferredLocales({"fr-FR"});
     // The fixture ships English texts only: the player reads English, the device's region stays French.
@@ -70,6 +70,31 @@ TEST_F(ConsentFlow, WithoutNetworkAFrenchDeviceIsAskedItsAgeUnderTheEuropeanRule
     EXPECT_EQ(PrivacySettings::GetAgeOverLimit(RegionRestriction::GDPR), std::optional<bool>(true));
     EXPECT_FALSE(PopupManager::IsShown()) << "the age answer ends the flow";
     EXPECT_FALSE(AdsInitRequested());
+    EXPECT_FALSE(PrivacyManager::IsCheckingRegion());
+
+    // The next start knows the rule and the answer: it asks nothing again.
+    Start();
+    EXPECT_EQ(ended, 2);
+    EXPECT_EQ(regionChecksAnnounced, 1);
+    EXPECT_FALSE(PopupManager::IsShown()) << "the age is asked once";
+}
+
+TEST_F(ConsentFlow, ALateListenerCanTellThatTheFlowWaitsForTheRegionCheck)
+{
+    const std::string closed = "https://127.0.0.1:" + std::to_string(ZtTest::ClosedLoopbackPort());
+    RegionRestrictionChecker::SetHosts(closed, closed);
+    Engine::Device::OverridePreferredLocales({"ja-JP"});
+    EXPECT_FALSE(PrivacyManager::IsCheckingRegion());
+    PrivacyManager::StartPrivacySettingCollection([this] { ++ended; });
+    EXPECT_TRUE(PrivacyManager::IsCheckingRegion()) << "the event has been raised already";
+    for (int frame = 0; frame < 100 && ended == 0; ++frame)
+    {
+        Engine::Http::WaitForAll();
+        RunFrames(1);
+    }
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(PrivacyManager::IsCheckingRegion());
+    EXPECT_EQ(Engine::PlayerPrefs::GetString("regionChecked"), "NONE");
 }
 
 TEST_F(ConsentFlow, TheStoredRuleDecidesWithoutAnyRequest)
