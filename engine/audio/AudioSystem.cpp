@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <span>
 
 namespace Engine
@@ -64,8 +65,33 @@ AudioSystem* AudioSystem::Current()
     return current;
 }
 
+namespace
+{
+// The sound library's own error reporter, silent: without a sound card it prints a page of lines of its
+// configuration search to the terminal before the device fails, and the one warning below says all a
+// player needs. The library is the one the platform layer loads for itself; where it is absent there is
+// nothing to quiet.
+void QuietAlsaReporter(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietSoundLibrary()
+{
+    static const bool quieted = []
+    {
+        void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (library == nullptr)
+            return false;
+        using Reporter = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetReporter = int (*)(Reporter);
+        auto* set = reinterpret_cast<SetReporter>(dlsym(library, "snd_lib_error_set_handler"));
+        return set != nullptr && set(&QuietAlsaReporter) == 0;
+    }();
+    (void)quieted;
+}
+} // namespace
+
 bool AudioSystem::OpenDevice(std::string& _error)
 {
+    QuietSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     {
         _error = SDL_GetError();

@@ -28,6 +28,18 @@ void Image::Paint(UiDrawList& _list, const PaintContext& _context)
     PictureRect(_context, min, max);
     glm::vec2 uvMin = sprite ? sprite->uvMin : glm::vec2(0.0f);
     glm::vec2 uvMax = sprite ? sprite->uvMax : glm::vec2(1.0f);
+    if (sprite && coverRect && max.x > min.x && max.y > min.y)
+    {
+        const float rectAspect = (max.x - min.x) / (max.y - min.y);
+        const float aspect = sprite->Aspect();
+        // The share of the picture's width (or height) that the rectangle shows.
+        const glm::vec2 shown = rectAspect > aspect ? glm::vec2(1.0f, aspect / rectAspect)
+                                                    : glm::vec2(rectAspect / std::max(aspect, 1e-6f), 1.0f);
+        const glm::vec2 centre = (uvMin + uvMax) * 0.5f;
+        const glm::vec2 half = (uvMax - uvMin) * shown * 0.5f;
+        uvMin = centre - half;
+        uvMax = centre + half;
+    }
     if (fillAmount < 1.0f)
     {
         const float fill = std::max(fillAmount, 0.0f);

@@ -22,6 +22,9 @@ class Image : public Graphic
     std::optional<Sprite> sprite;
     Type type = Type::Simple;
     bool preserveAspect = false;
+    // The picture keeps its aspect and covers the whole rectangle, its overhang cut off evenly on both
+    // sides (a backdrop on a window of any shape).
+    bool coverRect = false;
     // The share of the width drawn, from the left: a bar that fills.
     float fillAmount = 1.0f;
     // How large a sliced border is drawn: 1 draws one 1x pixel of it per canvas unit.

@@ -534,6 +534,7 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
     // An opaque picture of its own: a night sky with a glow behind the logo and a few drifting cubes.
     auto& backdropImage = landingBackground.AddComponent<Engine::UI::Image>();
     backdropImage.sprite = Engine::UI::SpriteLibrary::Get("landing_backdrop");
+    backdropImage.coverRect = true;
     UIElement& logo = W::Place(landing, "Logo", {0.5f, 0.5f}, {0.0f, 300.0f}, {1600.0f, 420.0f});
     UIElement& logoCube = W::Place(logo, "Cube", {0.5f, 1.0f}, {0.0f, 0.0f}, {200.0f, 200.0f});
     logoCube.rect.pivot = {0.5f, 1.0f};

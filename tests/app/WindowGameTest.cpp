@@ -162,3 +162,18 @@ TEST(WindowGame, ARunOnASteppedClockDrawsTheSamePicturesEveryTime)
     ASSERT_FALSE(pictures[0].empty());
     EXPECT_TRUE(pictures[0] == pictures[1]) << "two recorded runs drew different last frames";
 }
+
+TEST(WindowGame, WithoutASoundDeviceTheTerminalShowsOneClearWarningAndNoneOfTheSoundLibrarysOwn)
+{
+    // Held wherever no sound card answers (as on a build machine); with one, the game is heard and says
+    // nothing about sound at all.
+    ZtTest::TempDir folder;
+    ZtTest::ScopedEnvironment driver("SDL_AUDIODRIVER", "alsa");
+    ZtTest::ScopedEnvironment device("AUDIODEV", "zintar2-no-such-device");
+    const auto result = ZtTest::RunGame({"--frames", "3", "--data-dir", folder.Path().string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err.find("ALSA lib"), std::string::npos) << result.err;
+    const std::size_t warning = result.err.find("audio: no sound device could be opened");
+    ASSERT_NE(warning, std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("audio:", warning + 1), std::string::npos) << "one warning\n" << result.err;
+}

@@ -217,3 +217,40 @@ TEST(CanvasPaint, LabelsWrapToTheirElementAndRelayOutOnlyWhenSomethingChanged)
     canvas.Paint(list);
     EXPECT_EQ(list.Vertices()[0].color, glm::vec4(1, 0, 0, 1));
 }
+
+TEST(CanvasPaint, ACoveringPictureKeepsItsAspectOnEveryShapeAndCutsItsOverhangEvenly)
+{
+    // A 16:9 picture over the whole canvas: a wide, a tall and a 4:3 window each see it unstretched, the
+    // shown part of it as wide for its height as the window, centred.
+    struct Case
+    {
+        int width;
+        int height;
+    };
+    for (const Case shape : {Case{1280, 720}, Case{720, 1280}, Case{1024, 768}})
+    {
+        Canvas canvas;
+        Plain(canvas, shape.width, shape.height);
+        UIElement& backdrop = canvas.Root().AddChild("Backdrop");
+        backdrop.rect.Stretch();
+        UI::Image& image = backdrop.AddComponent<UI::Image>();
+        image.sprite = Sprite{"backdrop", std::make_shared<Texture>(640, 360, TextureFormat::Rgba8)};
+        image.coverRect = true;
+        UiDrawList list;
+        canvas.Paint(list);
+        ASSERT_EQ(list.QuadCount(), 1u);
+        glm::vec2 uvMin(1.0f);
+        glm::vec2 uvMax(0.0f);
+        for (int corner = 0; corner < 4; ++corner)
+        {
+            uvMin = glm::min(uvMin, list.Vertices()[corner].uv);
+            uvMax = glm::max(uvMax, list.Vertices()[corner].uv);
+        }
+        const glm::vec2 shown = (uvMax - uvMin) * glm::vec2(640.0f, 360.0f);
+        const float windowAspect = static_cast<float>(shape.width) / static_cast<float>(shape.height);
+        EXPECT_NEAR(shown.x / shown.y, windowAspect, 1e-3f) << shape.width << "x" << shape.height;
+        EXPECT_NEAR((uvMin.x + uvMax.x) / 2.0f, 0.5f, 1e-4f);
+        EXPECT_NEAR((uvMin.y + uvMax.y) / 2.0f, 0.5f, 1e-4f);
+        EXPECT_TRUE(uvMax.x - uvMin.x > 0.999f || uvMax.y - uvMin.y > 0.999f) << "one side shows whole";
+    }
+}
