@@ -271,11 +271,12 @@ TEXTS = {
         "Got it!", "Compris !", "Verstanden!", "Понятно!", "知道了！", "¡Entendido!", "わかった！", "Selvä!", "알겠어요!",
         "Anladım!", "فهمیدم!", "Capito!", "Entendi!", "知道了！", "Faham!", "فهمت!", "เข้าใจแล้ว!", "Begrepen!",
         "Rozumiem!", "Uppfattat!", "Skjønner!", "Forstået!", "Зрозуміло!"],
+    # Both twist popups dismiss with the same words.
     "twistedLevelTutorial.discardButton": [
-        "Don't tell me again", "Ne plus me le dire", "Nicht mehr erinnern", "Больше не говорить", "不再提示", "No me lo digas más",
-        "今後表示しない", "Älä kerro uudelleen", "다시 알리지 않기", "Bir daha söyleme", "دیگر یادآوری نکن", "Non dirmelo più",
-        "Não avisar de novo", "不再提示", "Jangan beritahu saya lagi", "لا تخبرني مجددًا", "ไม่ต้องบอกอีก", "Niet meer uitleggen",
-        "Nie przypominaj mi więcej", "Påminn mig inte igen", "Ikke minn meg på det igjen", "Mind mig ikke om det igen", "Більше не казати"],
+        "Don't show again", "Ne plus afficher", "Nicht mehr zeigen", "Больше не показывать", "不再显示", "No volver a mostrar",
+        "今後表示しない", "Älä näytä uudelleen", "다시 보지 않기", "Bir daha gösterme", "دیگر نشان نده", "Non mostrare più",
+        "Não mostrar de novo", "不再顯示", "Jangan tunjukkan lagi", "لا تعرض مجددًا", "ไม่ต้องแสดงอีก", "Niet meer tonen",
+        "Nie pokazuj ponownie", "Visa inte igen", "Ikke vis igjen", "Vis ikke igen", "Більше не показувати"],
     # ---- The double tap ----
     "doubleTapTutorial.title": [
         "In a hurry?", "Envie d'aller plus vite ?", "Eilig?", "Торопишься?", "赶时间吗？", "¿Tienes prisa?", "急いでる？", "Onko kiire?",

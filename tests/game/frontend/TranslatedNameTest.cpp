@@ -60,3 +60,14 @@ TEST_F(TranslatedNames, AKeyTheLanguageLacksFallsBackToTheShownText)
     I18n::SetCurrentLanguage(Language::AR, false, false);
     EXPECT_EQ(TranslatedName::Of("no.such.key"), I18n::Tr("no.such.key"));
 }
+
+TEST_F(TranslatedNames, BothTwistPopupsDismissWithTheSameWordsInEveryLanguage)
+{
+    for (int code = static_cast<int>(Language::EN); code <= static_cast<int>(Language::UK); ++code)
+    {
+        I18n::SetCurrentLanguage(static_cast<Language>(code), false, false);
+        const std::string levelPopup = I18n::Tr("twistedLevelTutorial.discardButton");
+        EXPECT_FALSE(levelPopup.empty()) << code;
+        EXPECT_EQ(levelPopup, I18n::Tr("twistsTutorial.discardButton")) << "language " << code;
+    }
+}
