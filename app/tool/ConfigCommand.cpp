@@ -78,7 +78,7 @@ const ToolRegistration pickRegistration{ToolCommand{
                     "seed)\n";
             return USAGE_ERROR;
         }
-        const auto filter = Brindell::Collections::Tags::TagFilterParser::TryParse(*filterText, error);
+        const auto filter = Brindell::Collections::Tags::TagFilterParser::TryParseWellFormed(*filterText, error);
         if (!filter)
         {
             _err << "parse error: " << error << "\n";

@@ -18,7 +18,7 @@ const ToolRegistration registration{
                         return USAGE_ERROR;
                     }
                     std::string error;
-                    const auto filter = Brindell::Collections::Tags::TagFilterParser::TryParse(*text, error);
+                    const auto filter = Brindell::Collections::Tags::TagFilterParser::TryParseWellFormed(*text, error);
                     if (!filter)
                     {
                         _err << "parse error: " << error << "\n";

@@ -49,7 +49,7 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
     {
         _err << "legacy: the " << (type == LevelType::endless ? "endless run" : "story") << " has no world "
              << *world << " level " << *level << "\n";
-        return 1;
+        return USAGE_ERROR;
     }
     generator.Reset(*seed, *world, *level);
     // Reset builds the table anew.

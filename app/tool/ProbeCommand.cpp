@@ -24,6 +24,11 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
         _err << "probe: --url URL is required\n";
         return USAGE_ERROR;
     }
+    if (!Engine::Http::IsHttpAddress(*url))
+    {
+        _err << "probe: only http:// and https:// addresses can be asked, not " << *url << "\n";
+        return 1;
+    }
     if (const auto timeout = _args.Value("--timeout"))
     {
         char* end = nullptr;

@@ -87,6 +87,12 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
         if (!ReadInt32("--range", (*bounds)[0], minimum, _err) ||
             !ReadInt32("--range", (*bounds)[1], maximum, _err) || !ReadCount(_args, "--count", count, _err))
             return USAGE_ERROR;
+        // The randomizer has no draw for an empty range.
+        if (maximum < minimum)
+        {
+            _err << "rng: --range " << minimum << " " << maximum << ": the maximum is below the minimum\n";
+            return 1;
+        }
         for (int i = 0; i < count; ++i)
             append(std::to_string(randomizer.Range(minimum, maximum)));
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <sstream>
+#include <utility>
 
 namespace Zintar2Tool
 {
@@ -70,8 +71,13 @@ bool ParseInteger(const std::string& _text, long long& _value)
 {
     const char* first = _text.data();
     const char* last = first + _text.size();
+    // One sign at most: "+-5" is not -5.
     if (first != last && *first == '+')
+    {
         ++first;
+        if (first != last && *first == '-')
+            return false;
+    }
     auto [ptr, ec] = std::from_chars(first, last, _value);
     return first != last && ec == std::errc() && ptr == last;
 }
@@ -147,37 +153,122 @@ std::string CheckValue(ToolOption::Kind _kind, const std::string& _value)
 }
 } // namespace
 
+namespace
+{
+bool IsGrouping(char _c)
+{
+    return _c == '[' || _c == ']' || _c == '(' || _c == ')' || _c == '|';
+}
+
+// The words of a usage line, with each bracket, parenthesis and bar a word of its own.
+std::vector<std::string> UsageTokens(const std::string& _line)
+{
+    std::vector<std::string> tokens;
+    std::istringstream words(_line);
+    std::string word;
+    while (words >> word)
+    {
+        std::size_t start = 0;
+        while (start < word.size() && IsGrouping(word[start]))
+            tokens.emplace_back(1, word[start++]);
+        std::size_t end = word.size();
+        while (end > start && IsGrouping(word[end - 1]))
+            --end;
+        if (end > start)
+            tokens.push_back(word.substr(start, end - start));
+        for (std::size_t i = end; i < word.size(); ++i)
+            tokens.emplace_back(1, word[i]);
+    }
+    return tokens;
+}
+
+// True when two words share a group of alternatives but no alternative of it.
+bool Exclusive(const ToolAlternatives& _first, const ToolAlternatives& _second)
+{
+    for (const auto& [group, alternatives] : _first)
+    {
+        const auto other = _second.find(group);
+        if (other == _second.end())
+            continue;
+        const bool shared =
+            std::any_of(alternatives.begin(), alternatives.end(),
+                        [&](int _alternative) { return other->second.contains(_alternative); });
+        if (!shared)
+            return true;
+    }
+    return false;
+}
+
+const ToolOption* FindOption(const ToolGrammar& _grammar, const std::string& _word)
+{
+    const auto option = std::find_if(_grammar.options.begin(), _grammar.options.end(),
+                                     [&](const ToolOption& _option) { return _option.name == _word; });
+    return option == _grammar.options.end() ? nullptr : &*option;
+}
+
+bool IsHelpFlag(const std::string& _word)
+{
+    return _word == "--help" || _word == "-h";
+}
+} // namespace
+
 ToolGrammar GrammarOfUsage(const std::string& _usage)
 {
     ToolGrammar grammar;
-    std::istringstream words(_usage.substr(0, _usage.find('\n')));
-    std::string word;
-    ToolOption* current = nullptr;
-    while (words >> word)
+    // The open groups, innermost last: each with its number and the alternative being read. The whole
+    // line is group 0.
+    std::vector<std::pair<int, int>> groups{{0, 0}};
+    int groupCount = 1;
+    const auto place = [&](ToolAlternatives& _alternatives)
     {
-        // Brackets, parentheses and bars only group the words.
-        const auto grouping = [](char _c)
-        { return _c == '[' || _c == ']' || _c == '(' || _c == ')' || _c == '|'; };
-        while (!word.empty() && grouping(word.front()))
-            word.erase(word.begin());
-        while (!word.empty() && grouping(word.back()))
-            word.pop_back();
-        if (word.empty())
+        for (const auto& [group, alternative] : groups)
+            _alternatives[group].insert(alternative);
+    };
+    ToolOption* current = nullptr;
+    bool afterFreeWord = false;
+    for (const std::string& word : UsageTokens(_usage.substr(0, _usage.find('\n'))))
+    {
+        if (word == "(" || word == "[")
+        {
+            groups.emplace_back(groupCount++, 0);
             continue;
+        }
+        if (word == ")" || word == "]")
+        {
+            if (groups.size() > 1)
+                groups.pop_back();
+            continue;
+        }
+        if (word == "|")
+        {
+            ++groups.back().second;
+            continue;
+        }
         if (word.starts_with("--"))
         {
+            afterFreeWord = false;
             // A flag named twice with its values ("--count N") keeps the values it was first given.
-            const bool known = std::any_of(grammar.options.begin(), grammar.options.end(),
-                                           [&](const ToolOption& _option) { return _option.name == word; });
-            current = known ? nullptr : &grammar.options.emplace_back(ToolOption{word, {}, false});
+            const auto known = std::find_if(grammar.options.begin(), grammar.options.end(),
+                                            [&](const ToolOption& _option) { return _option.name == word; });
+            if (known != grammar.options.end())
+            {
+                place(known->alternatives);
+                current = nullptr;
+                continue;
+            }
+            current = &grammar.options.emplace_back(ToolOption{word, {}, false, {}});
+            place(current->alternatives);
             continue;
         }
         if (word == "...")
         {
             if (current != nullptr)
                 current->repeatable = true;
+            else if (afterFreeWord)
+                grammar.maxFreeWords = SIZE_MAX;
             continue;
         }
+        afterFreeWord = false;
         if (!IsPlaceholder(word))
         {
             current = nullptr;
@@ -186,41 +277,58 @@ ToolGrammar GrammarOfUsage(const std::string& _usage)
         if (current != nullptr)
             current->values.push_back(KindOf(word));
         else if (grammar.options.empty())
+        {
             grammar.takesFreeWords = true;
+            if (grammar.freeWordName.empty())
+                grammar.freeWordName = word;
+            if (grammar.maxFreeWords != SIZE_MAX)
+                ++grammar.maxFreeWords;
+            place(grammar.freeWordAlternatives);
+            afterFreeWord = true;
+        }
     }
     return grammar;
 }
 
 bool CheckArguments(const ToolGrammar& _grammar, const std::vector<std::string>& _words, std::string& _error)
 {
-    std::vector<std::string> seen;
+    std::vector<const ToolOption*> seen;
+    std::vector<std::string> freeWords;
     for (std::size_t i = 0; i < _words.size(); ++i)
     {
         const std::string& word = _words[i];
-        const auto option = std::find_if(_grammar.options.begin(), _grammar.options.end(),
-                                         [&](const ToolOption& _option) { return _option.name == word; });
-        if (option == _grammar.options.end())
+        const ToolOption* option = FindOption(_grammar, word);
+        if (option == nullptr)
         {
             if (word.starts_with("-") && word.size() > 1 && !(word[1] >= '0' && word[1] <= '9'))
                 _error = "unknown option " + word;
-            else if (!_grammar.takesFreeWords)
+            else if (!_grammar.takesFreeWords || freeWords.size() >= _grammar.maxFreeWords)
                 _error = "unexpected word " + word;
             else
+            {
+                freeWords.push_back(word);
                 continue;
+            }
             return false;
         }
-        if (!option->repeatable && std::find(seen.begin(), seen.end(), word) != seen.end())
+        if (!option->repeatable && std::find(seen.begin(), seen.end(), option) != seen.end())
         {
             _error = word + " is given twice";
             return false;
         }
-        seen.push_back(word);
+        seen.push_back(option);
         for (const ToolOption::Kind kind : option->values)
         {
             if (++i >= _words.size())
             {
                 _error = word + " needs " + std::to_string(option->values.size()) +
                          (option->values.size() == 1 ? " value" : " values");
+                return false;
+            }
+            // A flag where a value should stand means the value was left out.
+            if (IsHelpFlag(_words[i]) || FindOption(_grammar, _words[i]) != nullptr)
+            {
+                _error = word + " needs a value, not the option " + _words[i];
                 return false;
             }
             if (const std::string problem = CheckValue(kind, _words[i]); !problem.empty())
@@ -230,7 +338,33 @@ bool CheckArguments(const ToolGrammar& _grammar, const std::vector<std::string>&
             }
         }
     }
+    for (std::size_t first = 0; first < seen.size(); ++first)
+    {
+        if (!freeWords.empty() && Exclusive(_grammar.freeWordAlternatives, seen[first]->alternatives))
+        {
+            _error = freeWords.front() + " and " + seen[first]->name + " cannot be given together";
+            return false;
+        }
+        for (std::size_t second = first + 1; second < seen.size(); ++second)
+            if (Exclusive(seen[first]->alternatives, seen[second]->alternatives))
+            {
+                _error = seen[first]->name + " and " + seen[second]->name + " cannot be given together";
+                return false;
+            }
+    }
     return true;
+}
+
+bool AsksForHelp(const ToolGrammar& _grammar, const std::vector<std::string>& _words)
+{
+    for (std::size_t i = 0; i < _words.size(); ++i)
+    {
+        if (IsHelpFlag(_words[i]))
+            return true;
+        if (const ToolOption* option = FindOption(_grammar, _words[i]))
+            i += option->values.size();
+    }
+    return false;
 }
 
 std::map<std::string, ToolCommand>& ToolCommands()

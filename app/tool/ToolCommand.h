@@ -3,10 +3,12 @@
 
 #include "engine/core/DateTime.h"
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,7 +31,6 @@ class ToolArgs
     std::vector<std::string> All(const std::string& _flag) const;
     // A whole number; absent when _flag is absent, an error text in _error when it does not parse.
     std::optional<long long> Integer(const std::string& _flag, std::string& _error) const;
-    bool WantsHelp() const { return Has("--help") || Has("-h"); }
 
   private:
     std::vector<std::string> m_words;
@@ -46,10 +47,15 @@ struct ToolCommand
     // Shown by "--help". Its first line is also the command's grammar: every "--flag" it names is known,
     // the upper-case words after a flag are its values ("N" a whole number of at least 0, "S" a seed,
     // "MIN" and "MAX" 32-bit numbers, "YYYY-MM-DD" a calendar day, anything else a text), "..." after
-    // them lets the flag repeat, and an upper-case word before any flag stands for free words (FILE).
+    // them lets the flag repeat, and an upper-case word before any flag stands for one free word (FILE;
+    // "FILE ..." for any number). Words set apart by "|" in one group, "(a | b)" or the whole line, are
+    // alternatives: flags of two different ones cannot be given together.
     std::string usage;
     std::function<int(const ToolArgs&, std::ostream& _out, std::ostream& _err)> run;
 };
+
+// For each group of alternatives of the usage that holds a word, the alternatives it appears in.
+using ToolAlternatives = std::map<int, std::set<int>>;
 
 // One flag of a command's grammar.
 struct ToolOption
@@ -65,18 +71,25 @@ struct ToolOption
     std::string name;
     std::vector<Kind> values; // empty for a switch
     bool repeatable = false;
+    ToolAlternatives alternatives;
 };
 
 struct ToolGrammar
 {
     std::vector<ToolOption> options;
     bool takesFreeWords = false;
+    std::size_t maxFreeWords = 0;
+    std::string freeWordName; // the usage's word for them (FILE)
+    ToolAlternatives freeWordAlternatives;
 };
 
 // The grammar of a usage text (its first line).
 ToolGrammar GrammarOfUsage(const std::string& _usage);
 // Checks the words after the subcommand against its grammar; false with the reason in _error.
 bool CheckArguments(const ToolGrammar& _grammar, const std::vector<std::string>& _words, std::string& _error);
+// True when "--help" or "-h" stands where a flag may stand: as the value of another flag it is that
+// flag's (wrong) value, not a request for the usage.
+bool AsksForHelp(const ToolGrammar& _grammar, const std::vector<std::string>& _words);
 
 std::map<std::string, ToolCommand>& ToolCommands();
 

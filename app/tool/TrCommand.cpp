@@ -55,10 +55,16 @@ const ToolRegistration registration{
                     }
                     Brindell::Zintar2::Settings::GameLanguageProvider::Register();
                     I18n::SetCurrentLanguage(language, false, false);
-                    _out << (count ? I18n::Tr(*key, "COUNT", static_cast<int>(*count), variables)
-                                   : I18n::Tr(*key, variables))
-                         << "\n";
-                    return 0;
+                    std::string text;
+                    const bool found =
+                        count ? I18n::TryTranslate(*key, text, "COUNT", static_cast<int>(*count), variables)
+                              : I18n::TryTranslate(*key, text, variables);
+                    // A missing key prints what a player would see, and fails.
+                    if (!found)
+                        text = count ? I18n::Tr(*key, "COUNT", static_cast<int>(*count), variables)
+                                     : I18n::Tr(*key, variables);
+                    _out << text << "\n";
+                    return found ? 0 : 1;
                 }}};
 } // namespace
 } // namespace Zintar2Tool

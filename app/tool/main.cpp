@@ -38,7 +38,8 @@ int main(int argc, char** argv)
     }
     const ToolCommand& command = found->second;
     ToolArgs args(std::vector<std::string>(words.begin() + 1, words.end()));
-    if (args.WantsHelp())
+    const ToolGrammar grammar = GrammarOfUsage(command.usage);
+    if (AsksForHelp(grammar, args.Words()))
     {
         std::cout << "usage: zintar2-tool " << command.name << " " << command.usage << "\n\n"
                   << command.summary << "\n";
@@ -46,7 +47,7 @@ int main(int argc, char** argv)
     }
     // The command line is checked against the usage before anything runs.
     std::string error;
-    if (!CheckArguments(GrammarOfUsage(command.usage), args.Words(), error))
+    if (!CheckArguments(grammar, args.Words(), error))
     {
         std::cerr << "zintar2-tool " << command.name << ": " << error << "\nusage: zintar2-tool "
                   << command.name << " " << command.usage << "\n";

@@ -218,6 +218,11 @@ HttpResponse Http::Perform(const std::string& _url, const HttpGetOptions& _optio
     return Run(curl.get(), transfer, _options);
 }
 
+bool Http::IsHttpAddress(std::string_view _url)
+{
+    return HasHttpScheme(_url);
+}
+
 bool Http::Get(std::string _url, const HttpGetOptions& _options, Completion _onComplete)
 {
     auto transfer = std::make_unique<Transfer>();

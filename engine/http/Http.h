@@ -39,6 +39,8 @@ class Http
     // Starts a GET of an http:// or https:// address. False, with nothing started and no completion,
     // when the request cannot be created (another scheme, an empty address, libcurl refusing it).
     static bool Get(std::string _url, const HttpGetOptions& _options, Completion _onComplete);
+    // True for an address Get can ask: http:// or https:// followed by something.
+    static bool IsHttpAddress(std::string_view _url);
     // Runs one GET on the calling thread; for tools and for the workers themselves.
     static HttpResponse Perform(const std::string& _url, const HttpGetOptions& _options);
     // Requests whose worker has not finished yet (their completion may still be waiting in the queue).

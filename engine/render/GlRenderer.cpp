@@ -251,6 +251,8 @@ class GlFrameBuffer : public GlResource
     }
     GLuint frameBuffer = 0;
     GLuint depth = 0;
+    // False when the driver could not make it (too large a picture): nothing drawn into it is kept.
+    bool complete = true;
 };
 
 // The value a material gives when it names nothing: colours white, the rest zero.
@@ -711,7 +713,10 @@ void GlRenderer::SetTarget(RenderTexture* _target)
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                                   buffer->depth);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        {
             Log::Error("Renderer: a render texture could not be made a frame buffer");
+            buffer->complete = false;
+        }
         _target->gpu.resource = std::move(buffer);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GlFrameBuffer*>(_target->gpu.resource.get())->frameBuffer);
@@ -817,10 +822,9 @@ unsigned GlRenderer::BindTexture(const std::shared_ptr<Texture>& _texture, int _
     // rasteriser that still counts one of them finishes it first: a wait, never a wrong pixel.)
     int firstRow = 0;
     int endRow = 0;
-    const bool rowsOnly =
-        stale && !fresh && !texture->isRenderTarget && !texture->mipmaps &&
-        static_cast<GlTexture*>(texture->gpu.resource.get())->readInFrame != m_frame &&
-        texture->ChangedRowsSince(texture->gpu.version, firstRow, endRow);
+    const bool rowsOnly = stale && !fresh && !texture->isRenderTarget && !texture->mipmaps &&
+                          static_cast<GlTexture*>(texture->gpu.resource.get())->readInFrame != m_frame &&
+                          texture->ChangedRowsSince(texture->gpu.version, firstRow, endRow);
     // Other new pixels go into new storage: writing over the old in place makes a software rasteriser
     // first finish every draw that reads it, this frame's (and, as it counts them, the last frames')
     // included, while this thread waits. Those draws keep the old storage alive until they are done with it.
@@ -1423,6 +1427,10 @@ bool GlRenderer::ReadPixels(Image& _image)
     const int width = TargetWidth();
     const int height = TargetHeight();
     if (width <= 0 || height <= 0)
+        return false;
+    // A target the driver could not make holds no pixels of what was drawn.
+    if (m_target != nullptr && m_target->gpu.resource != nullptr &&
+        !static_cast<const GlFrameBuffer*>(m_target->gpu.resource.get())->complete)
         return false;
     FlushClear();
     glFinish();

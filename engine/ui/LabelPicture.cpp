@@ -29,8 +29,17 @@ bool LabelPicture::Render(Renderer& _renderer, const LabelPictureSettings& _sett
     const TextLayoutResult layout =
         TextLayout::Build(RichText::Parse(_settings.text, Color::White()), _settings.fontChain, measure);
     const float textWidth = _settings.wrapWidth > 0.0f ? _settings.wrapWidth : layout.width;
-    const int width = std::max(1, static_cast<int>(std::ceil(textWidth)) + 2 * _settings.padding);
-    const int height = std::max(1, static_cast<int>(std::ceil(layout.height)) + 2 * _settings.padding);
+    const float pictureWidth = std::ceil(textWidth) + 2.0f * static_cast<float>(_settings.padding);
+    const float pictureHeight = std::ceil(layout.height) + 2.0f * static_cast<float>(_settings.padding);
+    if (!(pictureWidth <= MAX_PICTURE_SIDE) || !(pictureHeight <= MAX_PICTURE_SIDE))
+    {
+        Log::Error("LabelPicture: the text needs a picture of " + std::to_string(std::lround(pictureWidth)) +
+                   "x" + std::to_string(std::lround(pictureHeight)) + " pixels, more than " +
+                   std::to_string(MAX_PICTURE_SIDE) + " on a side");
+        return false;
+    }
+    const int width = std::max(1, static_cast<int>(pictureWidth));
+    const int height = std::max(1, static_cast<int>(pictureHeight));
 
     Canvas canvas;
     canvas.scaleWithScreenSize = false;

@@ -42,7 +42,11 @@ struct LabelPictureResult
 class LabelPicture
 {
   public:
-    // False, with a logged reason, when the renderer cannot read pixels back (no window).
+    // Larger pictures are refused before anything is drawn: no driver makes a render texture as large.
+    static constexpr int MAX_PICTURE_SIDE = 16384;
+
+    // False, with a logged reason, when the renderer cannot read pixels back (no window), or the
+    // picture would be larger than a render texture can be.
     static bool Render(Renderer& _renderer, const LabelPictureSettings& _settings,
                        LabelPictureResult& _result);
 };

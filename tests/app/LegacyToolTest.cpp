@@ -31,7 +31,7 @@ TEST(LegacyTool, RefusesLevelsAndNumbersItCannotPlay)
         int exitCode; // 2 for a command line that is wrong in itself
     };
     const std::vector<Case> cases = {
-        {{"legacy", "--world", "12", "--level", "0"}, "has no world 12 level 0", 1},
+        {{"legacy", "--world", "12", "--level", "0"}, "has no world 12 level 0", 2},
         {{"legacy", "--world", "0", "--level", "-1"}, "--level: must be 0 or more, not -1", 2},
         {{"legacy", "--seed", "x"}, "--seed", 2},
         {{"legacy", "--world"}, "--world needs 1 value", 2},

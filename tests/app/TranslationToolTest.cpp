@@ -30,10 +30,10 @@ TEST(TranslationTool, PrintsTheWordsAndFormsOfTheShippedPacks)
     }
 }
 
-TEST(TranslationTool, AnUnknownKeyShowsMtAndIsLogged)
+TEST(TranslationTool, AnUnknownKeyShowsMtIsLoggedAndFails)
 {
     const auto result = RunTool({"tr", "--lang", "FR", "--key", "no.such.key"});
-    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "MT:no.such.key\n");
     EXPECT_NE(result.err.find("Unable to find key: 'no.such.key' from language 'FR'"), std::string::npos)
         << result.err;

@@ -175,6 +175,21 @@ TEST_F(RenderedFrame, RenderTextureIsATextureForTheNextDraw)
     EXPECT_EQ(Blue(image.At(150, Height() - 50)), 0);
 }
 
+// A render texture larger than the driver can make holds none of what is drawn into it: reading it back
+// fails instead of giving a picture of whatever the window held.
+TEST_F(RenderedFrame, ARenderTextureTooLargeToMakeHasNoPixelsToRead)
+{
+    RenderTexture target(100000, 2);
+    renderer->BeginFrame(Width(), Height());
+    renderer->SetTarget(&target);
+    renderer->SetCamera(FlatCamera());
+    Image inside;
+    EXPECT_FALSE(renderer->ReadPixels(inside));
+    renderer->SetTarget(nullptr);
+    Image window;
+    EXPECT_TRUE(renderer->ReadPixels(window)) << "the window is still there";
+}
+
 TEST_F(RenderedFrame, LineRibbonCoversItsPathAtItsWidth)
 {
     const Camera camera = FlatCamera();

@@ -122,6 +122,41 @@ TEST(TagFilterParsing, TextsThatCannotParseSayWhereAndWhy)
     EXPECT_EQ(log.Errors()[0].rfind("TagFilterParser.Parse: unbalanced", 0), 0u);
 }
 
+// The game reads these as they come; a checker refuses them, saying where.
+TEST(TagFilterParsing, ACheckerFindsTheMistakesOfTextsThatParse)
+{
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"((((", "a \"(\" never closed at character 4"},
+        {"(a b", "a \"(\" never closed"},
+        {"a)", "a \")\" with no group open at character 2"},
+        {"a &&", "an operator with nothing after it at character 4"},
+        {"(a ||) b", "an operator with nothing after it at character 6"},
+        {"|| a", "an operator with nothing before it at character 1"},
+        {"( && a)", "an operator with nothing before it at character 3"},
+        {"[-1]a", "a negative weight at character 1"},
+        {"a || [-0.5]b", "a negative weight at character 6"},
+    };
+    for (const auto& [text, fragment] : mistakes)
+    {
+        EXPECT_NE(TagFilterParser::FindMistake(text).find(fragment), std::string::npos)
+            << text << " -> " << TagFilterParser::FindMistake(text);
+        std::string error;
+        EXPECT_FALSE(TagFilterParser::TryParseWellFormed(text, error)) << text;
+        EXPECT_NE(error.find(fragment), std::string::npos) << text << " -> " << error;
+        EXPECT_TRUE(TagFilterParser::TryParse(text, error)) << text << ": the game still reads it";
+    }
+    for (const char* text : {"", "type=Local", "status=ok && !fontManagerSkip", "[3](a b) || c", "a||b c",
+                             "x (a || b)", "[0](a) || [2]b", "!#id && @f", "a]b"})
+    {
+        EXPECT_EQ(TagFilterParser::FindMistake(text), "") << text;
+        std::string error;
+        EXPECT_TRUE(TagFilterParser::TryParseWellFormed(text, error)) << text << ": " << error;
+    }
+    std::string error;
+    EXPECT_FALSE(TagFilterParser::TryParseWellFormed("a) b", error));
+    EXPECT_NE(error.find("closed every group"), std::string::npos) << "the parser's own refusal comes first";
+}
+
 TEST(TagFilterParsing, DepthsCountFromTheRootAndDeepNestingIsRefused)
 {
     std::string error;

@@ -155,6 +155,81 @@ std::unique_ptr<TagFilter> TagFilterParser::TryParse(std::string_view _string, s
     return TagFilter::ExtractSimplified(std::move(root));
 }
 
+std::string TagFilterParser::FindMistake(std::string_view _string)
+{
+    struct Group
+    {
+        bool hasOperand = false;
+        bool operatorPending = false;
+    };
+    std::vector<Group> groups(1);
+    const auto at = [&](const std::string& _what, std::size_t _position)
+    { return _what + " at character " + std::to_string(_position + 1) + " of " + Quoted(_string); };
+    const std::string nothingAfter = "an operator with nothing after it";
+    for (std::size_t position = 0; position < _string.size(); ++position)
+    {
+        const char c = _string[position];
+        switch (c)
+        {
+        case ' ':
+        case '!':
+        case '#':
+        case '@':
+            break;
+        case '&':
+        case '|':
+            if (!groups.back().hasOperand)
+                return at("an operator with nothing before it", position);
+            groups.back().operatorPending = true;
+            break;
+        case '(':
+            groups.back().hasOperand = true;
+            groups.back().operatorPending = false;
+            groups.emplace_back();
+            break;
+        case ')':
+            if (groups.back().operatorPending)
+                return at(nothingAfter, position);
+            if (groups.size() == 1)
+                return at("a \")\" with no group open", position);
+            groups.pop_back();
+            break;
+        case '[':
+        {
+            const std::size_t close = _string.find(']', position + 1);
+            const std::size_t end = close == std::string_view::npos ? _string.size() : close;
+            float value = 0.0f;
+            if (TryReadFilterNumber(_string.substr(position + 1, end - position - 1), value) && value < 0.0f)
+                return at("a negative weight", position);
+            position = end;
+            break;
+        }
+        default:
+            groups.back().hasOperand = true;
+            groups.back().operatorPending = false;
+            break;
+        }
+    }
+    if (groups.back().operatorPending)
+        return at(nothingAfter, _string.size() - 1);
+    if (groups.size() > 1)
+        return at("a \"(\" never closed", _string.size() - 1);
+    return {};
+}
+
+std::unique_ptr<TagFilter> TagFilterParser::TryParseWellFormed(std::string_view _string, std::string& _error)
+{
+    std::unique_ptr<TagFilter> filter = TryParse(_string, _error);
+    if (filter == nullptr)
+        return nullptr;
+    if (std::string mistake = FindMistake(_string); !mistake.empty())
+    {
+        _error = std::move(mistake);
+        return nullptr;
+    }
+    return filter;
+}
+
 std::unique_ptr<TagFilter> TagFilterParser::Parse(std::string_view _string)
 {
     std::string error;

@@ -25,6 +25,12 @@ class TagFilterParser
     static std::unique_ptr<TagFilter> TryParse(std::string_view _string, std::string& _error);
     // As TryParse, logging the reason as an error.
     static std::unique_ptr<TagFilter> Parse(std::string_view _string);
+    // What a text that parses still gets wrong, as a checker sees it: a group never closed, a ")"
+    // without a group, an operator with nothing on one side of it, a negative weight; empty when none.
+    // The game reads such texts as they come; tools and checks refuse them.
+    static std::string FindMistake(std::string_view _string);
+    // TryParse, refusing also a text with a mistake.
+    static std::unique_ptr<TagFilter> TryParseWellFormed(std::string_view _string, std::string& _error);
 
     static void CreateLeaf(TagFilterOperator& _father, std::string_view _leafText, bool _isExcluded,
                            float _weight, TagFilterLeafType _type);
