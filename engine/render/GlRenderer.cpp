@@ -132,7 +132,8 @@ void main()
 }
 )";
 
-unsigned Compile(GLenum _type, const char* _source)
+// The shader, or 0 with the driver's reason in _problem.
+unsigned Compile(GLenum _type, const char* _source, std::string& _problem)
 {
     const GLuint shader = glCreateShader(_type);
     glShaderSource(shader, 1, &_source, nullptr);
@@ -143,19 +144,24 @@ unsigned Compile(GLenum _type, const char* _source)
     {
         char text[1024] = {};
         glGetShaderInfoLog(shader, sizeof(text), nullptr, text);
-        Log::Error(std::string("Renderer: a shader did not compile: ") + text);
+        _problem = std::string("a shader did not compile: ") + text;
         glDeleteShader(shader);
         return 0;
     }
     return shader;
 }
 
-unsigned Link(const char* _vertex, const char* _fragment)
+// The linked program, or 0 with the reason in _problem.
+unsigned Link(const char* _vertex, const char* _fragment, std::string& _problem)
 {
-    const unsigned vertex = Compile(GL_VERTEX_SHADER, _vertex);
-    const unsigned fragment = Compile(GL_FRAGMENT_SHADER, _fragment);
+    const unsigned vertex = Compile(GL_VERTEX_SHADER, _vertex, _problem);
+    const unsigned fragment = vertex != 0 ? Compile(GL_FRAGMENT_SHADER, _fragment, _problem) : 0;
     if (vertex == 0 || fragment == 0)
+    {
+        if (vertex != 0)
+            glDeleteShader(vertex);
         return 0;
+    }
     const GLuint program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
@@ -168,10 +174,19 @@ unsigned Link(const char* _vertex, const char* _fragment)
     {
         char text[1024] = {};
         glGetProgramInfoLog(program, sizeof(text), nullptr, text);
-        Log::Error(std::string("Renderer: a shader did not link: ") + text);
+        _problem = std::string("a shader did not link: ") + text;
         glDeleteProgram(program);
         return 0;
     }
+    return program;
+}
+
+unsigned Link(const char* _vertex, const char* _fragment)
+{
+    std::string problem;
+    const unsigned program = Link(_vertex, _fragment, problem);
+    if (program == 0)
+        Log::Error("Renderer: " + problem);
     return program;
 }
 
@@ -685,6 +700,17 @@ void GlRenderer::BeginFrame(int _width, int _height)
     // Something outside the renderer (a screenshot, the window system) may have touched the context.
     InvalidateState();
     SetTarget(nullptr);
+}
+
+std::string GlRenderer::ShaderProblem(const std::string& _vertex, const std::string& _fragment)
+{
+    std::string problem;
+    const unsigned program = Link(_vertex.c_str(), _fragment.c_str(), problem);
+    if (program != 0)
+        glDeleteProgram(program);
+    while (!problem.empty() && (problem.back() == '\n' || problem.back() == ' '))
+        problem.pop_back();
+    return problem;
 }
 
 void GlRenderer::SetTarget(RenderTexture* _target)

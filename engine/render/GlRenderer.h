@@ -28,6 +28,9 @@ class GlRenderer : public Renderer
     static std::uint64_t ContextGeneration();
     // Drops a slot made by an earlier context (without touching its names) so that it is made again.
     static void Refresh(GpuSlot& _slot);
+    // Compiles and links the two stages in the current context: empty when they make a program, else the
+    // driver's reason. For checks of the content's shaders.
+    static std::string ShaderProblem(const std::string& _vertex, const std::string& _fragment);
 
     void BeginFrame(int _width, int _height) override;
     void SetTarget(RenderTexture* _target) override;

@@ -227,7 +227,8 @@ void BleedIntoTransparent(Image& _image)
             const std::uint8_t* in = when.data() + y * stride;
             std::uint8_t* out = wide.data() + y * stride;
             for (int x = 0; x < width; ++x)
-                out[x] = (in[x] == 0 || (x > 0 && in[x - 1] == 0) || (x + 1 < width && in[x + 1] == 0)) ? 1 : 0;
+                out[x] =
+                    (in[x] == 0 || (x > 0 && in[x - 1] == 0) || (x + 1 < width && in[x + 1] == 0)) ? 1 : 0;
         }
         for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y)
         {
@@ -331,6 +332,15 @@ std::string SpriteLibrary::Check(std::string_view _name)
             problems += (problems.empty() ? "" : "; ") + path.filename().string() + " cannot be read";
     }
     return problems;
+}
+
+std::vector<std::string> SpriteLibrary::ManifestProblems()
+{
+    State fresh;
+    fresh.folder = Shared().folder;
+    LogCapture capture;
+    ReadManifest(fresh);
+    return capture.Errors();
 }
 
 std::vector<std::string> SpriteLibrary::Names()

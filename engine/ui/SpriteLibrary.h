@@ -31,6 +31,9 @@ class SpriteLibrary
     // Reads both variants of a picture from the disk again, keeping nothing: an empty answer when they
     // load, else what is wrong with them. For the content checker.
     static std::string Check(std::string_view _name);
+    // Reads the folder's sprites.json again, keeping nothing: what is wrong with it, one text a fault
+    // naming the file (none when it reads, or when there is none). For the content checker.
+    static std::vector<std::string> ManifestProblems();
     // Every sprite name the folder holds, sorted.
     static std::vector<std::string> Names();
     // The checkerboard drawn in place of a missing picture.
