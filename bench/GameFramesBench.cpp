@@ -1,214 +1,54 @@
-// The game's frames beside the floor of this machine, measured in the same run: a bare SDL2 + OpenGL
-// window that only clears and presents (bench_floor_window). Run it under a display at 1280 x 720, e.g.
+// The game's frames beside the floors of this machine, measured in the same run: a bare SDL2 + OpenGL
+// window that only clears and presents, and the same window filling the screen once a frame with one
+// trilinear textured quad (bench_floor_window). Run it under a display at 1280 x 720, e.g.
 //   xvfb-run -a -s '-screen 0 1280x720x24' build/bin/bench_GameFramesBench
-// Each case launches the processes afresh and prints the game's figure, the floor's and their ratio:
-// play and menu frames (p50, p99), the first frame from launch, resident memory over a long play.
+// Each case launches the processes afresh and prints the game's figures, the floors' and their ratios:
+// play through a whole level, its continue offer and its end screens, and menu frames (p50, p99, max,
+// processor time), the first frame from launch, resident memory over a long play.
+#include "FloorComparison.h"
+#include "LaunchedRun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <optional>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace
 {
-namespace fs = std::filesystem;
-
-struct Run
-{
-    long long launchNanoseconds = 0;
-    long long firstFrameNanoseconds = 0;
-    std::vector<float> frames;
-    std::vector<long> residentKilobytes; // one sample a second, while it ran
-    double cpuSeconds = 0.0;             // user and system time of all its threads
-    bool ok = false;
-};
-
-fs::path BinaryFolder()
-{
-    return fs::read_symlink("/proc/self/exe").parent_path();
-}
-
-long long SteadyNanoseconds()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-long ResidentKilobytes(pid_t _pid)
-{
-    std::ifstream status("/proc/" + std::to_string(_pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    return 0;
-}
-
-struct Preparation
-{
-    std::vector<std::string> arguments;
-    std::string script;
-};
-
-Run Launch(std::vector<std::string> _arguments, const std::string& _script = {},
-           Preparation _preparation = {});
-
-// The strings as the null-ended array that posix_spawn takes; they must outlive it.
-std::vector<char*> NullEnded(std::vector<std::string>& _strings)
-{
-    std::vector<char*> pointers;
-    for (std::string& text : _strings)
-        pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
-// Runs a command to its end, its output thrown away; true when it succeeded.
-bool RunQuietly(std::vector<std::string> _arguments)
-{
-    std::vector<char*> argv = NullEnded(_arguments);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    return spawned == 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// Launches _arguments[0] with ZT_FRAME_TIMES set and reads what it wrote once it ended. "@DATA" in the
-// arguments names a fresh data folder, "@SCRIPT" a file holding _script; _preparation, when given, runs
-// first on the same folder (to make a profile), its "@SCRIPT" holding its own script.
-Run Launch(std::vector<std::string> _arguments, const std::string& _script, Preparation _preparation)
-{
-    static int counter = 0;
-    const fs::path work = fs::temp_directory_path() /
-                          ("zt-frames-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    fs::remove_all(work);
-    fs::create_directories(work / "data");
-    const std::string scriptFile = (work / "script.txt").string();
-    for (std::vector<std::string>* list : {&_arguments, &_preparation.arguments})
-        for (std::string& argument : *list)
-        {
-            if (argument == "@DATA")
-                argument = (work / "data").string();
-            else if (argument == "@SCRIPT")
-                argument = scriptFile;
-        }
-    Run run;
-    if (!_preparation.arguments.empty())
-    {
-        std::ofstream(scriptFile, std::ios::trunc) << _preparation.script;
-        if (!RunQuietly(_preparation.arguments))
-        {
-            std::cerr << "the preparation failed: " << _preparation.arguments[0] << "\n";
-            return run;
-        }
-    }
-    std::ofstream(scriptFile, std::ios::trunc) << _script;
-    const std::string timesFile = (work / "frames.txt").string();
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry != nullptr; ++entry)
-        if (std::string(*entry).rfind("ZT_FRAME_TIMES=", 0) != 0)
-            environment.emplace_back(*entry);
-    environment.push_back("ZT_FRAME_TIMES=" + timesFile);
-    environment.push_back("SDL_AUDIODRIVER=dummy");
-    std::vector<char*> argv = NullEnded(_arguments);
-    std::vector<char*> envp = NullEnded(environment);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, (work / "stderr.txt").c_str(), O_WRONLY | O_CREAT, 0644);
-    pid_t pid = 0;
-    run.launchNanoseconds = SteadyNanoseconds();
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return run;
-    int status = 0;
-    struct rusage usage = {};
-    auto nextSample = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    while (::wait4(pid, &status, WNOHANG, &usage) == 0)
-    {
-        if (std::chrono::steady_clock::now() >= nextSample)
-        {
-            run.residentKilobytes.push_back(ResidentKilobytes(pid));
-            nextSample += std::chrono::seconds(1);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-    std::ifstream times(timesFile);
-    std::string word;
-    if (times >> word >> run.firstFrameNanoseconds && word == "first-frame")
-    {
-        float value = 0.0f;
-        while (times >> value)
-            run.frames.push_back(value);
-    }
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && !run.frames.empty();
-    if (!run.ok)
-        std::cerr << "launch failed: " << _arguments[0] << " (see " << (work / "stderr.txt") << ")\n";
-    else
-        fs::remove_all(work);
-    return run;
-}
-
-double Percentile(std::vector<float> _values, double _fraction)
-{
-    if (_values.empty())
-        return 0.0;
-    std::sort(_values.begin(), _values.end());
-    const std::size_t index = std::min(
-        _values.size() - 1, static_cast<std::size_t>(_fraction * static_cast<double>(_values.size())));
-    return _values[index];
-}
-
-std::vector<float> After(const std::vector<float>& _frames, std::size_t _skipped)
-{
-    return _skipped < _frames.size()
-               ? std::vector<float>(_frames.begin() + static_cast<long>(_skipped), _frames.end())
-               : std::vector<float>{};
-}
+using BenchSupport::After;
+using BenchSupport::FloorComparison;
+using BenchSupport::LaunchedRun;
+using BenchSupport::Percentile;
 
 std::string Game()
 {
-    return (BinaryFolder() / "zintar2").string();
+    return (LaunchedRun::BinaryFolder() / "zintar2").string();
 }
 
 std::string Floor()
 {
-    return (BinaryFolder() / "bench_floor_window").string();
+    return (LaunchedRun::BinaryFolder() / "bench_floor_window").string();
 }
 
-// A profile that has seen the tutorial, so that a launch without a level opens on the menu.
 constexpr int FRAMES = 900;          // 30 s at the game's 30 frames a second
-constexpr std::size_t SETTLING = 90; // the first 3 s (loading, first compiles) are not counted
+constexpr std::size_t SETTLING = 90; // the first 3 s (the loading screen) are not counted
+// The whole level: its rooms (about 28 s), the continue offer that its last room's death brings (which
+// the auto-player declines), the level's end with its score, tapped on at 36 s, and the screen after it
+// that offers the next level.
+constexpr int LEVEL_FRAMES = 1500;
 
 // Taps that close the explanations of a level's first room, so that the auto-player goes on.
-std::string PlayScript()
+std::string RoomScript()
 {
     return "1.0 press 640 650\n1.1 release 640 650\n3.0 press 640 650\n3.1 release 640 650\n";
+}
+
+// The same, then, once the level is over, a tap on its score.
+std::string PlayScript()
+{
+    return RoomScript() + "36.0 press 640 650\n36.1 release 640 650\n";
 }
 
 std::vector<std::string> PlayArguments(int _frames)
@@ -217,44 +57,30 @@ std::vector<std::string> PlayArguments(int _frames)
             "7",    "--autoplay", "--script", "@SCRIPT", "--frames",      std::to_string(_frames)};
 }
 
-void CompareFrames(benchmark::State& _state, std::vector<std::string> _game, const std::string& _script,
-                   Preparation _preparation, const char* _what)
+void CompareFrames(benchmark::State& _state, int _frames, std::vector<std::string> _game,
+                   const std::string& _script, LaunchedRun::Preparation _preparation, const char* _what)
 {
     for (auto _ : _state)
     {
-        const Run floor = Launch({Floor(), std::to_string(FRAMES)});
-        const Run game = Launch(std::move(_game), _script, std::move(_preparation));
-        if (!floor.ok || !game.ok)
+        FloorComparison floors;
+        const bool floorsRan = floors.Measure(FRAMES, SETTLING);
+        const LaunchedRun game = LaunchedRun::Launch(std::move(_game), _script, std::move(_preparation));
+        if (!floorsRan || !game.ok)
         {
             _state.SkipWithError("a process could not run (is there a display?)");
             return;
         }
-        const std::vector<float> floorFrames = After(floor.frames, SETTLING);
-        const std::vector<float> gameFrames = After(game.frames, SETTLING);
-        const double floorP99 = Percentile(floorFrames, 0.99);
-        const double gameP99 = Percentile(gameFrames, 0.99);
-        _state.counters["p50_ms"] = Percentile(gameFrames, 0.5);
-        _state.counters["p99_ms"] = gameP99;
-        _state.counters["max_ms"] = Percentile(gameFrames, 1.0);
-        _state.counters["floor_p50_ms"] = Percentile(floorFrames, 0.5);
-        _state.counters["floor_p99_ms"] = floorP99;
-        _state.counters["p99_ratio_to_floor"] = floorP99 > 0.0 ? gameP99 / floorP99 : 0.0;
-        // Processor time a frame, on every thread (the software rasteriser's too): it moves far less with
-        // the machine's load than the frame times do.
-        const double gameCpu = game.cpuSeconds * 1000.0 / static_cast<double>(game.frames.size());
-        const double floorCpu = floor.cpuSeconds * 1000.0 / static_cast<double>(floor.frames.size());
-        _state.counters["cpu_ms_per_frame"] = gameCpu;
-        _state.counters["floor_cpu_ms_per_frame"] = floorCpu;
-        std::printf(
-            "%s: p99 %.2f ms, floor p99 %.2f ms, ratio %.2f (goal: under 8 ms and 1.5); processor %.2f ms "
-            "a frame, floor %.2f\n",
-            _what, gameP99, floorP99, floorP99 > 0.0 ? gameP99 / floorP99 : 0.0, gameCpu, floorCpu);
+        if (game.frames.size() < static_cast<std::size_t>(_frames))
+            std::printf("%s: only %zu frames of %d were drawn\n", _what, game.frames.size(), _frames);
+        floors.Report(
+            _state, _what,
+            FloorComparison::Figures::Of(After(game.frames, SETTLING), game.CpuMillisecondsPerFrame()));
     }
 }
 
 void BM_PlayFrames(benchmark::State& _state)
 {
-    CompareFrames(_state, PlayArguments(FRAMES), PlayScript(), {}, "play");
+    CompareFrames(_state, LEVEL_FRAMES, PlayArguments(LEVEL_FRAMES), PlayScript(), {}, "play");
 }
 BENCHMARK(BM_PlayFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -268,7 +94,7 @@ void BM_MenuFrames(benchmark::State& _state)
     std::string walk = "1.0 key return\n";
     for (int step = 0; step < 24; ++step)
         walk += std::to_string(3.0 + step) + (step % 8 < 4 ? " key right\n" : " key left\n");
-    CompareFrames(_state,
+    CompareFrames(_state, FRAMES,
                   {Game(), "--data-dir", "@DATA", "--script", "@SCRIPT", "--frames", std::to_string(FRAMES)},
                   walk,
                   {{Game(), "--headless", "--autoplay", "--frames", "1500", "--data-dir", "@DATA", "--script",
@@ -287,8 +113,8 @@ void BM_FirstFrame(benchmark::State& _state)
         std::vector<float> gameTimes;
         for (int launch = 0; launch < 5; ++launch)
         {
-            const Run floor = Launch({Floor(), "1"});
-            const Run game = Launch({Game(), "--data-dir", "@DATA", "--frames", "1"});
+            const LaunchedRun floor = LaunchedRun::Launch({Floor(), "1"});
+            const LaunchedRun game = LaunchedRun::Launch({Game(), "--data-dir", "@DATA", "--frames", "1"});
             if (!floor.ok || !game.ok)
             {
                 _state.SkipWithError("a process could not run (is there a display?)");
@@ -318,8 +144,8 @@ void BM_PlayMemory(benchmark::State& _state)
     constexpr std::size_t END = SECONDS - 5;
     for (auto _ : _state)
     {
-        const Run floor = Launch({Floor(), std::to_string(SECONDS * 30)});
-        const Run game = Launch(PlayArguments(SECONDS * 30), PlayScript());
+        const LaunchedRun floor = LaunchedRun::Launch({Floor(), std::to_string(SECONDS * 30)});
+        const LaunchedRun game = LaunchedRun::Launch(PlayArguments(SECONDS * 30), RoomScript());
         if (!floor.ok || !game.ok || game.residentKilobytes.size() < END ||
             floor.residentKilobytes.size() < END)
         {

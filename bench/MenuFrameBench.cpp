@@ -4,11 +4,11 @@
 // iteration is one frame, timed until the software renderer has finished drawing it; the counters give the
 // frame-time histogram (p50, p90, p99, max), and the CPU time a frame takes on all threads (the
 // rasteriser's included) and on the main thread alone, which a busy machine blurs much less than the wall
-// time. The launch benchmark runs first, in a process that has drawn nothing yet, and gives the time from
-// the start of the game (window, renderer, boot scene; the process's own start is not counted) until the
-// title takes a press, until the level select is entered when Play is pressed at that frame (the camera's
-// travel starts), and until that travel is over (it waits a quarter of a second, then flies for one second,
-// under the landing's fade).
+// time, set beside the bare window and the one-fill floor measured in the same run. The launch benchmark runs
+// first, in a process that has drawn nothing yet, and gives the time from the start of the game (window,
+// renderer, boot scene; the process's own start is not counted) until the title takes a press, until the
+// level select is entered when Play is pressed at that frame (the camera's travel starts), and until that
+// travel is over (it waits a quarter of a second, then flies for one second, under the landing's fade).
 #include "brindell/UI/Runtime/EventSystems/AdvancedStandaloneInputModule.h"
 #include "engine/assets/Resources.h"
 #include "engine/backend/SdlBackend.h"
@@ -36,6 +36,8 @@
 #include "game/profile/PlayerState.h"
 #include "game/profile/PlayerStateManager.h"
 
+#include "FloorComparison.h"
+
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -44,6 +46,7 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -221,6 +224,9 @@ double ThreadCpuMilliseconds()
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// The floors' first frames (their window's start) are not counted, as the menu's settling frames are not.
+constexpr int FLOOR_SETTLING = 90;
+
 double Percentile(std::vector<double> _values, double _share)
 {
     if (_values.empty())
@@ -232,6 +238,13 @@ double Percentile(std::vector<double> _values, double _share)
 
 void MenuFrame(benchmark::State& _state)
 {
+    // The floors first, in this run, before the game holds a window of its own.
+    BenchSupport::FloorComparison floors;
+    if (!floors.Measure(static_cast<int>(_state.max_iterations) + FLOOR_SETTLING, FLOOR_SETTLING))
+    {
+        _state.SkipWithError("the floor window could not run (is there a display?)");
+        return;
+    }
     RunningGame game(true);
     if (!game.started)
     {
@@ -273,14 +286,15 @@ void MenuFrame(benchmark::State& _state)
         frames.push_back(MillisecondsSince(start));
         cpu.push_back(ProcessCpuMilliseconds() - cpuStart);
     }
-    _state.counters["p50_ms"] = Percentile(frames, 0.5);
     _state.counters["p90_ms"] = Percentile(frames, 0.9);
-    _state.counters["p99_ms"] = Percentile(frames, 0.99);
-    _state.counters["max_ms"] = Percentile(frames, 1.0);
     _state.counters["cpu_p50_ms"] = Percentile(cpu, 0.5);
     _state.counters["cpu_p99_ms"] = Percentile(cpu, 0.99);
     _state.counters["main_thread_cpu_p50_ms"] = Percentile(mainThread, 0.5);
     _state.counters["cubes"] = static_cast<double>(game.CubeCount());
+    const double meanCpu =
+        cpu.empty() ? 0.0 : std::accumulate(cpu.begin(), cpu.end(), 0.0) / static_cast<double>(cpu.size());
+    floors.Report(_state, "menu",
+                  {Percentile(frames, 0.5), Percentile(frames, 0.99), Percentile(frames, 1.0), meanCpu});
 }
 
 // The launch in a child process of its own, so that it is the first game of its process whatever ran
