@@ -28,6 +28,7 @@
 #include "game/app/GameScene.h"
 #include "game/app/GameSprites.h"
 #include "game/app/NoticeScreen.h"
+#include "game/app/ProgramPreparation.h"
 #include "game/app/RootManager.h"
 #include "game/app/StatusBanner.h"
 #include "game/devtools/DebugShortcuts/DeveloperMode.h"
@@ -231,7 +232,9 @@ int main(int argc, char** argv)
              audio.Open({.steppedClock = options->headless || options->steppedClock});
              Brindell::Zintar2::App::AudioBuilder::Build(Brindell::Zintar2::App::AudioConfiguration::Load(),
                                                          Brindell::Zintar2::App::Ambiance::Game);
-         }}};
+         }},
+        // Every shader program, so that no frame of play or menu builds one at its first draw.
+        {"shaders", 2.0f, [&] { Brindell::Zintar2::App::ProgramPreparation::Run(*renderer); }}};
     Brindell::Zintar2::App::GameScene::Register(scenes,
                                                 {options->levelId, options->seed, &std::cout, options->screen,
                                                  options->autoplay, std::move(preparation)});

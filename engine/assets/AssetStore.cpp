@@ -4,6 +4,7 @@
 #include "engine/assets/AssetFields.h"
 #include "engine/assets/AssetTypeRegistry.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/HeapTrimmer.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 
@@ -11,9 +12,6 @@
 #include <atomic>
 #include <deque>
 #include <fstream>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <functional>
 #include <set>
 #include <sstream>
@@ -136,10 +134,8 @@ void AssetStore::ReleaseDocuments()
         if (!record->isText)
             record->fields = nullptr;
     m_documents.clear();
-#if defined(__GLIBC__)
     // The trees were built on the parsing threads' own heaps, which keep freed pages: give them back.
-    malloc_trim(0);
-#endif
+    HeapTrimmer::Request();
 }
 
 void AssetStore::Refresh()

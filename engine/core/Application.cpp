@@ -1,5 +1,7 @@
 #include "engine/core/Application.h"
 
+#include "engine/core/HeapTrimmer.h"
+
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
@@ -112,6 +114,8 @@ bool Application::RunFrame()
 
     m_backend->Present();
     OnFramePresented.Raise(m_backend->NowSeconds() - frameStart);
+    // In the wait that paces the loop: a trim inside a frame made a hitch of its whole length.
+    HeapTrimmer::TrimIfRequested();
     const double frameSeconds = targetFrameRate > 0 ? 1.0 / targetFrameRate : 0.0;
     m_backend->WaitForNextFrame(frameStart, frameSeconds);
 

@@ -1,5 +1,6 @@
 #include "engine/render/GlRenderer.h"
 
+#include "engine/core/HeapTrimmer.h"
 #include "engine/core/Log.h"
 
 #include "engine/render/ShaderLibrary.h"
@@ -12,9 +13,6 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <map>
 #include <set>
 #include <string_view>
@@ -647,7 +645,7 @@ bool GlRenderer::Initialise()
     m_uiProgram = BuildProgram(UI_VERTEX, UI_FRAGMENT);
     if (m_uiProgram == nullptr)
         return false;
-    NoteProgramBuilt();
+    NoteProgramBuilt("the canvas");
     glGenVertexArrays(1, &m_uiVao);
     glGenBuffers(1, &m_uiVbo);
     glGenBuffers(1, &m_uiEbo);
@@ -943,7 +941,7 @@ GlRenderer::Program* GlRenderer::MeshProgram()
         m_meshProgram = BuildProgram(MESH_VERTEX, MESH_FRAGMENT);
         m_meshProgramFailed = m_meshProgram == nullptr;
         m_state.program = ~0u;
-        NoteProgramBuilt();
+        NoteProgramBuilt("the built-in mesh shader");
     }
     return m_meshProgram.get();
 }
@@ -971,7 +969,7 @@ GlRenderer::Program* GlRenderer::ProgramFor(const Material& _material, Pass _pas
         found = programs.emplace(_material.ShaderName(), std::move(program)).first;
         // Linking changed the program in use.
         m_state.program = ~0u;
-        NoteProgramBuilt();
+        NoteProgramBuilt(_material.ShaderName());
     }
     return found->second != nullptr ? found->second.get() : MeshProgram();
 }
@@ -998,7 +996,7 @@ GlRenderer::Program& GlRenderer::WithSwitches(Program& _program, const Material&
             variant->switches.clear();
         found = _program.variants.emplace(mask, std::move(variant)).first;
         m_state.program = ~0u;
-        NoteProgramBuilt();
+        NoteProgramBuilt("a variant for " + _material.Name());
     }
     if (found->second == nullptr)
         return Drawn(_program);
@@ -1019,7 +1017,7 @@ GlRenderer::Program& GlRenderer::Drawn(Program& _program)
     // Let go while only its variants drew: built again from the same sources, its values sent anew.
     _program.id = Link(_program.vertexSource.c_str(), _program.fragmentSource.c_str());
     m_state.program = ~0u;
-    NoteProgramBuilt();
+    NoteProgramBuilt("a program let go");
     if (_program.id == 0)
         return _program;
     _program.properties.clear();
@@ -1418,29 +1416,36 @@ void GlRenderer::EndFrame()
     RestCompilerWhenQuiet();
 }
 
-void GlRenderer::NoteProgramBuilt()
+void GlRenderer::NoteProgramBuilt(std::string_view _what)
 {
     m_framesSinceBuild = 0;
+    ++m_programsBuilt;
+    if (m_preparationOver)
+        Log::Warning("Renderer: a shader program (" + std::string(_what) +
+                     ") was built at its first draw, after the loading screen: that frame waited for it");
+}
+
+void GlRenderer::Prepare(const Material& _material, bool _fullScreen)
+{
+    Program* program = ProgramFor(_material, _fullScreen ? Pass::FullScreen : Pass::Mesh);
+    if (program == nullptr)
+        return;
+    // Kept whole beside its variant: a draw whose values hold no switch would otherwise build it again.
+    Drawn(*program);
+    WithSwitches(*program, _material, nullptr);
 }
 
 void GlRenderer::RestCompilerWhenQuiet()
 {
-    if (m_trimPending)
-    {
-        m_trimPending = false;
-#if defined(__GLIBC__)
-        // What the compiler let go lies between the pictures and buffers still held: hand those pages back.
-        malloc_trim(0);
-#endif
-        return;
-    }
     if (m_framesSinceBuild < 0 || ++m_framesSinceBuild < COMPILER_REST_FRAMES)
         return;
     m_framesSinceBuild = -1;
     if (epoxy_gl_version() < 41 && !epoxy_has_gl_extension("GL_ARB_ES2_compatibility"))
         return;
     glReleaseShaderCompiler();
-    m_trimPending = true;
+    // What the compiler let go lies between the pictures and buffers still held: hand those pages back,
+    // after this frame is shown.
+    HeapTrimmer::Request();
 }
 
 void GlRenderer::Finish()

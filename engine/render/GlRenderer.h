@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine
@@ -46,6 +47,7 @@ class GlRenderer : public Renderer
     void Finish() override;
     bool ReadPixels(Image& _image) override;
     bool IsNull() const override { return false; }
+    void Prepare(const Material& _material, bool _fullScreen) override;
 
     struct Program;
 
@@ -106,7 +108,7 @@ class GlRenderer : public Renderer
     void InvalidateState();
     // Once no program was built for a while, the driver's compiler is let go: its built-in functions
     // take megabytes that nothing needs between builds. A later build takes it up again by itself.
-    void NoteProgramBuilt();
+    void NoteProgramBuilt(std::string_view _what);
     void RestCompilerWhenQuiet();
 
     std::unique_ptr<Program> m_meshProgram;
@@ -129,8 +131,6 @@ class GlRenderer : public Renderer
     unsigned m_pendingClear = 0;
     // Frames ended since a program was last built; -1 once the compiler rests.
     int m_framesSinceBuild = -1;
-    // The heap is trimmed the frame after the compiler goes: both in one frame made a hitch of their sum.
-    bool m_trimPending = false;
 
     // The last still pass over the window: what drew it and, once drawn alike twice running, its picture
     // (a backdrop in the middle of a fade changes every frame and is never kept).

@@ -94,6 +94,14 @@ class Renderer
     // The current target as a PNG; false, with a logged reason, when there are no pixels to save.
     bool SaveScreenshot(const std::string& _path);
     virtual bool IsNull() const { return true; }
+    // Builds ahead of its first draw what drawing the material takes (its program and the variant for its
+    // own values), over the whole target or as a mesh: the loading screen does it for every material of
+    // the game, so that no frame waits for the driver's compiler.
+    virtual void Prepare(const Material&, bool /*_fullScreen*/) {}
+    // Once told that the preparation is over, every program still built is logged as a warning.
+    void EndPreparation() { m_preparationOver = true; }
+    // The programs built (compiled and linked) since the renderer was made.
+    std::size_t ProgramsBuilt() const { return m_programsBuilt; }
 
     const std::vector<DrawRecord>& Records() const { return m_records; }
     int TargetWidth() const;
@@ -117,6 +125,8 @@ class Renderer
     Camera m_camera;
     RenderTexture* m_target = nullptr;
     bool m_frontFaceMirrored = false;
+    std::size_t m_programsBuilt = 0;
+    bool m_preparationOver = false;
     int m_width = 0;
     int m_height = 0;
 

@@ -25,31 +25,6 @@ namespace
 using Definitions::CollectibleBackgroundDefinition;
 using Definitions::ColorGradient;
 
-// The materials every backdrop shares, made once.
-const std::shared_ptr<const Engine::Material>& GradientMaterial()
-{
-    static const std::shared_ptr<const Engine::Material> material = []
-    {
-        auto gradient = std::make_shared<Engine::Material>("Gradient", "BackgroundGradient");
-        gradient->SetColor("_VeilColor", Engine::Color::Clear());
-        return std::shared_ptr<const Engine::Material>(std::move(gradient));
-    }();
-    return material;
-}
-
-const std::shared_ptr<const Engine::Material>& ParticleMaterial()
-{
-    static const std::shared_ptr<const Engine::Material> material = []
-    {
-        auto particles = std::make_shared<Engine::Material>("Particle", "BackgroundParticles");
-        particles->transparent = true;
-        particles->doubleSided = true;
-        particles->SetColor("_VeilColor", Engine::Color::Clear());
-        return std::shared_ptr<const Engine::Material>(std::move(particles));
-    }();
-    return material;
-}
-
 Engine::Color Mix(const Engine::Color& _from, const Engine::Color& _to, float _t)
 {
     return {_from.r + (_to.r - _from.r) * _t, _from.g + (_to.g - _from.g) * _t,
@@ -88,6 +63,30 @@ const CollectibleBackgroundDefinition* DefaultBackground()
     return first;
 }
 } // namespace
+
+const std::shared_ptr<const Engine::Material>& BackgroundManager::GradientMaterial()
+{
+    static const std::shared_ptr<const Engine::Material> material = []
+    {
+        auto gradient = std::make_shared<Engine::Material>("Gradient", "BackgroundGradient");
+        gradient->SetColor("_VeilColor", Engine::Color::Clear());
+        return std::shared_ptr<const Engine::Material>(std::move(gradient));
+    }();
+    return material;
+}
+
+const std::shared_ptr<const Engine::Material>& BackgroundManager::ParticleMaterial()
+{
+    static const std::shared_ptr<const Engine::Material> material = []
+    {
+        auto particles = std::make_shared<Engine::Material>("Particle", "BackgroundParticles");
+        particles->transparent = true;
+        particles->doubleSided = true;
+        particles->SetColor("_VeilColor", Engine::Color::Clear());
+        return std::shared_ptr<const Engine::Material>(std::move(particles));
+    }();
+    return material;
+}
 
 BackgroundManager* BackgroundManager::Build(Engine::GameObject* _parent)
 {

@@ -34,6 +34,10 @@ class BackgroundManager : public Engine::Component
   public:
     static constexpr float TRANSISITON_DURATION = 0.25f;
 
+    // The materials every backdrop shares, made once: the gradient over the whole window, the particles.
+    static const std::shared_ptr<const Engine::Material>& GradientMaterial();
+    static const std::shared_ptr<const Engine::Material>& ParticleMaterial();
+
     Engine::ParticleSystem* backgroundParticles = nullptr;
     // The particles draw themselves; their values go through this component's reused block.
     Engine::ParticleSystem* backgroundParticlesRenderer = nullptr;

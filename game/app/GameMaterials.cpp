@@ -264,6 +264,17 @@ bool GameMaterials::HasCube(std::string_view _cubeId)
     return false;
 }
 
+std::vector<GameMaterials::Shared> GameMaterials::All()
+{
+    std::vector<Shared> all = {Portal(false), Portal(true), Halo(false), Halo(true),
+                               Arrow(),       TimerFrame(), LiarMark()};
+    for (const CharacterLook& look : CHARACTER_LOOKS)
+        all.push_back(Character(look.id));
+    for (const CubeLook& look : CUBE_LOOKS)
+        all.push_back(Cube(look.id));
+    return all;
+}
+
 std::span<const std::string_view> GameMaterials::ShaderNames()
 {
     return SHADERS;

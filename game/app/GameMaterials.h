@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace Brindell::Zintar2::App
 {
@@ -36,6 +37,9 @@ class GameMaterials
     // Whether a character or a cube look of that name exists (the others fall back to the first look).
     static bool HasCharacter(std::string_view _characterId);
     static bool HasCube(std::string_view _cubeId);
+
+    // Every material above, each once.
+    static std::vector<Shared> All();
 
     // The content shaders these materials (and the backdrop and the rewind look) draw with.
     static std::span<const std::string_view> ShaderNames();

@@ -59,6 +59,9 @@ class KawaseBlur : public Engine::RendererFeature
 
     explicit KawaseBlur(KawaseBlurSettings _settings = {});
 
+    // The material of the blur's passes, the content's shader "KawaseBlur" drawn over the whole target.
+    static Engine::Material BlurMaterial() { return {"KawaseBlur", "KawaseBlur"}; }
+
     const KawaseBlurSettings& Settings() const { return settings; }
     CustomRenderPass& Pass() { return *scriptablePass; }
     // Builds the pass from the settings.
@@ -68,8 +71,7 @@ class KawaseBlur : public Engine::RendererFeature
 
   private:
     KawaseBlurSettings settings;
-    // The content's shader "KawaseBlur".
-    Engine::Material material{"KawaseBlur", "KawaseBlur"};
+    Engine::Material material = BlurMaterial();
     std::unique_ptr<CustomRenderPass> scriptablePass;
 };
 

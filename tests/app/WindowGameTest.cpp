@@ -177,3 +177,22 @@ TEST(WindowGame, WithoutASoundDeviceTheTerminalShowsOneClearWarningAndNoneOfTheS
     ASSERT_NE(warning, std::string::npos) << result.err;
     EXPECT_EQ(result.err.find("audio:", warning + 1), std::string::npos) << "one warning\n" << result.err;
 }
+
+TEST(WindowGame, NoShaderProgramIsBuiltAfterTheLoadingScreen)
+{
+    // A program built at its first draw holds that frame for tens of milliseconds: a whole level, its
+    // continue offer (the solution arrows) and its end screens (the blurred backdrop) draw only what the
+    // loading screen built.
+    ZtTest::TempDir folder;
+    const auto script = folder.Path() / "script.txt";
+    ZtTest::WriteFile(script,
+                      "1.0 press 320 325\n1.1 release 320 325\n3.0 press 320 325\n3.1 release 320 325\n"
+                      "36.0 press 320 325\n36.1 release 320 325\n");
+    const auto result = ZtTest::RunGame({"--stepped-clock", "--size", "640x360", "--level", "WorldTwists-8",
+                                         "--seed", "7", "--autoplay", "--frames", "1150", "--data-dir",
+                                         (folder.Path() / "data").string(), "--script", script.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("play: continue offer 20"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("play: victory 20"), std::string::npos) << result.out;
+    EXPECT_EQ(result.err.find("was built at its first draw"), std::string::npos) << result.err;
+}

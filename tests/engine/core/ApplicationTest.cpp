@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 #include "engine/backend/HeadlessBackend.h"
+#include "engine/core/HeapTrimmer.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Time.h"
@@ -102,4 +103,19 @@ TEST_F(ApplicationTest, WhatAFrameThrowsIsLoggedAndTheRunGoesOnToItsQuit)
     application.Quit();
     EXPECT_FALSE(application.RunFrame());
     EXPECT_TRUE(quitTold);
+}
+
+TEST_F(ApplicationTest, AHeapTrimAskedForInAFrameRunsOnlyOnceThatFrameIsPresented)
+{
+    // A trim takes milliseconds: inside the frame it made a hitch, in the wait before the next it costs
+    // nothing that is seen.
+    Application application(std::make_unique<HeadlessBackend>());
+    ASSERT_TRUE(application.Start());
+    application.AddFrameCallback(FrameStage::EndOfFrame, [] { HeapTrimmer::Request(); });
+    bool pendingWhenPresented = false;
+    application.OnFramePresented.Subscribe([&](double)
+                                           { pendingWhenPresented = HeapTrimmer::IsRequested(); });
+    application.RunFrame();
+    EXPECT_TRUE(pendingWhenPresented);
+    EXPECT_FALSE(HeapTrimmer::IsRequested());
 }

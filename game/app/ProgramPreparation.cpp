@@ -1,0 +1,23 @@
+#include "game/app/ProgramPreparation.h"
+
+#include "engine/render/Renderer.h"
+#include "game/app/BackgroundManager.h"
+#include "game/app/GameMaterials.h"
+#include "game/app/KawaseBlur.h"
+#include "game/app/RewindFilter.h"
+
+namespace Brindell::Zintar2::App
+{
+
+void ProgramPreparation::Run(Engine::Renderer& _renderer)
+{
+    for (const GameMaterials::Shared& material : GameMaterials::All())
+        _renderer.Prepare(*material, false);
+    _renderer.Prepare(*BackgroundManager::GradientMaterial(), true);
+    _renderer.Prepare(*BackgroundManager::ParticleMaterial(), false);
+    _renderer.Prepare(KawaseBlur::BlurMaterial(), true);
+    _renderer.Prepare(RewindFilter::Material(), true);
+    _renderer.EndPreparation();
+}
+
+} // namespace Brindell::Zintar2::App
