@@ -223,18 +223,20 @@ int main(int argc, char** argv)
     // The boot scene opens on the loading screen and loads the game scene behind it.
     Engine::SceneManager& scenes = frameLoop->GetScenes();
     Brindell::Zintar2::App::BootScene::Register(scenes);
-    // The sound is opened and decoded behind the loading screen, kept across scene loads; the game
-    // starts in play.
+    // The sound is opened and decoded behind the loading screen, kept across scene loads, and every shader
+    // program is built there, so that no frame of play or menu builds one at its first draw (one step: the
+    // load takes no frame more); the game starts in play.
     std::vector<Engine::SceneLoadStep> preparation = {
-        {"sound", 4.0f,
+        {"sound and shaders", 4.0f,
          [&]
          {
              audio.Open({.steppedClock = options->headless || options->steppedClock});
              Brindell::Zintar2::App::AudioBuilder::Build(Brindell::Zintar2::App::AudioConfiguration::Load(),
                                                          Brindell::Zintar2::App::Ambiance::Game);
-         }},
-        // Every shader program, so that no frame of play or menu builds one at its first draw.
-        {"shaders", 2.0f, [&] { Brindell::Zintar2::App::ProgramPreparation::Run(*renderer); }}};
+             Brindell::Zintar2::App::ProgramPreparation::Run(*renderer);
+             // From here on a program built at its first draw is logged: the preparation missed it.
+             renderer->EndPreparation();
+         }}};
     Brindell::Zintar2::App::GameScene::Register(scenes,
                                                 {options->levelId, options->seed, &std::cout, options->screen,
                                                  options->autoplay, std::move(preparation)});

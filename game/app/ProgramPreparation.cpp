@@ -17,7 +17,6 @@ void ProgramPreparation::Run(Engine::Renderer& _renderer)
     _renderer.Prepare(*BackgroundManager::ParticleMaterial(), false);
     _renderer.Prepare(KawaseBlur::BlurMaterial(), true);
     _renderer.Prepare(RewindFilter::Material(), true);
-    _renderer.EndPreparation();
 }
 
 } // namespace Brindell::Zintar2::App
