@@ -3,9 +3,11 @@
 #include "brindell/I18n/Runtime/UITranslate.h"
 #include "brindell/Platforms/Runtime/AndroidBackButtonManager.h"
 #include "engine/core/Log.h"
+#include "engine/scene/ObjectRef.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIElement.h"
 #include "game/app/AudioManager.h"
+#include "game/app/notifications/NotificationBadge.h"
 #include "game/frontend/ICollectibleButtonState.h"
 #include "game/frontend/LevelViz.h"
 #include "game/frontend/LinkedButtonsController.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <utility>
 
 namespace Brindell::Zintar2::FrontEnd
@@ -239,9 +242,36 @@ void ButtonsManager::ClickMainButton()
 
 void ButtonsManager::ShowGameOverButtons()
 {
+    ShowFirstBuyableHintIfNeeded();
     ShowControl(collectionButton);
     ShowControl(inGameBackButton);
     ShowControl(retryButton);
+}
+
+void ButtonsManager::ShowFirstBuyableHintIfNeeded()
+{
+    const SaveSystem::PlayerState* profile = SaveSystem::PlayerStateManager::PlayerState();
+    if (profile == nullptr || profile->HasSeenFirstBuyable || inGameNotificationBadge == nullptr ||
+        inGameNotificationBadge->NotificationsCount() <= 0)
+        return;
+    inGameNotificationBadge->RefreshContent();
+    inGameNotificationBadge->ShowTooltip(FIRST_BUYABLE_HINT_KEY, FIRST_BUYABLE_HINT_DELAY);
+    Engine::UI::Button* button = collectionButton != nullptr && collectionButton->panel != nullptr
+                                     ? collectionButton->panel->GetComponent<Engine::UI::Button>()
+                                     : nullptr;
+    if (button == nullptr)
+        return;
+    // Each showing listens once; the next press of the button answers them all and they go.
+    auto subscription = std::make_shared<Engine::SubscriptionId>(0);
+    *subscription = button->onClick.Subscribe(
+        [button, subscription, life = Engine::ObjectRef<ButtonsManager>(this)]
+        {
+            button->onClick.Unsubscribe(*subscription);
+            if (SaveSystem::PlayerState* seen = SaveSystem::PlayerStateManager::PlayerState())
+                seen->MarkFirstBuyableSeen();
+            if (life && life->inGameNotificationBadge != nullptr)
+                life->inGameNotificationBadge->HideTooltip();
+        });
 }
 
 void ButtonsManager::HideGameOverButtons()

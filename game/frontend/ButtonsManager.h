@@ -17,6 +17,10 @@ namespace Engine::UI
 {
 class UIElement;
 }
+namespace Brindell::Zintar2::App
+{
+class NotificationBadge;
+}
 namespace Brindell::Collections::Definitions
 {
 class GenericDefinition;
@@ -42,6 +46,9 @@ class ButtonsManager : public Engine::Component, public Platforms::IAndroidBackB
     static ButtonsManager* Instance() { return instance; }
     static bool HasInstance() { return instance != nullptr; }
 
+    static constexpr const char* FIRST_BUYABLE_HINT_KEY = "notifications.collections.newBuyable";
+    static constexpr float FIRST_BUYABLE_HINT_DELAY = 0.25f;
+
     Engine::Event<const Collections::Definitions::GenericDefinition*> OnTracksButtonClicked;
     Engine::Event<const Collections::Definitions::GenericDefinition*> OnCollectionsButtonClicked;
     Engine::Event<> OnThemeShouldUpdate;
@@ -59,6 +66,8 @@ class ButtonsManager : public Engine::Component, public Platforms::IAndroidBackB
     MovableControl* inDailyBackButton = nullptr;
     MovableControl* retryButton = nullptr;
     MovableControl* rankingButton = nullptr;
+    // The badge of the results screen's collections button: how many collectibles the player can buy.
+    App::NotificationBadge* inGameNotificationBadge = nullptr;
     Engine::UI::UIElement* achievementsButton = nullptr;
     // Whether the games service has the player signed in (never on this machine unless told).
     std::function<bool()> isAuthenticated;
@@ -96,6 +105,10 @@ class ButtonsManager : public Engine::Component, public Platforms::IAndroidBackB
     void OnDestroy() override;
 
   private:
+    // Once, the first time the results screen has something to buy: a tooltip on the collections
+    // button's badge until that button is pressed.
+    void ShowFirstBuyableHintIfNeeded();
+
     static inline ButtonsManager* instance = nullptr;
 
     std::vector<ThemedButton*> themedButtons;

@@ -139,7 +139,8 @@ CollectionsManager* CollectionsSectionBuilder::Build(MainMenuBuilder::Menu& _men
         CornerButton(_buttonsHost, _screens, "InGameCollectionsButton", {0.0f, 0.0f}, {290.0f, 100.0f},
                      "collection_characters", [manager] { manager->GoToCollections(); }, {-600.0f, 0.0f});
     buttons.collectionButton->uiElementsFlag = UIElements::CollectionsButton;
-    App::NotificationBadge::Build(*buttons.collectionButton->panel, App::NotificationsType::Collections);
+    buttons.inGameNotificationBadge =
+        &App::NotificationBadge::Build(*buttons.collectionButton->panel, App::NotificationsType::Collections);
 
     buttons.sectionControlLinks.push_back({{Section::collections}, tabs});
     buttons.sectionControlLinks.push_back({{Section::collections}, buttons.backButton});

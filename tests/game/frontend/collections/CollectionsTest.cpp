@@ -9,6 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "game/app/AnalyticsHelpers.h"
 #include "game/app/AudioManager.h"
 #include "game/app/collectibles/AbstractCollectible.h"
@@ -16,6 +19,7 @@
 #include "game/app/collectibles/CollectibleCube.h"
 #include "game/app/collectibles/CollectibleSelections.h"
 #include "game/app/collectibles/CollectibleTemplates.h"
+#include "game/app/notifications/NotificationBadge.h"
 #include "game/frontend/ButtonsManager.h"
 #include "game/frontend/MainButton.h"
 #include "game/frontend/collections/CollectionViz.h"
@@ -312,3 +316,43 @@ TEST_F(Collections, ACubeBoughtWithTheMainButtonBrightensOverASecond)
 }
 
 } // namespace
+
+TEST_F(Collections, TheResultsScreenHintsAtTheFirstCollectibleThePlayerCanBuyUntilTheButtonIsPressed)
+{
+    BuildMenu();
+    OpenLevelSelect();
+    auto& buttons = *menu.buttonsManager;
+    Brindell::Zintar2::App::NotificationBadge* badge = buttons.inGameNotificationBadge;
+    ASSERT_NE(badge, nullptr);
+    const auto tooltipShown = [badge] { return badge->tooltip->alpha; };
+
+    Profile().Diamonds = 0;
+    Menu().ShowGameOverButtons();
+    RunSeconds(0.6);
+    EXPECT_EQ(tooltipShown(), 0.0f) << "nothing to buy: no hint";
+    Menu().HideGameOverButtons();
+    RunSeconds(0.5);
+
+    Profile().Diamonds = 10;
+    Menu().ShowGameOverButtons();
+    RunSeconds(0.2);
+    EXPECT_EQ(tooltipShown(), 0.0f) << "the hint waits a quarter of a second";
+    RunSeconds(0.4);
+    EXPECT_EQ(tooltipShown(), 1.0f);
+    EXPECT_EQ(badge->tooltipText->FullTranslationKey(), "notifications.collections.newBuyable");
+    EXPECT_EQ(badge->container->alpha, 1.0f) << "the badge counts what can be bought";
+    EXPECT_FALSE(Profile().HasSeenFirstBuyable);
+
+    Engine::UI::PointerEventData click(nullptr);
+    buttons.collectionButton->panel->GetComponent<Engine::UI::Button>()->OnPointerClick(click);
+    EXPECT_TRUE(Profile().HasSeenFirstBuyable);
+    EXPECT_TRUE(Profile().isDirty);
+    RunSeconds(0.5);
+    EXPECT_EQ(tooltipShown(), 0.0f) << "the press puts the hint away";
+
+    Menu().GoToLevels();
+    RunSeconds(1.5);
+    Menu().ShowGameOverButtons();
+    RunSeconds(0.6);
+    EXPECT_EQ(tooltipShown(), 0.0f) << "seen once, the hint is not shown again";
+}
