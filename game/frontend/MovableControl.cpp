@@ -1,17 +1,42 @@
 // The sliding panel.
 #include "game/frontend/MovableControl.h"
 
+#include "engine/scene/ObjectRef.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIElement.h"
+#include "game/app/RootManager.h"
+#include "game/app/ads/AdManager.h"
 #include "game/frontend/UIElementsVisibilityManager.h"
 
 namespace Brindell::Zintar2::FrontEnd
 {
 
+void MovableControl::Start()
+{
+    UIElementIdentifier::Start();
+    // A banner that comes or goes changes the room the panels stand in: they take their places again at
+    // the next frame (the service may tell from outside the frame loop).
+    const auto onBannerChange = [life = Engine::ObjectRef<MovableControl>(this)](App::AdType _type)
+    {
+        if (_type != App::AdType::Banner)
+            return;
+        App::RootManager::MainThreadDispatcher().AddJob(
+            [life]
+            {
+                if (life)
+                    life->RefreshStaticPosition();
+            });
+    };
+    adLoadedSubscription = App::AdManager::OnAdLoaded.Subscribe(onBannerChange);
+    adClosedSubscription = App::AdManager::OnAdClosed.Subscribe(onBannerChange);
+}
+
 void MovableControl::OnDestroy()
 {
     animationSequence.Kill();
+    App::AdManager::OnAdLoaded.Unsubscribe(adLoadedSubscription);
+    App::AdManager::OnAdClosed.Unsubscribe(adClosedSubscription);
     UIElementIdentifier::OnDestroy();
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/frontend/UIElementIdentifier.h"
 
+#include "engine/core/Event.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/CanvasGroup.h"
@@ -56,6 +57,7 @@ class MovableControl : public UIElementIdentifier
     bool IsAnimating() const;
 
   protected:
+    void Start() override;
     void OnDestroy() override;
 
   private:
@@ -65,6 +67,8 @@ class MovableControl : public UIElementIdentifier
 
     Engine::Sequence animationSequence;
     bool isShown = true;
+    Engine::SubscriptionId adLoadedSubscription = 0;
+    Engine::SubscriptionId adClosedSubscription = 0;
 };
 
 } // namespace Brindell::Zintar2::FrontEnd

@@ -7,12 +7,14 @@
 
 #include "brindell/I18n/Runtime/PrivacySettings.h"
 #include "brindell/I18n/Runtime/RegionRestrictionChecker.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/UIElement.h"
 #include "game/app/AnalyticsHelpers.h"
 #include "game/app/KawaseBlurManager.h"
 #include "game/app/ads/AdLoadingCanvas.h"
 #include "game/app/ads/AdManager.h"
 #include "game/app/ads/InterstitialAdHandler.h"
+#include "game/frontend/MovableControl.h"
 #include "game/levels/definitions/GameContentTypes.h"
 
 #include <gtest/gtest.h>
@@ -385,3 +387,51 @@ TEST_F(Advertising, TheWaitScreenGoesAwayWhenTheAdOpens)
     EXPECT_FALSE(ad->destroyed) << "an opened ad is not timed out";
 }
 } // namespace
+
+TEST_F(Advertising, ABannerThatComesOrGoesPutsTheSlidingPanelsBackInTheirPlaces)
+{
+    using Brindell::Zintar2::FrontEnd::MovableControl;
+    Engine::UI::UIElement screen("Screen");
+    Engine::UI::UIElement& panel = screen.AddChild("Panel");
+    auto* control = Engine::GameObject::Create("Panel")->AddComponent<MovableControl>();
+    control->panel = &panel;
+    control->shownPosition = glm::vec2(0.0f, 0.0f);
+    control->hiddenPosition = glm::vec2(0.0f, -100.0f);
+    RunFrames(1);
+    FakeAdvertisingService& fake = InitializeWithFake();
+    fake.offersBanners = true;
+    const auto displaced = [&] { panel.rect.anchoredPosition = glm::vec2(0.0f, 37.0f); };
+
+    // A full-screen ad that loads moves nothing.
+    displaced();
+    LoadOne(FullScreenAdFormat::Interstitial);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(panel.rect.anchoredPosition.y, 37.0f);
+
+    AdManager::Load(AdType::Banner);
+    RunFrames(1);
+    ASSERT_NE(fake.lastBanner, nullptr);
+    fake.lastBanner->onLoaded();
+    EXPECT_FLOAT_EQ(panel.rect.anchoredPosition.y, 37.0f) << "the service's news waits for the next frame";
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(panel.rect.anchoredPosition.y, 0.0f) << "back at its shown place";
+
+    control->Hide(0.0f, true);
+    panel.rect.anchoredPosition = glm::vec2(0.0f, -60.0f);
+    AdManager::Hide(AdType::Banner);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(panel.rect.anchoredPosition.y, -100.0f) << "a closed banner: back at its hidden place";
+
+    // A panel in the middle of a slide is left to finish it.
+    control->Show(0.0f, false);
+    RunFrames(2);
+    const float sliding = panel.rect.anchoredPosition.y;
+    AdManager::Load(AdType::Banner);
+    RunFrames(1);
+    fake.lastBanner->onLoaded();
+    RunFrames(1);
+    EXPECT_NE(panel.rect.anchoredPosition.y, -100.0f);
+    EXPECT_NE(panel.rect.anchoredPosition.y, sliding) << "the slide goes on";
+    RunFrames(20);
+    EXPECT_FLOAT_EQ(panel.rect.anchoredPosition.y, 0.0f);
+}

@@ -45,6 +45,20 @@ class FakeFullScreenAd : public Engine::Services::FullScreenAd
     std::function<void()> rewardCallback;
 };
 
+// A banner that loads and closes when the test says.
+class FakeBannerView : public Engine::Services::BannerView
+{
+  public:
+    void Load(const Engine::Services::AdRequest&) override { ++loads; }
+    void Show() override { ++shows; }
+    void Destroy() override { destroyed = true; }
+    Engine::Services::AdPixelSize Size() const override { return {320, 50}; }
+
+    int loads = 0;
+    int shows = 0;
+    bool destroyed = false;
+};
+
 class FakeAdvertisingService : public Engine::Services::AdvertisingService
 {
   public:
@@ -66,9 +80,14 @@ class FakeAdvertisingService : public Engine::Services::AdvertisingService
     {
         loads.push_back({_format, _adUnit, _request, std::move(_onComplete)});
     }
+    // Without offersBanners the service has none, as on a desktop.
     std::unique_ptr<Engine::Services::BannerView> CreateBanner(const std::string&, int, int) override
     {
-        return nullptr;
+        if (!offersBanners)
+            return nullptr;
+        auto banner = std::make_unique<FakeBannerView>();
+        lastBanner = banner.get();
+        return banner;
     }
 
     // Answers the oldest load of that format; the ad it gave, or null for a failure.
@@ -99,6 +118,8 @@ class FakeAdvertisingService : public Engine::Services::AdvertisingService
         return count;
     }
 
+    bool offersBanners = false;
+    FakeBannerView* lastBanner = nullptr;
     Engine::Services::AdRequestConfiguration configuration;
     std::function<void()> initialization;
     std::deque<PendingLoad> loads;
