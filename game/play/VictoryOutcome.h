@@ -27,6 +27,9 @@ struct VictoryOutcome
     std::vector<Definitions::LevelDefinition*> unlockedLevels;
     std::vector<Definitions::CollectibleDefinition*> unlockedCollectibles;
     std::vector<App::AchievementKey> unlockedAchievements;
+
+    // The victory changed something in the level's record.
+    bool HasImproved() const { return improvements != SaveSystem::LevelProgressionImprovements::None; }
 };
 
 } // namespace Brindell::Zintar2::Game

@@ -281,7 +281,9 @@ void VictoryManager::OnFullScreenButtonClicked()
     if (!IsWaitingForTap())
         return;
     const int flags = static_cast<int>(victoryOutcome.improvements);
-    if ((flags & GOLD_FLAGS) == GOLD_FLAGS)
+    if (!victoryOutcome.HasImproved())
+        HideWithoutDiamonds();
+    else if ((flags & GOLD_FLAGS) == GOLD_FLAGS)
         HideForGoldCube();
     else if (SaveSystem::HasImprovement(victoryOutcome.improvements, LevelProgressionImprovements::Stars))
         HideForDiamonds();

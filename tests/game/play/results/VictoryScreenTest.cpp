@@ -127,6 +127,21 @@ TEST_F(VictoryScreen, TheTapRoutesToTheGoldCubeTheDiamondsOrTheEnd)
     }
 }
 
+TEST(VictoryOutcomeImprovement, AnyFlagOfTheRecordIsAnImprovementAndNoneIsNot)
+{
+    for (const auto& [flags, improved] : std::vector<std::pair<LevelProgressionImprovements, bool>>{
+             {LevelProgressionImprovements::None, false},
+             {LevelProgressionImprovements::Stars, true},
+             {LevelProgressionImprovements::Time, true},
+             {LevelProgressionImprovements::BestReactionTime, true},
+             {LevelProgressionImprovements::Gold, true}})
+    {
+        VictoryOutcome outcome;
+        outcome.improvements = flags;
+        EXPECT_EQ(outcome.HasImproved(), improved) << static_cast<int>(flags);
+    }
+}
+
 TEST_F(VictoryScreen, TheBackKeyTapsOnceTheCountHasFinished)
 {
     victory->Animate(10, {}, {10, 10, 10});
