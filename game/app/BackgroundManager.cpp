@@ -283,6 +283,13 @@ void BackgroundManager::ChangeGradient(const ColorGradient& _endGradient, float 
                 currentBackgroundGradient.colorKeys[i].color = Mix(from.color, to.color, t);
                 currentBackgroundGradient.colorKeys[i].time = from.time + (to.time - from.time) * t;
             }
+            for (std::size_t i = 0; i < currentBackgroundGradient.alphaKeys.size(); ++i)
+            {
+                const auto& from = previousBackgroundGradient.alphaKeys[i];
+                const auto& to = i < _endGradient.alphaKeys.size() ? _endGradient.alphaKeys[i] : from;
+                currentBackgroundGradient.alphaKeys[i].alpha = from.alpha + (to.alpha - from.alpha) * t;
+                currentBackgroundGradient.alphaKeys[i].time = from.time + (to.time - from.time) * t;
+            }
             currentGradientAngle = previousGradientAngle + (angle - previousGradientAngle) * t;
             currentGradientStartPercent =
                 previousGradientStartPercent + (start - previousGradientStartPercent) * t;
@@ -299,7 +306,8 @@ void BackgroundManager::RandomizeBackground()
         background = dynamic_cast<const CollectibleBackgroundDefinition*>(
             Collections::Definitions::GameConfig::GetDefinitionFromFilter<Definitions::CollectibleDefinition>(
                 Definitions::DatabaseIds::COLLECTIBLES, "type=Background",
-                settings->CreateChildRandomizer(0)));
+                // A child taken whatever the draws before it: the generator asserts no count.
+                settings->CreateChildRandomizer(-1)));
     ChangeParticle(background);
     static const std::array<Engine::Color, 6> colors = {
         Engine::Color{0.0f, 0.0f, 0.0f, 1.0f}, Engine::Color{0.0f, 0.0f, 1.0f, 1.0f},
@@ -312,7 +320,9 @@ void BackgroundManager::RandomizeBackground()
     ChangeParticleColor(particle, TRANSISITON_DURATION);
     const Engine::Color first = draw();
     const Engine::Color second = draw();
-    ChangeGradient(TwoKeys(first, second), TRANSISITON_DURATION, false);
+    ColorGradient gradient = TwoKeys(first, second);
+    gradient.alphaKeys = {{0.0f, 1.0f}, {1.0f, 1.0f}};
+    ChangeGradient(gradient, TRANSISITON_DURATION, false);
 }
 
 void BackgroundManager::OnVictoryBackgroundShownCallback()

@@ -1,5 +1,6 @@
 // The backdrop's transitions: where they end, where the next one starts, the low-power particle rate and
 // what the null renderer sees of it.
+#include "tests/brindell/Collections/Definitions/ContentScope.h"
 #include "tests/engine/support/EngineFixture.h"
 
 #include "brindell/Platforms/Runtime/FPSProfiler.h"
@@ -8,6 +9,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/app/BackgroundManager.h"
+#include "game/levels/definitions/GameContentTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +102,29 @@ TEST_F(Backdrop, ASecondParticleTintStartsFromWhereTheFirstStarted)
     EXPECT_EQ(manager->backgroundParticles->startColor, Engine::Color::White());
 }
 
+TEST_F(Backdrop, AGradientChangeBlendsTheAlphaKeysLikeTheColourKeys)
+{
+    ColorGradient from;
+    from.colorKeys = {{0.0f, {1, 0, 0, 1}}, {1.0f, {0, 0, 1, 1}}};
+    from.alphaKeys = {{0.0f, 1.0f}, {1.0f, 1.0f}};
+    manager->ChangeGradient(from, 0.0f, false);
+    ColorGradient to = from;
+    to.alphaKeys = {{0.5f, 0.0f}, {1.0f, 0.5f}};
+    manager->ChangeGradient(to, 1.0f, false);
+    Run(0.5f);
+    const auto& halfway = manager->CurrentGradient().alphaKeys;
+    ASSERT_EQ(halfway.size(), 2u);
+    // Every key is mixed by the same share of the way, positions and values alike.
+    const float share = halfway[0].time / 0.5f;
+    EXPECT_GT(share, 0.1f);
+    EXPECT_LT(share, 0.9f);
+    EXPECT_NEAR(halfway[0].alpha, 1.0f - share, 1e-4f);
+    EXPECT_NEAR(halfway[1].alpha, 1.0f - 0.5f * share, 1e-4f);
+    EXPECT_FLOAT_EQ(halfway[1].time, 1.0f);
+    Run(0.6f);
+    EXPECT_EQ(manager->CurrentGradient().alphaKeys, to.alphaKeys);
+}
+
 TEST_F(Backdrop, TheVeilTintsTheGradientAndTheParticlesAlike)
 {
     const Engine::Color veil{0.1f, 0.0f, 0.2f, 0.6f};
@@ -121,10 +146,26 @@ TEST_F(Backdrop, LowPowerModeThinsTheParticlesOnlyOnceItIsReported)
     EXPECT_FLOAT_EQ(manager->backgroundParticles->rateOverTime, 10.0f);
 }
 
-TEST_F(Backdrop, ARandomBackdropDrawsItsColoursFromTheList)
+// The collections' content, with its background collectibles for the draw.
+class RandomBackdrop : public Backdrop
 {
+  protected:
+    RandomBackdrop() { Brindell::Zintar2::Definitions::GameContentTypes::RegisterAll(); }
+
+    ZtTest::ContentScope content{"collections"};
+};
+
+TEST_F(RandomBackdrop, ARandomBackdropDrawsItsColoursFromTheList)
+{
+    Engine::LogCapture log;
     manager->RandomizeBackground();
     Run(0.4f);
+    // Again and again, as the test controller asks, without a complaint of the seeded generator.
+    manager->RandomizeBackground();
+    Run(0.4f);
+    EXPECT_FALSE(log.Contains("SeededRandomizer Child must be"));
+    const std::vector<ColorGradient::AlphaKey> opaque = {{0.0f, 1.0f}, {1.0f, 1.0f}};
+    EXPECT_EQ(manager->CurrentGradient().alphaKeys, opaque);
     const std::vector<Engine::Color> allowed = {{0, 0, 0, 1}, {0, 0, 1, 1},
                                                 {0, 1, 0, 1}, {1, 0, 0, 1},
                                                 {1, 0, 1, 1}, {1.0f, 0.92156863f, 0.015686275f, 1.0f}};
