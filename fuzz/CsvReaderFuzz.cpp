@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _si
     // Each read takes at least one byte, so a file is read in at most _size + 1 records.
     const std::size_t bound = _size + 2;
     {
-        CSVReader reader(file.string(), 3, std::vector<std::string>{"id", "name", "value"}, ';', true);
+        CSVReader reader(file.string(), 3, std::vector<std::string>{"id", "name", "value"}, ';', "", true);
         for (std::size_t i = 0; i < bound && !reader.HasReachEndOfFile(); ++i)
             (void)reader.ReadLineAsKeyValue();
     }

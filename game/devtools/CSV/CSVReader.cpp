@@ -8,6 +8,9 @@
 #include "game/devtools/CSV/CSVFieldScanner.h"
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <utility>
 
 namespace Brindell::Productivity::CSV
 {
@@ -39,13 +42,24 @@ FieldScan Scan(const std::string& _prepared, char _separator)
 } // namespace
 
 CSVReader::CSVReader(const std::string& _path, int _columnQty,
-                     std::optional<std::vector<std::string>> _headers, char _separator, bool _skipHeaders)
-    : filePath(_path), separator(_separator), headers(std::move(_headers)), columnQty(_columnQty)
+                     std::optional<std::vector<std::string>> _headers, char _separator,
+                     std::string_view _encoding, bool _skipHeaders)
+    : filePath(_path), separator(_separator), headers(std::move(_headers)), columnQty(_columnQty),
+      encoding(_encoding)
 {
-    currentReader.open(_path, std::ios::binary);
-    if (!currentReader.is_open())
+    auto file = std::make_unique<std::ifstream>(_path, std::ios::binary);
+    if (!file->is_open())
         Engine::Log::Error(
             Format("Cannot open the file {0} for reading: {1}", {_path, std::strerror(errno)}));
+    else if (encoding.IsUtf8())
+        currentReader = std::move(file);
+    else
+    {
+        // Records are split on UTF-8 text: the file is converted as a whole, then read line by line.
+        std::ostringstream bytes;
+        bytes << file->rdbuf();
+        currentReader = std::make_unique<std::istringstream>(encoding.Decode(bytes.str()));
+    }
     if (headers)
         columnQty = static_cast<int>(headers->size());
     if (_skipHeaders)
@@ -69,13 +83,16 @@ CSVReader::CSVReader(const std::string& _path, int _columnQty,
 
 std::optional<std::string> CSVReader::ReadPhysicalLine()
 {
-    if (!currentReader.is_open())
+    if (currentReader == nullptr)
         return std::nullopt;
     std::string line;
-    if (!std::getline(currentReader, line))
+    if (!std::getline(*currentReader, line))
         return std::nullopt;
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
+    // A UTF-8 file may open with a byte-order mark: it is no part of the first value.
+    if (std::exchange(firstLine, false) && line.starts_with("\xEF\xBB\xBF"))
+        line.erase(0, 3);
     return line;
 }
 
@@ -177,13 +194,12 @@ const CSVReader::KeyValueLine* CSVReader::ReadLineAsKeyValue()
 
 bool CSVReader::HasReachEndOfFile()
 {
-    return !currentReader.is_open() || currentReader.peek() == std::char_traits<char>::eof();
+    return currentReader == nullptr || currentReader->peek() == std::char_traits<char>::eof();
 }
 
 void CSVReader::CloseReader()
 {
-    if (currentReader.is_open())
-        currentReader.close();
+    currentReader.reset();
 }
 
 } // namespace Brindell::Productivity::CSV

@@ -2,10 +2,14 @@
 // records that span several lines, and an optional header line that tells the record shape.
 #pragma once
 
-#include <fstream>
+#include "game/devtools/CSV/CSVTextEncoding.h"
+
+#include <istream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Brindell::Productivity::CSV
@@ -18,12 +22,14 @@ class CSVReader
     using KeyValueLine = std::map<std::string, std::optional<std::string>>;
 
     // A file that cannot be opened is logged and leaves the reader closed (IsOpen false): every
-    // read then gives no record.
+    // read then gives no record. _encoding names the file's text encoding (UTF-8 when empty).
     CSVReader(const std::string& _path, int _columnQty,
               std::optional<std::vector<std::string>> _headers = std::nullopt,
-              char _separator = DEFAULT_SEPARATOR, bool _skipHeaders = false);
+              char _separator = DEFAULT_SEPARATOR, std::string_view _encoding = CSVTextEncoding::UTF8,
+              bool _skipHeaders = false);
 
-    bool IsOpen() const { return currentReader.is_open(); }
+    bool IsOpen() const { return currentReader != nullptr; }
+    const std::string& EncodingName() const { return encoding.Name(); }
     char Separator() const { return separator; }
     int ColumnQty() const { return columnQty; }
 
@@ -43,10 +49,13 @@ class CSVReader
 
     std::string filePath;
     char separator;
-    std::ifstream currentReader;
+    // The file itself for UTF-8, else its text converted to UTF-8 once opened; none when closed.
+    std::unique_ptr<std::istream> currentReader;
     std::optional<std::vector<std::string>> headers;
     int columnQty;
     KeyValueLine lineValuesByKeysBuffer;
+    CSVTextEncoding encoding;
+    bool firstLine = true;
 };
 
 } // namespace Brindell::Productivity::CSV

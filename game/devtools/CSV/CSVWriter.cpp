@@ -26,9 +26,10 @@ void LogOpenFailure(const std::string& _path)
 } // namespace
 
 CSVWriter::CSVWriter(const std::string& _path, std::optional<std::vector<std::string>> _headers,
-                     std::optional<CSVDataLineBuffer> _lineBuffer, std::string _separator, bool _append)
+                     std::optional<CSVDataLineBuffer> _lineBuffer, std::string _separator, bool _append,
+                     std::string_view _encoding)
     : filePath(_path), separator(std::move(_separator)), dataLineBuffer(std::move(_lineBuffer)),
-      headers(_headers.value_or(std::vector<std::string>()))
+      headers(_headers.value_or(std::vector<std::string>())), encodingName(CSVTextEncoding(_encoding).Name())
 {
     if (!dataLineBuffer && _headers)
         dataLineBuffer.emplace(headers);
@@ -44,9 +45,10 @@ CSVWriter::CSVWriter(const std::string& _path, std::optional<std::vector<std::st
 }
 
 CSVWriter::CSVWriter(std::vector<std::string> _headers, std::vector<CSVSplitDataModel> _splitDataModels,
-                     std::string _separator, bool _append)
+                     std::string _separator, bool _append, std::string_view _encoding)
     : separator(std::move(_separator)), dataLineBuffer(CSVDataLineBuffer(_headers)),
-      splitDataModels(std::move(_splitDataModels)), headers(std::move(_headers))
+      splitDataModels(std::move(_splitDataModels)), headers(std::move(_headers)),
+      encodingName(CSVTextEncoding(_encoding).Name())
 {
     for (const CSVSplitDataModel& model : splitDataModels)
     {
@@ -125,7 +127,7 @@ bool CSVWriter::WriteStringLine(const std::string& _text, std::ofstream* _writer
     std::ofstream* writer = _writer != nullptr ? _writer : &currentWriter;
     if (!isOpen || !writer->is_open())
         return false;
-    *writer << _text << '\n';
+    *writer << EncoderFor(writer).Encode(_text + '\n');
     writer->flush();
     if (writer->good())
         return true;
@@ -133,6 +135,14 @@ bool CSVWriter::WriteStringLine(const std::string& _text, std::ofstream* _writer
                        (filePath.empty() ? std::string("of a split table") : filePath));
     CloseWriter();
     return false;
+}
+
+CSVTextEncoding& CSVWriter::EncoderFor(const std::ofstream* _writer)
+{
+    std::unique_ptr<CSVTextEncoding>& encoder = encoders[_writer];
+    if (!encoder)
+        encoder = std::make_unique<CSVTextEncoding>(encodingName);
+    return *encoder;
 }
 
 bool CSVWriter::WriteLineBuffer(const CSVDataLineBuffer& _buffer)

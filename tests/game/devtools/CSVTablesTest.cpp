@@ -83,7 +83,8 @@ TEST(CSVTables, HeadersWithAnotherSeparatorSwitchToTheirs)
 {
     ZtTest::TempDir dir;
     Engine::LogCapture log;
-    CSVReader reader(WriteFile(dir, "t.csv", "a;b;c\n1;2;3\n"), 0, std::nullopt, ',', true);
+    CSVReader reader(WriteFile(dir, "t.csv", "a;b;c\n1;2;3\n"), 0, std::nullopt, ',', CSVTextEncoding::UTF8,
+                     true);
     EXPECT_TRUE(log.Contains("The headers seems to use <;> separator instead of <,> switching to <;>"));
     EXPECT_EQ(reader.Separator(), ';');
     EXPECT_EQ(reader.ColumnQty(), 3);
@@ -177,7 +178,7 @@ TEST(CSVTables, WrittenValuesAreQuotedAndReadBackUnchanged)
     EXPECT_EQ(text.substr(0, text.find('\n')), "\"h1\";\"h2\";\"h3\";\"h4\";\"h5\"");
     EXPECT_NE(text.find("\"He said \"\"hi\"\"\";\"\""), std::string::npos);
 
-    CSVReader reader(path, 0, std::nullopt, ';', true);
+    CSVReader reader(path, 0, std::nullopt, ';', CSVTextEncoding::UTF8, true);
     EXPECT_EQ(reader.ReadLineAsList(), row);
 }
 
@@ -270,4 +271,66 @@ TEST(CSVTables, TabSeparatedLinesAndGrids)
     CSVReaderHelper::DebugOutputGrid(grid);
     EXPECT_TRUE(log.Contains("a|b|\nq\"x||\n"));
     EXPECT_EQ(CSVReaderHelper::Load("/no/such/file.tsv"), std::nullopt);
+}
+
+TEST(CSVTables, TablesInAnotherEncodingAreReadAndWrittenThroughTheConverters)
+{
+    ZtTest::TempDir dir;
+    const Values row{"Zoë", "naïve;café", "\xE2\x82\xAC 5"};
+    struct Case
+    {
+        const char* encoding;
+        // The first bytes the file must start with.
+        std::string opening;
+    };
+    for (const Case& c : std::vector<Case>{{"UTF-8", "\"h1\""},
+                                           {"UTF-16LE", std::string("\"\0h\0", 4)},
+                                           {"UTF-16BE", std::string("\0\"\0h", 4)},
+                                           {"windows-1252", "\"h1\""}})
+    {
+        const std::string path = (dir.Path() / (std::string(c.encoding) + ".csv")).string();
+        {
+            CSVWriter writer(path, Values{"h1", "h2", "h3"}, std::nullopt, ";", false, c.encoding);
+            EXPECT_EQ(writer.EncodingName(), c.encoding);
+            ASSERT_TRUE(writer.WriteStringsLine(row)) << c.encoding;
+            ASSERT_TRUE(writer.WriteStringsLine(row)) << c.encoding;
+        }
+        const std::string bytes = ReadFile(path);
+        EXPECT_EQ(bytes.substr(0, c.opening.size()), c.opening) << c.encoding;
+        CSVReader reader(path, 3, Values{"h1", "h2", "h3"}, ';', c.encoding, true);
+        EXPECT_EQ(reader.ReadLineAsList(), row) << c.encoding;
+        EXPECT_EQ(reader.ReadLineAsList(), row) << c.encoding << ": a byte-order mark only opens the file";
+        EXPECT_TRUE(reader.HasReachEndOfFile()) << c.encoding;
+    }
+    // Plain UTF-16 opens with a byte-order mark, once, which the reader takes away again.
+    {
+        const std::string path = (dir.Path() / "utf16.csv").string();
+        {
+            CSVWriter writer(path, Values{"h1", "h2", "h3"}, std::nullopt, ";", false, "UTF-16");
+            writer.WriteStringsLine(row);
+        }
+        const std::string bytes = ReadFile(path);
+        ASSERT_GE(bytes.size(), 2u);
+        const std::string mark = bytes.substr(0, 2);
+        EXPECT_TRUE(mark == "\xFF\xFE" || mark == "\xFE\xFF");
+        EXPECT_EQ(bytes.find(mark, 2), std::string::npos) << "one mark";
+        CSVReader reader(path, 3, Values{"h1", "h2", "h3"}, ';', "UTF-16", true);
+        EXPECT_EQ(reader.ReadLineAsList(), row);
+    }
+    // In the single-byte encoding each of these letters is one byte, not UTF-8's two.
+    EXPECT_NE(ReadFile((dir.Path() / "windows-1252.csv").string()).find("Zo\xEB"), std::string::npos);
+
+    // UTF-8 by default, its byte-order mark left out of the first value; an unknown name is said and
+    // UTF-8 is used.
+    CSVReader marked(WriteFile(dir, "bom.csv",
+                               "\xEF\xBB\xBF"
+                               "a;b\n"),
+                     2);
+    EXPECT_EQ(marked.EncodingName(), "UTF-8");
+    EXPECT_EQ(marked.ReadLineAsList(), (Values{"a", "b"}));
+    Engine::LogCapture log;
+    CSVReader unknown(WriteFile(dir, "u8.csv", "x;y\n"), 2, std::nullopt, ';', "no-such-encoding");
+    EXPECT_EQ(unknown.EncodingName(), "UTF-8");
+    EXPECT_TRUE(log.Contains("no-such-encoding"));
+    EXPECT_EQ(unknown.ReadLineAsList(), (Values{"x", "y"}));
 }
