@@ -1,4 +1,4 @@
-// The developer menu's view, drawn by our own widgets: a small "DEV" button in the top right corner while
+// The developer menu's view, drawn by our own widgets: a small "DEV" button at the top right while
 // the menu is on, and the sheet: the blurred game under a veil, a panel with the menu's three lines and
 // one button per command in rows of three, coloured by category; the focused button shows a ring. Beside
 // it, the frame rate and memory overlay in the top left corner.
@@ -138,10 +138,10 @@ ZT2DebugShortcuts* ZT2DebugShortcuts::Build(Engine::UI::UISystem& _interface)
     Engine::UI::Canvas& canvas = _interface.AddCanvas("DeveloperMenu", SORTING_ORDER);
     menu->canvas = &canvas;
 
-    // The show button, in the top right corner.
+    // The show button, in the top right corner under the diamond counter, which keeps the corner itself.
     UIElement& show = canvas.Root().AddChild("ShowShortcuts");
     show.rect.anchorMin = show.rect.anchorMax = show.rect.pivot = {1.0f, 1.0f};
-    show.rect.anchoredPosition = {-24.0f, -24.0f};
+    show.rect.anchoredPosition = {-40.0f, -136.0f};
     show.rect.sizeDelta = {150.0f, 76.0f};
     auto& showImage = show.AddComponent<Engine::UI::Image>();
     showImage.sprite = Engine::UI::SpriteLibrary::Get("button");

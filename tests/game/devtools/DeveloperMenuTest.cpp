@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/services/AdvertisingService.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UISystem.h"
@@ -24,6 +25,8 @@
 #include "game/devtools/Menu/DeveloperProfileCommands.h"
 #include "game/devtools/Menu/ZT2DebugShortcuts.h"
 #include "game/devtools/Overlays/FPSAndRAMCounterCanvas.h"
+#include "game/frontend/results/MoneyManager.h"
+#include "game/frontend/results/RewardScreensBuilder.h"
 #include "game/levels/definitions/GameContentTypes.h"
 #include "game/levels/settings/GlobalSettings.h"
 #include "game/play/AutoPlayManager.h"
@@ -515,4 +518,36 @@ TEST_F(DeveloperMenu, RemoteGroupsOverlayMetaAndAutoplaySwitches)
     EXPECT_EQ(PopupManager::Current()->description, "The daily reward has been reset.\nHowever, you have to "
                                                     "relaunch the app to trigger the attribution.");
     EXPECT_TRUE(Profile().CanTryDailyReward());
+}
+
+TEST_F(DeveloperMenu, TheDevButtonLeavesTheDiamondCounterClearInEveryWindowShape)
+{
+    // The diamonds' canvas over the menu, as the game has it.
+    Engine::UI::Canvas& diamonds = interfaceSystem.AddCanvas("Diamonds", 20);
+    Engine::GameObject* host = Engine::GameObject::Create("Rewards");
+    Brindell::Zintar2::FrontEnd::MoneyManager* money =
+        Brindell::Zintar2::FrontEnd::RewardScreensBuilder::BuildMoney(diamonds.Root(), *host);
+    ASSERT_NE(money, nullptr);
+    ZT2DebugShortcuts* menu = BuildMenu();
+    ASSERT_NE(menu, nullptr);
+    Keys({Engine::Key::F1});
+    ASSERT_TRUE(menu->HandleAndroidBackButtonPressed());
+    for (const auto& [width, height] :
+         std::vector<std::pair<int, int>>{{1280, 720}, {720, 1280}, {1920, 1080}})
+    {
+        Engine::ScreenInfo screen;
+        screen.width = width;
+        screen.height = height;
+        Backend().SetScreen(screen);
+        RunFrames(2);
+        ASSERT_TRUE(menu->showShortcutsButton->ActiveInHierarchy());
+        const Engine::UI::Rect dev = menu->showShortcutsButton->WorldRect();
+        const Engine::UI::Rect counter = money->counterContainer->Element().WorldRect();
+        const bool apart = dev.Max().x <= counter.min.x || counter.Max().x <= dev.min.x ||
+                           dev.Max().y <= counter.min.y || counter.Max().y <= dev.min.y;
+        EXPECT_TRUE(apart) << screen.width << "x" << screen.height;
+        // Still in the window's top right.
+        EXPECT_GT(dev.Center().x, static_cast<float>(screen.width) * 0.5f);
+        EXPECT_GT(dev.Center().y, static_cast<float>(screen.height) * 0.5f);
+    }
 }
