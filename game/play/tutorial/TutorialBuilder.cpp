@@ -2,12 +2,17 @@
 // gameplay hand sits low on the screen, under the thumb, and the main-button hand at the bottom centre.
 #include "game/play/tutorial/TutorialBuilder.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/WorldLabel.h"
 #include "game/play/cube/GameCubeBuilder.h"
 #include "game/play/tutorial/TutorialHand.h"
+#include "game/play/tutorial/TutorialHandAnimator.h"
 #include "game/play/tutorial/TutorialManager.h"
 #include "game/play/tutorial/TutorialTextLabel.h"
 #include "game/play/tutorial/TutorialUIManager.h"
@@ -21,17 +26,48 @@ namespace
 TutorialHand* MakeHand(Engine::GameObject& _parent, Engine::UI::UIElement* _interfaceRoot, const char* _name,
                        float _anchorY)
 {
-    TutorialHand* hand = Engine::GameObject::Create(_name, &_parent)->AddComponent<TutorialHand>();
+    Engine::GameObject* object = Engine::GameObject::Create(_name, &_parent);
+    auto* animator = object->AddComponent<Engine::Animator>();
+    animator->SetController(
+        std::make_shared<Engine::AnimatorController>(Engine::AnimatorController{"TutorialHand"}));
+    auto* states = object->AddComponent<TutorialHandAnimator>();
+    states->animator = animator;
+    // Every gesture's state reports its end to the hand.
+    for (TutorialHandAnimator::GestureState& state : states->states)
+        state.exitHooks.emplace_back();
+    TutorialHand* hand = object->AddComponent<TutorialHand>();
+    hand->animator = animator;
     if (_interfaceRoot == nullptr)
         return hand;
     Engine::UI::UIElement& view = _interfaceRoot->AddChild(_name);
     view.rect.anchorMin = view.rect.anchorMax = {0.5f, _anchorY};
-    view.rect.sizeDelta = {300.0f, 80.0f};
-    auto& hint = view.AddComponent<Engine::UI::Label>();
-    hint.fontSize = 56.0f;
-    hint.alignment = Engine::TextAlignment::Center;
+    view.rect.sizeDelta = {300.0f, 300.0f};
+    states->fade = &view.AddComponent<Engine::UI::CanvasGroup>();
+    states->fade->blocksRaycasts = false;
+    states->fade->interactable = false;
+    // The way of the swipe, faint behind the finger.
+    Engine::UI::UIElement& way = view.AddChild("Arrow");
+    way.rect.Stretch();
+    auto& arrow = way.AddComponent<Engine::UI::Label>();
+    arrow.fontSize = 96.0f;
+    arrow.alignment = Engine::TextAlignment::Center;
+    arrow.verticalAlignment = Engine::UI::VerticalAlignment::Middle;
+    arrow.color = Engine::Color{1.0f, 1.0f, 1.0f, 0.8f};
+    states->arrow = &arrow;
+    // The ripple of a tap, under the fingertip.
+    Engine::UI::UIElement& ripple = view.AddChild("Ripple");
+    ripple.rect.sizeDelta = {160.0f, 160.0f};
+    ripple.AddComponent<Engine::UI::Image>().sprite = Engine::UI::SpriteLibrary::Get("touch_flash");
+    ripple.SetActive(false);
+    states->ripple = &ripple;
+    // The hand itself, held by its fingertip.
+    Engine::UI::UIElement& picture = view.AddChild("Hand");
+    picture.rect.pivot = {0.42f, 0.9f};
+    picture.rect.sizeDelta = {110.0f, 110.0f};
+    picture.AddComponent<Engine::UI::Image>().sprite = Engine::UI::SpriteLibrary::Get("hand");
+    states->handPicture = &picture;
     hand->view = &view;
-    hand->hint = &hint;
+    hand->picture = &picture;
     return hand;
 }
 } // namespace

@@ -1,73 +1,55 @@
-// The hand plays each gesture as a timed sequence in real time, so a boosted or stopped game clock
-// never freezes the hint the player needs.
+// The hand waits its delay in real time, so a boosted or stopped game clock never holds back the hint
+// the player needs; its gesture is played by its animation.
 #include "game/play/tutorial/TutorialHand.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/device/Device.h"
-#include <algorithm>
-
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/UIElement.h"
+
+#include <algorithm>
+#include <string>
 
 namespace Brindell::Zintar2::Tutorial
 {
-
-namespace
-{
-const char* Gesture(TutorialHandAnimation _animation)
-{
-    switch (_animation)
-    {
-    case TutorialHandAnimation::SwipeLeft:
-        return "\xE2\x86\x90";
-    case TutorialHandAnimation::SwipeNotLeft:
-        return "\xE2\x86\x91  \xE2\x86\x92  \xE2\x86\x93";
-    case TutorialHandAnimation::Touch:
-        return "\xE2\x97\x8F";
-    }
-    return "";
-}
-} // namespace
 
 void TutorialHand::Show(TutorialHandAnimation _animation, bool _looping, float _delay)
 {
     currentAnimation = _animation;
     looping = _looping;
-    animation.Kill();
+    delayed.Kill();
     if (_delay > 0.0f)
     {
-        animation = Engine::Tweens::NewSequence();
-        animation.AppendInterval(_delay)
-            .AppendCallback([this] { Play(); })
+        delayed = Engine::Tweens::NewSequence();
+        delayed.AppendInterval(_delay)
+            .AppendCallback([this] { StartAction(); })
             .SetIgnoreTimeScale()
             .SetLink(this);
         return;
     }
-    Play();
+    StartAction();
 }
 
-void TutorialHand::Play()
+void TutorialHand::StartAction()
 {
     shown = true;
+    GetGameObject().SetActive(true);
     if (view != nullptr)
         view->SetActive(true);
-    if (hint != nullptr)
-        hint->SetText(Gesture(currentAnimation));
     FitToScreen(Engine::Device::Screen().height);
-    animation = Engine::Tweens::NewSequence();
-    animation.InsertCallback(TOUCH_SECONDS, [this] { TriggerEvent(TutorialHandEvent::Touch); })
-        .AppendInterval(ANIMATION_SECONDS)
-        .AppendCallback([this] { NotifyAnimationComplete(); });
-    animation.SetIgnoreTimeScale().SetLink(this);
+    if (animator != nullptr)
+        animator->SetTrigger(std::string(TriggerName(currentAnimation)));
 }
 
 void TutorialHand::FitToScreen(int _screenHeight)
 {
-    if (hint == nullptr || _screenHeight <= 0)
+    if (picture == nullptr || _screenHeight <= 0)
         return;
-    hint->fontSize = std::max(20.0f, hintHeightShare * static_cast<float>(_screenHeight));
+    const float height = std::max(48.0f, heightShare * static_cast<float>(_screenHeight));
+    picture->rect.sizeDelta = {height, height};
     if (view != nullptr)
-        view->rect.sizeDelta = {hint->fontSize * 5.4f, hint->fontSize * 1.45f};
+        view->rect.sizeDelta = {height * 3.0f, height * 3.0f};
 }
 
 void TutorialHand::Update()
@@ -78,17 +60,17 @@ void TutorialHand::Update()
 
 void TutorialHand::Hide()
 {
-    animation.Kill();
+    delayed.Kill();
     shown = false;
     if (view != nullptr)
         view->SetActive(false);
+    GetGameObject().SetActive(false);
 }
 
 void TutorialHand::NotifyAnimationComplete()
 {
-    // Called from the end of the sequence that played: the next round starts without killing it.
     if (looping)
-        Play();
+        Show(currentAnimation, true, 0.0f);
     else
         OnAnimationComplete.Raise();
 }
@@ -100,7 +82,7 @@ void TutorialHand::TriggerEvent(TutorialHandEvent _event)
 
 void TutorialHand::OnDestroy()
 {
-    animation.Kill();
+    delayed.Kill();
 }
 
 } // namespace Brindell::Zintar2::Tutorial

@@ -1,5 +1,6 @@
 // One animated hand of the tutorial: it plays a gesture (once or again and again), tells when the finger
-// touches and when a gesture has played out. The gesture is drawn as a hint on an interface element.
+// touches and when a gesture has played out. The gesture is a state of the hand's animation, started by
+// the trigger of its name; the state's exit hook tells the hand when it has played out.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -7,9 +8,12 @@
 #include "engine/tween/Sequence.h"
 #include "game/play/tutorial/TutorialHandAnimation.h"
 
+namespace Engine
+{
+class Animator;
+}
 namespace Engine::UI
 {
-class Label;
 class UIElement;
 } // namespace Engine::UI
 
@@ -19,15 +23,13 @@ namespace Brindell::Zintar2::Tutorial
 class TutorialHand : public Engine::Component
 {
   public:
-    // How long one gesture plays, and when in it the finger touches (real seconds).
-    static constexpr float ANIMATION_SECONDS = 1.2f;
-    static constexpr float TOUCH_SECONDS = 0.4f;
-
     // After _delay real seconds (at once when 0) the hand appears and plays the gesture.
     void Show(TutorialHandAnimation _animation, bool _looping, float _delay);
+    // The hand goes (its object switched off).
     void Hide();
     // The gesture has played out: again when looping, otherwise OnAnimationComplete.
     void NotifyAnimationComplete();
+    // Called by the animation at the moment the finger touches.
     void TriggerEvent(TutorialHandEvent _event);
 
     bool IsShown() const { return shown; }
@@ -39,13 +41,15 @@ class TutorialHand : public Engine::Component
     Engine::Event<> OnAnimationComplete;
     Engine::Event<TutorialHandEvent> OnEventTriggered;
 
-    // Where the hint is drawn (optional) and its text.
+    // The hand's animation controller, on this object.
+    Engine::Animator* animator = nullptr;
+    // Where the hand is drawn (optional), and the hand picture in it.
     Engine::UI::UIElement* view = nullptr;
-    Engine::UI::Label* hint = nullptr;
-    // The hint's height as a share of the window's, so that it reads alike in every window size.
-    float hintHeightShare = 0.078f;
+    Engine::UI::UIElement* picture = nullptr;
+    // The hand's height as a share of the window's, so that it reads alike in every window size.
+    float heightShare = 0.16f;
 
-    // The hint's size for a window of that height in pixels.
+    // The hand's size for a window of that height in pixels.
     void FitToScreen(int _screenHeight);
 
   protected:
@@ -53,12 +57,12 @@ class TutorialHand : public Engine::Component
     void OnDestroy() override;
 
   private:
-    void Play();
+    void StartAction();
 
     TutorialHandAnimation currentAnimation = TutorialHandAnimation::SwipeLeft;
     bool looping = false;
     bool shown = false;
-    Engine::Sequence animation;
+    Engine::Sequence delayed;
 };
 
 } // namespace Brindell::Zintar2::Tutorial

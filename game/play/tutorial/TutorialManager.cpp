@@ -1,7 +1,7 @@
 // The tutorial level's three rooms: the first two teach a swipe with a hand and labels and forgive every
 // mistake; the third stops until the player taps, then runs against its timer. Its victory records the
-// tutorial as seen, and the turn that ends it opens the chosen level on its start room ("Swipe up to
-// start!"), as every level opens, rather than straight on a timed room.
+// tutorial as seen, and the turn that ends it goes on, on the same cube, with the chosen level's first
+// room: the player has just learnt the game and plays on without a start room in between.
 #include "game/play/tutorial/TutorialManager.h"
 
 #include "game/frontend/LevelsManager.h"
@@ -147,7 +147,8 @@ void TutorialManager::OnRoomEntered(int _room)
 {
     if (HasSeenTutorial())
     {
-        // The chosen level's start room after the tutorial: play resumes from the tutorial's victory.
+        // The chosen level's first room after the tutorial: play resumes from the tutorial's victory,
+        // without spending a continue or restarting the timer.
         gameManager->OnRoomEntered.Unsubscribe(enteredSubscription);
         enteredSubscription = 0;
         gameManager->Continue(false, false);
@@ -225,7 +226,7 @@ void TutorialManager::OnRotationEnded()
     gameManager->OnRotationEnded.Unsubscribe(rotationSubscription);
     rotationSubscription = 0;
     gameManager->UpdateLevelDefinition(nullptr);
-    gameManager->ShowStartRoom();
+    gameManager->PrepareForNextRoom();
 }
 
 void TutorialManager::ShowNextLevelAssistance()

@@ -1,7 +1,9 @@
 // Room r of the tutorial shows gesture r (swipe left, swipe anywhere but left, touch) until the
-// character starts to walk.
+// character starts to walk; after the tutorial the main-button hand may point at the next level, and
+// with full assistance press it.
 #include "game/play/tutorial/TutorialUIManager.h"
 
+#include "game/frontend/ButtonsManager.h"
 #include "game/play/GameManager.h"
 #include "game/play/NextLevelTutorialVariant.h"
 #include "game/play/tutorial/TutorialHand.h"
@@ -52,9 +54,13 @@ void TutorialUIManager::Subscribe()
         touchSubscription = mainButtonHand->OnEventTriggered.Subscribe(
             [this](TutorialHandEvent _event)
             {
-                if (_event == TutorialHandEvent::Touch && TutorialManager::NextLevelTutorialVariant() ==
+                // Full assistance takes the player on by itself: the hand presses the main button.
+                if (_event != TutorialHandEvent::Touch || TutorialManager::NextLevelTutorialVariant() !=
                                                               Game::NextLevelTutorialVariant::FullAssistance)
-                    OnMainButtonClickRequested.Raise();
+                    return;
+                if (FrontEnd::ButtonsManager* buttons =
+                        buttonsManager != nullptr ? buttonsManager : FrontEnd::ButtonsManager::Instance())
+                    buttons->ClickMainButton();
             });
 }
 

@@ -11,6 +11,11 @@ namespace Brindell::Zintar2::Game
 class GameManager;
 }
 
+namespace Brindell::Zintar2::FrontEnd
+{
+class ButtonsManager;
+}
+
 namespace Brindell::Zintar2::Tutorial
 {
 
@@ -30,8 +35,8 @@ class TutorialUIManager : public Engine::Component
 
     TutorialHand* mainButtonHand = nullptr;
     TutorialHand* gameplayHand = nullptr;
-    // The hand pressed the main button itself (full assistance): the menu moves to the next level.
-    Engine::Event<> OnMainButtonClickRequested;
+    // The menu's buttons, whose main button the hand presses with full assistance (none: the menu's own).
+    FrontEnd::ButtonsManager* buttonsManager = nullptr;
 
   protected:
     void OnEnable() override;

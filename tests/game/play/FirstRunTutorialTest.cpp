@@ -4,13 +4,20 @@
 #include "brindell/I18n/Runtime/LanguageExtensions.h"
 #include "brindell/I18n/Runtime/RichTextLabelExtensions.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIElement.h"
 #include "engine/ui/WorldLabel.h"
+#include "game/frontend/ButtonsManager.h"
+#include "game/frontend/MainButton.h"
+#include "game/frontend/Section.h"
 #include "game/frontend/UIElementsVisibilityManager.h"
 #include "game/levels/GameLanguageProvider.h"
 #include "game/levels/TokenExtensions.h"
 #include "game/levels/definitions/LevelDefinition.h"
 #include "game/play/tutorial/TutorialBuilder.h"
 #include "game/play/tutorial/TutorialHand.h"
+#include "game/play/tutorial/TutorialHandAnimator.h"
 #include "game/play/tutorial/TutorialManager.h"
 #include "game/play/tutorial/TutorialTextLabel.h"
 #include "game/play/tutorial/TutorialUIManager.h"
@@ -149,8 +156,8 @@ TEST_F(FirstRunTutorial, AFreshProfilePlaysTheThreeGuidedRoomsThenGoesOnWithTheC
     EXPECT_NE(manager->RunningTimerType(), Brindell::Zintar2::Game::TimerType::none);
     ASSERT_TRUE(SwipeRightAnswer());
 
-    // The tutorial's victory records it as seen; the chosen level follows on the same run, opening on its
-    // untimed start room like every level, so that its first timed room does not take a new player unaware.
+    // The tutorial's victory records it as seen; the chosen level follows at once on the same cube with its
+    // first room, the player's timer running, no continue spent and no start room in between.
     ASSERT_TRUE(FramesUntil([this] { return Contains("victory ended"); }));
     EXPECT_TRUE(Profile().HasSeenTutorial);
     EXPECT_TRUE(Profile().isDirty);
@@ -158,18 +165,12 @@ TEST_F(FirstRunTutorial, AFreshProfilePlaysTheThreeGuidedRoomsThenGoesOnWithTheC
     ASSERT_NE(manager->LevelDefinition(), nullptr);
     EXPECT_EQ(manager->LevelDefinition()->Id(), "WorldBasics-1");
     ASSERT_TRUE(FramesUntil([this] { return manager->canInteract && !manager->IsGameOver(); }));
-    EXPECT_EQ(manager->CurrentRoom(), -1);
-    EXPECT_EQ(manager->RunningTimerType(), Brindell::Zintar2::Game::TimerType::none);
-    ASSERT_NE(manager->CurrentRoomDescription(), nullptr);
-    EXPECT_EQ(manager->CurrentRoomDescription()->GetSolutionDirections(),
-              (std::vector<Brindell::Zintar2::Levels::Generation::Token>{Token::up}));
-    Seconds(5.0);
-    EXPECT_FALSE(manager->IsGameOver()) << "the start room waits for the player";
+    EXPECT_EQ(manager->CurrentRoom(), 0) << "not the start room";
+    EXPECT_NE(manager->RunningTimerType(), Brindell::Zintar2::Game::TimerType::none);
     EXPECT_EQ(manager->Continues(), 0);
-    EXPECT_FALSE(Contains("started"));
-    ASSERT_TRUE(SwipeRightAnswer());
-    ASSERT_TRUE(InRoom(0));
-    EXPECT_TRUE(Contains("started"));
+    ASSERT_NE(manager->CurrentRoomDescription(), nullptr);
+    EXPECT_FALSE(manager->CurrentRoomDescription()->GetSolutionDirections().empty() &&
+                 !manager->CurrentRoomDescription()->IsNothingRule());
     ASSERT_TRUE(SwipeRightAnswer());
     ASSERT_TRUE(InRoom(1));
     EXPECT_FALSE(uiManager->gameplayHand->IsShown());
@@ -184,6 +185,21 @@ TEST_F(FirstRunTutorial, AFreshProfilePlaysTheThreeGuidedRoomsThenGoesOnWithTheC
 
 TEST_F(FirstRunTutorial, TheNextLevelHandFollowsTheTunableOnceTheTutorialIsSeen)
 {
+    // The results screen's main button, as the menu has it in the play area.
+    auto* buttons =
+        Engine::GameObject::Create("Buttons")->AddComponent<Brindell::Zintar2::FrontEnd::ButtonsManager>();
+    Engine::UI::UIElement screen("Screen");
+    Engine::UI::UIElement& next = screen.AddChild("Next");
+    auto* nextButton =
+        Engine::GameObject::Create("NextButton")->AddComponent<Brindell::Zintar2::FrontEnd::MainButton>();
+    nextButton->panel = &next;
+    nextButton->button = &next.AddComponent<Engine::UI::Button>();
+    int presses = 0;
+    nextButton->button->onClick.Subscribe([&] { ++presses; });
+    buttons->mainButtonNextControl = nextButton;
+    RunFrames(1);
+    buttons->OnSectionEntered(Brindell::Zintar2::FrontEnd::Section::levels,
+                              Brindell::Zintar2::FrontEnd::Section::game);
     struct Case
     {
         bool seen;
@@ -199,20 +215,73 @@ TEST_F(FirstRunTutorial, TheNextLevelHandFollowsTheTunableOnceTheTutorialIsSeen)
         Profile().HasSeenTutorial = c.seen;
         SetParameter(Brindell::Zintar2::Settings::RemoteParameters::NextLevelAssistanceMode,
                      static_cast<int>(c.variant));
-        int presses = 0;
-        const auto subscription = uiManager->OnMainButtonClickRequested.Subscribe([&] { ++presses; });
+        presses = 0;
         TutorialManager::ShowNextLevelAssistance();
         Seconds(0.1);
         EXPECT_FALSE(uiManager->mainButtonHand->IsShown()) << "before its delay";
         Seconds(3.0);
         const int label = static_cast<int>(c.variant);
-        // Indicators only point again and again; full assistance presses once and stops.
+        // Indicators only point again and again; full assistance presses the button once and stops.
         EXPECT_EQ(uiManager->mainButtonHand->IsShown(), c.shown) << label << c.seen;
         EXPECT_EQ(uiManager->mainButtonHand->Looping(), c.shown && !c.presses) << label;
         EXPECT_EQ(presses, c.presses ? 1 : 0) << label;
-        uiManager->OnMainButtonClickRequested.Unsubscribe(subscription);
         TutorialManager::HideNextLevelAssistance();
     }
+}
+
+TEST_F(FirstRunTutorial, TheHandDrawsEachGestureAcrossTheScreenAndStartsItAgainWhenItHasPlayedOut)
+{
+    TutorialManager::StartTutorial();
+    Start("WorldBasics-1");
+    ASSERT_TRUE(InRoom(0));
+    TutorialHand& hand = *uiManager->gameplayHand;
+    auto* states = hand.GetGameObject().GetComponent<TutorialHandAnimator>();
+    ASSERT_NE(states, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return states->CurrentState().has_value(); }));
+    EXPECT_EQ(states->CurrentState(), TutorialHandAnimation::SwipeLeft);
+    // The finger comes in on the right, presses, and draws the swipe to the left.
+    ASSERT_TRUE(FramesUntil([&] { return states->StateTime() < 0.1f; }, 60));
+    const float start = states->FingerOffset().x;
+    EXPECT_GT(start, 0.5f);
+    ASSERT_TRUE(FramesUntil([&] { return states->StateTime() > 0.9f; }, 60));
+    EXPECT_LT(states->FingerOffset().x, -0.5f);
+    EXPECT_FLOAT_EQ(states->FingerOffset().y, 0.0f);
+    // Played out, the state's hook has the looping hand play it again at once.
+    int completions = 0;
+    hand.OnAnimationComplete.Subscribe([&] { ++completions; });
+    ASSERT_TRUE(FramesUntil([&] { return states->StateTime() < 0.1f; }, 60));
+    EXPECT_EQ(states->CurrentState(), TutorialHandAnimation::SwipeLeft);
+    EXPECT_EQ(completions, 0) << "a looping hand reports no end";
+
+    // Once, the hand plays the tap and tells of its end.
+    int touches = 0;
+    hand.OnEventTriggered.Subscribe([&](TutorialHandEvent _event)
+                                    { touches += _event == TutorialHandEvent::Touch; });
+    hand.Show(TutorialHandAnimation::Touch, false, 0.0f);
+    ASSERT_TRUE(FramesUntil([&] { return states->CurrentState() == TutorialHandAnimation::Touch; }, 5));
+    ASSERT_TRUE(FramesUntil([&] { return !states->CurrentState().has_value(); }, 60));
+    EXPECT_EQ(touches, 1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(states->FingerOffset(), glm::vec2(0.0f)) << "a tap stays where it points";
+
+    // Anything but left: up, then right, then down.
+    std::vector<glm::vec2> ways;
+    hand.Show(TutorialHandAnimation::SwipeNotLeft, true, 0.0f);
+    for (int round = 0; round < 3; ++round)
+    {
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                return states->CurrentState() == TutorialHandAnimation::SwipeNotLeft &&
+                       states->StateTime() > 0.5f;
+            },
+            60));
+        ways.push_back(states->SwipeDirection());
+        ASSERT_TRUE(FramesUntil([&] { return states->StateTime() < 0.1f; }, 60));
+    }
+    EXPECT_EQ(ways, (std::vector<glm::vec2>{{0.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, -1.0f}}));
+    hand.Hide();
+    RunFrames(1);
+    EXPECT_FALSE(states->CurrentState().has_value()) << "a hidden hand starts again from rest";
 }
 
 TEST_F(FirstRunTutorial, ArabicLabelsAreLaidOutAsEveryArabicTextIs)
