@@ -152,9 +152,8 @@ TEST(AudioCapture, ASwipeADeathAndAVictoryAreHeard)
     // the rewind, then the level to its end.
     std::ostringstream script;
     script << "0.3 key " << tutorial[0] << "\n2.0 key " << tutorial[1] << "\n3.6 key return\n3.8 key "
-           << tutorial[2] << "\n5.5 key return\n6.1 key up\n7.8 key "
-           << (answers[0] == "down" ? "up" : "down") << "\n9.2 key return\n";
-    double time = 11.3;
+           << tutorial[2] << "\n6.0 key " << (answers[0] == "down" ? "up" : "down") << "\n7.4 key return\n";
+    double time = 9.5;
     for (const std::string& answer : answers)
     {
         if (answer != "nothing")

@@ -12,7 +12,7 @@ namespace
 {
 // The right answer of each room of a level's run, as the level tool prints it (its last column, first
 // of its answers). The runs below start with a fresh profile: the tutorial first, then the chosen level,
-// which opens on its built-in start room as every level does.
+// which goes on at once with its first room.
 std::vector<std::string> Answers(const std::string& _level, const std::string& _seed)
 {
     const auto result = ZtTest::RunTool({"level", "--id", _level, "--seed", _seed});
@@ -33,17 +33,16 @@ std::vector<std::string> Answers(const std::string& _level, const std::string& _
     return answers;
 }
 
-// The tutorial's three rooms answered right, the third after the tap it waits for, then the chosen level's
-// start room: its first lesson closed with Return and an up swipe; returns when the level's first room is
-// open.
+// The tutorial's three rooms answered right, the third after the tap it waits for; returns when the chosen
+// level's first room, which follows at once, is open.
 double PastTheTutorial(const std::string& _seed, std::ostringstream& _script)
 {
     const std::vector<std::string> answers = Answers("Tutorial", _seed);
     if (answers.size() != 3)
         return 0.0;
     _script << "0.3 key " << answers[0] << "\n2.0 key " << answers[1] << "\n3.6 key return\n3.8 key "
-            << answers[2] << "\n5.5 key return\n6.1 key up\n";
-    return 7.8;
+            << answers[2] << "\n";
+    return 5.0;
 }
 
 // What the run printed once the chosen level took over.
@@ -75,11 +74,11 @@ TEST(PlayMode, TheRightAnswersWalkALevelFromItsFirstRoomToItsVictory)
     for (const bool firstRun : {true, false})
     {
         std::ostringstream script;
-        // Once the tutorial is seen, a level opens on the built-in room, where an up swipe leaves it; the
-        // world's lesson was shown over that room after the tutorial, so the second run goes straight on.
+        // Once the tutorial is seen, a level opens on the built-in room, where the world's lesson is shown
+        // (closed with Return) and an up swipe leaves it.
         if (!firstRun)
-            script << "0.9 key up\n";
-        double time = firstRun ? PastTheTutorial("1", script) : 2.6;
+            script << "0.9 key return\n1.6 key up\n";
+        double time = firstRun ? PastTheTutorial("1", script) : 3.3;
         ASSERT_GT(time, 0.0);
         for (const std::string& answer : answers)
         {
@@ -93,9 +92,12 @@ TEST(PlayMode, TheRightAnswersWalkALevelFromItsFirstRoomToItsVictory)
         EXPECT_EQ(result.out.find("play: death"), std::string::npos) << result.out;
         EXPECT_EQ(result.out.find("play: level Tutorial") == 0, firstRun) << result.out;
         EXPECT_EQ(result.out.find("play: tutorial done") != std::string::npos, firstRun) << result.out;
-        EXPECT_EQ(result.out.find("play: popup ") != std::string::npos, firstRun) << result.out;
-        EXPECT_NE(AfterTheTutorial(result.out, "WorldBasics-1").find("play: passed -1\n"), std::string::npos)
-            << "the level opens on its start room: " << result.out;
+        EXPECT_EQ(result.out.find("play: popup ") != std::string::npos, !firstRun) << result.out;
+        EXPECT_EQ(AfterTheTutorial(result.out, "WorldBasics-1").find("play: passed -1\n") !=
+                      std::string::npos,
+                  !firstRun)
+            << "after the tutorial the level goes on with its first room, later it opens on its start room: "
+            << result.out;
         const std::string level = AfterTheTutorial(result.out, "WorldBasics-1");
         EXPECT_NE(level.find("play: victory " + std::to_string(answers.size())), std::string::npos)
             << result.out;

@@ -28,8 +28,9 @@ TutorialHand* MakeHand(Engine::GameObject& _parent, Engine::UI::UIElement* _inte
 {
     Engine::GameObject* object = Engine::GameObject::Create(_name, &_parent);
     auto* animator = object->AddComponent<Engine::Animator>();
-    animator->SetController(
-        std::make_shared<Engine::AnimatorController>(Engine::AnimatorController{"TutorialHand"}));
+    auto controller = std::make_shared<Engine::AnimatorController>();
+    controller->name = "TutorialHand";
+    animator->SetController(std::move(controller));
     auto* states = object->AddComponent<TutorialHandAnimator>();
     states->animator = animator;
     // Every gesture's state reports its end to the hand.

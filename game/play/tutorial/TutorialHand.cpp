@@ -13,6 +13,15 @@
 
 namespace Brindell::Zintar2::Tutorial
 {
+namespace
+{
+// A tall window keeps the hand as large as a wide one of the same width would show it.
+int ShorterSide()
+{
+    const auto screen = Engine::Device::Screen();
+    return std::min(screen.width, screen.height);
+}
+} // namespace
 
 void TutorialHand::Show(TutorialHandAnimation _animation, bool _looping, float _delay)
 {
@@ -37,16 +46,16 @@ void TutorialHand::StartAction()
     GetGameObject().SetActive(true);
     if (view != nullptr)
         view->SetActive(true);
-    FitToScreen(Engine::Device::Screen().height);
+    FitToScreen(ShorterSide());
     if (animator != nullptr)
         animator->SetTrigger(std::string(TriggerName(currentAnimation)));
 }
 
-void TutorialHand::FitToScreen(int _screenHeight)
+void TutorialHand::FitToScreen(int _shorterSide)
 {
-    if (picture == nullptr || _screenHeight <= 0)
+    if (picture == nullptr || _shorterSide <= 0)
         return;
-    const float height = std::max(48.0f, heightShare * static_cast<float>(_screenHeight));
+    const float height = std::max(48.0f, heightShare * static_cast<float>(_shorterSide));
     picture->rect.sizeDelta = {height, height};
     if (view != nullptr)
         view->rect.sizeDelta = {height * 3.0f, height * 3.0f};
@@ -55,7 +64,7 @@ void TutorialHand::FitToScreen(int _screenHeight)
 void TutorialHand::Update()
 {
     if (shown)
-        FitToScreen(Engine::Device::Screen().height);
+        FitToScreen(ShorterSide());
 }
 
 void TutorialHand::Hide()

@@ -46,11 +46,11 @@ class TutorialHand : public Engine::Component
     // Where the hand is drawn (optional), and the hand picture in it.
     Engine::UI::UIElement* view = nullptr;
     Engine::UI::UIElement* picture = nullptr;
-    // The hand's height as a share of the window's, so that it reads alike in every window size.
+    // The hand's height as a share of the window's shorter side, so that it reads alike in every window.
     float heightShare = 0.16f;
 
-    // The hand's size for a window of that height in pixels.
-    void FitToScreen(int _screenHeight);
+    // The hand's size for a window whose shorter side is that many pixels.
+    void FitToScreen(int _shorterSide);
 
   protected:
     void Update() override;

@@ -103,7 +103,7 @@ void TutorialHandAnimator::OnDisable()
              {TutorialHandAnimation::SwipeLeft, TutorialHandAnimation::SwipeNotLeft,
               TutorialHandAnimation::Touch})
             animator->ResetTrigger(std::string(TriggerName(state)));
-    Pose();
+    // The views are left alone: the hand switched them off, or they are going with the scene.
 }
 
 void TutorialHandAnimator::Enter(TutorialHandAnimation _state)

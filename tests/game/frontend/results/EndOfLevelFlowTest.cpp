@@ -322,10 +322,7 @@ class AfterTheTutorial : public EndOfLevel
                 return Brindell::Zintar2::Tutorial::TutorialManager::Phase() ==
                        Brindell::Zintar2::Tutorial::TutorialPhase::PostTutorialLevel;
             }));
-        // The chosen level opens on its start room: an up swipe leaves it.
-        ASSERT_TRUE(
-            FramesUntil([this] { return manager->CurrentRoom() == -1 && manager->canInteract; }, 900));
-        ASSERT_TRUE(Answer(true));
+        // The chosen level goes on at once with its first room.
         menu.selected = manager->LevelDefinition();
     }
 };
