@@ -298,8 +298,18 @@ void GameManager::HandleVictory(int _roomCount)
         using SaveSystem::LevelProgressionImprovements;
         if (SaveSystem::HasImprovement(outcome.improvements, LevelProgressionImprovements::Stars) ||
             SaveSystem::HasImprovement(outcome.improvements, LevelProgressionImprovements::Gold))
+        {
             outcome.diamonds = levelDefinition->GetTotalDiamondsForStarAndGoldLevel(
                 previous.unlockedStars, result.unlockedStars, previous.gold, result.gold);
+            // The diamonds are recorded with the stars that earn them: a game closed while they are still
+            // on screen keeps them, and a replay that earns no new star owes none. The reward screen only
+            // shows them flying in.
+            int balance = 0;
+            state.CommitLevelReward(gameId, outcome.diamonds, balance);
+            outcome.progression.diamondsReceived += outcome.diamonds;
+            Engine::Log::Info("Level Reward: (Earned: " + std::to_string(outcome.diamonds) +
+                              " - New balance: " + std::to_string(balance) + ")");
+        }
         HandleVictoryAchievements(outcome, result);
     }
     OnVictoryAnimationRequested.Raise(_roomCount, outcome, StepByStarThresholds());

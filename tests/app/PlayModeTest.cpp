@@ -299,3 +299,74 @@ TEST(PlayMode, AWonLevelGrantsItsDiamondsOnceAndNextPlaysTheLevelAfterIt)
               std::string::npos)
         << profile.out;
 }
+
+TEST(PlayMode, AGameClosedOnTheVictoryOrItsDiamondsKeepsThemAndAReplayEarnsNoMore)
+{
+    const std::vector<std::string> answers = Answers("WorldBasics-1", "1");
+    ASSERT_FALSE(answers.empty());
+    // The rooms' answers from a moment on, and the moment the last room is won.
+    const auto playLevel = [&](std::ostringstream& _script, double _time)
+    {
+        for (const std::string& answer : answers)
+        {
+            if (answer != "nothing")
+                _script << _time << " key " << answer << "\n";
+            _time += 1.7;
+        }
+        return _time;
+    };
+    struct Case
+    {
+        const char* where;
+        // Return taps the victory, then the gold cube; the diamonds fly from then on.
+        const char* taps;
+        double quitAfter;
+        bool diamondsShown;
+    };
+    const Case cases[] = {
+        {"the victory's count", "", 1.0, false},
+        {"the diamonds in flight", "4 key return\n6 key return\n", 7.0, true},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.where);
+        ZtTest::TempDir folder;
+        std::ostringstream script;
+        const double won = playLevel(script, PastTheTutorial("1", script));
+        std::istringstream taps(row.taps);
+        double after = 0.0;
+        std::string rest;
+        while (taps >> after && std::getline(taps, rest))
+            script << won + after << rest << "\n";
+        script << won + row.quitAfter << " quit\n";
+        const auto first = Play(folder, script.str(), {"--level", "WorldBasics-1", "--seed", "1"});
+        ASSERT_EQ(first.exitCode, 0) << first.err;
+        const std::string level = AfterTheTutorial(first.out, "WorldBasics-1");
+        const std::size_t victory = level.find("play: victory ");
+        ASSERT_NE(victory, std::string::npos) << first.out;
+        const int diamonds = std::stoi(level.substr(level.find(" diamonds ", victory) + 10));
+        ASSERT_GT(diamonds, 0);
+        EXPECT_EQ(level.find("play: diamonds " + std::to_string(diamonds)) != std::string::npos,
+                  row.diamondsShown)
+            << first.out;
+        EXPECT_EQ(level.find("play: diamonds committed"), std::string::npos) << "closed before the end";
+
+        const std::string kept =
+            "diamonds " + std::to_string(diamonds) + " (level rewards " + std::to_string(diamonds);
+        const auto profile = ZtTest::RunTool({"profile", "--data-dir", folder.Path().string()});
+        EXPECT_NE(profile.out.find(kept), std::string::npos) << profile.out;
+
+        // The same level won again the same way: no new star, so nothing more is owed or shown.
+        std::ostringstream replay;
+        replay << "0.9 key up\n";
+        const double again = playLevel(replay, 2.6);
+        replay << again + 4.0 << " key return\n" << again + 6.0 << " quit\n";
+        const auto second = Play(folder, replay.str(), {"--level", "WorldBasics-1", "--seed", "1"});
+        ASSERT_EQ(second.exitCode, 0) << second.err;
+        EXPECT_NE(second.out.find("play: victory " + std::to_string(answers.size()) + " diamonds 0\n"),
+                  std::string::npos)
+            << second.out;
+        const auto replayed = ZtTest::RunTool({"profile", "--data-dir", folder.Path().string()});
+        EXPECT_NE(replayed.out.find(kept), std::string::npos) << replayed.out;
+    }
+}

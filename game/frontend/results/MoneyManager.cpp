@@ -286,6 +286,14 @@ void MoneyManager::Show(int _diamonds, float, bool)
     }
     App::KawaseBlurManager::RegisterConsumer(this);
     isAnimating = true;
+    // A level's diamonds are in the profile since its victory: the counter counts up to the balance
+    // from where it stood before them.
+    if (grantCommitType == CommitType::Level)
+        if (const SaveSystem::PlayerState* profile = Profile())
+        {
+            playerDiamonds = profile->Diamonds - diamonds;
+            ShowBalance(playerDiamonds);
+        }
     Init(diamonds);
     animateSequence.Kill();
     animateSequence = Engine::Tweens::NewSequence();
@@ -417,9 +425,8 @@ void MoneyManager::FinishDiamondsAnimation(int _amount)
                               " - New balance: " + std::to_string(balance) + ")");
             break;
         case CommitType::Level:
-            profile->CommitLevelReward(grantLevelId, _amount, balance);
-            Engine::Log::Info("Level Reward: (Earned: " + std::to_string(_amount) +
-                              " - New balance: " + std::to_string(balance) + ")");
+            // Recorded with the victory already: the screen only showed it.
+            balance = profile->Diamonds;
             break;
         case CommitType::Daily:
             profile->CommitDailyReward(_amount, balance);

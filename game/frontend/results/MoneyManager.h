@@ -1,7 +1,8 @@
 // The diamonds: the counter at the top of the menu and the reward screen that turns a grant into a
 // show. A centre diamond with the amount pops in, a flash widens, a text says why the diamonds came,
 // then up to one flying diamond per unit leaves the centre along a curved path into the counter, which
-// counts up as they land; only when the last one has landed is the grant committed to the profile.
+// counts up as they land. A daily or purchased grant is committed to the profile when the last one has
+// landed; a level's grant is recorded with its victory, and the screen only shows it.
 #pragma once
 
 #include "game/app/IKawaseBlurConsumer.h"

@@ -81,17 +81,26 @@ TEST_F(DiamondsReward, EachGrantFliesItsDiamondsAndIsCommittedOnceAtTheEnd)
     ASSERT_EQ(money->moneyParts.size(), 20u);
     for (const Case& row : cases)
     {
-        events.clear();
         const int before = Profile().Diamonds;
+        // A level's diamonds are recorded with its victory; the screen only shows them.
+        const bool recorded = row.type == CommitType::Level;
+        if (recorded)
+        {
+            int balance = 0;
+            Profile().CommitLevelReward("L1", row.diamonds, balance);
+        }
+        events.clear();
         money->commitType = row.type;
         money->levelId = "L1";
         money->Show(row.diamonds);
         EXPECT_TRUE(money->IsAnimating());
         Seconds(0.5);
         EXPECT_TRUE(money->winText->label->Text().ends_with(row.text)) << money->winText->label->Text();
-        // Nothing is committed while the diamonds are shown and fly.
+        // Nothing is committed while the diamonds are shown and fly, and the counter starts from the
+        // balance before them.
         Seconds(1.9);
-        EXPECT_EQ(Profile().Diamonds, before) << row.diamonds;
+        EXPECT_EQ(Profile().Diamonds, before + (recorded ? row.diamonds : 0)) << row.diamonds;
+        EXPECT_EQ(money->PlayerDiamonds(), before) << row.diamonds;
         EXPECT_EQ(ActiveParts(), row.flying) << row.diamonds;
         const std::vector<int> readings = CountUntilEnded();
         ASSERT_FALSE(money->IsAnimating());
@@ -105,11 +114,12 @@ TEST_F(DiamondsReward, EachGrantFliesItsDiamondsAndIsCommittedOnceAtTheEnd)
             EXPECT_GT(step, 0) << row.diamonds;
             EXPECT_EQ(step % std::max(row.stepPerLanding, 1), 0) << row.diamonds << " step " << step;
         }
-        ASSERT_EQ(events.size(), 2u) << row.diamonds;
-        EXPECT_EQ(events[0], "balance changed");
-        EXPECT_EQ(events[1], "ended " + std::to_string(static_cast<int>(row.type)) + " balance " +
-                                 std::to_string(before + row.diamonds) + " next " +
-                                 std::to_string(static_cast<int>(row.type)));
+        std::vector<std::string> expected = {"ended " + std::to_string(static_cast<int>(row.type)) +
+                                             " balance " + std::to_string(before + row.diamonds) + " next " +
+                                             std::to_string(static_cast<int>(row.type))};
+        if (!recorded)
+            expected.insert(expected.begin(), "balance changed");
+        EXPECT_EQ(events, expected) << row.diamonds;
         EXPECT_EQ(money->commitType, CommitType::Level);
     }
 }
@@ -173,13 +183,18 @@ TEST_F(DiamondsReward, ANewGrantDuringAGrantCommitsTheFirstOneBeforeItStarts)
     const int before = Profile().Diamonds;
     money->ShowForDaily(10);
     Seconds(1.0);
+    // A victory records its diamonds, then shows them.
+    int balance = 0;
+    Profile().CommitLevelReward("L1", 4, balance);
     money->ShowForVictory("L1", 4);
-    // The daily diamonds are in the profile already; the level's follow.
-    EXPECT_EQ(Profile().Diamonds, before + 10);
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_TRUE(events[1].starts_with("ended 0"));
+    // The daily diamonds are in the profile now, beside the level's.
+    EXPECT_EQ(Profile().Diamonds, before + 14);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_TRUE(events[2].starts_with("ended 0"));
+    EXPECT_EQ(money->PlayerDiamonds(), before + 10) << "the counter counts the level's four from there";
     CountUntilEnded();
     EXPECT_EQ(Profile().Diamonds, before + 14);
+    EXPECT_EQ(money->PlayerDiamonds(), before + 14);
 }
 
 TEST_F(DiamondsReward, FlightsLastFromHalfASecondToOneAndAQuarterAndNeverDivideByZero)

@@ -111,18 +111,21 @@ class EndOfLevel : public ScreensFixture
 };
 } // namespace
 
-TEST_F(EndOfLevel, AVictoryWithDiamondsEndsOnlyAfterTheRewardIsCommitted)
+TEST_F(EndOfLevel, AVictoryWithDiamondsEndsOnlyAfterTheRewardIsShown)
 {
+    const int before = Profile().Diamonds;
     Win("l1", 5); // three stars and the gold cube: a reward
+    // The diamonds are the profile's from the victory on, before any screen shows them.
+    const int won = Profile().Diamonds;
+    EXPECT_GT(won, before);
     // The gold cube first, then its tap, then the reward.
     ASSERT_TRUE(FramesUntil([this] { return screens.goldCube->IsWaitingForTap(); }));
     screens.goldCube->OnTapAnywhereCallback();
     EXPECT_TRUE(money->IsAnimating());
     EXPECT_TRUE(flow->HasPendingDiamondsCallback());
     EXPECT_FALSE(menu.Called("buttons"));
-    const int before = Profile().Diamonds;
     ASSERT_TRUE(FramesUntil([this] { return !money->IsAnimating(); }));
-    EXPECT_GT(Profile().Diamonds, before);
+    EXPECT_EQ(Profile().Diamonds, won) << "the reward screen adds nothing more";
     Seconds(0.5);
     EXPECT_TRUE(menu.Called("buttons"));
     EXPECT_TRUE(menu.Called("next button"));
