@@ -24,10 +24,16 @@ class Twists : public PlayFixture
         manager->modifierHelpText = &helpText;
         manager->OnModifierTutorialsRequested.Subscribe(
             [this](const std::vector<ModifierTutorialData>& _twists) { explained = _twists; });
-        PopupManager::OnShown().Subscribe([this](const PopupManager::Popup& _popup)
-                                          { popups.push_back(_popup.title); });
+        shownSubscription = PopupManager::OnShown().Subscribe([this](const PopupManager::Popup& _popup)
+                                                              { popups.push_back(_popup.title); });
     }
-    ~Twists() override { PopupManager::Reset(); }
+    ~Twists() override
+    {
+        // The popup manager outlives the test: a listener left behind would write into this fixture
+        // after it is gone.
+        PopupManager::OnShown().Unsubscribe(shownSubscription);
+        PopupManager::Reset();
+    }
 
     // Without translations a title reads as its key, marked as missing.
     static bool Shows(const std::string& _title, const std::string& _key) { return _title.ends_with(_key); }
@@ -45,6 +51,7 @@ class Twists : public PlayFixture
     Engine::UI::UIElement helpText{"Help"};
     std::vector<std::string> popups;
     std::vector<ModifierTutorialData> explained;
+    Engine::SubscriptionId shownSubscription = 0;
 };
 } // namespace
 
