@@ -16,7 +16,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace Brindell::Internationalization
 {
@@ -29,6 +32,8 @@ struct State
     std::unique_ptr<AbstractLanguageProvider> provider;
     Language currentLanguage = Language::UNKNOWN;
     std::vector<TranslationPack*> packs;
+    // The asset store's generation the packs were loaded from: a store started anew has dropped them.
+    std::optional<std::uint64_t> packsGeneration;
     bool reportedMissingProvider = false;
     Engine::Event<> onCurrentLanguageChanged;
 };
@@ -56,6 +61,7 @@ void ApplyLanguage(Language _language, bool _save, bool _notify)
     if (_language == state.currentLanguage)
         return;
     state.currentLanguage = _language;
+    state.packsGeneration = Engine::Resources::Generation();
     std::vector<TranslationPack*> packs = LoadPacks(_language);
     if (state.packs.size() == packs.size())
         std::copy(packs.begin(), packs.end(), state.packs.begin());
@@ -68,6 +74,20 @@ void ApplyLanguage(Language _language, bool _save, bool _notify)
         state.provider->SetLanguageUserPreference(_language);
     if (_notify)
         state.onCurrentLanguageChanged.Raise();
+}
+
+// The current language's packs, loaded again from the store when it dropped them (another content
+// folder, everything unloaded), so that no look-up reads a pack that is gone.
+const std::vector<TranslationPack*>& CurrentPacks()
+{
+    State& state = GetState();
+    if (state.provider && state.currentLanguage != Language::UNKNOWN &&
+        state.packsGeneration != Engine::Resources::Generation())
+    {
+        state.packsGeneration = Engine::Resources::Generation();
+        state.packs = LoadPacks(state.currentLanguage);
+    }
+    return state.packs;
 }
 
 bool EnsureInitialization()
@@ -214,7 +234,7 @@ std::string I18n::Tr(const TranslationPack* _pack, bool _exactMatchOnly, std::st
     Language language = state.currentLanguage;
     std::optional<std::string> text =
         _pack != nullptr ? FindInPacks({const_cast<TranslationPack*>(_pack)}, _exactMatchOnly, key, language)
-                         : FindInPacks(state.packs, _exactMatchOnly, key, language);
+                         : FindInPacks(CurrentPacks(), _exactMatchOnly, key, language);
     if (!text)
     {
         DebugTools::Assert::IsTrue(false, "Unable to find key: '{0}' from language '{1}'", key,
@@ -264,7 +284,7 @@ bool I18n::TryTranslate(const TranslationPack* _pack, std::string_view _key, std
     Language language = GetState().currentLanguage;
     const std::optional<std::string> text =
         _pack != nullptr ? FindInPacks({const_cast<TranslationPack*>(_pack)}, false, key, language)
-                         : FindInPacks(GetState().packs, false, key, language);
+                         : FindInPacks(CurrentPacks(), false, key, language);
     if (!text)
         return false;
     _translation = ReplaceVariables(*text, _amountName, _amount, _transVars);
@@ -297,7 +317,7 @@ bool I18n::HasTranslation(std::string_view _key)
 {
     if (!EnsureInitialization())
         return false;
-    for (const TranslationPack* pack : GetState().packs)
+    for (const TranslationPack* pack : CurrentPacks())
     {
         if (pack != nullptr && pack->Exists(_key))
             return true;
@@ -440,7 +460,7 @@ bool I18n::HasLanguagePack(Language _language, int _definitionIndex)
 const std::vector<TranslationPack*>& I18n::LoadedPacks()
 {
     EnsureInitialization();
-    return GetState().packs;
+    return CurrentPacks();
 }
 
 std::string I18n::UpperCaseFirst(std::string_view _text)
@@ -505,6 +525,7 @@ void I18n::Reset()
     state.provider.reset();
     state.currentLanguage = Language::UNKNOWN;
     state.packs.clear();
+    state.packsGeneration.reset();
     state.reportedMissingProvider = false;
 }
 

@@ -160,3 +160,21 @@ TEST_F(TranslationLookup, PacksAreFoundByLanguageFolderAndSuffix)
     EXPECT_TRUE(log.Contains("Definition index must be greater or equal to 0"));
     EXPECT_EQ(I18n::LoadedPacks().size(), 1u);
 }
+
+TEST_F(TranslationLookup, PacksOfAStoreStartedAnewAreReadAgainFromTheNewOne)
+{
+    EXPECT_EQ(I18n::Tr("greeting"), "Hello {{NAME}}");
+    // Another content folder drops every asset of the old one, the packs of the current language too.
+    ZtTest::TempDir content;
+    ZtTest::WriteFile(content.Path() / "resources/LanguagePacks/EN-Main_TranslationPack.json",
+                      R"({"class": "TranslationPack", "name": "EN-Main_TranslationPack",
+                          "fields": {"language": 1, "masterLanguage": 1, "serializedTranslations": [
+                            {"translationId": "greeting", "translationText": "Howdy {{NAME}}"}]}})");
+    Engine::Resources::SetContentDirectory(content.Path());
+    EXPECT_EQ(I18n::Tr("greeting"), "Howdy {{NAME}}");
+    EXPECT_TRUE(I18n::HasTranslation("greeting"));
+    EXPECT_FALSE(I18n::HasTranslation("rooms.$one"));
+    Engine::Resources::UnloadAll();
+    EXPECT_EQ(I18n::Tr("greeting", {"NAME", "Ada"}), "Howdy Ada");
+    Engine::Resources::SetContentDirectory(ZtTest::FixturesDir() / "i18n");
+}
