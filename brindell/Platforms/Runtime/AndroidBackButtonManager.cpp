@@ -36,7 +36,8 @@ std::unique_ptr<AndroidBackButtonManager>& Live()
 AndroidBackButtonManager::AndroidBackButtonManager()
 {
     // The back button arrives as a key-down of the Escape key.
-    if (Engine::Application* application = Engine::Application::Current())
+    m_application = Engine::Application::Current();
+    if (Engine::Application* application = m_application)
     {
         m_inputSubscription = application->OnInputEvent.Subscribe(
             [this](const Engine::InputEvent& _event)
@@ -52,15 +53,19 @@ AndroidBackButtonManager::AndroidBackButtonManager()
                                                              m_backKeyDownThisFrame = false;
                                                              Update(wentDown);
                                                          });
+        // Its subscriptions go with it; the next application gets a manager of its own.
+        m_destroyingSubscription = application->OnDestroying.Subscribe([this] { m_application = nullptr; });
     }
 }
 
 AndroidBackButtonManager::~AndroidBackButtonManager()
 {
-    if (Engine::Application* application = Engine::Application::Current())
+    // An application that is gone took its subscriptions along.
+    if (m_application != nullptr)
     {
-        application->OnInputEvent.Unsubscribe(m_inputSubscription);
-        application->RemoveFrameCallback(m_updateCallback);
+        m_application->OnInputEvent.Unsubscribe(m_inputSubscription);
+        m_application->RemoveFrameCallback(m_updateCallback);
+        m_application->OnDestroying.Unsubscribe(m_destroyingSubscription);
     }
 }
 
@@ -110,6 +115,9 @@ const std::vector<IAndroidBackButtonConsumer*>& AndroidBackButtonManager::Regist
 
 void AndroidBackButtonManager::EnsureInitialization()
 {
+    // A manager made for an application that has since been replaced hears none of the new one's keys.
+    if (Live() && Live()->m_application != Engine::Application::Current())
+        Live().reset();
     if (!Live() && HasBackKey())
         Live().reset(new AndroidBackButtonManager());
 }

@@ -9,6 +9,11 @@
 #include <memory>
 #include <vector>
 
+namespace Engine
+{
+class Application;
+}
+
 namespace Brindell::Platforms
 {
 
@@ -41,10 +46,13 @@ class AndroidBackButtonManager
     AndroidBackButtonManager();
     static void EnsureInitialization();
 
+    // The application whose keys it listens to; null once that one is gone.
+    Engine::Application* m_application = nullptr;
     std::vector<IAndroidBackButtonConsumer*> m_consumersBuffer;
     bool m_backKeyDownThisFrame = false;
     Engine::SubscriptionId m_inputSubscription = 0;
     Engine::SubscriptionId m_updateCallback = 0;
+    Engine::SubscriptionId m_destroyingSubscription = 0;
 };
 
 } // namespace Brindell::Platforms

@@ -2,12 +2,15 @@
 #include "PlatformTestDevice.h"
 
 #include "brindell/Platforms/Runtime/AndroidBackButtonManager.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -183,4 +186,28 @@ TEST(BackButtonOnAndroid, SendingToTheBackgroundMovesTheTask)
     PretendDevice device(Platform::Android);
     AndroidBackButtonManager::SendAppToBackground();
     EXPECT_EQ(device.tasksMovedToBack, 1);
+}
+
+TEST_F(BackButtonStack, TheEscapeKeyOfEveryNewApplicationReachesTheStack)
+{
+    Screen a("A", journal, true);
+    // One application after the other in the same place, as tests and tools make them.
+    for (int run = 0; run < 3; ++run)
+    {
+        SCOPED_TRACE(run);
+        std::optional<Engine::Application> application(std::in_place,
+                                                       std::make_unique<Engine::HeadlessBackend>());
+        application->Start();
+        AndroidBackButtonManager::RegisterConsumer(&a);
+        Engine::InputEvent escape;
+        escape.type = Engine::InputEventType::KeyDown;
+        escape.key = Engine::Key::Escape;
+        auto& backend = static_cast<Engine::HeadlessBackend&>(application->GetBackend());
+        escape.time = backend.NowSeconds();
+        backend.Enqueue(escape);
+        application->RunFrames(2);
+        EXPECT_EQ(journal, "A");
+        journal.clear();
+        AndroidBackButtonManager::UnregisterConsumer(&a);
+    }
 }
