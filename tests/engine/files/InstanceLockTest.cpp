@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <functional>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,6 +57,51 @@ TEST(InstanceLock, TheLockOfAKilledProcessDoesNotBlockTheNextOne)
     const std::unique_ptr<InstanceLock> next = InstanceLock::TryAcquire(folder.Path(), holder);
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->IsHeld());
+}
+
+TEST(InstanceLock, WhereTheLockFileCannotBeMadeTheFolderStillRefusesASecondHolder)
+{
+    struct Case
+    {
+        const char* where;
+        std::function<void(const std::filesystem::path&)> prepare;
+    };
+    const Case cases[] = {
+        {"a folder in the lock file's place", [](const std::filesystem::path& _data)
+         { std::filesystem::create_directories(_data / InstanceLock::LOCK_FILE_NAME); }},
+        {"a link to nowhere in the lock file's place",
+         [](const std::filesystem::path& _data)
+         {
+             std::filesystem::create_directories(_data);
+             std::filesystem::create_symlink("/nonexistent-zintar2-folder/lock",
+                                             _data / InstanceLock::LOCK_FILE_NAME);
+         }},
+        {"a read-only folder",
+         [](const std::filesystem::path& _data)
+         {
+             std::filesystem::create_directories(_data);
+             std::filesystem::permissions(_data, std::filesystem::perms::owner_read |
+                                                     std::filesystem::perms::owner_exec);
+         }},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.where);
+        // Root writes into a read-only folder all the same: that row shows nothing then.
+        if (std::string_view(row.where) == "a read-only folder" && ::geteuid() == 0)
+            continue;
+        ZtTest::TempDir folder;
+        const std::filesystem::path data = folder.Path() / "data";
+        row.prepare(data);
+        std::string holder;
+        std::unique_ptr<InstanceLock> first = InstanceLock::TryAcquire(data, holder);
+        ASSERT_NE(first, nullptr);
+        EXPECT_TRUE(first->IsHeld());
+        EXPECT_EQ(InstanceLock::TryAcquire(data, holder), nullptr) << "the second copy is refused";
+        first.reset();
+        EXPECT_NE(InstanceLock::TryAcquire(data, holder), nullptr) << "and comes in once the first is gone";
+        std::filesystem::permissions(data, std::filesystem::perms::owner_all);
+    }
 }
 
 TEST(InstanceLock, AFolderWhereNoLockCanBeMadeRunsUnprotected)
