@@ -10,8 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +20,7 @@ namespace
 {
 // Read by writes on any thread.
 std::atomic<AtomicFile::Step> g_failingStep = AtomicFile::Step::None;
+std::atomic<int> g_failingRead = 0;
 
 constexpr std::string_view TEMPORARY_MARK = ".tmp-";
 constexpr std::size_t TEMPORARY_SUFFIX_LENGTH = 6; // mkstemp's XXXXXX
@@ -84,23 +83,52 @@ bool RenameWithoutReplacing(const std::filesystem::path& _from, const std::files
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& _file)
 {
     std::error_code error;
-    if (!std::filesystem::exists(_file, error))
-        return std::nullopt;
-    if (!std::filesystem::is_regular_file(_file, error))
+    std::optional<std::string> bytes = Read(_file, error);
+    if (error)
+        Log::Error("could not read " + _file.string() + ": " + error.message());
+    return bytes;
+}
+
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& _file, std::error_code& _error)
+{
+    _error.clear();
+    const auto failure = [&_error](int _cause)
     {
-        Log::Error("could not read " + _file.string() + ": not a file");
+        _error = std::error_code(_cause, std::generic_category());
         return std::nullopt;
-    }
-    std::ifstream in(_file, std::ios::binary);
-    std::ostringstream bytes;
-    if (in)
-        bytes << in.rdbuf();
-    if (!in || in.bad())
+    };
+    // Not blocking: a pipe in the file's place answers at once instead of waiting for a writer.
+    const int descriptor = ::open(_file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
+        return errno == ENOENT ? std::nullopt : failure(errno);
+    struct stat status = {};
+    const int simulated = g_failingRead;
+    if (simulated != 0 || ::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
     {
-        Log::Error("could not read " + _file.string());
-        return std::nullopt;
+        const int cause = simulated != 0 ? simulated : S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+        ::close(descriptor);
+        return failure(cause);
     }
-    return bytes.str();
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)));
+    char buffer[1 << 16];
+    while (true)
+    {
+        const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+        if (count == 0)
+            break;
+        if (count < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            const int cause = errno;
+            ::close(descriptor);
+            return failure(cause);
+        }
+        bytes.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(descriptor);
+    return bytes;
 }
 
 bool AtomicFile::Write(const std::filesystem::path& _file, std::string_view _bytes)
@@ -194,6 +222,11 @@ int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& _file)
 void AtomicFile::SimulateFailureAt(Step _step)
 {
     g_failingStep = _step;
+}
+
+void AtomicFile::SimulateReadFailure(int _errno)
+{
+    g_failingRead = _errno;
 }
 
 } // namespace Engine

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace Engine
 {
@@ -25,6 +26,9 @@ class AtomicFile
 
     // The whole file, or nothing when it is missing or unreadable (only the latter is logged).
     static std::optional<std::string> Read(const std::filesystem::path& _file);
+    // The whole file; nothing when it is missing (_error stays clear) or cannot be read (_error says why:
+    // no permission, a folder in its place, a failing disk). Nothing is logged.
+    static std::optional<std::string> Read(const std::filesystem::path& _file, std::error_code& _error);
 
     // Writes a temporary file in the same folder, flushes and syncs it, renames it over _file and
     // syncs the folder. Creates missing folders. On failure the old file is untouched, the temporary
@@ -42,6 +46,9 @@ class AtomicFile
 
     // Makes every later write fail at that step, as if the disk had (None: writes work again).
     static void SimulateFailureAt(Step _step);
+    // Makes every later read of a file that is there fail with that errno value, as if the disk or the
+    // permissions had refused it (0: reads work again).
+    static void SimulateReadFailure(int _errno);
 };
 
 } // namespace Engine

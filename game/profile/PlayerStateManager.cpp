@@ -48,6 +48,8 @@ struct Storage
     // Set when an unreadable profile file could not be moved aside: writing would destroy it.
     bool fileIsProtected = false;
     bool restoredFromBackup = false;
+    PlayerStateManager::LoadOutcome lastLoad = PlayerStateManager::LoadOutcome::Loaded;
+    int loadCount = 0;
     std::shared_ptr<DiskCopies> disk = std::make_shared<DiskCopies>();
     // Last, so that it finishes its writes before the rest goes.
     std::unique_ptr<Engine::BackgroundWriter> writer;
@@ -118,26 +120,44 @@ bool KeepAside(const std::filesystem::path& _file, std::string_view _what)
     return kept.has_value();
 }
 
-// The profile in _file and its bytes; none when the file is missing (nothing logged) or unreadable
-// (logged, and _unreadable set).
-std::unique_ptr<SaveSystem::PlayerState> TryLoad(const std::filesystem::path& _file, std::string& _bytes,
-                                                 bool& _unreadable)
+// What reading one profile file found.
+enum class FileState
 {
-    _unreadable = false;
+    Loaded,
+    Missing,
+    // The bytes are there and decode to no profile.
+    Damaged,
+    // The bytes cannot be had (no permission, a folder in the file's place, a failing disk): that says
+    // nothing about them, so the file is no less the player's.
+    Unreachable,
+};
+
+// The profile in _file and its bytes; none when the file is missing (nothing logged), damaged or
+// unreachable (logged).
+std::unique_ptr<SaveSystem::PlayerState> TryLoad(const std::filesystem::path& _file, std::string& _bytes,
+                                                 FileState& _found)
+{
     std::error_code error;
-    if (!std::filesystem::exists(_file, error) && !error)
+    const std::optional<std::string> bytes = Engine::AtomicFile::Read(_file, error);
+    if (!bytes)
+    {
+        _found = error ? FileState::Unreachable : FileState::Missing;
+        if (error)
+            FileTools<SaveSystem::PlayerState>::LogFailure(FileTools<SaveSystem::PlayerState>::LOAD_FAILED,
+                                                           _file.string() +
+                                                               " cannot be read: " + error.message());
         return nullptr;
-    const std::optional<std::string> bytes = Engine::AtomicFile::Read(_file);
-    std::string cause = "the file " + _file.string() + " cannot be read";
-    std::unique_ptr<SaveSystem::PlayerState> state =
-        bytes ? PlayerStateCodec::Decode(*bytes, cause) : nullptr;
+    }
+    std::string cause;
+    std::unique_ptr<SaveSystem::PlayerState> state = PlayerStateCodec::Decode(*bytes, cause);
     if (state == nullptr)
     {
         FileTools<SaveSystem::PlayerState>::LogFailure(FileTools<SaveSystem::PlayerState>::LOAD_FAILED,
                                                        _file.string() + ": " + cause);
-        _unreadable = true;
+        _found = FileState::Damaged;
         return nullptr;
     }
+    _found = FileState::Loaded;
     _bytes = *bytes;
     return state;
 }
@@ -235,34 +255,57 @@ std::unique_ptr<SaveSystem::PlayerState> PlayerStateManager::LoadFromFileOrCreat
     _isNew = false;
     storage.restoredFromBackup = false;
     storage.fileIsProtected = false;
+    storage.lastLoad = LoadOutcome::Loaded;
+    ++storage.loadCount;
     const std::filesystem::path file = SaveSystemConstants::PlayerStateFilePath();
     const std::filesystem::path backup = SaveSystemConstants::PlayerStateBackupFilePath();
     *storage.disk = DiskCopies{file, std::nullopt, std::nullopt};
 
     std::string bytes;
-    bool unreadable = false;
-    if (std::unique_ptr<SaveSystem::PlayerState> state = TryLoad(file, bytes, unreadable))
+    FileState found = FileState::Missing;
+    if (std::unique_ptr<SaveSystem::PlayerState> state = TryLoad(file, bytes, found))
     {
         storage.disk->main = std::move(bytes);
         return state;
     }
+    FileState backupFound = FileState::Missing;
+    std::unique_ptr<SaveSystem::PlayerState> fromBackup = TryLoad(backup, bytes, backupFound);
+    if (found == FileState::Unreachable || backupFound == FileState::Unreachable)
+    {
+        // A file that cannot be read may hold all of the player's progress: nothing is moved, and nothing
+        // is written over it or beside it this run. The game goes on with what it could read.
+        storage.fileIsProtected = true;
+        storage.lastLoad = LoadOutcome::Unreadable;
+        Engine::Log::Error("Zintar 2 => The profile cannot be read; its files are left as they are and this "
+                           "run's progress is not saved.");
+        storage.restoredFromBackup = fromBackup != nullptr;
+        if (fromBackup)
+            return fromBackup;
+        _isNew = true;
+        return CreateNewPlayerState();
+    }
     // The player's progress may still be in there: keep the file for a later repair, whatever happens.
-    if (unreadable)
+    if (found == FileState::Damaged)
         storage.fileIsProtected = !KeepAside(file, "profile");
-
-    bool backupUnreadable = false;
-    if (std::unique_ptr<SaveSystem::PlayerState> state = TryLoad(backup, bytes, backupUnreadable))
+    if (fromBackup)
     {
         Engine::Log::Warning(std::string(RESTORED_FROM_BACKUP) + " The progress of the last save before " +
-                             (unreadable ? "the damage" : "the file went missing") + " may be lost.");
+                             (found == FileState::Damaged ? "the damage" : "the file went missing") +
+                             " may be lost.");
         storage.disk->backup = std::move(bytes);
         storage.restoredFromBackup = true;
-        return state;
+        storage.lastLoad = LoadOutcome::Restored;
+        return fromBackup;
     }
-    if (backupUnreadable && !KeepAside(backup, "last good copy of the profile"))
+    if (backupFound == FileState::Damaged && !KeepAside(backup, "last good copy of the profile"))
         storage.fileIsProtected = true;
-    if (unreadable || backupUnreadable)
+    if (found == FileState::Damaged || backupFound == FileState::Damaged)
+    {
         Engine::Log::Warning("Zintar 2 => No readable profile is left; a new profile starts.");
+        storage.lastLoad = LoadOutcome::Reset;
+    }
+    else
+        storage.lastLoad = LoadOutcome::Created;
     _isNew = true;
     return CreateNewPlayerState();
 }
@@ -270,6 +313,21 @@ std::unique_ptr<SaveSystem::PlayerState> PlayerStateManager::LoadFromFileOrCreat
 bool PlayerStateManager::WasRestoredFromBackup()
 {
     return Current().restoredFromBackup;
+}
+
+PlayerStateManager::LoadOutcome PlayerStateManager::LastLoad()
+{
+    return Current().lastLoad;
+}
+
+int PlayerStateManager::LoadCount()
+{
+    return Current().loadCount;
+}
+
+bool PlayerStateManager::IsProfileUnreadable()
+{
+    return Current().lastLoad == LoadOutcome::Unreadable;
 }
 
 std::unique_ptr<SaveSystem::PlayerState> PlayerStateManager::CreateNewPlayerState()

@@ -24,6 +24,22 @@ class PlayerStateManager
     static constexpr std::string_view RESTORED_FROM_BACKUP =
         "Zintar 2 => The profile was restored from its last good copy.";
 
+    // What the last load found.
+    enum class LoadOutcome
+    {
+        // The profile file, as it was saved.
+        Loaded,
+        // No file yet: the first run.
+        Created,
+        // The file was damaged or missing: its last good copy took its place.
+        Restored,
+        // The file and its copy were damaged or missing: a new profile started.
+        Reset,
+        // The file or its copy could not be read (no permission, a disk error): both are left as they
+        // are, and nothing is saved this run.
+        Unreadable,
+    };
+
     // The profile of the run; null (and logged) when none is loaded.
     static SaveSystem::PlayerState* PlayerState();
     static bool HasPlayerState();
@@ -40,11 +56,17 @@ class PlayerStateManager
     // Loads the profile from its file, or a new one with forceNew (the developer reset); writes at once
     // a profile that was created.
     static void InitializePlayerState(bool _forceNew);
-    // The profile in the file; when the file is missing or cannot be read (it is then first renamed
-    // aside), the profile of the backup; a new one (isNew) when neither can be read.
+    // The profile in the file; when the file is missing or damaged (it is then first renamed aside),
+    // the profile of the backup; a new one (isNew) when neither can be read. A file that cannot be read
+    // at all (no permission, a disk error) is no damage: nothing is moved and saving is refused.
     static std::unique_ptr<SaveSystem::PlayerState> LoadFromFileOrCreateNew(bool& _isNew);
     // Whether the live profile came from the backup at the last load (it is written to the file at once).
     static bool WasRestoredFromBackup();
+    static LoadOutcome LastLoad();
+    // How many loads ran: a screen that tells the player about one tells it once.
+    static int LoadCount();
+    // True after a load that could not read the profile's files; saving is refused for the run.
+    static bool IsProfileUnreadable();
     // A new profile with the collectibles and levels unlocked at start.
     static std::unique_ptr<SaveSystem::PlayerState> CreateNewPlayerState();
     // Hands the live profile to the writer when forced, dirty, or when the last write failed; false when

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <functional>
@@ -90,7 +91,11 @@ Json& RootField(Json& _root, const std::string& _name)
 class ProfileStorage : public ::testing::Test
 {
   protected:
-    ~ProfileStorage() override { Engine::AtomicFile::SimulateFailureAt(Engine::AtomicFile::Step::None); }
+    ~ProfileStorage() override
+    {
+        Engine::AtomicFile::SimulateFailureAt(Engine::AtomicFile::Step::None);
+        Engine::AtomicFile::SimulateReadFailure(0);
+    }
 
     static std::filesystem::path File() { return SaveSystemConstants::PlayerStateFilePath(); }
     static PlayerState& Live() { return *PlayerStateManager::PlayerState(); }
@@ -647,6 +652,65 @@ TEST_F(ProfileBackup, TheRestoredCopyIsWrittenBackAtOnceAndBothBrokenStartsANewP
     EXPECT_TRUE(log.Contains("No readable profile is left; a new profile starts."));
     EXPECT_EQ(ZtTest::ReadFile(File().string() + ".corrupt"), "damaged");
     EXPECT_EQ(ZtTest::ReadFile(Backup().string() + ".corrupt"), "damaged too");
+}
+
+TEST_F(ProfileBackup, AProfileThatCannotBeReadIsNoDamageAndNothingIsMovedOrWrittenOverIt)
+{
+    struct Case
+    {
+        const char* what;
+        // Makes the profile unreadable; the diamonds of what the game then plays.
+        std::function<void()> refuse;
+        int played;
+    };
+    const Case cases[] = {
+        // Every read refused: the file and its backup alike.
+        {"no permission", [] { Engine::AtomicFile::SimulateReadFailure(EACCES); }, 0},
+        {"a failing disk", [] { Engine::AtomicFile::SimulateReadFailure(EIO); }, 0},
+        // Only the file: its backup can be played from, and is not written either.
+        {"a folder in the file's place",
+         []
+         {
+             std::filesystem::remove(File());
+             std::filesystem::create_directory(File());
+         },
+         10},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.what);
+        const std::string backupBefore = ZtTest::ReadFile(Backup());
+        row.refuse();
+        Engine::LogCapture log;
+        PlayerStateManager::InitializePlayerState(false);
+        EXPECT_EQ(PlayerStateManager::LastLoad(), PlayerStateManager::LoadOutcome::Unreadable);
+        EXPECT_TRUE(PlayerStateManager::IsProfileUnreadable());
+        EXPECT_TRUE(PlayerStateManager::IsSavingBroken()) << "and the game says so";
+        EXPECT_TRUE(log.Contains("The profile cannot be read; its files are left as they are"));
+        EXPECT_EQ(Live().Diamonds, row.played);
+        int balance = 0;
+        Live().CashInDiamonds(100, balance);
+        EXPECT_FALSE(PlayerStateManager::Save(true)) << "nothing is written over it";
+        EXPECT_TRUE(PlayerStateManager::WaitForSaves());
+        Engine::AtomicFile::SimulateReadFailure(0);
+        EXPECT_FALSE(std::filesystem::exists(File().string() + ".corrupt"));
+        EXPECT_FALSE(std::filesystem::exists(Backup().string() + ".corrupt"));
+        EXPECT_TRUE(ZtTest::ReadFile(Backup()) == backupBefore) << "the backup is not replaced";
+        if (std::filesystem::is_directory(File()))
+        {
+            EXPECT_TRUE(std::filesystem::is_empty(File())) << "left where it is, as it is";
+            std::filesystem::remove(File());
+            ZtTest::WriteFile(File(), latest);
+        }
+        else
+            EXPECT_TRUE(ZtTest::ReadFile(File()) == latest) << "left where it is, as it is";
+
+        // Readable again: the next start plays the player's own progress.
+        PlayerStateManager::InitializePlayerState(false);
+        EXPECT_EQ(PlayerStateManager::LastLoad(), PlayerStateManager::LoadOutcome::Loaded);
+        EXPECT_FALSE(PlayerStateManager::IsSavingBroken());
+        EXPECT_EQ(Live().Diamonds, 15);
+    }
 }
 
 TEST_F(ProfileStorage, StartUpRemovesTheTemporaryFilesOfSavesCutShortAndNothingElse)
