@@ -107,7 +107,8 @@ std::vector<std::string> NoticeScreen::TranslationKeys()
     std::vector<std::string> keys;
     for (std::string_view key :
          {ALREADY_RUNNING_TITLE, ALREADY_RUNNING_TEXT, NOTHING_TO_PLAY_TITLE, NOTHING_TO_PLAY_TEXT,
-          CLOSE_HINT, StatusBanner::CONTENT_BROKEN, StatusBanner::CANNOT_SAVE})
+          CLOSE_HINT, StatusBanner::CONTENT_BROKEN, StatusBanner::CANNOT_SAVE,
+          StatusBanner::PROFILE_UNREADABLE, StatusBanner::PROFILE_RESTORED, StatusBanner::PROFILE_RESET})
         keys.emplace_back(key);
     return keys;
 }

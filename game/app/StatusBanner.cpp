@@ -7,11 +7,13 @@
 #include "brindell/I18n/Runtime/RichTextLabelExtensions.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIElement.h"
 #include "engine/ui/UISystem.h"
+#include "game/app/RootManager.h"
 #include "game/profile/PlayerStateManager.h"
 
 #include <algorithm>
@@ -59,7 +61,10 @@ StatusBanner& StatusBanner::Build(Engine::UI::UISystem& _interface)
 std::vector<std::string_view> StatusBanner::CurrentProblems()
 {
     std::vector<std::string_view> problems;
-    if (SaveSystem::PlayerStateManager::IsSavingBroken())
+    // A profile that cannot be read is why nothing is saved: that one line says both.
+    if (SaveSystem::PlayerStateManager::IsProfileUnreadable())
+        problems.push_back(PROFILE_UNREADABLE);
+    else if (SaveSystem::PlayerStateManager::IsSavingBroken())
         problems.push_back(CANNOT_SAVE);
     if (Engine::Resources::Store().ProblemCount() > 0)
         problems.push_back(CONTENT_BROKEN);
@@ -98,17 +103,51 @@ void StatusBanner::OnDestroy()
     I18n::OnCurrentLanguageChanged().Unsubscribe(languageSubscription);
 }
 
+std::string_view StatusBanner::LoadNews()
+{
+    using SaveSystem::PlayerStateManager;
+    if (PlayerStateManager::LoadCount() != toldLoad)
+    {
+        toldLoad = PlayerStateManager::LoadCount();
+        const PlayerStateManager::LoadOutcome outcome = PlayerStateManager::LastLoad();
+        loadNews = outcome == PlayerStateManager::LoadOutcome::Restored ? PROFILE_RESTORED
+                   : outcome == PlayerStateManager::LoadOutcome::Reset  ? PROFILE_RESET
+                                                                        : std::string_view();
+        loadNewsEnd.reset();
+    }
+    if (loadNews.empty())
+        return {};
+    // Counted from the first screen, so that the loading screen takes none of the time to read it.
+    if (!loadNewsEnd)
+    {
+        const RootManager* root = RootManager::Instance();
+        if (root == nullptr || root->FirstScreenTime())
+            loadNewsEnd = Engine::Time::unscaledTime + LOAD_NEWS_SECONDS;
+    }
+    if (loadNewsEnd && Engine::Time::unscaledTime >= *loadNewsEnd)
+        loadNews = {};
+    return loadNews;
+}
+
 void StatusBanner::Refresh(bool _force)
 {
     std::vector<std::string_view> problems = CurrentProblems();
+    if (const std::string_view news = LoadNews(); !news.empty())
+        problems.insert(problems.begin(), news);
     if (!_force && problems == shown)
         return;
     // Said once on the terminal too, when it starts.
     for (std::string_view problem : problems)
         if (std::find(shown.begin(), shown.end(), problem) == shown.end())
-            Engine::Log::Warning(problem == CANNOT_SAVE
-                                     ? "Zintar 2 => The player is told that the progress cannot be saved."
-                                     : "Zintar 2 => The player is told that some content could not be read.");
+            Engine::Log::Warning(
+                problem == CANNOT_SAVE ? "Zintar 2 => The player is told that the progress cannot be saved."
+                : problem == PROFILE_UNREADABLE
+                    ? "Zintar 2 => The player is told that the profile cannot be read."
+                : problem == PROFILE_RESTORED
+                    ? "Zintar 2 => The player is told that the profile was restored from its last good copy."
+                : problem == PROFILE_RESET
+                    ? "Zintar 2 => The player is told that a new profile started in place of the damaged one."
+                    : "Zintar 2 => The player is told that some content could not be read.");
     shown = std::move(problems);
     if (strip == nullptr || label == nullptr)
         return;

@@ -1,11 +1,14 @@
 // A strip across the bottom of the window that tells the player what is wrong while it is wrong: content
-// files that could not be read (parts of the game may be missing), and progress that cannot be saved.
-// The details are in the log; the player only needs to know that something is off and what it means.
+// files that could not be read (parts of the game may be missing), progress that cannot be saved, a
+// profile that cannot be read at all. For a while after the first screen it also tells what the start
+// did to a damaged profile: restored from its last good copy, or started anew. The details are in the
+// log; the player only needs to know that something is off and what it means.
 #pragma once
 
 #include "engine/core/Event.h"
 #include "engine/ui/UIComponent.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +29,11 @@ class StatusBanner : public Engine::UI::UIComponent
   public:
     static constexpr std::string_view CONTENT_BROKEN = "notice.contentBroken";
     static constexpr std::string_view CANNOT_SAVE = "notice.cannotSave";
+    static constexpr std::string_view PROFILE_UNREADABLE = "notice.profileUnreadable";
+    static constexpr std::string_view PROFILE_RESTORED = "notice.profileRestored";
+    static constexpr std::string_view PROFILE_RESET = "notice.profileReset";
+    // How long the news of a restored or restarted profile stays, in real seconds from the first screen.
+    static constexpr double LOAD_NEWS_SECONDS = 10.0;
 
     // The banner on a canvas of its own, over every other one.
     static StatusBanner& Build(Engine::UI::UISystem& _interface);
@@ -44,12 +52,18 @@ class StatusBanner : public Engine::UI::UIComponent
 
   private:
     void Refresh(bool _force);
+    // The news of the last load while it is due, else nothing.
+    std::string_view LoadNews();
 
     Engine::UI::UIElement* strip = nullptr;
     Engine::UI::Label* label = nullptr;
     std::vector<std::string_view> shown;
     Engine::SubscriptionId languageSubscription = 0;
     static inline StatusBanner* current = nullptr;
+    // The load whose news is told, and until when (absent until the first screen shows).
+    int toldLoad = 0;
+    std::string_view loadNews;
+    std::optional<double> loadNewsEnd;
 };
 
 } // namespace Brindell::Zintar2::App

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sys/wait.h>
 #include <thread>
@@ -80,6 +81,107 @@ TEST(NoticeApp, AGameKilledWhileItRunsDoesNotBlockTheNextLaunch)
     ::waitpid(game, nullptr, 0);
     const auto next = RunGame(Headless(folder));
     EXPECT_EQ(next.exitCode, 0) << next.err;
+}
+
+TEST(NoticeApp, WhereTheLockFileCannotBeMadeASecondCopyIsStillRefused)
+{
+    for (const bool folderInItsPlace : {true, false})
+    {
+        SCOPED_TRACE(folderInItsPlace ? "a folder in the lock file's place"
+                                      : "a link to nowhere in its place");
+        ZtTest::TempDir folder;
+        const auto lockPath = folder.Path() / Engine::InstanceLock::LOCK_FILE_NAME;
+        if (folderInItsPlace)
+            std::filesystem::create_directory(lockPath);
+        else
+            std::filesystem::create_symlink("/nonexistent-zintar2-folder/lock", lockPath);
+        const pid_t game = ::fork();
+        ASSERT_GE(game, 0);
+        if (game == 0)
+        {
+            std::freopen("/dev/null", "w", stderr);
+            std::freopen("/dev/null", "w", stdout);
+            const std::string path = ZtTest::GamePath();
+            const std::string data = folder.Path().string();
+            ::execl(path.c_str(), path.c_str(), "--headless", "--frames", "100000000", "--data-dir",
+                    data.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        // Until the first copy runs: it writes its new profile at start.
+        const auto profile = folder.Path() / "playerState.bin";
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!std::filesystem::exists(profile) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(std::filesystem::exists(profile));
+        const auto second = RunGame(Headless(folder));
+        EXPECT_EQ(second.exitCode, 3) << second.err;
+        EXPECT_NE(second.err.find("another copy of the game (process unknown) is running"), std::string::npos)
+            << second.err;
+        ::kill(game, SIGKILL);
+        ::waitpid(game, nullptr, 0);
+        const auto next = RunGame(Headless(folder));
+        EXPECT_EQ(next.exitCode, 0) << "once the first is gone: " << next.err;
+    }
+}
+
+TEST(NoticeApp, ADamagedOrUnreadableProfileIsToldToThePlayerOnceAndAnUnreadableOneIsLeftAlone)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(const std::filesystem::path&, const std::filesystem::path&)> damage;
+        const char* told;
+        // Told at every start while it lasts, or once.
+        bool lasts;
+    };
+    const Case cases[] = {
+        {"a damaged file with a good copy",
+         [](const auto& _file, const auto&) { ZtTest::WriteFile(_file, "damaged"); },
+         "The player is told that the profile was restored from its last good copy.", false},
+        {"a damaged file and copy",
+         [](const auto& _file, const auto& _backup)
+         {
+             ZtTest::WriteFile(_file, "damaged");
+             ZtTest::WriteFile(_backup, "damaged too");
+         },
+         "The player is told that a new profile started in place of the damaged one.", false},
+        {"a folder in the file's place",
+         [](const auto& _file, const auto&)
+         {
+             std::filesystem::remove(_file);
+             std::filesystem::create_directory(_file);
+         },
+         "The player is told that the profile cannot be read.", true},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.what);
+        ZtTest::TempDir folder;
+        const auto file = folder.Path() / "playerState.bin";
+        const auto backup = folder.Path() / "playerState.bin.bak";
+        const auto first = RunGame(Headless(folder));
+        ASSERT_EQ(first.exitCode, 0) << first.err;
+        EXPECT_EQ(first.err.find("The player is told"), std::string::npos) << first.err;
+        std::filesystem::copy_file(file, backup, std::filesystem::copy_options::overwrite_existing);
+        row.damage(file, backup);
+        const auto before = Snapshot(folder.Path());
+        const auto damaged = RunGame(Headless(folder));
+        EXPECT_EQ(damaged.exitCode, 0) << damaged.err;
+        EXPECT_NE(damaged.err.find(row.told), std::string::npos) << damaged.err;
+        EXPECT_NE(damaged.out.find("menu: section landing"), std::string::npos) << "the game opens";
+        const auto next = RunGame(Headless(folder));
+        EXPECT_EQ(next.err.find(row.told) != std::string::npos, row.lasts) << next.err;
+        if (row.lasts)
+        {
+            EXPECT_TRUE(std::filesystem::is_directory(file)) << "left where it is";
+            // But the process id in the lock file.
+            auto after = Snapshot(folder.Path());
+            after.erase(std::string(Engine::InstanceLock::LOCK_FILE_NAME));
+            auto untouched = before;
+            untouched.erase(std::string(Engine::InstanceLock::LOCK_FILE_NAME));
+            EXPECT_TRUE(after == untouched) << "nothing in the folder changed";
+        }
+    }
 }
 
 TEST(NoticeApp, ContentThatCannotBeReadIsToldToThePlayerAndTheGameGoesOn)
