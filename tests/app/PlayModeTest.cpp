@@ -358,8 +358,9 @@ TEST(PlayMode, AGameClosedOnTheVictoryOrItsDiamondsKeepsThemAndAReplayEarnsNoMor
 
         // The same level won again the same way: no new star, so nothing more is owed or shown.
         std::ostringstream replay;
-        replay << "0.9 key up\n";
-        const double again = playLevel(replay, 2.6);
+        // Return closes the world's lesson, shown again over the start room, then the room is left.
+        replay << "0.5 key return\n1.1 key up\n";
+        const double again = playLevel(replay, 2.8);
         replay << again + 4.0 << " key return\n" << again + 6.0 << " quit\n";
         const auto second = Play(folder, replay.str(), {"--level", "WorldBasics-1", "--seed", "1"});
         ASSERT_EQ(second.exitCode, 0) << second.err;
