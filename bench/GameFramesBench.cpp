@@ -42,13 +42,13 @@ constexpr int LEVEL_FRAMES = 1500;
 // Taps that close the explanations of a level's first room, so that the auto-player goes on.
 std::string RoomScript()
 {
-    return "1.0 press 640 650\n1.1 release 640 650\n3.0 press 640 650\n3.1 release 640 650\n";
+    return "1.0 press 640 70\n1.1 release 640 70\n3.0 press 640 70\n3.1 release 640 70\n";
 }
 
 // The same, then, once the level is over, a tap on its score.
 std::string PlayScript()
 {
-    return RoomScript() + "36.0 press 640 650\n36.1 release 640 650\n";
+    return RoomScript() + "36.0 press 640 70\n36.1 release 640 70\n";
 }
 
 std::vector<std::string> PlayArguments(int _frames)

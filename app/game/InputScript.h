@@ -3,7 +3,7 @@
 //
 //   # seconds since the first screen showed (the end of the loading screen), then the event
 //   0.5 key up            (up, down, left, right, space, escape, return; pressed and released)
-//   1.0 press 640 360     (pixels from the left and from the bottom; an optional pointer id follows)
+//   1.0 press 640 360     (pixels from the window's left and top; an optional pointer id follows)
 //   1.1 move 700 360
 //   1.2 release 760 360
 //   2.0 focus off         (the window loses its focus; "focus on" gives it back)

@@ -164,20 +164,29 @@ int main(int argc, char** argv)
     // Scripted events reach the game at the start of the first frame at or after their time, counted
     // from the moment the first screen shows, through the same path as the backend's own.
     std::size_t nextScripted = 0;
-    application.AddFrameCallback(Engine::FrameStage::Input,
-                                 [&]
-                                 {
-                                     const auto* root = Brindell::Zintar2::App::RootManager::Instance();
-                                     if (root != nullptr && !root->FirstScreenTime())
-                                         return;
-                                     const double start = root != nullptr ? *root->FirstScreenTime() : 0.0;
-                                     while (nextScripted < scripted.size() &&
-                                            scripted[nextScripted].time <=
-                                                Engine::Time::unscaledTime - start + 1e-9)
-                                     {
-                                         application.HandleInput(scripted[nextScripted++]);
-                                     }
-                                 });
+    application.AddFrameCallback(
+        Engine::FrameStage::Input,
+        [&]
+        {
+            const auto* root = Brindell::Zintar2::App::RootManager::Instance();
+            if (root != nullptr && !root->FirstScreenTime())
+                return;
+            const double start = root != nullptr ? *root->FirstScreenTime() : 0.0;
+            while (nextScripted < scripted.size() &&
+                   scripted[nextScripted].time <= Engine::Time::unscaledTime - start + 1e-9)
+            {
+                // A script counts Y from the window's top, as a screenshot
+                // does; the game's pointer counts it from the bottom.
+                Engine::InputEvent event = scripted[nextScripted++];
+                if (event.type == Engine::InputEventType::PointerDown ||
+                    event.type == Engine::InputEventType::PointerMove ||
+                    event.type == Engine::InputEventType::PointerUp)
+                {
+                    event.y = static_cast<float>(application.GetBackend().Screen().height) - event.y;
+                }
+                application.HandleInput(event);
+            }
+        });
 
     std::unique_ptr<Engine::Renderer> renderer = Engine::Renderer::Create(application.GetBackend());
     // Pictures at the window's density, and the glyphs that every label may show inline.

@@ -112,7 +112,7 @@ TEST(MainRoad, AClickOnThePlayAreaReleasesTheTutorialsWaitingRoom)
         std::ostringstream lines;
         lines << "1 key return\n4 key left\n7 key right\n";
         if (_click)
-            lines << "12 press 640 400\n12.1 release 640 400\n";
+            lines << "12 press 640 320\n12.1 release 640 320\n";
         lines << "13 key " << _key << "\n16 quit\n";
         ZtTest::WriteFile(script, lines.str());
         const auto run = ZtTest::RunGame({"--headless", "--frames", "3000", "--data-dir",
@@ -139,8 +139,8 @@ TEST(MainRoad, AMissInTheTutorialsThirdRoomWaitsForTheTapAgain)
     ZtTest::TempDir folder;
     const auto script = folder.Path() / "script.txt";
     ZtTest::WriteFile(script,
-                      "1 key return\n4 key left\n7 key right\n12 press 640 400\n12.1 release 640 400\n"
-                      "30 press 640 400\n30.1 release 640 400\n40 quit\n");
+                      "1 key return\n4 key left\n7 key right\n12 press 640 320\n12.1 release 640 320\n"
+                      "30 press 640 320\n30.1 release 640 320\n40 quit\n");
     const auto run = ZtTest::RunGame({"--headless", "--frames", "5000", "--data-dir", folder.Path().string(),
                                       "--script", script.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -159,9 +159,9 @@ TEST(PlayMode, ADragAcrossTheScreenAnswersLikeItsArrowKey)
     {
         const char* direction;
         int dx;
-        int dy;
+        int dy; // script rows count down the window, as a screenshot's do: up is fewer
     };
-    const std::vector<Drag> drags = {{"up", 0, 1}, {"down", 0, -1}, {"right", 1, 0}, {"left", -1, 0}};
+    const std::vector<Drag> drags = {{"up", 0, -1}, {"down", 0, 1}, {"right", 1, 0}, {"left", -1, 0}};
     for (const Drag& drag : drags)
     {
         std::ostringstream script;

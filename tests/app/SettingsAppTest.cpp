@@ -51,16 +51,17 @@ TEST(SettingsApp, FiveQuickTapsOnTheHiddenCornerOpenTheDeveloperMenuInDeveloperM
         bool developer;
         const char* size;
         int cornerX;
+        int cornerY;    // from the top: the corner lies at the bottom right
         double apart;   // seconds between taps
         double holding; // seconds between a press and its release: 0 is both in one frame
         bool opens;
     };
     for (const Case& c : {
-             Case{"taps quicker than a frame", true, "1280x720", 1270, 0.1, 0.0, true},
-             Case{"taps a few frames long", true, "1280x720", 1270, 0.15, 0.05, true},
-             Case{"in a portrait window", true, "720x1280", 710, 0.1, 0.0, true},
-             Case{"too slow for a burst", true, "1280x720", 1270, 0.6, 0.05, false},
-             Case{"without developer mode", false, "1280x720", 1270, 0.1, 0.0, false},
+             Case{"taps quicker than a frame", true, "1280x720", 1270, 710, 0.1, 0.0, true},
+             Case{"taps a few frames long", true, "1280x720", 1270, 710, 0.15, 0.05, true},
+             Case{"in a portrait window", true, "720x1280", 710, 1270, 0.1, 0.0, true},
+             Case{"too slow for a burst", true, "1280x720", 1270, 710, 0.6, 0.05, false},
+             Case{"without developer mode", false, "1280x720", 1270, 710, 0.1, 0.0, false},
          })
     {
         SCOPED_TRACE(c.name);
@@ -70,7 +71,8 @@ TEST(SettingsApp, FiveQuickTapsOnTheHiddenCornerOpenTheDeveloperMenuInDeveloperM
         for (int tap = 0; tap < 5; ++tap)
         {
             const double at = 1.0 + tap * c.apart;
-            const std::string corner = " " + std::to_string(c.cornerX) + " 10\n";
+            const std::string corner =
+                " " + std::to_string(c.cornerX) + " " + std::to_string(c.cornerY) + "\n";
             taps +=
                 std::to_string(at) + " press" + corner + std::to_string(at + c.holding) + " release" + corner;
         }
@@ -95,7 +97,7 @@ TEST(SettingsApp, ANewPlayerReachesTheSettingsFromTheLandingBeforeAnythingIsPlay
     // not. Through it the music goes off, and Escape leaves the player on the landing, tutorial unstarted.
     ZtTest::TempDir folder;
     const auto script = folder.Path() / "gear.txt";
-    ZtTest::WriteFile(script, "1.0 press 50 50\n1.1 release 50 50\n1.6 key down\n1.8 key down\n2.0 key "
+    ZtTest::WriteFile(script, "1.0 press 50 670\n1.1 release 50 670\n1.6 key down\n1.8 key down\n2.0 key "
                               "return\n2.4 key escape\n");
     const auto run = RunGame(
         {"--headless", "--frames", "200", "--data-dir", folder.Path().string(), "--script", script.string()});

@@ -146,7 +146,7 @@ TEST(WindowGame, ARunOnASteppedClockDrawsTheSamePicturesEveryTime)
     ZtTest::TempDir folder;
     const auto script = folder.Path() / "script.txt";
     ZtTest::WriteFile(script,
-                      "1.0 press 320 325\n1.1 release 320 325\n3.0 press 320 325\n3.1 release 320 325\n");
+                      "1.0 press 320 35\n1.1 release 320 35\n3.0 press 320 35\n3.1 release 320 35\n");
     std::vector<std::string> pictures;
     for (const char* run : {"first", "second"})
     {
@@ -186,8 +186,8 @@ TEST(WindowGame, NoShaderProgramIsBuiltAfterTheLoadingScreen)
     ZtTest::TempDir folder;
     const auto script = folder.Path() / "script.txt";
     ZtTest::WriteFile(script,
-                      "1.0 press 320 325\n1.1 release 320 325\n3.0 press 320 325\n3.1 release 320 325\n"
-                      "36.0 press 320 325\n36.1 release 320 325\n");
+                      "1.0 press 320 35\n1.1 release 320 35\n3.0 press 320 35\n3.1 release 320 35\n"
+                      "36.0 press 320 35\n36.1 release 320 35\n");
     const auto result = ZtTest::RunGame({"--stepped-clock", "--size", "640x360", "--level", "WorldTwists-8",
                                          "--seed", "7", "--autoplay", "--frames", "1150", "--data-dir",
                                          (folder.Path() / "data").string(), "--script", script.string()});
