@@ -26,7 +26,6 @@
 #include "game/app/AudioConfiguration.h"
 #include "game/app/BootScene.h"
 #include "game/app/GameScene.h"
-#include "game/app/GameSprites.h"
 #include "game/app/NoticeScreen.h"
 #include "game/app/ProgramPreparation.h"
 #include "game/app/RootManager.h"
@@ -34,6 +33,7 @@
 #include "game/devtools/DebugShortcuts/DeveloperMode.h"
 #include "game/levels/GameLanguageProvider.h"
 #include "game/levels/definitions/GameContentTypes.h"
+#include "game/levels/settings/GameSprites.h"
 #include "game/levels/settings/GlobalSettings.h"
 #include "game/profile/PlayerStateManager.h"
 

@@ -4,7 +4,7 @@
 
 #include "brindell/Collections/Runtime/Definitions/GameConfig.h"
 #include "engine/assets/Resources.h"
-#include "game/frontend/LevelSelection.h"
+#include "game/levels/LevelSelection.h"
 #include "game/levels/definitions/DatabaseIds.h"
 #include "game/levels/definitions/GameContentTypes.h"
 #include "game/levels/definitions/LevelDefinition.h"

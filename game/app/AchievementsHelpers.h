@@ -3,7 +3,7 @@
 // nothing is recorded (for a batch: nothing of the batch at all).
 #pragma once
 
-#include "game/app/AchievementKey.h"
+#include "game/levels/settings/AchievementKey.h"
 
 #include <vector>
 

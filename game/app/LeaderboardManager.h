@@ -5,7 +5,7 @@
 
 #include "engine/routines/Routine.h"
 #include "game/app/LeaderboardStats.h"
-#include "game/app/LeaderboardTimeSpan.h"
+#include "game/levels/definitions/LeaderboardTimeSpan.h"
 
 #include <functional>
 #include <string>

@@ -29,6 +29,7 @@
 #include "game/frontend/SectionExtensions.h"
 #include "game/frontend/collections/CollectionsManager.h"
 #include "game/frontend/results/RewardScreensBuilder.h"
+#include "game/frontend/stats/PlayerStatsManager.h"
 #include "game/levels/TokenExtensions.h"
 #include "game/levels/definitions/LevelDefinition.h"
 #include "game/play/AutoPlayManager.h"
@@ -39,7 +40,6 @@
 #include "game/play/results/ResultScreensBuilder.h"
 #include "game/play/tutorial/TutorialBuilder.h"
 #include "game/play/tutorial/TutorialManager.h"
-#include "game/profile/PlayerStatsManager.h"
 
 #include <cmath>
 

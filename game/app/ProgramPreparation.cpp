@@ -2,9 +2,9 @@
 
 #include "engine/render/Renderer.h"
 #include "game/app/BackgroundManager.h"
-#include "game/app/GameMaterials.h"
 #include "game/app/KawaseBlur.h"
 #include "game/app/RewindFilter.h"
+#include "game/levels/settings/GameMaterials.h"
 
 namespace Brindell::Zintar2::App
 {

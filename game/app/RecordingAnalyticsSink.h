@@ -1,7 +1,7 @@
 // An analytics sink that keeps every event it is given, in order, for tests; safe from any thread.
 #pragma once
 
-#include "game/app/IAnalyticsSink.h"
+#include "game/profile/analytics/IAnalyticsSink.h"
 
 #include <mutex>
 #include <string>

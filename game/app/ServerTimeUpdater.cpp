@@ -5,6 +5,7 @@
 #include "engine/core/Culture.h"
 #include "engine/routines/WaitForRoutine.h"
 #include "engine/routines/WaitForSecondsRealtime.h"
+#include "game/levels/daily/ServerDate.h"
 
 namespace Brindell::Zintar2::App
 {
@@ -12,7 +13,6 @@ namespace
 {
 struct UpdaterState
 {
-    std::optional<Engine::DateTime> serverDateTime;
     // The reference for a new calendar date: what the last successful poll gave (none included).
     std::optional<Engine::DateTime> lastValidServerDateTime;
     Engine::Event<bool, std::optional<Engine::DateTime>> onDateTimeUpdated;
@@ -51,12 +51,12 @@ Engine::Routine Poll()
 
 const std::optional<Engine::DateTime>& ServerTimeUpdater::ServerDateTime()
 {
-    return State().serverDateTime;
+    return Daily::ServerDate::Current();
 }
 
 std::string ServerTimeUpdater::ServerDateTimeString()
 {
-    const std::optional<Engine::DateTime>& date = State().serverDateTime;
+    const std::optional<Engine::DateTime>& date = Daily::ServerDate::Current();
     if (!date)
         return NO_TIME;
     return Engine::Culture::FormatShortDate(date->year, date->month, date->day, Engine::Culture::Current());
@@ -79,17 +79,18 @@ void ServerTimeUpdater::UpdateTimeFromInternet(bool _internetStatusOk,
     if (!_internetStatusOk)
     {
         // A failure leaves the reference alone: coming back online on a later day is a new date.
-        state.serverDateTime.reset();
+        Daily::ServerDate::Set(std::nullopt);
         state.onDateTimeUpdated.Raise(false, std::nullopt);
         return;
     }
-    state.serverDateTime = _dateTime;
-    const bool dateChanged = state.lastValidServerDateTime.has_value() && state.serverDateTime.has_value() &&
-                             state.lastValidServerDateTime->Date() != state.serverDateTime->Date();
-    state.lastValidServerDateTime = state.serverDateTime;
+    Daily::ServerDate::Set(_dateTime);
+    const std::optional<Engine::DateTime>& serverDateTime = Daily::ServerDate::Current();
+    const bool dateChanged = state.lastValidServerDateTime.has_value() && serverDateTime.has_value() &&
+                             state.lastValidServerDateTime->Date() != serverDateTime->Date();
+    state.lastValidServerDateTime = serverDateTime;
     if (dateChanged)
-        state.onDateChanged.Raise(*state.serverDateTime);
-    state.onDateTimeUpdated.Raise(true, state.serverDateTime);
+        state.onDateChanged.Raise(*serverDateTime);
+    state.onDateTimeUpdated.Raise(true, serverDateTime);
 }
 
 void ServerTimeUpdater::EnsureStarted()
@@ -118,7 +119,7 @@ void ServerTimeUpdater::Reset()
         GameObjects::CoroutineRunner::KillCoroutine(state.polling);
     state.polling = {};
     state.started = false;
-    state.serverDateTime.reset();
+    Daily::ServerDate::Set(std::nullopt);
     state.lastValidServerDateTime.reset();
     state.checker = nullptr;
 }

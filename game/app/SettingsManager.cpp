@@ -18,7 +18,6 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIElement.h"
 #include "game/app/AchievementsHelpers.h"
-#include "game/app/AnalyticsHelpers.h"
 #include "game/app/AudioManager.h"
 #include "game/app/GameInfo.h"
 #include "game/app/KawaseBlurManager.h"
@@ -29,6 +28,7 @@
 #include "game/frontend/MovableControl.h"
 #include "game/profile/PlayerState.h"
 #include "game/profile/PlayerStateManager.h"
+#include "game/profile/analytics/AnalyticsHelpers.h"
 
 namespace Brindell::Zintar2::App
 {
@@ -64,7 +64,7 @@ bool SettingsManager::IsMusicMuted()
 
 bool SettingsManager::IsColorblindModeActivated()
 {
-    return PlayerPrefsExtensions::GetBool(COLORBLIND_PREFNAME, false);
+    return Settings::ColorblindPreference::IsActivated();
 }
 
 bool SettingsManager::IsDoubleTapEnabled()

@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
 #include "game/app/IKawaseBlurConsumer.h"
+#include "game/levels/settings/ColorblindPreference.h"
 
 #include <string_view>
 
@@ -42,7 +43,7 @@ class SettingsManager : public Engine::Component,
   public:
     static constexpr const char* MUTED_SOUNDS_PREFNAME = "mutedSounds";
     static constexpr const char* MUTED_MUSIC_PREFNAME = "mutedMusic";
-    static constexpr const char* COLORBLIND_PREFNAME = "colorBlind";
+    static constexpr const char* COLORBLIND_PREFNAME = Settings::ColorblindPreference::PREFNAME;
     static constexpr const char* DOUBLE_TAP_PREFNAME = "doubleTap";
     static constexpr const char* PREFNAME_LOW_POWER_MODE_NOTICE_DISABLED = "lowPowerModeNoticeDisabled";
     static constexpr const char* DOUBLE_TAP_TUTORIAL_ID_PREFIX = "tutorial.double_tap.";

@@ -1,7 +1,7 @@
 #include "game/content/LevelRun.h"
 
-#include "game/frontend/LevelSelection.h"
 #include "game/levels/GameRoomGenerator.h"
+#include "game/levels/LevelSelection.h"
 #include "game/play/GameManager.h"
 
 namespace Brindell::Zintar2::Content

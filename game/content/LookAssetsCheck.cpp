@@ -4,8 +4,6 @@
 #include "engine/render/ModelLibrary.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/ui/SpriteLibrary.h"
-#include "game/app/GameMaterials.h"
-#include "game/app/GameSprites.h"
 #include "game/levels/definitions/AbstractLevelModifierDefinition.h"
 #include "game/levels/definitions/CollectionDatabase.h"
 #include "game/levels/definitions/CollectionDefinition.h"
@@ -13,6 +11,8 @@
 #include "game/levels/definitions/LevelModifierDatabase.h"
 #include "game/levels/definitions/TrackDatabase.h"
 #include "game/levels/definitions/TrackDefinition.h"
+#include "game/levels/settings/GameMaterials.h"
+#include "game/levels/settings/GameSprites.h"
 #include "game/levels/settings/GlobalSettings.h"
 #include "game/play/cube/CharacterBuilder.h"
 

@@ -9,11 +9,11 @@
 #include "brindell/Social/Runtime/Achievements/AchievementDatabase.h"
 #include "brindell/Social/Runtime/Achievements/SocialDatabaseTypes.h"
 #include "engine/core/Log.h"
-#include "game/app/notifications/LocalNotificationDefinition.h"
-#include "game/app/notifications/NotificationDatabase.h"
 #include "game/levels/GameLanguageProvider.h"
 #include "game/levels/definitions/DatabaseIds.h"
 #include "game/levels/definitions/LevelDatabase.h"
+#include "game/levels/notifications/LocalNotificationDefinition.h"
+#include "game/levels/notifications/NotificationDatabase.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
 
 #include <utility>

@@ -23,6 +23,16 @@ int LevelsManager::LastSelectedLevel(const std::string& _trackId)
     return Engine::PlayerPrefs::GetInt(_trackId + LAST_SELECTED_LEVEL_SUFFIX, -1);
 }
 
+const Definitions::LevelDefinition* LevelsManager::SelectedLevelDefinition() const
+{
+    return SelectedLevel() != nullptr ? SelectedLevel()->Definition() : nullptr;
+}
+
+const Definitions::TrackDefinition* LevelsManager::SelectedTrackDefinition() const
+{
+    return SelectedTrack() != nullptr ? SelectedTrack()->Definition() : nullptr;
+}
+
 LevelViz* LevelsManager::SelectedLevelPrevious() const
 {
     const WorldViz* world = SelectedWorld();

@@ -8,6 +8,7 @@
 #include "game/frontend/ListItemViz.h"
 #include "game/frontend/Section.h"
 #include "game/frontend/TrackViz.h"
+#include "game/levels/ILevelCarousel.h"
 
 #include "brindell/Collections/Runtime/Definitions/GenericDefinition.h"
 
@@ -21,7 +22,8 @@ class IHideableLevelManagerVizElement;
 class WorldsAccessManager;
 
 class LevelsManager
-    : public ListItemViz<Collections::Definitions::GenericDefinition, Definitions::TrackDefinition, TrackViz>
+    : public ListItemViz<Collections::Definitions::GenericDefinition, Definitions::TrackDefinition, TrackViz>,
+      public ILevelCarousel
 {
   public:
     static constexpr const char* LAST_SELECTED_LEVEL_SUFFIX = "_last_selected";
@@ -46,6 +48,11 @@ class LevelsManager
         return selectedItem != nullptr ? selectedItem->SelectedLevel() : nullptr;
     }
     LevelViz* SelectedLevelPrevious() const;
+    // ---- ILevelCarousel ----
+    bool AreItemsGenerated() const override { return ItemsGenerated(); }
+    const Definitions::LevelDefinition* SelectedLevelDefinition() const override;
+    const Definitions::TrackDefinition* SelectedTrackDefinition() const override;
+
     LevelViz* SelectedLevelNext() const;
     LevelViz* SelectedNextWorldLevel() const;
     bool HasNextLevel() const

@@ -42,11 +42,11 @@
 #include "game/frontend/collections/CollectionsSectionBuilder.h"
 #include "game/frontend/results/DailyRewardManager.h"
 #include "game/frontend/results/EndOfLevelFlow.h"
+#include "game/frontend/stats/PlayerStatsHomeCounter.h"
+#include "game/frontend/stats/PlayerStatsManager.h"
 #include "game/levels/definitions/TrackDefinition.h"
 #include "game/play/GameManager.h"
 #include "game/play/cube/GameCubeBuilder.h"
-#include "game/profile/PlayerStatsManager.h"
-#include "game/profile/stats/PlayerStatsHomeCounter.h"
 
 namespace Brindell::Zintar2::FrontEnd
 {

@@ -9,7 +9,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/WorldLabel.h"
-#include "game/app/GameSprites.h"
 #include "game/frontend/LevelVizAnimator.h"
 #include "game/frontend/MenuTemplates.h"
 #include "game/frontend/RecurrentLevelViz.h"
@@ -20,6 +19,7 @@
 #include "game/levels/definitions/LevelDefinition.h"
 #include "game/levels/definitions/ThemeDefinition.h"
 #include "game/levels/definitions/WorldDefinition.h"
+#include "game/levels/settings/GameSprites.h"
 
 namespace Brindell::Zintar2::FrontEnd
 {

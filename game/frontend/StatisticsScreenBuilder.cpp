@@ -14,7 +14,7 @@
 #include "game/frontend/MenuWidgets.h"
 #include "game/frontend/MovableControl.h"
 #include "game/frontend/RadialFillFollower.h"
-#include "game/profile/PlayerStatsManager.h"
+#include "game/frontend/stats/PlayerStatsManager.h"
 
 #include <cctype>
 

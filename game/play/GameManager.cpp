@@ -7,8 +7,6 @@
 #include "brindell/Debug/Runtime-Assertions/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/app/AnalyticsEvent.h"
-#include "game/app/AnalyticsHelpers.h"
 #include "game/frontend/UIElementsVisibilityManager.h"
 #include "game/levels/definitions/AbstractLevelModifierDefinition.h"
 #include "game/levels/definitions/DatabaseIds.h"
@@ -21,6 +19,8 @@
 #include "game/play/cube/StarStepCounter.h"
 #include "game/play/tutorial/TutorialManager.h"
 #include "game/profile/PlayerStateManager.h"
+#include "game/profile/analytics/AnalyticsEvent.h"
+#include "game/profile/analytics/AnalyticsHelpers.h"
 
 #include <algorithm>
 

@@ -19,6 +19,7 @@
 #include "game/levels/modifiers/IControlRemappingModifier.h"
 #include "game/levels/modifiers/ILevelRoomCountModifier.h"
 #include "game/levels/modifiers/IMessageEmitterModifier.h"
+#include "game/levels/modifiers/IPlayedLevel.h"
 #include "game/levels/modifiers/IPlayerAnimationModifier.h"
 #include "game/levels/modifiers/IPortalModifier.h"
 #include "game/levels/modifiers/IRemainingRoomCountModifier.h"
@@ -30,9 +31,9 @@
 #include "game/levels/modifiers/ITimeModifier.h"
 #include "game/levels/modifiers/ITokenColorModifier.h"
 #include "game/levels/modifiers/ModifierTypePriorityAttribute.h"
+#include "game/levels/modifiers/TimerType.h"
 #include "game/levels/settings/RemoteParameters.h"
 #include "game/play/ModifierTutorialData.h"
-#include "game/play/TimerType.h"
 #include "game/play/VictoryOutcome.h"
 #include "game/profile/AverageReactionTimeData.h"
 #include "game/profile/LevelVictoryResult.h"
@@ -81,7 +82,7 @@ namespace Unlock
 class UnlockPopup;
 }
 
-class GameManager : public Engine::Component
+class GameManager : public Engine::Component, public Levels::Modifiers::IPlayedLevel
 {
   public:
     enum class TimerBoostMode
@@ -255,12 +256,12 @@ class GameManager : public Engine::Component
     void SetCube(GameCube* _cube);
     StarStepCounter* StepCounter() const { return stepCounter.Get(); }
     void SetStepCounter(StarStepCounter* _stepCounter);
-    int CurrentRoom() const { return roomGenerator != nullptr ? roomGenerator->CurrentRoom() : -1; }
-    int LevelRoomCount() const { return levelRoomCountModifier->LevelRoomCount(); }
+    int CurrentRoom() const override { return roomGenerator != nullptr ? roomGenerator->CurrentRoom() : -1; }
+    int LevelRoomCount() const override { return levelRoomCountModifier->LevelRoomCount(); }
     int LevelSeed() const { return roomGenerator != nullptr ? roomGenerator->Seed() : -1; }
-    float TimeSpent() const { return timeSpent; }
+    float TimeSpent() const override { return timeSpent; }
     void SetTimeSpent(float _timeSpent) { timeSpent = _timeSpent; }
-    float PlayTime() const { return playTime; }
+    float PlayTime() const override { return playTime; }
     // The level's timer kind.
     TimerType CurrentTimerType() const { return globalLevelTimerType; }
     // The timer running now: none on the built-in rooms, during turns and after a death.

@@ -6,8 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
-#include "game/app/AnalyticsEvent.h"
-#include "game/app/AnalyticsHelpers.h"
 #include "game/app/LeaderboardManager.h"
 #include "game/app/RatingManager.h"
 #include "game/levels/definitions/CollectibleDefinition.h"
@@ -18,6 +16,8 @@
 #include "game/play/cube/StarStepCounter.h"
 #include "game/profile/LevelDeathResult.h"
 #include "game/profile/PlayerStateManager.h"
+#include "game/profile/analytics/AnalyticsEvent.h"
+#include "game/profile/analytics/AnalyticsHelpers.h"
 
 #include <algorithm>
 #include <cstdint>

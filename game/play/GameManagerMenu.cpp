@@ -4,11 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "game/frontend/LevelSelection.h"
 #include "game/frontend/LevelViz.h"
 #include "game/frontend/LevelsManager.h"
 #include "game/frontend/Section.h"
 #include "game/frontend/SectionExtensions.h"
+#include "game/levels/LevelSelection.h"
 #include "game/play/cube/GameCube.h"
 #include "game/play/results/GameOverManager.h"
 

@@ -2,7 +2,7 @@
 // level unlocks. Built by the play manager for the victory and gold-cube screens.
 #pragma once
 
-#include "game/app/AchievementKey.h"
+#include "game/levels/settings/AchievementKey.h"
 #include "game/profile/LevelProgression.h"
 #include "game/profile/LevelProgressionImprovements.h"
 

@@ -12,7 +12,7 @@
 #include "game/levels/definitions/LevelDefinition.h"
 #include "game/levels/definitions/TrackDefinition.h"
 #include "game/levels/definitions/WorldDefinition.h"
-#include "game/profile/PlayerStatsManager.h"
+#include "game/profile/PlayerRankLadder.h"
 #include "game/profile/TrackLookup.h"
 
 #include <algorithm>
@@ -597,7 +597,7 @@ std::string PlayerState::ToString() const
     text += "\t- unlockedAchievementIds:\n";
     for (const std::string& id : unlockedAchievementIds)
         text += "\t\t- " + id + "\n";
-    text += line("Player Rank", PlayerStats::PlayerStatsManager::GetCurrentRank(*this).ToString());
+    text += line("Player Rank", PlayerStats::PlayerRankLadder::GetCurrentRank(*this).ToString());
     return text;
 }
 

@@ -2,10 +2,10 @@
 #include "game/profile/PlayerState.h"
 
 #include "engine/core/Clock.h"
-#include "game/app/AnalyticsEvent.h"
-#include "game/app/AnalyticsHelpers.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
 #include "game/profile/PlayerStateManager.h"
+#include "game/profile/analytics/AnalyticsEvent.h"
+#include "game/profile/analytics/AnalyticsHelpers.h"
 
 #include <chrono>
 #include <cstdlib>

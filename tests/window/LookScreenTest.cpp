@@ -12,8 +12,8 @@
 #include "engine/render/ShaderLibrary.h"
 #include "engine/runtime/FrameLoop.h"
 #include "game/app/BackgroundManager.h"
-#include "game/app/GameMaterials.h"
 #include "game/app/RewindFilter.h"
+#include "game/levels/settings/GameMaterials.h"
 
 #include <algorithm>
 #include <filesystem>

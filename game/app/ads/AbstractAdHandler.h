@@ -4,7 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/services/AdvertisingService.h"
-#include "game/app/ads/AdType.h"
+#include "game/levels/settings/AdType.h"
 
 #include <functional>
 #include <memory>

@@ -10,15 +10,15 @@
 #include "engine/core/Log.h"
 #include "engine/routines/EndOfFrame.h"
 #include "engine/tween/Tweens.h"
-#include "game/app/AnalyticsEvent.h"
-#include "game/app/AnalyticsHelpers.h"
 #include "game/app/RootManager.h"
-#include "game/app/ads/AdDescription.h"
 #include "game/app/ads/AdLoadingCanvas.h"
 #include "game/app/ads/BannerAdHandler.h"
 #include "game/app/ads/InterstitialAdHandler.h"
 #include "game/app/ads/RewardedAdHandler.h"
+#include "game/levels/settings/AdDescription.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
+#include "game/profile/analytics/AnalyticsEvent.h"
+#include "game/profile/analytics/AnalyticsHelpers.h"
 
 #include <algorithm>
 #include <cctype>

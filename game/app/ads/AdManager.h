@@ -11,7 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "game/app/ads/AbstractAdHandler.h"
 #include "game/app/ads/AdPlacement.h"
-#include "game/app/ads/AdType.h"
+#include "game/levels/settings/AdType.h"
 
 #include <functional>
 #include <map>

@@ -1,9 +1,9 @@
 #include "game/app/collectibles/CollectibleLooks.h"
 
 #include "engine/ui/SpriteLibrary.h"
-#include "game/app/GameMaterials.h"
-#include "game/app/GameSprites.h"
 #include "game/levels/definitions/CollectibleDefinition.h"
+#include "game/levels/settings/GameMaterials.h"
+#include "game/levels/settings/GameSprites.h"
 #include "game/play/cube/CharacterBuilder.h"
 
 namespace Brindell::Zintar2::App

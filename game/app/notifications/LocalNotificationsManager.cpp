@@ -6,9 +6,9 @@
 #include "brindell/I18n/Runtime/I18n.h"
 #include "engine/core/Log.h"
 #include "engine/services/LocalNotifications.h"
-#include "game/app/notifications/LocalNotificationDefinition.h"
-#include "game/app/notifications/NotificationDatabase.h"
 #include "game/levels/definitions/DatabaseIds.h"
+#include "game/levels/notifications/LocalNotificationDefinition.h"
+#include "game/levels/notifications/NotificationDatabase.h"
 
 namespace Brindell::Zintar2::App
 {

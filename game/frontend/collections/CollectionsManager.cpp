@@ -1,16 +1,16 @@
 #include "game/frontend/collections/CollectionsManager.h"
 
 #include "engine/core/Log.h"
-#include "game/app/AchievementKey.h"
 #include "game/app/AchievementsHelpers.h"
-#include "game/app/AnalyticsEvent.h"
-#include "game/app/AnalyticsHelpers.h"
-#include "game/app/AnalyticsParameter.h"
 #include "game/app/AudioManager.h"
+#include "game/levels/settings/AchievementKey.h"
 #include "game/levels/settings/GlobalSettings.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
 #include "game/profile/PlayerState.h"
 #include "game/profile/PlayerStateManager.h"
+#include "game/profile/analytics/AnalyticsEvent.h"
+#include "game/profile/analytics/AnalyticsHelpers.h"
+#include "game/profile/analytics/AnalyticsParameter.h"
 
 namespace Brindell::Zintar2::FrontEnd
 {

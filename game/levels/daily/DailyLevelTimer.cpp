@@ -6,7 +6,7 @@
 #include "brindell/I18n/Runtime/LanguageExtensions.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Transform.h"
-#include "game/frontend/LevelSelection.h"
+#include "game/levels/LevelSelection.h"
 #include "game/levels/definitions/RecurrentLevelDefinition.h"
 
 #include <unicode/dtfmtsym.h>

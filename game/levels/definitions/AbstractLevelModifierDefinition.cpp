@@ -17,7 +17,7 @@ void AbstractLevelModifierDefinition::Init(const Definitions::LevelDefinition* _
     combiner = _combiner;
 }
 
-std::string AbstractLevelModifierDefinition::GetTutorialDescription(Game::GameManager&,
+std::string AbstractLevelModifierDefinition::GetTutorialDescription(Levels::Modifiers::IPlayedLevel&,
                                                                     bool _useShortDescription) const
 {
     return Internationalization::I18n::Tr(_useShortDescription ? TutorialShortDescriptionI18nKey()

@@ -48,7 +48,7 @@ class AbstractLevelModifierDefinition : public Collections::Definitions::Generic
     }
 
     // The modifier's explanation for the modifier buttons, in the player's language.
-    virtual std::string GetTutorialDescription(Game::GameManager& _gameManager,
+    virtual std::string GetTutorialDescription(Levels::Modifiers::IPlayedLevel& _gameManager,
                                                bool _useShortDescription) const;
 
     // A copy of this definition, name included, as a level run plays it.

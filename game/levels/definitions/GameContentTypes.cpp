@@ -5,7 +5,6 @@
 #include "brindell/I18n/Runtime/Fonts/FontManager.h"
 #include "brindell/Social/Runtime/SocialContentTypes.h"
 #include "engine/assets/AssetTypeRegistry.h"
-#include "game/app/ServicesContentTypes.h"
 #include "game/levels/definitions/CollectibleDatabase.h"
 #include "game/levels/definitions/CollectionDatabase.h"
 #include "game/levels/definitions/LeaderboardDatabase.h"
@@ -27,6 +26,7 @@
 #include "game/levels/modifiers/ReverseControlModifier.h"
 #include "game/levels/modifiers/SurvivalModifier.h"
 #include "game/levels/modifiers/TimeAttackModifier.h"
+#include "game/levels/notifications/ServicesContentTypes.h"
 #include "game/levels/settings/GlobalSettings.h"
 
 namespace Brindell::Zintar2::Definitions

@@ -4,7 +4,7 @@
 
 #include "brindell/Collections/Runtime/Definitions/GenericDefinition.h"
 #include "brindell/Platforms/Runtime/OverridablePropertyTypes.h"
-#include "game/app/LeaderboardTimeSpan.h"
+#include "game/levels/definitions/LeaderboardTimeSpan.h"
 
 #include <string>
 

@@ -6,8 +6,8 @@
 #include "brindell/Debug/Runtime-Assertions/Assert.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "game/app/ServerTimeUpdater.h"
 #include "game/levels/DifficultyExtensions.h"
+#include "game/levels/daily/ServerDate.h"
 #include "game/levels/definitions/AbstractLevelModifierDefinition.h"
 #include "game/levels/definitions/DatabaseIds.h"
 #include "game/levels/definitions/TrackDefinition.h"
@@ -107,7 +107,7 @@ std::unique_ptr<LevelDefinition> RecurrentLevelDefinition::InstantiateForGamepla
 
 Engine::DateTime RecurrentLevelDefinition::PlayDate()
 {
-    if (const std::optional<Engine::DateTime>& serverDate = App::ServerTimeUpdater::ServerDateTime())
+    if (const std::optional<Engine::DateTime>& serverDate = Daily::ServerDate::Current())
         return *serverDate;
     // Without a server (offline, or before its first answer) the day's level is still the day's: the
     // device's. An ungenerated copy would be no daily level at all.

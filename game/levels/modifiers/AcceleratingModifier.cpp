@@ -1,8 +1,9 @@
 // The accelerating timer.
 #include "game/levels/modifiers/AcceleratingModifier.h"
 
+#include "game/levels/modifiers/IPlayedLevel.h"
 #include "game/levels/modifiers/NormalLevelModifier.h"
-#include "game/play/GameManager.h"
+#include "game/levels/modifiers/TimerType.h"
 
 namespace Brindell::Zintar2::Levels::Modifiers
 {
@@ -34,7 +35,7 @@ Game::TimerType AcceleratingModifier::HandledTimerType() const
     return Game::TimerType::room;
 }
 
-void AcceleratingModifier::InitPlayTimeForRoom(Game::GameManager& _gameManager,
+void AcceleratingModifier::InitPlayTimeForRoom(IPlayedLevel& _gameManager,
                                                const Generation::RoomDescription&, float& _playTime, float&)
 {
     const int interval = IntParameter(ROOM_INTERVAL_PARAMETER, DEFAULT_ROOM_INTERVAL);

@@ -27,8 +27,8 @@ class AcceleratingModifier : public Definitions::AbstractLevelModifierDefinition
               const Definitions::AbstractCombinedLevelModifierDefinition* _combiner) override;
 
     Game::TimerType HandledTimerType() const override;
-    void InitPlayTimeForLevel(Game::GameManager&, float&, float&) override {}
-    void InitPlayTimeForRoom(Game::GameManager& _gameManager, const Generation::RoomDescription& _room,
+    void InitPlayTimeForLevel(IPlayedLevel&, float&, float&) override {}
+    void InitPlayTimeForRoom(IPlayedLevel& _gameManager, const Generation::RoomDescription& _room,
                              float& _playTime, float& _playTimeForWidth) override;
     Engine::Event<const MessageData&>& OnMessageEmitted() override { return onMessageEmitted; }
 

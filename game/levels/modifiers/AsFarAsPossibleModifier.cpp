@@ -3,11 +3,11 @@
 
 #include "game/levels/definitions/LevelDefinition.h"
 #include "game/levels/modifiers/ModifierTypePriorityAttribute.h"
-#include "game/play/TimerType.h"
+#include "game/levels/modifiers/TimerType.h"
 
 #include "brindell/I18n/Runtime/I18n.h"
 #include "engine/core/CompositeFormat.h"
-#include "game/play/GameManager.h"
+#include "game/levels/modifiers/IPlayedLevel.h"
 #include <typeindex>
 
 namespace Brindell::Zintar2::Levels::Modifiers
@@ -59,7 +59,7 @@ void AsFarAsPossibleModifier::SetRemainingRoomCount(int _value)
         remainingRoomCount = _value;
 }
 
-bool AsFarAsPossibleModifier::CanContinue(Game::GameManager& _gameManager)
+bool AsFarAsPossibleModifier::CanContinue(IPlayedLevel& _gameManager)
 {
     if (auto* part = GetFirstModifier<IContinueModifier>())
         return part->CanContinue(_gameManager);
@@ -71,19 +71,19 @@ Game::TimerType AsFarAsPossibleModifier::HandledTimerType() const
     return Game::TimerType::level;
 }
 
-void AsFarAsPossibleModifier::InitPlayTimeForLevel(Game::GameManager&, float& _playTime,
+void AsFarAsPossibleModifier::InitPlayTimeForLevel(IPlayedLevel&, float& _playTime,
                                                    float& _playTimeForWidth)
 {
     _playTime = FloatParameter(LEVEL_DURATION_PARAMETER, DEFAULT_LEVEL_DURATION);
     _playTimeForWidth = 1.5f;
 }
 
-std::string AsFarAsPossibleModifier::GetTutorialDescription(Game::GameManager& _gameManager,
+std::string AsFarAsPossibleModifier::GetTutorialDescription(IPlayedLevel& _gameManager,
                                                             bool _useShortDescription) const
 {
     return Internationalization::I18n::Tr(_useShortDescription ? TutorialShortDescriptionI18nKey()
                                                                : TutorialDescriptionI18nKey(),
-                                          {"TIME", Engine::FormatArg(_gameManager.playTime).ToText("F0")});
+                                          {"TIME", Engine::FormatArg(_gameManager.PlayTime()).ToText("F0")});
 }
 
 } // namespace Brindell::Zintar2::Levels::Modifiers

@@ -22,7 +22,7 @@ class AsFarAsPossibleModifier : public Definitions::AbstractCombinedLevelModifie
     static constexpr float DEFAULT_LEVEL_DURATION = 60.0f;
 
     std::unique_ptr<AbstractLevelModifierDefinition> Clone() const override;
-    std::string GetTutorialDescription(Game::GameManager& _gameManager,
+    std::string GetTutorialDescription(IPlayedLevel& _gameManager,
                                        bool _useShortDescription) const override;
     const DefaultParameterMap* DefaultParameters() const override;
 
@@ -30,12 +30,12 @@ class AsFarAsPossibleModifier : public Definitions::AbstractCombinedLevelModifie
     int LevelRoomCount() const override;
     int RemainingRoomCount() const override;
     void SetRemainingRoomCount(int _value) override;
-    bool CanContinue(Game::GameManager& _gameManager) override;
+    bool CanContinue(IPlayedLevel& _gameManager) override;
 
     Game::TimerType HandledTimerType() const override;
-    void InitPlayTimeForLevel(Game::GameManager& _gameManager, float& _playTime,
+    void InitPlayTimeForLevel(IPlayedLevel& _gameManager, float& _playTime,
                               float& _playTimeForWidth) override;
-    void InitPlayTimeForRoom(Game::GameManager&, const Generation::RoomDescription&, float&, float&) override
+    void InitPlayTimeForRoom(IPlayedLevel&, const Generation::RoomDescription&, float&, float&) override
     {
     }
     bool UseNothingTimer() const { return true; }

@@ -11,7 +11,7 @@ class IContinueModifier : public virtual IModifier
   public:
     static const ModifierType& Type();
 
-    virtual bool CanContinue(Game::GameManager& _gameManager) = 0;
+    virtual bool CanContinue(IPlayedLevel& _gameManager) = 0;
 };
 
 } // namespace Brindell::Zintar2::Levels::Modifiers

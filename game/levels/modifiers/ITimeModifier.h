@@ -13,9 +13,9 @@ class ITimeModifier : public virtual IModifier
     static const ModifierType& Type();
 
     virtual Game::TimerType HandledTimerType() const = 0;
-    virtual void InitPlayTimeForLevel(Game::GameManager& _gameManager, float& _playTime,
+    virtual void InitPlayTimeForLevel(IPlayedLevel& _gameManager, float& _playTime,
                                       float& _playTimeForWidth) = 0;
-    virtual void InitPlayTimeForRoom(Game::GameManager& _gameManager,
+    virtual void InitPlayTimeForRoom(IPlayedLevel& _gameManager,
                                      const Generation::RoomDescription& _room, float& _playTime,
                                      float& _playTimeForWidth) = 0;
 };

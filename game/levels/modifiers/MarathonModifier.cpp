@@ -4,8 +4,8 @@
 #include "brindell/I18n/Runtime/I18n.h"
 #include "engine/core/CompositeFormat.h"
 #include "game/levels/definitions/LevelDefinition.h"
-#include "game/play/GameManager.h"
-#include "game/play/TimerType.h"
+#include "game/levels/modifiers/IPlayedLevel.h"
+#include "game/levels/modifiers/TimerType.h"
 
 namespace Brindell::Zintar2::Levels::Modifiers
 {
@@ -52,12 +52,12 @@ Game::TimerType MarathonModifier::HandledTimerType() const
     return Game::TimerType::none;
 }
 
-void MarathonModifier::InitPlayTimeForLevel(Game::GameManager&, float& _playTime, float&)
+void MarathonModifier::InitPlayTimeForLevel(IPlayedLevel&, float& _playTime, float&)
 {
     _playTime = _playTime * static_cast<float>(RoomCountFactor());
 }
 
-std::string MarathonModifier::GetTutorialDescription(Game::GameManager&, bool _useShortDescription) const
+std::string MarathonModifier::GetTutorialDescription(IPlayedLevel&, bool _useShortDescription) const
 {
     const std::vector<int> stars = StarThresholds();
     const auto star = [&](std::size_t _index)

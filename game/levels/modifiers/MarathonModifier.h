@@ -18,7 +18,7 @@ class MarathonModifier : public Definitions::AbstractLevelModifierDefinition,
     static constexpr const char* ROOM_COUNT_PARAMETER = "roomCountFactor";
 
     std::unique_ptr<AbstractLevelModifierDefinition> Clone() const override;
-    std::string GetTutorialDescription(Game::GameManager& _gameManager,
+    std::string GetTutorialDescription(IPlayedLevel& _gameManager,
                                        bool _useShortDescription) const override;
     virtual int DefaultRoomCountFactor() const { return 2; }
     const DefaultParameterMap* DefaultParameters() const override;
@@ -28,9 +28,9 @@ class MarathonModifier : public Definitions::AbstractLevelModifierDefinition,
     std::vector<int> StarThresholds() const override;
     Game::TimerType HandledTimerType() const override;
     // Scales a level timer set by a time modifier before it.
-    void InitPlayTimeForLevel(Game::GameManager& _gameManager, float& _playTime,
+    void InitPlayTimeForLevel(IPlayedLevel& _gameManager, float& _playTime,
                               float& _playTimeForWidth) override;
-    void InitPlayTimeForRoom(Game::GameManager&, const Generation::RoomDescription&, float&, float&) override
+    void InitPlayTimeForRoom(IPlayedLevel&, const Generation::RoomDescription&, float&, float&) override
     {
     }
 

@@ -32,6 +32,11 @@ class AbstractCombinedLevelModifierDefinition;
 struct WeightedSequenceWithLength;
 } // namespace Brindell::Zintar2::Definitions
 
+namespace Brindell::Zintar2::Levels::Modifiers
+{
+class IPlayedLevel;
+} // namespace Brindell::Zintar2::Levels::Modifiers
+
 namespace Brindell::Zintar2::Game
 {
 class GameManager;

@@ -2,12 +2,12 @@
 #include "game/levels/modifiers/NormalLevelModifier.h"
 
 #include "brindell/Debug/Runtime-Assertions/Assert.h"
-#include "game/app/SettingsManager.h"
 #include "game/levels/GameRoomGenerator.h"
 #include "game/levels/definitions/LevelDefinition.h"
 #include "game/levels/modifiers/ModifierTypePriorityAttribute.h"
+#include "game/levels/modifiers/TimerType.h"
+#include "game/levels/settings/ColorblindPreference.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
-#include "game/play/TimerType.h"
 
 #include <typeindex>
 
@@ -75,7 +75,7 @@ Game::TimerType NormalLevelModifier::HandledTimerType() const
     return Game::TimerType::room;
 }
 
-void NormalLevelModifier::InitPlayTimeForRoom(Game::GameManager&, const Generation::RoomDescription& _room,
+void NormalLevelModifier::InitPlayTimeForRoom(IPlayedLevel&, const Generation::RoomDescription& _room,
                                               float& _playTime, float& _playTimeForWidth)
 {
     _playTimeForWidth = _room.GetRoomTime(1.0f);
@@ -99,7 +99,7 @@ const Engine::Material* NormalLevelModifier::PortalMaterial() const
 
 bool NormalLevelModifier::ShouldShowColorblindIndicators() const
 {
-    return App::SettingsManager::IsColorblindModeActivated();
+    return Settings::ColorblindPreference::IsActivated();
 }
 
 Engine::Color NormalLevelModifier::RemapTokenColorValue(Generation::Token _color,

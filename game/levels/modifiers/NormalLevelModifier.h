@@ -55,11 +55,11 @@ class NormalLevelModifier : public IContinueModifier,
     void Init(const Definitions::LevelDefinition* _levelDefinition,
               const Definitions::AbstractCombinedLevelModifierDefinition* _combiner) override;
 
-    bool CanContinue(Game::GameManager&) override { return true; }
+    bool CanContinue(IPlayedLevel&) override { return true; }
 
     Game::TimerType HandledTimerType() const override;
-    void InitPlayTimeForLevel(Game::GameManager&, float&, float&) override {}
-    void InitPlayTimeForRoom(Game::GameManager& _gameManager, const Generation::RoomDescription& _room,
+    void InitPlayTimeForLevel(IPlayedLevel&, float&, float&) override {}
+    void InitPlayTimeForRoom(IPlayedLevel& _gameManager, const Generation::RoomDescription& _room,
                              float& _playTime, float& _playTimeForWidth) override;
 
     int Seed() const override { return -1; }

@@ -4,7 +4,7 @@
 #include "brindell/Debug/Runtime-Assertions/Assert.h"
 #include "game/levels/GameRoomGenerator.h"
 #include "game/levels/definitions/LevelDefinition.h"
-#include "game/play/TimerType.h"
+#include "game/levels/modifiers/TimerType.h"
 
 namespace Brindell::Zintar2::Levels::Modifiers
 {
@@ -66,7 +66,7 @@ Game::TimerType OmniRuleModifier::HandledTimerType() const
     return Game::TimerType::room;
 }
 
-void OmniRuleModifier::InitPlayTimeForRoom(Game::GameManager&, const Generation::RoomDescription& _room,
+void OmniRuleModifier::InitPlayTimeForRoom(IPlayedLevel&, const Generation::RoomDescription& _room,
                                            float& _playTime, float&)
 {
     if (_room.IsImpossible() && _playTime > IMPOSSIBLE_TIME_THRESHOLD)

@@ -37,8 +37,8 @@ class OmniRuleModifier : public Definitions::AbstractLevelModifierDefinition,
                                                  std::string _roomDescriptionSentence) override;
 
     Game::TimerType HandledTimerType() const override;
-    void InitPlayTimeForLevel(Game::GameManager&, float&, float&) override {}
-    void InitPlayTimeForRoom(Game::GameManager& _gameManager, const Generation::RoomDescription& _room,
+    void InitPlayTimeForLevel(IPlayedLevel&, float&, float&) override {}
+    void InitPlayTimeForRoom(IPlayedLevel& _gameManager, const Generation::RoomDescription& _room,
                              float& _playTime, float& _playTimeForWidth) override;
 
   private:

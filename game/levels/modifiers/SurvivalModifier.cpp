@@ -6,7 +6,7 @@
 #include "game/levels/definitions/ThemeDefinition.h"
 #include "game/levels/modifiers/HardeningModifier.h"
 #include "game/levels/modifiers/NormalLevelModifier.h"
-#include "game/play/TimerType.h"
+#include "game/levels/modifiers/TimerType.h"
 
 namespace Brindell::Zintar2::Levels::Modifiers
 {
@@ -59,7 +59,7 @@ Game::TimerType SurvivalModifier::HandledTimerType() const
     return Game::TimerType::room;
 }
 
-void SurvivalModifier::InitPlayTimeForRoom(Game::GameManager& _gameManager,
+void SurvivalModifier::InitPlayTimeForRoom(IPlayedLevel& _gameManager,
                                            const Generation::RoomDescription& _room, float& _playTime,
                                            float& _playTimeForWidth)
 {

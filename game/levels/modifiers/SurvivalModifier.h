@@ -45,8 +45,8 @@ class SurvivalModifier : public Definitions::AbstractCombinedLevelModifierDefini
     }
 
     Game::TimerType HandledTimerType() const override;
-    void InitPlayTimeForLevel(Game::GameManager&, float&, float&) override {}
-    void InitPlayTimeForRoom(Game::GameManager& _gameManager, const Generation::RoomDescription& _room,
+    void InitPlayTimeForLevel(IPlayedLevel&, float&, float&) override {}
+    void InitPlayTimeForRoom(IPlayedLevel& _gameManager, const Generation::RoomDescription& _room,
                              float& _playTime, float& _playTimeForWidth) override;
 
   private:

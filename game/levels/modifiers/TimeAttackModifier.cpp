@@ -2,16 +2,16 @@
 #include "game/levels/modifiers/TimeAttackModifier.h"
 
 #include "engine/core/Log.h"
-#include "game/frontend/LevelSelection.h"
+#include "game/levels/LevelSelection.h"
 #include "game/levels/definitions/LevelDefinition.h"
 #include "game/levels/definitions/TrackDefinition.h"
+#include "game/levels/modifiers/IPlayedLevel.h"
 #include "game/levels/modifiers/ModifierTypePriorityAttribute.h"
+#include "game/levels/modifiers/TimerType.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
-#include "game/play/GameManager.h"
 
 #include "brindell/I18n/Runtime/I18n.h"
 #include "engine/core/CompositeFormat.h"
-#include "game/play/GameManager.h"
 #include <typeindex>
 
 namespace Brindell::Zintar2::Levels::Modifiers
@@ -35,9 +35,9 @@ float TimeAttackModifier::TimeAttackRoomTime()
                                : 1.0f;
 }
 
-bool TimeAttackModifier::CanContinue(Game::GameManager& _gameManager)
+bool TimeAttackModifier::CanContinue(IPlayedLevel& _gameManager)
 {
-    return _gameManager.TimeSpent() < _gameManager.playTime;
+    return _gameManager.TimeSpent() < _gameManager.PlayTime();
 }
 
 Game::TimerType TimeAttackModifier::HandledTimerType() const
@@ -45,7 +45,7 @@ Game::TimerType TimeAttackModifier::HandledTimerType() const
     return Game::TimerType::level;
 }
 
-void TimeAttackModifier::InitPlayTimeForLevel(Game::GameManager&, float& _playTime, float& _playTimeForWidth)
+void TimeAttackModifier::InitPlayTimeForLevel(IPlayedLevel&, float& _playTime, float& _playTimeForWidth)
 {
     const Definitions::TrackDefinition* track = FrontEnd::LevelSelection::SelectedTrack();
     if (track == nullptr || LevelDefinition() == nullptr)
@@ -60,12 +60,12 @@ void TimeAttackModifier::InitPlayTimeForLevel(Game::GameManager&, float& _playTi
     _playTimeForWidth = 1.5f;
 }
 
-std::string TimeAttackModifier::GetTutorialDescription(Game::GameManager& _gameManager,
+std::string TimeAttackModifier::GetTutorialDescription(IPlayedLevel& _gameManager,
                                                        bool _useShortDescription) const
 {
     return Internationalization::I18n::Tr(_useShortDescription ? TutorialShortDescriptionI18nKey()
                                                                : TutorialDescriptionI18nKey(),
-                                          {"TIME", Engine::FormatArg(_gameManager.playTime).ToText("F0"),
+                                          {"TIME", Engine::FormatArg(_gameManager.PlayTime()).ToText("F0"),
                                            "STEPS", std::to_string(_gameManager.LevelRoomCount())});
 }
 

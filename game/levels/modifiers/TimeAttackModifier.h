@@ -15,17 +15,17 @@ class TimeAttackModifier : public Definitions::AbstractLevelModifierDefinition,
 {
   public:
     std::unique_ptr<AbstractLevelModifierDefinition> Clone() const override;
-    std::string GetTutorialDescription(Game::GameManager& _gameManager,
+    std::string GetTutorialDescription(IPlayedLevel& _gameManager,
                                        bool _useShortDescription) const override;
     const DefaultParameterMap* DefaultParameters() const override { return nullptr; }
     // The tunable AverageTimeByRoom, 1 by default.
     static float TimeAttackRoomTime();
 
-    bool CanContinue(Game::GameManager& _gameManager) override;
+    bool CanContinue(IPlayedLevel& _gameManager) override;
     Game::TimerType HandledTimerType() const override;
-    void InitPlayTimeForLevel(Game::GameManager& _gameManager, float& _playTime,
+    void InitPlayTimeForLevel(IPlayedLevel& _gameManager, float& _playTime,
                               float& _playTimeForWidth) override;
-    void InitPlayTimeForRoom(Game::GameManager&, const Generation::RoomDescription&, float&, float&) override
+    void InitPlayTimeForRoom(IPlayedLevel&, const Generation::RoomDescription&, float&, float&) override
     {
     }
 };

@@ -2,8 +2,8 @@
 // named interface colours.
 #include "game/levels/settings/GlobalSettings.h"
 
-#include "game/app/GameMaterials.h"
 #include "game/levels/definitions/ContentFields.h"
+#include "game/levels/settings/GameMaterials.h"
 
 namespace Brindell::Zintar2::Settings
 {

@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelLibrary.h"
-#include "game/app/GameMaterials.h"
+#include "game/levels/settings/GameMaterials.h"
 #include "game/play/cube/CharacterRig.h"
 
 #include <array>

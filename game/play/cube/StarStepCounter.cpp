@@ -1,7 +1,7 @@
 #include "game/play/cube/StarStepCounter.h"
 
 #include "engine/ui/SpriteLibrary.h"
-#include "game/app/GameSprites.h"
+#include "game/levels/settings/GameSprites.h"
 
 #include "engine/tween/Tweens.h"
 #include "game/app/AudioManager.h"

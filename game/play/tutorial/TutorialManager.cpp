@@ -9,8 +9,6 @@
 #include "brindell/Debug/Runtime-Assertions/Assert.h"
 #include "engine/core/CompositeFormat.h"
 #include "engine/scene/GameObject.h"
-#include "game/app/AnalyticsEvent.h"
-#include "game/app/AnalyticsHelpers.h"
 #include "game/frontend/UIElementsVisibilityManager.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
 #include "game/play/GameManager.h"
@@ -18,6 +16,8 @@
 #include "game/play/tutorial/TutorialUIManager.h"
 #include "game/play/tutorial/TutorialWorldManager.h"
 #include "game/profile/PlayerStateManager.h"
+#include "game/profile/analytics/AnalyticsEvent.h"
+#include "game/profile/analytics/AnalyticsHelpers.h"
 
 #include <cstdio>
 

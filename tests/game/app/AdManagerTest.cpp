@@ -9,13 +9,13 @@
 #include "brindell/I18n/Runtime/RegionRestrictionChecker.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIElement.h"
-#include "game/app/AnalyticsHelpers.h"
 #include "game/app/KawaseBlurManager.h"
 #include "game/app/ads/AdLoadingCanvas.h"
 #include "game/app/ads/AdManager.h"
 #include "game/app/ads/InterstitialAdHandler.h"
 #include "game/frontend/MovableControl.h"
 #include "game/levels/definitions/GameContentTypes.h"
+#include "game/profile/analytics/AnalyticsHelpers.h"
 
 #include <gtest/gtest.h>
 

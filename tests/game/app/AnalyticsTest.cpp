@@ -1,8 +1,8 @@
 // The analytics vocabulary and sink: the names, what each form of LogEvent hands on, and the name
 // cleaner that nothing in the game calls.
-#include "game/app/AnalyticsEvent.h"
-#include "game/app/AnalyticsHelpers.h"
 #include "game/app/RecordingAnalyticsSink.h"
+#include "game/profile/analytics/AnalyticsEvent.h"
+#include "game/profile/analytics/AnalyticsHelpers.h"
 
 #include <gtest/gtest.h>
 

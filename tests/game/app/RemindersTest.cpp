@@ -4,8 +4,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/services/LocalNotifications.h"
-#include "game/app/notifications/LocalNotificationDefinition.h"
 #include "game/app/notifications/LocalNotificationsManager.h"
+#include "game/levels/notifications/LocalNotificationDefinition.h"
 
 #include <gtest/gtest.h>
 

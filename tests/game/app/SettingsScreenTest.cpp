@@ -13,13 +13,13 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
-#include "game/app/AnalyticsHelpers.h"
 #include "game/app/AudioManager.h"
 #include "game/app/SettingsManager.h"
 #include "game/app/SoundEffectManager.h"
 #include "game/app/settings/SettingsItemLanguage.h"
 #include "game/app/settings/SettingsKeyboardNavigation.h"
 #include "game/app/settings/SettingsScreenBuilder.h"
+#include "game/profile/analytics/AnalyticsHelpers.h"
 
 #include <gtest/gtest.h>
 

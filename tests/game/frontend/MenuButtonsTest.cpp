@@ -14,7 +14,7 @@
 #include "game/frontend/ThemedButton.h"
 #include "game/frontend/WorldsAccessItem.h"
 #include "game/frontend/WorldsAccessManager.h"
-#include "game/profile/PlayerStatsManager.h"
+#include "game/frontend/stats/PlayerStatsManager.h"
 #include "game/levels/definitions/DatabaseIds.h"
 #include "game/levels/definitions/ThemeDefinition.h"
 

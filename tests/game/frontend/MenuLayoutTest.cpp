@@ -12,8 +12,8 @@
 #include "game/frontend/ContextualLabel.h"
 #include "game/frontend/ShapeLayout.h"
 #include "game/frontend/WorldsAccessManager.h"
+#include "game/frontend/stats/PlayerStatsManager.h"
 #include "game/levels/GameLanguageProvider.h"
-#include "game/profile/PlayerStatsManager.h"
 
 #include <gtest/gtest.h>
 

@@ -59,12 +59,12 @@ template <TimerType Kind> struct Timing : TestModifier, ITimeModifier
 {
     using TestModifier::TestModifier;
     TimerType HandledTimerType() const override { return Kind; }
-    void InitPlayTimeForLevel(GameManager&, float& _playTime, float&) override
+    void InitPlayTimeForLevel(IPlayedLevel&, float& _playTime, float&) override
     {
         _playTime = 100.0f;
         timerCalls->push_back(id + ":level");
     }
-    void InitPlayTimeForRoom(GameManager&, const RoomDescription&, float& _playTime, float&) override
+    void InitPlayTimeForRoom(IPlayedLevel&, const RoomDescription&, float& _playTime, float&) override
     {
         _playTime = _playTime * 2.0f;
         timerCalls->push_back(id + ":room");

@@ -9,8 +9,8 @@
 #include "brindell/I18n/Runtime/TranslationPack.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "game/content/GameTranslationKeys.h"
 #include "game/levels/GameLanguageProvider.h"
-#include "game/levels/GameTranslationKeys.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

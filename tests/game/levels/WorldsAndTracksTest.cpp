@@ -1,7 +1,7 @@
 #include "tests/game/levels/LevelsFixture.h"
 
 #include "engine/core/Log.h"
-#include "game/frontend/LevelSelection.h"
+#include "game/levels/LevelSelection.h"
 #include "game/levels/definitions/CollectibleDatabase.h"
 #include "game/levels/definitions/CollectibleDefinition.h"
 #include "game/levels/definitions/CollectionDefinition.h"

@@ -9,7 +9,7 @@
 #include "tests/support/TempPreferences.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/frontend/LevelSelection.h"
+#include "game/levels/LevelSelection.h"
 #include "game/levels/TokenExtensions.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
 #include "game/play/GameManager.h"

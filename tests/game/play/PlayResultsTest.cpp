@@ -1,8 +1,8 @@
 #include "tests/game/play/PlayFixture.h"
 
-#include "game/app/AnalyticsHelpers.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
 #include "game/profile/LevelProgressionImprovements.h"
+#include "game/profile/analytics/AnalyticsHelpers.h"
 
 #include <limits>
 

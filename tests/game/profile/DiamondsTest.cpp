@@ -1,7 +1,7 @@
 #include "tests/game/profile/ProfileFixture.h"
 
-#include "game/app/AnalyticsHelpers.h"
 #include "game/profile/PlayerState.h"
+#include "game/profile/analytics/AnalyticsHelpers.h"
 
 #include <gtest/gtest.h>
 

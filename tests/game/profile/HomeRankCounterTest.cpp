@@ -3,8 +3,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/frontend/UIElementsVisibilityManager.h"
+#include "game/frontend/stats/PlayerStatsHomeCounter.h"
 #include "game/profile/PlayerState.h"
-#include "game/profile/stats/PlayerStatsHomeCounter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tests/game/profile/ProfileFixture.h"
 
+#include "game/frontend/stats/PlayerStatsManager.h"
 #include "game/profile/PlayerState.h"
-#include "game/profile/PlayerStatsManager.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 #include "tests/game/profile/ProfileFixture.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/frontend/stats/PlayerStatsDoubleCounter.h"
+#include "game/frontend/stats/PlayerStatsManager.h"
+#include "game/frontend/stats/PlayerStatsRankBar.h"
+#include "game/frontend/stats/PlayerStatsRingCounter.h"
+#include "game/frontend/stats/PlayerStatsSimpleCounter.h"
+#include "game/frontend/stats/PlayerStatsTrackRow.h"
 #include "game/profile/PlayerState.h"
-#include "game/profile/PlayerStatsManager.h"
-#include "game/profile/stats/PlayerStatsDoubleCounter.h"
-#include "game/profile/stats/PlayerStatsRankBar.h"
-#include "game/profile/stats/PlayerStatsRingCounter.h"
-#include "game/profile/stats/PlayerStatsSimpleCounter.h"
-#include "game/profile/stats/PlayerStatsTrackRow.h"
 
 #include <gtest/gtest.h>
 

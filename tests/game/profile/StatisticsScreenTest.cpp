@@ -6,8 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/app/KawaseBlurManager.h"
 #include "game/frontend/UIElementsVisibilityManager.h"
+#include "game/frontend/stats/PlayerStatsManager.h"
 #include "game/profile/PlayerState.h"
-#include "game/profile/PlayerStatsManager.h"
 
 #include <gtest/gtest.h>
 

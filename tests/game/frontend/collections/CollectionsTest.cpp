@@ -12,7 +12,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
-#include "game/app/AnalyticsHelpers.h"
 #include "game/app/AudioManager.h"
 #include "game/app/collectibles/AbstractCollectible.h"
 #include "game/app/collectibles/CollectibleCharacter.h"
@@ -25,6 +24,7 @@
 #include "game/frontend/collections/CollectionViz.h"
 #include "game/frontend/collections/CollectionsManager.h"
 #include "game/levels/definitions/CollectibleDefinition.h"
+#include "game/profile/analytics/AnalyticsHelpers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,31 @@
+// The single counter.
+#include "game/frontend/stats/PlayerStatsSimpleCounter.h"
+
+#include <cmath>
+
+namespace Brindell::Zintar2::PlayerStats
+{
+
+void PlayerStatsSimpleCounter::RefreshStats(std::optional<int> _value)
+{
+    value = _value;
+    Display(value);
+}
+
+void PlayerStatsSimpleCounter::Display(std::optional<int> _shown)
+{
+    if (counterText != nullptr)
+        counterText->SetText(_shown ? std::to_string(*_shown) : "-");
+}
+
+std::optional<Engine::Tween> PlayerStatsSimpleCounter::Animate()
+{
+    Display(value);
+    if (!value)
+        return std::nullopt;
+    const int target = *value;
+    return CountUp([this, target](float _progress)
+                   { Display(static_cast<int>(std::floor(static_cast<float>(target) * _progress))); });
+}
+
+} // namespace Brindell::Zintar2::PlayerStats
