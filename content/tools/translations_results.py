@@ -84,6 +84,11 @@ TEXTS = {
         "レベルクリア！", "Taso läpäisty!", "레벨 완료!", "Seviye tamamlandı!", "مرحله تمام شد!", "Livello completato!",
         "Nível concluído!", "關卡完成！", "Tahap selesai!", "اكتمل المستوى!", "ผ่านด่านแล้ว!", "Level gehaald!",
         "Poziom ukończony!", "Nivån klar!", "Nivået er fullført!", "Banen er klaret!", "Рівень пройдено!"],
+    # The banner over the continue offer: the room is lost, the level not yet.
+    "game.gameover.continue.banner": [
+        "Oops!", "Oups !", "Hoppla!", "Упс!", "哎呀！", "¡Uy!", "おっと！", "Hups!", "이런!", "Eyvah!", "ای وای!",
+        "Ops!", "Ops!", "哎呀！", "Alamak!", "أوه، لا!", "อุ๊ย!", "Oeps!", "Ups!", "Hoppsan!", "Oisann!", "Ups!",
+        "Ой!"],
     "game.gameover.gameover.text": [
         "Game over", "Partie terminée", "Spiel vorbei", "Игра окончена", "游戏结束", "Fin de la partida", "ゲームオーバー",
         "Peli päättyi", "게임 오버", "Oyun bitti", "بازی تمام شد", "Partita finita", "Fim de jogo", "遊戲結束",

@@ -37,6 +37,7 @@
 #include "game/play/cube/GameCube.h"
 #include "game/play/cube/GameCubeBuilder.h"
 #include "game/play/cube/StarStepCounter.h"
+#include "game/play/results/GameOverTitlePlacement.h"
 #include "game/play/results/ResultScreensBuilder.h"
 #include "game/play/tutorial/TutorialBuilder.h"
 #include "game/play/tutorial/TutorialManager.h"
@@ -151,13 +152,16 @@ void MenuSession::Init(std::ostream& _out, bool _autoplay)
                     return;
                 if (const App::AbstractCollectible* item = collections->SelectedCollectible())
                     *out << "menu: collectible " << item->Definition()->Id()
-                         << (item->IsSelected() ? " chosen" : item->IsUnlocked() ? " owned" : " locked") << std::endl;
+                         << (item->IsSelected()   ? " chosen"
+                             : item->IsUnlocked() ? " owned"
+                                                  : " locked")
+                         << std::endl;
             });
         collections->OnCurrentCollectibleStatusChanged.Subscribe(
             [this](App::AbstractCollectible* _item)
             {
-                *out << "menu: collectible " << _item->Definition()->Id() << (_item->IsSelected() ? " chosen" : " bought")
-                     << std::endl;
+                *out << "menu: collectible " << _item->Definition()->Id()
+                     << (_item->IsSelected() ? " chosen" : " bought") << std::endl;
             });
     }
 
@@ -201,7 +205,9 @@ void MenuSession::BuildPlay()
     gameManager->gameCubeTemplate = [](Engine::GameObject& _parent)
     { return Game::GameCubeBuilder::Build(&_parent); };
     Tutorial::TutorialBuilder::Build(*gameManager, &hud->Root(), host);
-    Game::ResultScreensBuilder::Build(*gameManager, results->Root(), *host, stepCounter);
+    Game::ResultScreensBuilder::Build(*gameManager, results->Root(), *host, stepCounter)
+        .gameOverTitle->camera = [this]() -> const Engine::Camera*
+    { return menu.camera != nullptr ? &menu.camera->camera : nullptr; };
     gameManager->starBonusOrigin = [this] { return PlayerOnScreen(); };
     gameManager->OnLevelDefinitionUpdated.Subscribe([this](const Definitions::LevelDefinition& _played, auto&)
                                                     { *out << "play: level " << _played.Id() << std::endl; });

@@ -39,6 +39,7 @@
 #include "game/play/cube/GameCube.h"
 #include "game/play/cube/GameCubeBuilder.h"
 #include "game/play/cube/StarStepCounter.h"
+#include "game/play/results/GameOverTitlePlacement.h"
 #include "game/play/results/ResultScreensBuilder.h"
 #include "game/play/tutorial/TutorialBuilder.h"
 #include "game/play/tutorial/TutorialManager.h"
@@ -216,7 +217,8 @@ void PlaySession::Build()
     Brindell::Zintar2::Game::AutoPlayManager::debugShortcutEnabled = autoplay;
     if (autoplay)
         host->AddComponent<Brindell::Zintar2::Game::AutoPlayManager>(*gameManager);
-    Brindell::Zintar2::Game::ResultScreensBuilder::Build(*gameManager, screens->Root(), *host, stepCounter);
+    Brindell::Zintar2::Game::ResultScreensBuilder::Build(*gameManager, screens->Root(), *host, stepCounter)
+        .gameOverTitle->camera = [this] { return &camera; };
 
     Engine::GameObject* menuHost = Engine::GameObject::Create("Menu");
     moneyManager = FrontEnd::RewardScreensBuilder::BuildMoney(rewards->Root(), *menuHost);

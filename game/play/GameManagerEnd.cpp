@@ -217,6 +217,10 @@ void GameManager::OnGameOverCallback(bool _isLevelCompleted, int _score)
         HandleVictory(_score);
         return;
     }
+    // The game-over title takes the sentence's place, and the end-of-level buttons the bottom where the
+    // reason stood: the player read it while the offer was open.
+    CubeHideText();
+    HideDeathReason();
     SendLevelEndAnalytics(false, _score);
     OnGameOver.Raise();
 }

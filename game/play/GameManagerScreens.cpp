@@ -6,6 +6,7 @@
 #include "game/levels/definitions/LevelDefinition.h"
 #include "game/levels/definitions/TrackDefinition.h"
 #include "game/levels/definitions/WorldDefinition.h"
+#include "game/play/cube/GameCube.h"
 #include "game/play/results/GameOverManager.h"
 #include "game/play/results/GoldCubeScreenManager.h"
 #include "game/play/results/UnlockPopup.h"
@@ -47,6 +48,8 @@ void GameManager::SetResultScreens(GameOverManager* _gameOverManager, VictoryMan
         OnShowContinueRequested,
         [this](int _rooms)
         {
+            // The offer stands alone over the cube: the lost room's sentence comes back with the room.
+            CubeHideText();
             if (gameOverManager)
                 gameOverManager->ShowContinue(_rooms);
         },
@@ -87,7 +90,14 @@ void GameManager::SetResultScreens(GameOverManager* _gameOverManager, VictoryMan
         subscriptions.push_back(Relay(
             _gameOverManager->OnContinueShown, [this] { OnContinueShown.Raise(); }, _gameOverManager));
         subscriptions.push_back(Relay(
-            _gameOverManager->OnContinue, [this] { OnContinueCallback(); }, _gameOverManager));
+            _gameOverManager->OnContinue,
+            [this]
+            {
+                if (cube)
+                    cube->ShowText();
+                OnContinueCallback();
+            },
+            _gameOverManager));
     }
     if (_victoryManager != nullptr)
     {

@@ -13,6 +13,7 @@ constexpr std::string_view KEYS[] = {
     "continue.nogonext.label",
     "game.victory.completed.text",
     "game.gameover.gameover.text",
+    "game.gameover.continue.banner",
     "victory.congrats.title",
     "victory.tapToContinue.text",
     "victory.rooms.label",

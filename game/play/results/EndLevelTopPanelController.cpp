@@ -58,8 +58,9 @@ float EndLevelTopPanelController::Show(bool _isSuccess, float _delay)
     if (stepCounter != nullptr)
         stepCounter->HideExtraInfo();
     if (panelMessageText != nullptr)
+        // Only the continue offer opens the banner: a lost attempt is not over until the player says so.
         panelMessageText->UpdateKey(_isSuccess ? "game.victory.completed.text"
-                                               : "game.gameover.gameover.text");
+                                               : "game.gameover.continue.banner");
     CleanVisibilitySequence();
     visibilitySequence = Engine::Tweens::NewSequence();
     visibilitySequence.Insert(_delay, ViewTweens::Size(topContainerRect, {OpenWidth(), CLOSED_SIZE}, 0.25f)

@@ -28,6 +28,7 @@ namespace Brindell::Zintar2::Game
 {
 
 class EndLevelTopPanelController;
+class GameOverTitlePlacement;
 
 class GameOverManager : public Engine::Component, public Platforms::IAndroidBackButtonConsumer
 {
@@ -48,6 +49,8 @@ class GameOverManager : public Engine::Component, public Platforms::IAndroidBack
 
     Engine::UI::CanvasGroup* mainContainer = nullptr;
     FrontEnd::MovableControl* gameOverText = nullptr;
+    // Where the title stands: the session tells it where the cube is seen.
+    GameOverTitlePlacement* titlePlacement = nullptr;
     FrontEnd::MovableControl* continueText = nullptr;
     FrontEnd::MovableControl* continuePanel = nullptr;
     Internationalization::UITranslate* continuePanelText = nullptr;

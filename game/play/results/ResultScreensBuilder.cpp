@@ -11,9 +11,11 @@
 #include "game/frontend/results/UiParticleBurst.h"
 #include "game/play/GameManager.h"
 #include "game/play/InGameModifierButton.h"
+#include "game/play/cube/GameCube.h"
 #include "game/play/results/EndLevelTopPanelController.h"
 #include "game/play/results/GameOverContinuePanelUITranslateModifier.h"
 #include "game/play/results/GameOverManager.h"
+#include "game/play/results/GameOverTitlePlacement.h"
 #include "game/play/results/GoldCubeScreenManager.h"
 #include "game/play/results/ModifierTutorialManager.h"
 #include "game/play/results/UnlockPopup.h"
@@ -123,8 +125,12 @@ void ResultScreensBuilder::BuildInGameInterface(GameManager& _gameManager, UIEle
     message.Element().SetActive(false);
     _gameManager.blackBackground = &veil;
     _gameManager.messageText = &message;
+}
 
-    // Why the player died, under the cube until play goes on.
+void ResultScreensBuilder::BuildDeathReason(GameManager& _gameManager, UIElement& _root)
+{
+    // Why the player died, under the cube until play goes on; drawn over the continue offer's dimming,
+    // so that it reads while the player decides.
     UIElement& reason = Kit::Place(_root, "DeathReason", {0.5f, 0.0f}, {0.0f, 80.0f}, {1200.0f, 96.0f});
     Kit::Pill(reason, WithAlpha(Kit::NIGHT, 0.82f));
     _gameManager.deathReasonText =
@@ -172,12 +178,19 @@ GameOverManager* ResultScreensBuilder::BuildGameOver(UIElement& _root, Engine::G
     UIElement& root = Kit::Fill(_root, "GameOverScreen");
     screen->mainContainer = &Kit::Group(root, 0.0f);
 
-    Engine::UI::Label& over =
-        TextAt(root, "GameOverText", {0.5f, 0.62f}, {0.0f, 0.0f}, {1200.0f, 160.0f}, 120.0f, Kit::CORAL);
-    auto& overTranslate = over.Element().AddComponent<Internationalization::UITranslate>();
+    // The title stands where the room's sentence stood; its holder follows the cube, the title slides.
+    UIElement& overHolder = Kit::Place(root, "GameOverTitle", {0.5f, 0.62f}, {0.0f, 0.0f}, {1200.0f, 170.0f});
+    UIElement& overElement = Kit::Fill(overHolder, "GameOverText");
+    Engine::UI::Label& over = Kit::Text(overElement, 120.0f, Kit::CORAL);
+    over.wordWrap = false;
+    auto& overTranslate = overElement.AddComponent<Internationalization::UITranslate>();
     overTranslate.translationKey = "game.gameover.gameover.text";
     overTranslate.Refresh();
-    screen->gameOverText = &Kit::Sliding(host, over.Element(), 60.0f);
+    auto& placement = overHolder.AddComponent<GameOverTitlePlacement>();
+    placement.title = &over;
+    placement.fontSize = 120.0f;
+    screen->gameOverText = &Kit::Sliding(host, overElement, 60.0f);
+    screen->titlePlacement = &placement;
 
     Internationalization::UITranslate& title =
         TranslatedAt(root, "ContinueTitle", {0.5f, 0.7f}, {0.0f, 0.0f}, {1200.0f, 130.0f},
@@ -513,6 +526,14 @@ ResultScreens ResultScreensBuilder::Build(GameManager& _gameManager, UIElement& 
     BuildInGameInterface(_gameManager, _root);
     screens.banner = BuildBanner(_root, _host, _stepCounter);
     screens.gameOver = BuildGameOver(_root, _host, screens.banner);
+    screens.gameOverTitle = screens.gameOver->titlePlacement;
+    screens.gameOverTitle->sentence = [&_gameManager]() -> const Engine::Transform*
+    {
+        const GameCube* cube = _gameManager.Cube();
+        return cube != nullptr && cube->instructionText != nullptr ? &cube->instructionText->GetTransform()
+                                                                   : nullptr;
+    };
+    BuildDeathReason(_gameManager, _root);
     screens.victory = BuildVictory(_root, _host);
     screens.goldCube = BuildGoldCube(_root, _host);
     screens.unlock = BuildUnlockPopup(_root, _host);

@@ -18,6 +18,7 @@ namespace Brindell::Zintar2::Game
 class EndLevelTopPanelController;
 class GameManager;
 class GameOverManager;
+class GameOverTitlePlacement;
 class GoldCubeScreenManager;
 class ModifierTutorialManager;
 class StarStepCounter;
@@ -34,6 +35,8 @@ struct ResultScreens
     GoldCubeScreenManager* goldCube = nullptr;
     Unlock::UnlockPopup* unlock = nullptr;
     EndLevelTopPanelController* banner = nullptr;
+    // Told by the session where its camera sees the cube's sentence.
+    GameOverTitlePlacement* gameOverTitle = nullptr;
     ModifierTutorialManager* twists = nullptr;
 };
 
@@ -48,6 +51,7 @@ class ResultScreensBuilder
                                Engine::GameObject& _host, StarStepCounter* _stepCounter);
 
     static void BuildInGameInterface(GameManager& _gameManager, Engine::UI::UIElement& _root);
+    static void BuildDeathReason(GameManager& _gameManager, Engine::UI::UIElement& _root);
     static EndLevelTopPanelController* BuildBanner(Engine::UI::UIElement& _root, Engine::GameObject& _host,
                                                    StarStepCounter* _stepCounter);
     static GameOverManager* BuildGameOver(Engine::UI::UIElement& _root, Engine::GameObject& _host,

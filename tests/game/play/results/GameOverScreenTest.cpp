@@ -128,7 +128,8 @@ TEST_F(GameOverScreen, TheBannerOpensForItsDelayAndFourTenthsOfASecond)
     auto* banner = screens.banner;
     EXPECT_FLOAT_EQ(banner->Show(true, 0.0f), 0.4f);
     EXPECT_FLOAT_EQ(banner->Show(false, 1.0f), 1.4f);
-    EXPECT_EQ(banner->panelMessageText->FullTranslationKey(), "game.gameover.gameover.text");
+    // A lost attempt is not over until the player refuses the continue: the banner does not say so.
+    EXPECT_EQ(banner->panelMessageText->FullTranslationKey(), "game.gameover.continue.banner");
     const float width = banner->OpenWidth();
     Seconds(1.6);
     EXPECT_NEAR(banner->topContainerRect->rect.sizeDelta.x, width, 0.5f);
