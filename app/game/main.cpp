@@ -275,7 +275,11 @@ int main(int argc, char** argv)
 
     Zintar2Game::FrameTimeRecorder frameTimes(application);
     if (options->frames >= 0)
+    {
         application.RunFrames(options->frames);
+        // Frames that ran out end the game as a quit does.
+        application.QuitNow();
+    }
     else
         application.Run();
     // Whatever the game changed and did not save yet is kept when it quits.

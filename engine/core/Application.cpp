@@ -127,6 +127,16 @@ bool Application::RunFrame()
     return !m_quitRequested;
 }
 
+void Application::QuitNow()
+{
+    m_quitRequested = true;
+    if (!m_quitRaised)
+    {
+        m_quitRaised = true;
+        OnQuitting.Raise();
+    }
+}
+
 int Application::RunFrames(int _frames)
 {
     int run = 0;

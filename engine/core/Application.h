@@ -46,6 +46,9 @@ class Application
     // Until quit.
     void Run();
     void Quit() { m_quitRequested = true; }
+    // Ends a run that stopped by itself (its frames ran out) as a quit does: the quit is asked for and its
+    // listeners hear of it, once.
+    void QuitNow();
     bool IsQuitRequested() const { return m_quitRequested; }
 
     Backend& GetBackend() { return *m_backend; }

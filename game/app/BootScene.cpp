@@ -5,6 +5,7 @@
 #include "brindell/I18n/Runtime/I18n.h"
 #include "brindell/I18n/Runtime/RegionRestrictionChecker.h"
 #include "brindell/I18n/Runtime/RichTextLabelExtensions.h"
+#include "brindell/Platforms/Runtime/CrashDetector.h"
 #include "brindell/Platforms/Runtime/FPSProfiler.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/scene/GameObject.h"
@@ -106,6 +107,8 @@ void BootScene::Build(Engine::Scene&)
     rootObject->AddComponent<Internationalization::RegionRestrictionChecker>();
     rootObject->SetActive(true);
 
+    // The marker that tells the next start whether this run died in the foreground.
+    Engine::GameObject::Create("CrashDetector")->AddComponent<Platforms::CrashDetector>();
     // The frame-rate measure that decides low-power mode, which turns the blur off.
     Engine::GameObject::Create("FPSProfiler")->AddComponent<Platforms::FPSProfiler>();
     // The blurred backdrop of modal panels, off until one is shown, and its registry.

@@ -1,8 +1,11 @@
 // The marker's write starts at once after every change (a crash gives no second chance), on the
-// preferences' writer thread, since focus changes come inside frames.
+// preferences' writer thread, since focus changes come inside frames. A marker found at creation is told
+// in the log: the game itself goes on as after any start.
 #include "brindell/Platforms/Runtime/CrashDetector.h"
 
+#include "brindell/Productivity/Runtime/Extensions/PlayerPrefsExtensions.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -13,6 +16,9 @@ namespace Brindell::Platforms
 void CrashDetector::Awake()
 {
     s_previousSessionEndedWithACrash = Engine::PlayerPrefs::HasKey(CRASH_DETECTOR_PLAYER_PREFS);
+    if (s_previousSessionEndedWithACrash)
+        Engine::Log::Warning("CrashDetector: the previous session ended without quitting while the game was "
+                             "in the foreground");
     SetMarker();
     if (Engine::SceneManager* scenes = Engine::SceneManager::Current();
         scenes != nullptr && GetGameObject().GetTransform().GetParent() == nullptr)
@@ -49,7 +55,7 @@ void CrashDetector::OnApplicationQuit()
 
 void CrashDetector::SetMarker()
 {
-    Engine::PlayerPrefs::SetInt(CRASH_DETECTOR_PLAYER_PREFS, 1);
+    Productivity::PlayerPrefsExtensions::SetBool(CRASH_DETECTOR_PLAYER_PREFS, true);
     Engine::PlayerPrefs::SaveInBackground();
 }
 
