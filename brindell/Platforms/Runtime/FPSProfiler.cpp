@@ -2,9 +2,9 @@
 // the player's choice of setting.
 #include "brindell/Platforms/Runtime/FPSProfiler.h"
 
+#include "brindell/Productivity/Runtime/Extensions/PlayerPrefsExtensions.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
@@ -42,16 +42,8 @@ std::string LowPowerModeSettingExtensions::ExGetI18nKey(LowPowerModeSetting _set
 
 const char* LowPowerModeSettingExtensions::ExGetName(LowPowerModeSetting _setting)
 {
-    switch (_setting)
-    {
-    case LowPowerModeSetting::Never:
-        return "Never";
-    case LowPowerModeSetting::Always:
-        return "Always";
-    case LowPowerModeSetting::Auto:
-        break;
-    }
-    return "Auto";
+    // The table's names are literals, so their views end where the texts do.
+    return Productivity::EnumName(_setting).value_or("Auto").data();
 }
 
 std::optional<float> FPSProfiler::AverageFrameTime()
@@ -80,17 +72,14 @@ void FPSProfiler::SetIsInLowPowerMode(bool _value)
 
 LowPowerModeSetting FPSProfiler::LowPowerMode()
 {
-    if (!Engine::PlayerPrefs::HasKey(PREFNAME_LOW_POWER_MODE))
-        return LowPowerModeSetting::Auto;
-    const int stored = Engine::PlayerPrefs::GetInt(PREFNAME_LOW_POWER_MODE, 0);
-    return stored >= 0 && stored <= 2 ? static_cast<LowPowerModeSetting>(stored) : LowPowerModeSetting::Auto;
+    return Productivity::PlayerPrefsExtensions::GetEnum(PREFNAME_LOW_POWER_MODE, LowPowerModeSetting::Auto);
 }
 
 void FPSProfiler::SetLowPowerMode(LowPowerModeSetting _setting)
 {
     if (_setting == LowPowerMode())
         return;
-    Engine::PlayerPrefs::SetInt(PREFNAME_LOW_POWER_MODE, static_cast<int>(_setting));
+    Productivity::PlayerPrefsExtensions::SetEnum(PREFNAME_LOW_POWER_MODE, _setting);
     switch (_setting)
     {
     case LowPowerModeSetting::Always:

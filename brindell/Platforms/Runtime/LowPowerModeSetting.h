@@ -1,6 +1,8 @@
 // The player's low-power setting, stored as its integer under "lowPowerMode".
 #pragma once
 
+#include "brindell/Productivity/Runtime/Extensions/EnumNameTable.h"
+
 #include <string>
 
 namespace Brindell::Platforms
@@ -22,3 +24,8 @@ class LowPowerModeSettingExtensions
 };
 
 } // namespace Brindell::Platforms
+
+ZT_ENUM_NAMES(Brindell::Platforms::LowPowerModeSetting,
+              {Brindell::Platforms::LowPowerModeSetting::Auto, "Auto"},
+              {Brindell::Platforms::LowPowerModeSetting::Never, "Never"},
+              {Brindell::Platforms::LowPowerModeSetting::Always, "Always"});

@@ -1,3 +1,4 @@
+#include "brindell/Platforms/Runtime/LowPowerModeSetting.h"
 #include "brindell/Productivity/Runtime/Extensions/PlayerPrefsExtensions.h"
 #include "brindell/Productivity/Runtime/RuntimePreferencesTools.h"
 #include "brindell/Productivity/Runtime/ScopedSettings/ScopedSettings.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+using Brindell::Platforms::LowPowerModeSetting;
 using Brindell::Productivity::PlayerPrefsExtensions;
 using Brindell::Productivity::ScopedSettings;
 using Engine::PlayerPrefs;
@@ -106,6 +108,13 @@ TEST_F(Preferences, BoolsAndEnumerationsAreStoredAsIntegers)
     EXPECT_EQ(PlayerPrefsExtensions::GetEnum("mode", Mode::Low), Mode::High);
     PlayerPrefs::SetInt("mode", 3);
     EXPECT_EQ(PlayerPrefsExtensions::GetEnum("mode", Mode::Low), Mode::Low) << "3 declares no member";
+    // The settings screen's low-power choice, from a file the game did not write.
+    PlayerPrefs::SetInt("lowPowerMode", 5);
+    EXPECT_EQ(PlayerPrefsExtensions::GetEnum("lowPowerMode", LowPowerModeSetting::Never),
+              LowPowerModeSetting::Never);
+    PlayerPrefs::SetInt("lowPowerMode", 2);
+    EXPECT_EQ(PlayerPrefsExtensions::GetEnum("lowPowerMode", LowPowerModeSetting::Never),
+              LowPowerModeSetting::Always);
 }
 
 TEST_F(Preferences, RecordsAreJsonAndUnreadableTextGivesTheDefault)

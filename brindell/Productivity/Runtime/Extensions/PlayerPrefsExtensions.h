@@ -36,19 +36,16 @@ struct PlayerPrefsExtensions
     {
         Engine::PlayerPrefs::SetInt(_key, static_cast<int>(_value));
     }
-    // The default for an absent key, or for a number that no member declares (when the enumeration
-    // has a name table).
+    // The default for an absent key, or for a number that no member declares: the enumeration lists its
+    // members in a name table, since a stored number may come from an older or a hand-edited file.
     template <class T> static T GetEnum(std::string_view _key, T _defaultValue)
     {
+        static_assert(HasEnumNames<T>, "an enumeration read from the preferences declares its members with "
+                                       "ZT_ENUM_NAMES");
         if (!Engine::PlayerPrefs::HasKey(_key))
             return _defaultValue;
         const T value = static_cast<T>(Engine::PlayerPrefs::GetInt(_key, static_cast<int>(_defaultValue)));
-        if constexpr (HasEnumNames<T>)
-        {
-            if (!IsDefinedEnumValue(value))
-                return _defaultValue;
-        }
-        return value;
+        return IsDefinedEnumValue(value) ? value : _defaultValue;
     }
 
     template <class T> static void SetJson(std::string_view _key, const T& _value)
