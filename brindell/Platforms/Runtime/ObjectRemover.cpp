@@ -9,20 +9,4 @@ void ObjectRemover::Reset()
     componentsToRemove.clear();
 }
 
-void ObjectRemover::Awake()
-{
-    TryApply(*this);
-}
-
-void ObjectRemover::ApplyModification()
-{
-    for (const Engine::ObjectRef<Engine::Component>& component : componentsToRemove)
-    {
-        if (!component || component.Get() == this)
-            continue;
-        component->SetEnabled(false);
-        Engine::Object::Destroy(component.Get());
-    }
-}
-
 } // namespace Brindell::Platforms

@@ -1,7 +1,6 @@
-// Removes components from scene objects except on the skipped platforms. The game's scenes are put
-// together when they are created rather than by a build step, so the removal happens when the
-// remover's object is created; the removed components are switched off at once, so that none of them
-// runs a frame, and destroyed at the end of the frame.
+// Names components to take out of scene objects except on the skipped platforms. Its lists are for the step
+// that builds a platform's game: while the game runs it never acts, whatever the platform, so a component
+// it names runs as any other.
 #pragma once
 
 #include "brindell/Platforms/Runtime/AbstractObjectModifier.h"
@@ -22,8 +21,7 @@ class ObjectRemover : public AbstractObjectModifier
     void Reset() override;
 
   protected:
-    void Awake() override;
-    void ApplyModification() override;
+    void ApplyModification() override {}
 };
 
 } // namespace Brindell::Platforms

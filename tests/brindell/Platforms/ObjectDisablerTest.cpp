@@ -189,7 +189,7 @@ TEST_F(ObjectModifiersInScenes, ADisablerSwitchesItsObjectsOffWhenCreatedUnlessT
     }
 }
 
-TEST_F(ObjectModifiersInScenes, ARemoverTakesItsComponentsAwayBeforeTheyRunExceptOnSkippedPlatforms)
+TEST_F(ObjectModifiersInScenes, ARemoverNeverActsWhileTheGameRunsOnAnyPlatform)
 {
     for (const Platform running : {Platform::iOS, Platform::Android})
     {
@@ -201,13 +201,10 @@ TEST_F(ObjectModifiersInScenes, ARemoverTakesItsComponentsAwayBeforeTheyRunExcep
         remover->componentsToRemove = {spinner.Get(), remover};
         holder->SetActive(true);
         RunFrames(2);
-        const bool removed = running != Platform::Android;
-        EXPECT_EQ(!spinner, removed);
-        if (!removed)
-        {
-            EXPECT_GT(spinner->updates, 0);
-        }
+        ASSERT_TRUE(spinner) << "its list is for the build, not for the running game";
+        EXPECT_TRUE(spinner->IsEnabled());
+        EXPECT_GT(spinner->updates, 0);
         EXPECT_TRUE(holder->IsActiveSelf()) << "a remover never switches objects off";
-        EXPECT_NE(holder->GetComponent<ObjectRemover>(), nullptr) << "it does not remove itself";
+        EXPECT_NE(holder->GetComponent<ObjectRemover>(), nullptr);
     }
 }
