@@ -5,12 +5,14 @@
 
 #include "brindell/Collections/Runtime-Pooling/PoolList.h"
 #include "brindell/Collections/Runtime/Definitions/GenericDefinition.h"
+#include "brindell/Collections/Runtime/Definitions/ISerializedDefinition.h"
 #include "brindell/Collections/Runtime/SerializableDictionary.h"
 #include "brindell/Collections/Runtime/Tags/TagFilter/TagFilterParser.h"
 #include "brindell/Maths/Runtime/Random/SeededRandomizer.h"
 
 #include <concepts>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Brindell::Collections::Definitions
@@ -48,11 +50,17 @@ template <class T> class GenericDatabase : public GenericDatabase<void>
     using DefinitionType = T;
 
     // Refers to one definition by ids; nothing stores one yet.
-    struct SerializedDefinition
+    struct SerializedDefinition : public ISerializedDefinition
     {
+        SerializedDefinition() = default;
+        SerializedDefinition(std::string _definitionId, std::string _databaseKey)
+            : definitionId(std::move(_definitionId)), databaseKey(std::move(_databaseKey))
+        {
+        }
+
         std::string definitionId;
         std::string databaseKey;
-        GenericDatabase<>* Database() const;
+        GenericDatabase<>* Database() const override;
         T* Definition() const
         {
             auto* database = dynamic_cast<GenericDatabase<T>*>(Database());
@@ -103,8 +111,16 @@ template <class T> class GenericDatabase : public GenericDatabase<void>
     }
 
     // The definitions in the stored order of their ids.
-    std::vector<T*> Definitions() const { return serializableEntryDictionary.Values(); }
-    std::vector<std::string> GetIds() const override { return serializableEntryDictionary.Keys(); }
+    std::vector<T*> Definitions() const
+    {
+        const auto& values = serializableEntryDictionary.Values();
+        return {values.begin(), values.end()};
+    }
+    std::vector<std::string> GetIds() const override
+    {
+        const auto& keys = serializableEntryDictionary.Keys();
+        return {keys.begin(), keys.end()};
+    }
     std::vector<GenericDefinition*> GetGenericDefinitions() const override
     {
         std::vector<GenericDefinition*> all;

@@ -56,6 +56,22 @@ TEST(Configuration, DatabaseLookupsGoByKeyTypeAndStoredOrder)
     EXPECT_EQ(GameConfig::Definitions()->FindFirstDatabaseKey("nothing"), std::nullopt);
 }
 
+TEST(Configuration, AStoredReferenceFindsItsDatabaseAndDefinitionByIds)
+{
+    ContentScope content("config-pick");
+    using Reference = TagFilterDatabase::SerializedDefinition;
+    const Reference egg("egg", "_shapes");
+    const ISerializedDefinition& untyped = egg;
+    EXPECT_EQ(untyped.Database(), GameConfig::GetDatabase<GenericDatabaseBase>("_shapes"));
+    EXPECT_EQ(egg.Definition(), GameConfig::GetDefinitionFromId<TagFilterDefinition>("_shapes", "egg"));
+    ASSERT_NE(egg.Definition(), nullptr);
+    const Reference references[] = {{"egg", ""}, {"egg", "_nothing"}, {"nothing", "_shapes"}};
+    for (const Reference& reference : references)
+        EXPECT_EQ(reference.Definition(), nullptr)
+            << reference.definitionId << " in " << reference.databaseKey;
+    EXPECT_EQ(static_cast<const ISerializedDefinition&>(references[0]).Database(), nullptr);
+}
+
 TEST(Configuration, SeededDrawsRepeatAndLeaveTheCallersRandomizerAlone)
 {
     ContentScope content("config-pick");
