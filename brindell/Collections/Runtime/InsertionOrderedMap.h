@@ -73,6 +73,12 @@ class InsertionOrderedMap
         m_slots.reserve(_capacity);
         m_index.reserve(_capacity);
     }
+    // Keys hashed and compared by the given objects (a case-blind comparer, say).
+    InsertionOrderedMap(std::size_t _capacity, const Hash& _hash, const KeyEqual& _equal)
+        : m_index(_capacity, _hash, _equal)
+    {
+        m_slots.reserve(_capacity);
+    }
 
     std::size_t size() const { return m_index.size(); }
     bool empty() const { return m_index.empty(); }

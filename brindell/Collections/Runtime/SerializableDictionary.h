@@ -9,21 +9,163 @@
 #include "engine/assets/AssetFields.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
+#include <concepts>
+#include <cstddef>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <ranges>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace Brindell::Collections
 {
 
-template <class TKey, class TValue> class SerializableDictionary
+// How a dictionary hashes and compares its keys: the standard hash and equality. A dictionary given
+// another comparer (one blind to case, say) treats the keys it calls equal as one key.
+template <class TKey> struct KeyComparer
 {
+    std::size_t operator()(const TKey& _key) const { return std::hash<TKey>{}(_key); }
+    bool operator()(const TKey& _first, const TKey& _second) const { return _first == _second; }
+};
+
+template <class TKey, class TValue, class TComparer = KeyComparer<TKey>> class SerializableDictionary
+{
+    using Map = InsertionOrderedMap<TKey, TValue, TComparer, TComparer>;
+
   public:
     using value_type = std::pair<const TKey, TValue>;
 
+    // A live view of the keys or of the values: it walks the dictionary as it is at each use.
+    template <bool ForKeys> class Collection
+    {
+        using Item = std::conditional_t<ForKeys, TKey, TValue>;
+
+      public:
+        class Iterator
+        {
+          public:
+            using iterator_category = std::forward_iterator_tag;
+            using value_type = Item;
+            using difference_type = std::ptrdiff_t;
+            using reference = const Item&;
+            using pointer = const Item*;
+
+            Iterator() = default;
+            explicit Iterator(typename Map::const_iterator _at) : at(_at) {}
+            reference operator*() const
+            {
+                if constexpr (ForKeys)
+                    return at->first;
+                else
+                    return at->second;
+            }
+            pointer operator->() const { return &**this; }
+            Iterator& operator++()
+            {
+                ++at;
+                return *this;
+            }
+            Iterator operator++(int)
+            {
+                Iterator before = *this;
+                ++at;
+                return before;
+            }
+            bool operator==(const Iterator& _other) const { return at == _other.at; }
+
+          private:
+            typename Map::const_iterator at;
+        };
+
+        explicit Collection(const SerializableDictionary& _owner) : owner(&_owner) {}
+        Iterator begin() const { return Iterator(owner->innerDictionary.begin()); }
+        Iterator end() const { return Iterator(owner->innerDictionary.end()); }
+        int Count() const { return owner->Count(); }
+        bool Contains(const Item& _item) const
+        {
+            if constexpr (ForKeys)
+                return owner->ContainsKey(_item);
+            else
+                return owner->ContainsValue(_item);
+        }
+        // The same items in the same order.
+        friend bool operator==(const Collection& _first, const Collection& _second)
+        {
+            return std::ranges::equal(_first, _second);
+        }
+
+      private:
+        const SerializableDictionary* owner;
+    };
+    using KeyCollection = Collection<true>;
+    using ValueCollection = Collection<false>;
+
     SerializableDictionary() = default;
+    // A copy of another dictionary (any range of key and value pairs), in its order.
+    template <class TDictionary>
+    requires(
+        !std::same_as<std::remove_cvref_t<TDictionary>, SerializableDictionary> &&
+        std::ranges::input_range<TDictionary>) explicit SerializableDictionary(const TDictionary& _dictionary)
+    {
+        CopyFrom(_dictionary);
+    }
+    explicit SerializableDictionary(const TComparer& _comparer) : innerDictionary(0, _comparer, _comparer) {}
     explicit SerializableDictionary(std::size_t _capacity) : innerDictionary(_capacity) {}
+    // A copy whose keys are hashed and compared by the comparer: of keys it calls equal, the first stays.
+    template <std::ranges::input_range TDictionary>
+    SerializableDictionary(const TDictionary& _dictionary, const TComparer& _comparer)
+        : innerDictionary(0, _comparer, _comparer)
+    {
+        CopyFrom(_dictionary);
+    }
+    SerializableDictionary(std::size_t _capacity, const TComparer& _comparer)
+        : innerDictionary(_capacity, _comparer, _comparer)
+    {
+    }
+    // Copies and moves take the entries; the key and value views stay with the dictionary they view.
+    SerializableDictionary(const SerializableDictionary& _other)
+        : serializedKeys(_other.serializedKeys), serializedValues(_other.serializedValues),
+          innerDictionary(_other.innerDictionary), hasSerializedKeys(_other.hasSerializedKeys),
+          hasSerializedValues(_other.hasSerializedValues)
+    {
+    }
+    SerializableDictionary(SerializableDictionary&& _other) noexcept
+        : serializedKeys(std::move(_other.serializedKeys)),
+          serializedValues(std::move(_other.serializedValues)),
+          innerDictionary(std::move(_other.innerDictionary)), hasSerializedKeys(_other.hasSerializedKeys),
+          hasSerializedValues(_other.hasSerializedValues)
+    {
+    }
+    SerializableDictionary& operator=(const SerializableDictionary& _other)
+    {
+        if (this != &_other)
+        {
+            serializedKeys = _other.serializedKeys;
+            serializedValues = _other.serializedValues;
+            // The table's entries hold constant keys: a fresh copy is moved in rather than assigned over.
+            innerDictionary = Map(_other.innerDictionary);
+            hasSerializedKeys = _other.hasSerializedKeys;
+            hasSerializedValues = _other.hasSerializedValues;
+        }
+        return *this;
+    }
+    SerializableDictionary& operator=(SerializableDictionary&& _other) noexcept
+    {
+        if (this != &_other)
+        {
+            serializedKeys = std::move(_other.serializedKeys);
+            serializedValues = std::move(_other.serializedValues);
+            innerDictionary = std::move(_other.innerDictionary);
+            hasSerializedKeys = _other.hasSerializedKeys;
+            hasSerializedValues = _other.hasSerializedValues;
+        }
+        return *this;
+    }
 
     std::vector<TKey> serializedKeys;
     std::vector<TValue> serializedValues;
@@ -52,8 +194,9 @@ template <class TKey, class TValue> class SerializableDictionary
         hasSerializedKeys = hasSerializedValues = true;
     }
 
-    // Rebuilds the table from the stored lists. _owner names the asset for messages about keys
-    // that were stored twice or that have no value (those are skipped: nothing reads past a list).
+    // Rebuilds the table from the stored lists; a key stored again takes its later value without a word.
+    // _owner names the asset for messages about keys that have no value (those are skipped: nothing reads
+    // past a list).
     void OnAfterDeserialize(std::string_view _owner = {})
     {
         innerDictionary.clear();
@@ -76,10 +219,7 @@ template <class TKey, class TValue> class SerializableDictionary
                                    where + " has no value; skipped");
                 continue;
             }
-            if (!innerDictionary.insert_or_assign(serializedKeys[i], serializedValues[i]))
-                Engine::Log::Warning("SerializableDictionary.OnAfterDeserialize: key \"" +
-                                     ItemText(serializedKeys[i]) + "\" is stored again at position " +
-                                     std::to_string(i) + where + "; that later value is kept");
+            innerDictionary.insert_or_assign(serializedKeys[i], serializedValues[i]);
         }
     }
 
@@ -89,19 +229,18 @@ template <class TKey, class TValue> class SerializableDictionary
     // Writing inserts the pair or replaces the value of a present key.
     TValue& operator[](const TKey& _key) { return innerDictionary[_key]; }
 
-    std::vector<TKey> Keys() const
+    // Live views, made on the first request and the same ones afterwards.
+    const KeyCollection& Keys() const
     {
-        std::vector<TKey> keys;
-        for (const auto& [key, value] : innerDictionary)
-            keys.push_back(key);
-        return keys;
+        if (!keys)
+            keys.emplace(*this);
+        return *keys;
     }
-    std::vector<TValue> Values() const
+    const ValueCollection& Values() const
     {
-        std::vector<TValue> values;
-        for (const auto& [key, value] : innerDictionary)
-            values.push_back(value);
-        return values;
+        if (!values)
+            values.emplace(*this);
+        return *values;
     }
     int Count() const { return static_cast<int>(innerDictionary.size()); }
     bool IsReadOnly() const { return false; }
@@ -156,9 +295,17 @@ template <class TKey, class TValue> class SerializableDictionary
     auto end() const { return innerDictionary.end(); }
 
   private:
-    InsertionOrderedMap<TKey, TValue> innerDictionary;
+    template <class TDictionary> void CopyFrom(const TDictionary& _dictionary)
+    {
+        for (const auto& [key, value] : _dictionary)
+            Add(key, value);
+    }
+
+    Map innerDictionary;
     bool hasSerializedKeys = true;
     bool hasSerializedValues = true;
+    mutable std::optional<KeyCollection> keys;
+    mutable std::optional<ValueCollection> values;
 };
 
 } // namespace Brindell::Collections

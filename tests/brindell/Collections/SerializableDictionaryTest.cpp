@@ -4,19 +4,46 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
+using Brindell::Collections::InsertionOrderedMap;
 using Brindell::Collections::SerializableDictionary;
 using Brindell::Collections::SerializableUnion;
 using Brindell::Collections::SerializableUnionType;
 
 namespace
 {
-std::string Order(const SerializableDictionary<std::string, int>& _dictionary)
+template <class TDictionary> std::string Order(const TDictionary& _dictionary)
 {
     std::string text;
     for (const auto& [key, value] : _dictionary)
         text += key + "=" + std::to_string(value) + " ";
     return text;
 }
+
+template <class TView> std::vector<typename TView::Iterator::value_type> Items(const TView& _view)
+{
+    return {_view.begin(), _view.end()};
+}
+
+// Keys that differ only in case are one key.
+struct CaseBlind
+{
+    static std::string Lower(std::string _text)
+    {
+        std::transform(_text.begin(), _text.end(), _text.begin(),
+                       [](unsigned char _character) { return static_cast<char>(std::tolower(_character)); });
+        return _text;
+    }
+    std::size_t operator()(const std::string& _key) const { return std::hash<std::string>{}(Lower(_key)); }
+    bool operator()(const std::string& _first, const std::string& _second) const
+    {
+        return Lower(_first) == Lower(_second);
+    }
+};
+using Plain = SerializableDictionary<std::string, int>;
+using Blind = SerializableDictionary<std::string, int, CaseBlind>;
 } // namespace
 
 TEST(SerializableDictionaries, ALoadKeepsFirstPlacesAndLastValuesAndTheStoreWritesThemBack)
@@ -27,7 +54,7 @@ TEST(SerializableDictionaries, ALoadKeepsFirstPlacesAndLastValuesAndTheStoreWrit
     Engine::LogCapture log;
     dictionary.OnAfterDeserialize("test asset");
     EXPECT_EQ(Order(dictionary), "b=3 a=2 ");
-    EXPECT_TRUE(log.Contains("key \"b\" is stored again at position 2 in test asset"));
+    EXPECT_TRUE(log.Entries().empty()) << "a key stored again is not a fault";
     dictionary.OnBeforeSerialize();
     EXPECT_EQ(dictionary.serializedKeys, (std::vector<std::string>{"b", "a"}));
     EXPECT_EQ(dictionary.serializedValues, (std::vector<int>{3, 2}));
@@ -75,7 +102,69 @@ TEST(SerializableDictionaries, BehavesAsADictionary)
     dictionary.Remove("a");
     dictionary["d"] = 4; // takes the place of the latest removal
     EXPECT_EQ(Order(dictionary), "d=4 c=3 ");
-    EXPECT_EQ(dictionary.Keys(), (std::vector<std::string>{"d", "c"}));
+    EXPECT_EQ(Items(dictionary.Keys()), (std::vector<std::string>{"d", "c"}));
+}
+
+TEST(SerializableDictionaries, KeysAndValuesAreLiveViewsMadeOnce)
+{
+    Plain dictionary;
+    const Plain::KeyCollection& keys = dictionary.Keys();
+    const Plain::ValueCollection& values = dictionary.Values();
+    EXPECT_EQ(&keys, &dictionary.Keys());
+    EXPECT_EQ(&values, &dictionary.Values());
+    EXPECT_EQ(keys.Count(), 0);
+    dictionary["b"] = 2;
+    dictionary["a"] = 1;
+    EXPECT_EQ(Items(keys), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(Items(values), (std::vector<int>{2, 1}));
+    EXPECT_TRUE(keys.Contains("a"));
+    EXPECT_TRUE(values.Contains(2));
+    EXPECT_FALSE(values.Contains(3));
+    dictionary.Remove("b");
+    EXPECT_EQ(Items(keys), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(keys.Count(), 1);
+
+    // A copy has views of its own, over its own entries.
+    Plain copy = dictionary;
+    copy["c"] = 3;
+    EXPECT_EQ(Items(copy.Keys()), (std::vector<std::string>{"c", "a"})) << "in the place b left, as in the original";
+    EXPECT_EQ(Items(keys), (std::vector<std::string>{"a"}));
+    EXPECT_FALSE(copy.Keys() == keys);
+    copy.Remove("c");
+    EXPECT_TRUE(copy.Keys() == keys) << "the same keys in the same order";
+    dictionary = copy;
+    EXPECT_EQ(&keys, &dictionary.Keys()) << "an assignment keeps the views";
+}
+
+TEST(SerializableDictionaries, EachConstructorMakesTheTableItNames)
+{
+    InsertionOrderedMap<std::string, int> source;
+    source.insert_or_assign("B", 1);
+    source.insert_or_assign("a", 2);
+    source.insert_or_assign("b", 3);
+
+    EXPECT_EQ(Plain().Count(), 0);
+    EXPECT_EQ(Order(Plain(source)), "B=1 a=2 b=3 ") << "a copy keeps the order";
+    Plain sized(64);
+    sized["z"] = 1;
+    EXPECT_EQ(Order(sized), "z=1 ");
+
+    Blind blind{CaseBlind{}};
+    blind["Key"] = 1;
+    blind["KEY"] = 2;
+    EXPECT_EQ(Order(blind), "Key=2 ");
+    Blind sizedBlind(64, CaseBlind{});
+    EXPECT_TRUE(sizedBlind.Add("x", 1));
+    {
+        Engine::LogCapture log;
+        EXPECT_FALSE(sizedBlind.Add("X", 2));
+        EXPECT_EQ(log.Errors().size(), 1u);
+    }
+    Engine::LogCapture log;
+    const Blind copiedBlind(source, CaseBlind{});
+    EXPECT_EQ(Order(copiedBlind), "B=1 a=2 ") << "of the keys it calls equal the first stays";
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_TRUE(copiedBlind.ContainsKey("A"));
 }
 
 TEST(SerializableUnions, ReadAsTheirOwnKindOnlyAndIgnoreOtherWrites)

@@ -99,7 +99,8 @@ TEST_F(RecurrentLevels, TheSameDateGivesTheSameLevelAndTheAuthoredOneStaysAsItWa
         for (std::size_t i = 0; i < first->hardeningLevelData.size(); ++i)
             EXPECT_EQ(first->hardeningLevelData[i].levelDefinitionId,
                       second->hardeningLevelData[i].levelDefinitionId);
-        EXPECT_EQ(first->overriddenModifierParameters.Keys(), second->overriddenModifierParameters.Keys());
+        EXPECT_TRUE(first->overriddenModifierParameters.Keys() ==
+                    second->overriddenModifierParameters.Keys());
         // The borrowed content of the authored level is cleared on every copy.
         EXPECT_TRUE(first->startSequences.empty());
         EXPECT_TRUE(first->randomSequences.empty());
