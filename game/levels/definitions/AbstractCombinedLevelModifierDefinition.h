@@ -2,6 +2,7 @@
 // part of a run is a copy bound to the level with the outermost combined modifier as its combiner.
 #pragma once
 
+#include "engine/core/Log.h"
 #include "game/levels/definitions/AbstractLevelModifierDefinition.h"
 
 #include <optional>
@@ -29,6 +30,22 @@ class AbstractCombinedLevelModifierDefinition : public AbstractLevelModifierDefi
         for (const auto& part : instantiatedCombinedModifiers)
             if (T* typed = dynamic_cast<T*>(part.get()))
                 return typed;
+        return nullptr;
+    }
+    // The first part that is a T, seen as a TResult: the part's class is looked for, another of its faces
+    // is used. A T that is not a TResult is a fault of the code that asks: logged, and none is answered.
+    template <class T, class TResult> TResult* GetFirstModifier() const
+    {
+        for (const auto& part : instantiatedCombinedModifiers)
+        {
+            if (dynamic_cast<T*>(part.get()) == nullptr)
+                continue;
+            auto* result = dynamic_cast<TResult*>(part.get());
+            if (result == nullptr)
+                Engine::Log::Error("AbstractCombinedLevelModifierDefinition.GetFirstModifier: the part " +
+                                   part->Id() + " of " + Id() + " cannot be seen as the type asked for");
+            return result;
+        }
         return nullptr;
     }
     template <class T> std::vector<T*> GetAllModifiers() const

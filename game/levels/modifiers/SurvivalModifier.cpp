@@ -38,7 +38,7 @@ int SurvivalModifier::LevelRoomCount() const
 
 std::vector<Definitions::WeightedSequenceWithLength>& SurvivalModifier::AllSequences()
 {
-    if (auto* hardening = GetFirstModifier<HardeningModifier>())
+    if (auto* hardening = GetFirstModifier<HardeningModifier, IRoomDescriptionModifier>())
         return hardening->AllSequences();
     return noSequences;
 }
@@ -48,7 +48,7 @@ SurvivalModifier::GetNextRoomDescription(Generation::GameRoomGenerator& _roomGen
                                          Generation::GameRoomGeneratorCursor& _cursor,
                                          Maths::Randomization::SeededRandomizer _randomizer)
 {
-    if (auto* hardening = GetFirstModifier<HardeningModifier>())
+    if (auto* hardening = GetFirstModifier<HardeningModifier, IRoomDescriptionModifier>())
         return hardening->GetNextRoomDescription(_roomGenerator, _cursor, std::move(_randomizer));
     return NormalLevelModifier::DefaultGetNextRoomDescription(_roomGenerator, _cursor,
                                                               std::move(_randomizer));

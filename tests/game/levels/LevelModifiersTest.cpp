@@ -5,6 +5,8 @@
 #include "game/levels/modifiers/AcceleratingModifier.h"
 #include "game/levels/modifiers/AsFarAsPossibleModifier.h"
 #include "game/levels/modifiers/EndlessModifier.h"
+#include "game/levels/modifiers/IControlRemappingModifier.h"
+#include "game/levels/modifiers/ITimeModifier.h"
 #include "game/levels/modifiers/MarathonModifier.h"
 #include "game/levels/modifiers/MemoryModifier.h"
 #include "game/levels/modifiers/OmniRuleModifier.h"
@@ -112,6 +114,16 @@ TEST(ModifierDefinitions, PartsOfACombinedModifierReadTheCombinersOverrides)
                     .TryGetModifierParameterValue(*accelerating, "acceleratingRoomInterval", value));
     EXPECT_EQ(value.IntValue(), 3);
     EXPECT_EQ(far->template GetFirstModifier<MarathonModifier>(), nullptr);
+    // A part found by its class and used through one of its capabilities.
+    EXPECT_EQ((far->template GetFirstModifier<AcceleratingModifier, ITimeModifier>()),
+              static_cast<const ITimeModifier*>(accelerating));
+    EXPECT_EQ((far->template GetFirstModifier<MarathonModifier, ITimeModifier>()), nullptr);
+    {
+        Engine::LogCapture log;
+        EXPECT_EQ((far->template GetFirstModifier<AcceleratingModifier, IControlRemappingModifier>()),
+                  nullptr);
+        EXPECT_TRUE(log.Contains("cannot be seen as the type asked for")) << "a fault of the asking code";
+    }
     // Its endless part answers the room counts.
     EXPECT_EQ(manager->LevelRoomCount(), EndlessModifier::ENDLESS_ROOM_COUNT);
 }
