@@ -1,22 +1,22 @@
-// Rule-expression sequences answer "not implemented" without stopping the game.
+// Rule-expression sequences are not written yet: using one is a fault of the code that made it, so it
+// stops there rather than hand the room generator a sequence that declares no room.
 #include "game/levels/RoomSequenceFromExpRule.h"
 
-#include "engine/core/Log.h"
+#include <stdexcept>
 
 namespace Brindell::Zintar2::Levels::Generation
 {
 
 int RoomSequenceFromExpRule::Length() const
 {
-    Engine::Log::Error("RoomSequenceFromExpRule.Length is not implemented");
-    return 0;
+    throw std::logic_error("RoomSequenceFromExpRule.Length: the method or operation is not implemented.");
 }
 
 std::shared_ptr<RoomSequence>
 RoomSequenceFromExpRule::GenerateRoomSequence(Maths::Randomization::SeededRandomizer)
 {
-    Engine::Log::Error("RoomSequenceFromExpRule.GenerateRoomSequence is not implemented");
-    return std::make_shared<RoomSequence>();
+    throw std::logic_error(
+        "RoomSequenceFromExpRule.GenerateRoomSequence: the method or operation is not implemented.");
 }
 
 } // namespace Brindell::Zintar2::Levels::Generation

@@ -1,4 +1,5 @@
-// A sequence written as a rule expression: reserved, not built yet. It declares no room and logs when used.
+// A sequence written as a rule expression: reserved, not built yet. It holds nothing, and asking it for its
+// length or its rooms raises std::logic_error (nothing in the game makes one).
 #pragma once
 
 #include "game/levels/IRoomSequenceGenerator.h"

@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <cctype>
 #include <gtest/gtest.h>
+
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 using namespace Brindell::Zintar2::Levels::Generation;
@@ -148,11 +150,10 @@ TEST(RoomSequences, FunctionSequencesDeclareTheirLengthAndBuildAnewEachTime)
     RoomSequenceFromFunction broken([](SeededRandomizer) { return std::shared_ptr<RoomSequence>(); }, 2);
     EXPECT_EQ(broken.GenerateRoomSequence(randomizer)->Length(), 0);
     EXPECT_EQ(log.Errors(), (std::vector<std::string>{"A sequence function gave no sequence"}));
-    log.Clear();
+    // A rule expression is reserved: using one fails at once, never as a sequence without rooms.
     RoomSequenceFromExpRule expression("up then down");
-    EXPECT_EQ(expression.Length(), 0);
-    EXPECT_EQ(expression.GenerateRoomSequence(randomizer)->Length(), 0);
-    EXPECT_EQ(log.Errors().size(), 2u);
+    EXPECT_THROW(expression.Length(), std::logic_error);
+    EXPECT_THROW(expression.GenerateRoomSequence(randomizer), std::logic_error);
 }
 
 TEST(ProviderRegistry, HoldsEveryIdInCaseBlindOrderEachResolvingToANewGenerator)
