@@ -1,6 +1,7 @@
-// The view templates the collectible definitions instantiate, one a kind (character, background, cube).
-// The menu's builder registers them; each makes a fresh view at the origin under the given parent, with no
-// rotation. Without a registered template a bare view of the right kind is made.
+// The view templates of the collectibles, one a kind (character, background, cube): the standard views
+// that the collectible definitions instantiate. The menu's builder registers them; each makes a fresh view
+// at the origin under the given parent, with no rotation. Without a registered template a bare view of the
+// right kind is made.
 #pragma once
 
 #include <functional>
@@ -31,7 +32,7 @@ class CollectibleTemplates
     static inline Template background;
     static inline Template cube;
 
-    // The view of the definition's kind under _parent; none for a definition of no known kind.
+    // The view the definition instantiates under _parent (the standard view of its kind).
     static AbstractCollectible* Instantiate(const Definitions::CollectibleDefinition& _definition,
                                             Engine::Transform& _parent);
     static void Reset();

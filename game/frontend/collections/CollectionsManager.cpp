@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "game/app/AchievementsHelpers.h"
 #include "game/app/AudioManager.h"
+#include "game/levels/definitions/CollectionDefinition.h"
+#include "game/levels/definitions/ViewTemplates.h"
 #include "game/levels/settings/AchievementKey.h"
 #include "game/levels/settings/GlobalSettings.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
@@ -14,6 +16,34 @@
 
 namespace Brindell::Zintar2::FrontEnd
 {
+namespace
+{
+// The row a collection instantiates: the template its collectionPrefab names, the standard row (the
+// carousel of its items, COLLECTION_ROW) for an empty field.
+CollectionViz* InstantiateRow(const Definitions::CollectionDefinition& _collection, Engine::Transform& _rail)
+{
+    using Templates = Definitions::ViewTemplates<Definitions::CollectionDefinition>;
+    const auto standard = [](const Definitions::CollectionDefinition&, Engine::Transform& _parent)
+    {
+        Engine::GameObject* object = Engine::GameObject::Create("CollectionViz", &_parent.GetGameObject());
+        object->AddComponent<CollectionViz>();
+        return object;
+    };
+    if (!Templates::Has(""))
+        Templates::Register("", standard);
+    if (!Templates::Has(CollectionsManager::COLLECTION_ROW))
+        Templates::Register(CollectionsManager::COLLECTION_ROW, standard);
+    Engine::GameObject* made = _collection.InstantiateCollection(_rail);
+    if (made == nullptr)
+        return nullptr;
+    if (auto* row = made->GetComponent<CollectionViz>())
+        return row;
+    Engine::Log::Error("CollectionsManager: the view template of " + _collection.Id() +
+                       " built no collection row");
+    Engine::Object::Destroy(made);
+    return nullptr;
+}
+} // namespace
 
 void CollectionsManager::Awake()
 {
@@ -45,8 +75,11 @@ void CollectionsManager::GenerateItems()
     int position = 0;
     for (const Definitions::CollectionDefinition* collection : collectionDefinitions)
     {
-        Engine::GameObject* object = Engine::GameObject::Create("CollectionViz", &rail.GetGameObject());
-        auto* row = object->AddComponent<CollectionViz>();
+        if (collection == nullptr)
+            continue;
+        CollectionViz* row = InstantiateRow(*collection, rail);
+        if (row == nullptr)
+            continue;
         row->GetTransform().SetLocalPosition(
             glm::vec3(0.0f, 0.0f, -COLLECTION_ROW_SPACING * static_cast<float>(position)));
         row->Init(collection);

@@ -20,6 +20,8 @@ class CollectionsManager
   public:
     // Rows stand this far apart along z.
     static constexpr float COLLECTION_ROW_SPACING = 40.0f;
+    // The name of the standard collection row in a collection's template field.
+    static constexpr const char* COLLECTION_ROW = "CollectionRow";
 
     static CollectionsManager* Instance() { return instance; }
 

@@ -3,6 +3,7 @@
 
 #include "game/levels/definitions/CollectibleTypeExtensions.h"
 #include "game/levels/definitions/ContentFields.h"
+#include "game/levels/definitions/ViewTemplates.h"
 
 namespace Brindell::Zintar2::Definitions
 {
@@ -75,6 +76,23 @@ void CollectibleCubeDefinition::Transfer(Engine::AssetFields& _fields)
 {
     CollectibleDefinition::Transfer(_fields);
     _fields.Field("cubePrefab", cubePrefab);
+}
+
+Engine::GameObject*
+CollectibleCharacterDefinition::InstantiateCollectibleView(Engine::Transform& _parent) const
+{
+    return ViewTemplates<CollectibleCharacterDefinition>::Instantiate(*this, std::string_view(), _parent);
+}
+
+Engine::GameObject*
+CollectibleBackgroundDefinition::InstantiateCollectibleView(Engine::Transform& _parent) const
+{
+    return ViewTemplates<CollectibleBackgroundDefinition>::Instantiate(*this, std::string_view(), _parent);
+}
+
+Engine::GameObject* CollectibleCubeDefinition::InstantiateCollectibleView(Engine::Transform& _parent) const
+{
+    return ViewTemplates<CollectibleCubeDefinition>::Instantiate(*this, std::string_view(), _parent);
 }
 
 } // namespace Brindell::Zintar2::Definitions

@@ -8,6 +8,7 @@
 #include "game/levels/definitions/ContentFields.h"
 #include "game/levels/definitions/DatabaseIds.h"
 #include "game/levels/definitions/ThemeDefinition.h"
+#include "game/levels/definitions/ViewTemplates.h"
 
 #include <algorithm>
 
@@ -40,6 +41,11 @@ void CollectionDefinition::Fill() const
     collectibleDefinitions = FillOrderedFromFilter<CollectibleDefinition>(
         DatabaseIds::COLLECTIBLES,
         "type=" + std::string(CollectibleTypeExtensions::ExGetName(collectibleType).value_or("")));
+}
+
+Engine::GameObject* CollectionDefinition::InstantiateCollection(Engine::Transform& _parent) const
+{
+    return ViewTemplates<CollectionDefinition>::Instantiate(*this, collectionPrefab, _parent);
 }
 
 void CollectionDefinition::SetThemeId(std::string _themeId)

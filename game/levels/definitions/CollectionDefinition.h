@@ -15,6 +15,12 @@
 #include <string>
 #include <vector>
 
+namespace Engine
+{
+class GameObject;
+class Transform;
+} // namespace Engine
+
 namespace Brindell::Zintar2::Definitions
 {
 
@@ -33,7 +39,10 @@ class CollectionDefinition : public ZT2GenericDefinition,
     int Index() const override { return index; }
     const std::string& Icon() const override { return icon; }
     const glm::vec3& Spacing() const override { return collectibleSpacing; }
+    // The name of the view template of its row of items (empty: the standard row).
     const std::string& CollectionPrefab() const { return collectionPrefab; }
+    // Its row, built by the template collectionPrefab names, under _parent at its origin with no rotation.
+    Engine::GameObject* InstantiateCollection(Engine::Transform& _parent) const;
 
     // Every collectible of the collection's type (no variant clause), by index; filled on first use.
     const std::vector<CollectibleDefinition*>& CollectibleDefinitions() const;

@@ -7,6 +7,7 @@
 #include "game/levels/definitions/AbstractCombinedLevelModifierDefinition.h"
 #include "game/levels/definitions/DatabaseIds.h"
 #include "game/levels/definitions/SequenceDefinition.h"
+#include "game/levels/definitions/ViewTemplates.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
 #include "game/profile/PlayerStateManager.h"
 
@@ -29,6 +30,11 @@ LevelDefinition::LevelDefinition()
                           {Difficulty::Normal, {0.25f, 0.75f, 0.0f}},
                           {Difficulty::Hard, {0.07f, 0.23f, 0.7f}}}
 {
+}
+
+Engine::GameObject* LevelDefinition::InstantiateLevel(Engine::Transform& _parent) const
+{
+    return ViewTemplates<LevelDefinition>::Instantiate(*this, levelPrefab, _parent);
 }
 
 std::unique_ptr<LevelDefinition> LevelDefinition::InstantiateForGameplay() const

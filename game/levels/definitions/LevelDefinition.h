@@ -24,6 +24,12 @@
 #include <string>
 #include <vector>
 
+namespace Engine
+{
+class GameObject;
+class Transform;
+} // namespace Engine
+
 namespace Brindell::Zintar2::Definitions
 {
 
@@ -50,6 +56,10 @@ class LevelDefinition : public ZT2GenericDefinition, public ILocalizedDefinition
     int Index() const override { return orderInWorld; }
     // A copy of this definition, fields and name included.
     virtual std::unique_ptr<LevelDefinition> InstantiateForGameplay() const;
+    // The name of the view template of its menu cube (empty: the standard cube).
+    const std::string& LevelPrefab() const { return levelPrefab; }
+    // Its menu cube, built by the template levelPrefab names, under _parent at its origin with no rotation.
+    Engine::GameObject* InstantiateLevel(Engine::Transform& _parent) const;
     // The order in the world is the last character of the game id, read as a digit.
     void RefreshIndex();
 

@@ -7,6 +7,7 @@
 #include "game/levels/definitions/DatabaseIds.h"
 #include "game/levels/definitions/ThemeDefinition.h"
 #include "game/levels/definitions/TrackDatabase.h"
+#include "game/levels/definitions/ViewTemplates.h"
 #include "game/levels/definitions/WorldDefinition.h"
 #include "game/levels/settings/GlobalSettingsManager.h"
 
@@ -49,6 +50,11 @@ glm::vec3 TrackDefinition::WorldPosition(const WorldDefinition& _world) const
             position + worldsSpacing + world->levelsSpacing * static_cast<float>(world->LevelCount() - 1);
     }
     return position;
+}
+
+Engine::GameObject* TrackDefinition::InstantiateTrack(Engine::Transform& _parent) const
+{
+    return ViewTemplates<TrackDefinition>::Instantiate(*this, trackPrefab, _parent);
 }
 
 void TrackDefinition::SetThemeId(std::string _themeId)

@@ -15,6 +15,12 @@
 #include <string>
 #include <vector>
 
+namespace Engine
+{
+class GameObject;
+class Transform;
+} // namespace Engine
+
 namespace Brindell::Zintar2::Definitions
 {
 
@@ -35,6 +41,7 @@ class TrackDefinition : public ZT2GenericDefinition,
     std::string I18nKey() const override { return "levels.track." + GameId(); }
     int Index() const override { return index; }
     const std::string& Icon() const override { return icon; }
+    // The name of the view template of its row of worlds (empty: the standard row).
     virtual const std::string& TrackPrefab() const { return trackPrefab; }
     // The time of the first entry for the difficulty; 0 when none.
     virtual float GetTime(Levels::Generation::Difficulty _difficulty) const;
@@ -43,6 +50,8 @@ class TrackDefinition : public ZT2GenericDefinition,
     virtual void Fill() const;
     // Where the world's row starts: the spacing of every world before it and of their levels.
     virtual glm::vec3 WorldPosition(const WorldDefinition& _world) const;
+    // Its row, built by the template trackPrefab names, under _parent at its origin with no rotation.
+    virtual Engine::GameObject* InstantiateTrack(Engine::Transform& _parent) const;
 
     const std::string& ThemeId() const override { return themeId; }
     void SetThemeId(std::string _themeId);

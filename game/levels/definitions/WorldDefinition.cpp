@@ -8,6 +8,7 @@
 #include "game/levels/definitions/LevelDefinition.h"
 #include "game/levels/definitions/ThemeDefinition.h"
 #include "game/levels/definitions/TrackDefinition.h"
+#include "game/levels/definitions/ViewTemplates.h"
 #include "game/levels/settings/GlobalSettings.h"
 #include "game/profile/PlayerStateManager.h"
 
@@ -43,6 +44,11 @@ bool WorldDefinition::ShouldDisplayConceptTutorial() const
         return false;
     const SaveSystem::PlayerState* state = SaveSystem::PlayerStateManager::PlayerState();
     return state == nullptr || !state->HasTutorialBeenMasked(ConceptTutorialId());
+}
+
+Engine::GameObject* WorldDefinition::InstantiateWorld(Engine::Transform& _parent) const
+{
+    return ViewTemplates<WorldDefinition>::Instantiate(*this, worldPrefab, _parent);
 }
 
 void WorldDefinition::SetThemeId(std::string _themeId)

@@ -14,6 +14,12 @@
 #include <string>
 #include <vector>
 
+namespace Engine
+{
+class GameObject;
+class Transform;
+} // namespace Engine
+
 namespace Brindell::Zintar2::Definitions
 {
 
@@ -39,7 +45,10 @@ class WorldDefinition : public ZT2GenericDefinition,
     int LevelCount() const { return static_cast<int>(LevelDefinitions().size()); }
     // None for a world without levels.
     LevelDefinition* FirstLevelDefinition() const;
+    // The name of the view template of its row of level cubes (empty: the standard row).
     const std::string& WorldPrefab() const { return worldPrefab; }
+    // Its row, built by the template worldPrefab names, under _parent at its origin with no rotation.
+    Engine::GameObject* InstantiateWorld(Engine::Transform& _parent) const;
 
     bool HasConceptTutorial() const { return hasConceptTutorial; }
     std::string ConceptTutorialId() const { return CONCEPT_TUTORIAL_PREFIX + GameId(); }

@@ -3,6 +3,7 @@
 #include "tests/game/frontend/MenuFixture.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "game/frontend/IHideableLevelManagerVizElement.h"
 #include "game/frontend/LevelViz.h"
 #include "game/frontend/TrackViz.h"
@@ -10,6 +11,7 @@
 #include "game/frontend/WorldViz.h"
 #include "game/levels/definitions/DatabaseIds.h"
 #include "game/levels/definitions/TrackDefinition.h"
+#include "game/levels/definitions/ViewTemplates.h"
 #include "game/levels/definitions/WorldDefinition.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +103,58 @@ TEST_F(LevelSelect, OnlyTheWorldsUpToTheSecondLockedOneAreBuilt)
         EXPECT_EQ(Row().Separators().size(), c.separators);
         Engine::Object::DestroyImmediate(&carousel->GetGameObject());
     }
+}
+
+TEST_F(LevelSelect, EachRecordsTemplateFieldChoosesItsViewInTheRows)
+{
+    using Brindell::Zintar2::Definitions::LevelDefinition;
+    using Brindell::Zintar2::Definitions::TrackDefinition;
+    using Brindell::Zintar2::Definitions::ViewTemplates;
+    using Brindell::Zintar2::Definitions::WorldDefinition;
+    using Ids = Brindell::Zintar2::Definitions::DatabaseIds;
+    // A tall cube: the standard one, named and stretched, built away from the origin and turned.
+    ViewTemplates<LevelDefinition>::Register(
+        "TallCube",
+        [](const LevelDefinition& _level, Engine::Transform& _parent) -> Engine::GameObject*
+        {
+            Engine::GameObject* object = ViewTemplates<LevelDefinition>::Instantiate(_level, "", _parent);
+            object->SetName("TallCube");
+            object->GetTransform().SetLocalPosition({3.0f, 4.0f, 5.0f});
+            object->GetTransform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+            object->GetTransform().SetLocalScale({1.0f, 2.0f, 1.0f});
+            return object;
+        });
+    ViewTemplates<WorldDefinition>::Register("Shelf",
+                                             [](const WorldDefinition&, Engine::Transform& _parent)
+                                             {
+                                                 Engine::GameObject* object = Engine::GameObject::Create(
+                                                     "Shelf", &_parent.GetGameObject());
+                                                 object->AddComponent<WorldViz>();
+                                                 return object;
+                                             });
+    auto& level = ZtTest::LevelsContent::Definition<LevelDefinition>(Ids::LEVELS, "w1_2");
+    auto& world = ZtTest::LevelsContent::Definition<WorldDefinition>(Ids::WORLDS, "w2");
+    auto& track = ZtTest::LevelsContent::Definition<TrackDefinition>(Ids::TRACKS, "classic");
+    level.levelPrefab = "TallCube";
+    world.worldPrefab = "Shelf";
+    track.trackPrefab = "NoSuchRow";
+    Engine::LogCapture log;
+    Build();
+    EXPECT_EQ(Cube("W1-2").GetGameObject().GetName(), "TallCube");
+    EXPECT_FLOAT_EQ(Cube("W1-2").GetTransform().GetLocalPosition().x, 2.0f) << "placed by its row";
+    EXPECT_FLOAT_EQ(Cube("W1-2").GetTransform().GetLocalPosition().y, 0.0f) << "from the origin";
+    EXPECT_NEAR(Cube("W1-2").GetTransform().GetLocalEulerAngles().y, 0.0f, 1e-3f) << "with no rotation";
+    EXPECT_EQ(Cube("W1-1").GetGameObject().GetName(), "LevelViz") << "an empty field: the standard cube";
+    ASSERT_EQ(Row().Items().size(), 2u);
+    EXPECT_EQ(Row().Items()[0]->GetGameObject().GetName(), "WorldViz");
+    EXPECT_EQ(Row().Items()[1]->GetGameObject().GetName(), "Shelf");
+    EXPECT_EQ(Row().GetGameObject().GetName(), "TrackViz") << "an unknown name: the standard row";
+    EXPECT_TRUE(log.Contains("no view template is named \"NoSuchRow\", which classic asks for")) << "said";
+    level.levelPrefab.clear();
+    world.worldPrefab.clear();
+    track.trackPrefab.clear();
+    ViewTemplates<LevelDefinition>::Unregister("TallCube");
+    ViewTemplates<WorldDefinition>::Unregister("Shelf");
 }
 
 TEST_F(LevelSelect, TheNextWorldIsBuiltOnceHoweverOftenItIsAskedFor)

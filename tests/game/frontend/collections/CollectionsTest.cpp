@@ -24,6 +24,9 @@
 #include "game/frontend/collections/CollectionViz.h"
 #include "game/frontend/collections/CollectionsManager.h"
 #include "game/levels/definitions/CollectibleDefinition.h"
+#include "game/levels/definitions/CollectionDefinition.h"
+#include "game/levels/definitions/DatabaseIds.h"
+#include "game/levels/definitions/ViewTemplates.h"
 #include "game/profile/analytics/AnalyticsHelpers.h"
 
 #include <algorithm>
@@ -81,6 +84,43 @@ class Collections : public ZtTest::MenuFixture
     }
     int statusEvents = 0;
 };
+
+TEST_F(Collections, ACollectionsTemplateFieldChoosesItsRowAndACollectibleIsAViewOfItsKind)
+{
+    using Brindell::Zintar2::Definitions::CollectibleCharacterDefinition;
+    using Brindell::Zintar2::Definitions::CollectionDefinition;
+    using Brindell::Zintar2::Definitions::ViewTemplates;
+    using Ids = Brindell::Zintar2::Definitions::DatabaseIds;
+    ViewTemplates<CollectionDefinition>::Register(
+        "Shelf",
+        [](const CollectionDefinition& _collection, Engine::Transform& _parent)
+        {
+            Engine::GameObject* object =
+                ViewTemplates<CollectionDefinition>::Instantiate(_collection, "", _parent);
+            object->SetName("Shelf");
+            return object;
+        });
+    auto& cubes = ZtTest::LevelsContent::Definition<CollectionDefinition>(Ids::COLLECTIONS, "cubes");
+    cubes.collectionPrefab = "Shelf";
+    OpenCollections();
+    ASSERT_EQ(Carousel().Items().size(), 3u);
+    EXPECT_EQ(Carousel().Items()[0]->GetGameObject().GetName(), "CollectionViz");
+    EXPECT_EQ(Carousel().Items()[2]->GetGameObject().GetName(), "Shelf");
+    EXPECT_EQ(Carousel().Items()[2]->Items().size(), 3u) << "still the carousel of its items";
+    cubes.collectionPrefab.clear();
+    ViewTemplates<CollectionDefinition>::Unregister("Shelf");
+
+    // A character's view is a character, at the origin of its parent with no rotation.
+    const auto& character =
+        ZtTest::LevelsContent::Definition<CollectibleCharacterDefinition>(Ids::COLLECTIBLES, "c1");
+    Engine::GameObject* holder = Engine::GameObject::Create("Holder");
+    auto* view = character.InstantiateCollectible<CollectibleCharacter>(holder->GetTransform());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetTransform().GetParent(), &holder->GetTransform());
+    EXPECT_EQ(view->GetTransform().GetLocalPosition(), glm::vec3(0.0f));
+    EXPECT_EQ(character.InstantiateCollectible<CollectibleCube>(holder->GetTransform()), nullptr)
+        << "a character's view is no cube";
+}
 
 TEST_F(Collections, ThreeCollectionsStandFortyApartWithTheirCollectiblesInIndexOrderTheUnownedLocked)
 {
