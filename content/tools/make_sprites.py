@@ -421,6 +421,49 @@ def glyph_calendar():
             '<rect x="56" y="54" width="14" height="12" rx="3" fill="#FFFFFF"/>')
 
 
+def clock_face(size, rim="#3A4158"):
+    """A clock's dial: white, with a mark for each hour (longer at the quarters) inside a dark rim. The hands
+    are pictures of their own, turned about the dial's centre."""
+    c = size / 2.0
+    marks = ""
+    for hour in range(12):
+        angle = math.radians(hour * 30.0)
+        inner = c * (0.56 if hour % 3 == 0 else 0.66)
+        outer = c * 0.76
+        marks += ('<line x1="%.2f" y1="%.2f" x2="%.2f" y2="%.2f" stroke="%s" stroke-width="%.2f" '
+                  'stroke-linecap="round"/>' % (c + inner * math.sin(angle), c - inner * math.cos(angle),
+                                                c + outer * math.sin(angle), c - outer * math.cos(angle), INK,
+                                                size * (0.05 if hour % 3 == 0 else 0.03)))
+    body = ('<circle cx="%.2f" cy="%.2f" r="%.2f" fill="%s"/>' % (c, c, c, rim) +
+            '<circle cx="%.2f" cy="%.2f" r="%.2f" fill="#FFFFFF"/>' % (c, c, c * 0.86) + marks)
+    return svg(size, size, body)
+
+
+def clock_hand(size, length, width, color):
+    """One hand, pointing to twelve from the centre of a square the dial's size, so that a picture turned
+    about its own centre turns the hand about the dial's; a hub covers the hands' meeting point."""
+    c = size / 2.0
+    body = ('<line x1="%.2f" y1="%.2f" x2="%.2f" y2="%.2f" stroke="%s" stroke-width="%.2f" stroke-linecap="round"/>'
+            % (c, c + width, c, c - length * c, color, width) +
+            '<circle cx="%.2f" cy="%.2f" r="%.2f" fill="%s"/>' % (c, c, width * 0.9, INK))
+    return svg(size, size, body)
+
+
+def calendar_page(width, height, band="#E5484D"):
+    """A page of a tear-off calendar: a white sheet with a coloured band across its top for the month, and two
+    rings that hold it; the day and the month are written over it."""
+    radius = width * 0.12
+    band_height = height * 0.32
+    body = ('<rect x="2" y="6" width="%.2f" height="%.2f" rx="%.2f" fill="#FFFFFF"/>' % (width - 4, height - 8, radius) +
+            '<path d="M 2 %.2f A %.2f %.2f 0 0 1 %.2f 6 L %.2f 6 A %.2f %.2f 0 0 1 %.2f %.2f L %.2f %.2f L 2 %.2f Z" '
+            'fill="%s"/>' % (6 + radius, radius, radius, 2 + radius, width - 2 - radius, radius, radius, width - 2,
+                             6 + radius, width - 2, 6 + band_height, 6 + band_height, band) +
+            "".join('<rect x="%.2f" y="0" width="%.2f" height="%.2f" rx="%.2f" fill="%s"/>'
+                    % (x - width * 0.04, width * 0.08, height * 0.16, width * 0.04, INK)
+                    for x in (width * 0.3, width * 0.7)))
+    return svg(width, height, body)
+
+
 def glyph_figure():
     return ('<circle cx="50" cy="26" r="16" fill="#FFFFFF"/>' +
             filled("M 22 90 C 22 62 34 50 50 50 C 66 50 78 62 78 90 Z"))
@@ -549,6 +592,11 @@ SPRITES = {
     "button": rounded_panel(96, 40),
     "circle": svg(128, 128, '<circle cx="64" cy="64" r="64" fill="#FFFFFF"/>'),
     "hand": hand(128),
+    # The daily countdown: a clock whose hands show when the next level comes, and its calendar page.
+    "daily_clock": clock_face(96),
+    "daily_clock_hour": clock_hand(96, 0.42, 7.0, INK),
+    "daily_clock_minute": clock_hand(96, 0.62, 4.5, "#E5484D"),
+    "daily_calendar": calendar_page(84, 96),
 }
 SPRITES.update({"twist_" + name: badge(96, color, glyph) for name, color, glyph in TWISTS})
 SPRITES.update({"rank_" + name: rank_badge(128, color, chevrons, crowned)

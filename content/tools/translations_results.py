@@ -211,6 +211,13 @@ TEXTS = {
         "اضغط على الهدية لفتحها", "แตะของขวัญเพื่อเปิด", "Tik op het cadeau om het te openen",
         "Dotknij prezentu, aby go otworzyć", "Tryck på gåvan för att öppna den", "Trykk på gaven for å åpne den",
         "Tryk på gaven for at åbne den", "Торкнися подарунка, щоб відкрити його"],
+    # The time left until the next gift follows on the line below.
+    "dailyGift.timer.label": [
+        "Next gift in", "Prochain cadeau dans", "Nächstes Geschenk in", "Следующий подарок через", "距下一个礼物还有",
+        "Siguiente regalo en", "次のプレゼントまで", "Aikaa seuraavaan lahjaan", "다음 선물까지", "Sonraki hediyeye kalan",
+        "تا هدیهٔ بعدی", "Prossimo regalo tra", "Próximo presente em", "距下一個禮物還有", "Hadiah seterusnya dalam",
+        "الهدية التالية بعد", "ของขวัญชิ้นถัดไปในอีก", "Volgend cadeau over", "Następny prezent za", "Nästa gåva om",
+        "Neste gave om", "Næste gave om", "Наступний подарунок через"],
     # ---- The twists of a level ----
     "twistsTutorial.title": [
         "This level's twists", "Les variantes de ce niveau", "Die Kniffe dieses Levels", "Особенности этого уровня",

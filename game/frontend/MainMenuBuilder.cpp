@@ -18,6 +18,7 @@
 #include "game/frontend/CanvasAspectRatioMatcher.h"
 #include "game/frontend/ContextualLabel.h"
 #include "game/frontend/DailyLevelsManager.h"
+#include "game/frontend/DailyTimersBuilder.h"
 #include "game/frontend/FitGrid.h"
 #include "game/frontend/LandingManager.h"
 #include "game/frontend/LevelsManager.h"
@@ -445,6 +446,11 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
     manager->playerStatsHomeCounter = home;
     menu.homeCounterSlot = home;
 
+    // The countdown to the next daily level, at the top between the back button and the diamonds.
+    const DailyTimersBuilder::LevelTimer dailyTimer =
+        DailyTimersBuilder::BuildLevelTimer(*buttonsHost, screens, *menu.dailyLevelsManager, {0.0f, -50.0f});
+    menu.dailyLevelTimer = dailyTimer.timer;
+
     buttons.sectionControlLinks = {
         {{Section::levels}, tabs},
         {{Section::levels}, dailyButton},
@@ -452,6 +458,7 @@ MainMenuBuilder::Menu MainMenuBuilder::Build(Game::GameManager* _gameManager, UI
         {{Section::levels, Section::daily}, settings},
         {{Section::levels}, home},
         {{Section::daily}, buttons.inDailyBackButton},
+        {{Section::daily}, dailyTimer.control},
         // Each carousel's Play goes with its section (the level's own button takes over in play).
         {{Section::levels}, buttons.mainButtonPlayControl},
         {{Section::daily}, buttons.mainButtonDailyPlayControl},

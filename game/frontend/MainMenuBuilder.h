@@ -22,6 +22,10 @@ namespace Brindell::Zintar2::App
 {
 class BackgroundManager;
 }
+namespace Brindell::Zintar2::Daily
+{
+class DailyLevelTimer;
+}
 namespace Brindell::Zintar2::PlayerStats
 {
 class PlayerStatsManager;
@@ -70,6 +74,8 @@ class MainMenuBuilder
         App::BackgroundManager* backdrop = nullptr;
         EndOfLevelFlow* endOfLevelFlow = nullptr;
         MovableControl* homeCounterSlot = nullptr;
+        // The daily section's countdown to the next daily or weekly level.
+        Daily::DailyLevelTimer* dailyLevelTimer = nullptr;
         PlayerStats::PlayerStatsManager* statistics = nullptr;
         // The element over which screens of other parts (the statistics, the settings) are placed.
         Engine::UI::UIElement* overlayRoot = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Easing.h"
+#include "game/frontend/DailyTimersBuilder.h"
 #include "game/frontend/results/DailyRewardManager.h"
 #include "game/frontend/results/MoneyManager.h"
 #include "game/frontend/results/ResultsArt.h"
@@ -137,6 +138,8 @@ DailyRewardManager* RewardScreensBuilder::BuildDailyGift(UIElement& _root, Engin
         Kit::Place(root, "Info", MIDDLE, {0.0f, DailyRewardManager::INFO_START_Y}, {1400.0f, 80.0f});
     Kit::Translated(info, "dailyGift.info.text", 46.0f, Kit::PAPER);
     gift->info = info.GetComponent<Engine::UI::Label>();
+    // The time left until the next gift, under the line; it comes in with the background.
+    DailyTimersBuilder::BuildRewardTimer(host, background, {0.0f, DailyRewardManager::INFO_START_Y - 150.0f});
     ScreenButton& tap = Kit::FullScreenButton(root, "Open");
     tap.onClick.Subscribe([gift] { gift->GetReward(); });
     gift->openButton = &tap;

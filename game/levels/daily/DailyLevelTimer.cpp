@@ -5,8 +5,8 @@
 #include "brindell/I18n/Runtime/I18n.h"
 #include "brindell/I18n/Runtime/LanguageExtensions.h"
 #include "engine/core/Clock.h"
-#include "engine/scene/Transform.h"
-#include "game/levels/LevelSelection.h"
+#include "engine/ui/RadialImage.h"
+#include "game/levels/ILevelCarousel.h"
 #include "game/levels/definitions/RecurrentLevelDefinition.h"
 
 #include <unicode/dtfmtsym.h>
@@ -19,8 +19,9 @@ namespace Brindell::Zintar2::Daily
 
 Engine::DateTime DailyLevelTimer::NextUTCDailyDate() const
 {
-    return NextUTCDailyDate(Engine::Clock::UtcNow(), FrontEnd::LevelSelection::ItemsGenerated(),
-                            FrontEnd::LevelSelection::SelectedLevel());
+    const bool generated = dailyLevelsManager != nullptr && dailyLevelsManager->AreItemsGenerated();
+    return NextUTCDailyDate(Engine::Clock::UtcNow(), generated,
+                            generated ? dailyLevelsManager->SelectedLevelDefinition() : nullptr);
 }
 
 Engine::DateTime DailyLevelTimer::NextUTCDailyDate(const Engine::DateTime& _nowUtc, bool _itemsGenerated,
@@ -80,9 +81,9 @@ void DailyLevelTimer::Refresh()
             MonthText(local, culture,
                       language == Language::FI || language == Language::KO || language == Language::AR));
     if (hoursImage != nullptr)
-        hoursImage->SetLocalEulerAngles({0.0f, 0.0f, -30.0f * static_cast<float>(local.hour % 12)});
+        hoursImage->rotation = -30.0f * static_cast<float>(local.hour % 12);
     if (minutesImage != nullptr)
-        minutesImage->SetLocalEulerAngles({0.0f, 0.0f, -6.0f * static_cast<float>(local.minute)});
+        minutesImage->rotation = -6.0f * static_cast<float>(local.minute);
     DailyTimer::Refresh();
 }
 

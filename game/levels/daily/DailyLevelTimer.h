@@ -1,16 +1,22 @@
-// The countdown of the selected daily or weekly level, with its calendar page and clock hands.
+// The countdown of the daily or weekly level in front of the daily carousel, with the calendar page and the
+// clock hands that say when the next one comes.
 #pragma once
 
 #include "game/levels/daily/DailyTimer.h"
 
-namespace Engine
+namespace Engine::UI
 {
-class Transform;
+class RadialImage;
 }
 
 namespace Brindell::Zintar2::Definitions
 {
 class LevelDefinition;
+}
+
+namespace Brindell::Zintar2::FrontEnd
+{
+class ILevelCarousel;
 }
 
 namespace Brindell::Zintar2::Daily
@@ -19,12 +25,14 @@ namespace Brindell::Zintar2::Daily
 class DailyLevelTimer : public DailyTimer
 {
   public:
-    Engine::Transform* hoursImage = nullptr;
-    Engine::Transform* minutesImage = nullptr;
+    // The hands, pictures turned about their centre (the dial's): clockwise by the hour and the minute.
+    Engine::UI::RadialImage* hoursImage = nullptr;
+    Engine::UI::RadialImage* minutesImage = nullptr;
     Engine::UI::Label* daysText = nullptr;
     Engine::UI::Label* monthText = nullptr;
+    // The daily carousel, whose level in front says whether a day or a week is counted down.
+    const FrontEnd::ILevelCarousel* dailyLevelsManager = nullptr;
 
-    // The selected level of the daily carousel (LevelsManager).
     Engine::DateTime NextUTCDailyDate() const override;
     void Refresh() override;
 
