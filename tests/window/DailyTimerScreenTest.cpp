@@ -43,12 +43,15 @@ using Brindell::Internationalization::Language;
 using Brindell::Zintar2::FrontEnd::DailyTimersBuilder;
 
 template <class Test>
-int Count(const Engine::Image& _image, const Engine::UI::UIElement& _element, Test _test)
+int Count(const Engine::Image& _image, const Engine::UI::UIElement& _element, float _scale, Test _test)
 {
+    // The canvas lays out in its own units; the picture is in window pixels.
     const Engine::UI::Rect rect = _element.WorldRect();
+    const int minX = static_cast<int>(rect.min.x * _scale), maxX = static_cast<int>(rect.Max().x * _scale);
+    const int minY = static_cast<int>(rect.min.y * _scale), maxY = static_cast<int>(rect.Max().y * _scale);
     int count = 0;
-    for (int y = static_cast<int>(rect.min.y); y < static_cast<int>(rect.Max().y); ++y)
-        for (int x = static_cast<int>(rect.min.x); x < static_cast<int>(rect.Max().x); ++x)
+    for (int y = minY; y < maxY; ++y)
+        for (int x = minX; x < maxX; ++x)
             if (x >= 0 && y >= 0 && x < _image.Width() && y < _image.Height() &&
                 _test(_image.At(x, _image.Height() - 1 - y)))
                 ++count;
