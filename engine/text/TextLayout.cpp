@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fribidi.h>
 #include <hb.h>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +27,7 @@ constexpr float BOX_WIDTH = 0.6f; // of the font size
 constexpr float BOX_HEIGHT = 0.7f;
 
 std::uint64_t g_glyphsShaped = 0;
+std::uint64_t g_measureSteps = 0;
 bool g_replaceSoftHyphens = true;
 constexpr char32_t SOFT_HYPHEN = U'\u00AD';
 
@@ -288,21 +290,42 @@ class LayoutBuilder
         return advances;
     }
 
-    // Line ends (exclusive) of a paragraph wrapped to the maximum width.
+    // Line ends (exclusive) of a paragraph wrapped to the maximum width. Each line's widths are summed
+    // once, from its start, and no further than the first character past the edge: the work grows with
+    // the paragraph's length, however long its words.
     std::vector<std::size_t> Wrap(std::size_t _start, std::size_t _end)
     {
         if (m_settings.maxWidth <= 0.0f || _end - _start < 2)
             return {_end};
         const std::vector<float> advances = LogicalAdvances(_start, _end);
         const std::vector<std::size_t> opportunities = BreakOpportunities(_start, _end);
+        // Where each prefix of the paragraph ends once its trailing spaces are left out: they hang past the
+        // edge.
+        std::vector<std::size_t> inkedEnd(_end - _start + 1, _start);
+        for (std::size_t i = _start; i < _end; ++i)
+            inkedEnd[i + 1 - _start] =
+                u_isWhitespace(static_cast<UChar32>(m_text.text[i])) ? inkedEnd[i - _start] : i + 1;
+        const float limit = m_settings.maxWidth + 0.01f;
+        // The width of [from, to) as one sum from `from`, carried on while the queries of one line grow;
+        // infinite once it passed the limit (advances never shrink a sum).
+        std::size_t summedFrom = _start;
+        std::size_t summedTo = _start;
+        float sum = 0.0f;
         auto width = [&](std::size_t _from, std::size_t _to)
         {
-            while (_to > _from && u_isWhitespace(static_cast<UChar32>(m_text.text[_to - 1])))
-                --_to; // trailing spaces hang past the edge
-            float sum = 0.0f;
-            for (std::size_t i = _from; i < _to; ++i)
-                sum += advances[i - _start];
-            return sum;
+            _to = std::max(_from, inkedEnd[_to - _start]);
+            if (_from != summedFrom || _to < summedTo)
+            {
+                summedFrom = _from;
+                summedTo = _from;
+                sum = 0.0f;
+            }
+            for (; summedTo < _to && sum <= limit; ++summedTo)
+            {
+                sum += advances[summedTo - _start];
+                ++g_measureSteps;
+            }
+            return sum > limit ? std::numeric_limits<float>::infinity() : sum;
         };
         std::vector<std::size_t> ends;
         std::size_t lineStart = _start;
@@ -310,7 +333,7 @@ class LayoutBuilder
         for (std::size_t k = 0; k < opportunities.size(); ++k)
         {
             const std::size_t candidate = opportunities[k];
-            if (width(lineStart, candidate) <= m_settings.maxWidth + 0.01f)
+            if (width(lineStart, candidate) <= limit)
             {
                 lastFit = candidate;
                 continue;
@@ -461,6 +484,11 @@ bool TextLayout::ReplacesSoftHyphens()
 std::uint64_t TextLayout::GlyphsShaped()
 {
     return g_glyphsShaped;
+}
+
+std::uint64_t TextLayout::MeasureSteps()
+{
+    return g_measureSteps;
 }
 
 TextLayoutResult TextLayout::Build(const StyledText& _text, const FontChain& _chain,

@@ -98,6 +98,9 @@ class TextLayout
     static bool ReplacesSoftHyphens();
     // Glyphs HarfBuzz has produced since start, for the benchmark.
     static std::uint64_t GlyphsShaped();
+    // Character widths added up to break lines since start: a measure of the work wrapping takes, for the
+    // tests and the benchmark.
+    static std::uint64_t MeasureSteps();
 };
 
 } // namespace Engine

@@ -37,6 +37,30 @@ void CheckLevel(ContentReport& _report, const std::string& _file, const std::str
         _report.problems.push_back({_file, _name, "a level without \"starThresholds\""});
 }
 
+// A text no screen can show is left out of its pack when the game reads it.
+void CheckPack(ContentReport& _report, const std::string& _file, const nlohmann::json& _fields)
+{
+    const auto entries = _fields.find("serializedTranslations");
+    if (entries == _fields.end() || !entries->is_array())
+        return;
+    for (const nlohmann::json& entry : *entries)
+    {
+        if (!entry.is_object())
+            continue;
+        const auto text = entry.find("translationText");
+        if (text == entry.end() || !text->is_string())
+            continue;
+        const std::size_t length =
+            Internationalization::TranslationPack::CharacterCount(text->get_ref<const std::string&>());
+        if (length > Internationalization::TranslationPack::MAX_TEXT_CHARACTERS)
+            _report.problems.push_back(
+                {_file, entry.value("translationId", std::string()),
+                 "a text of " + std::to_string(length) + " characters, more than any screen shows (at most " +
+                     std::to_string(Internationalization::TranslationPack::MAX_TEXT_CHARACTERS) +
+                     "); the game leaves it out"});
+    }
+}
+
 void CheckRecord(ContentReport& _report, const std::string& _file, const nlohmann::json& _record)
 {
     // A record without a name or a class is reported by the store when it reads the file.
@@ -68,6 +92,8 @@ void CheckRecord(ContentReport& _report, const std::string& _file, const nlohman
     const std::unique_ptr<Engine::Asset> made = entry->create();
     if (dynamic_cast<const Definitions::LevelDefinition*>(made.get()) != nullptr)
         CheckLevel(_report, _file, assetName, *fields);
+    else if (dynamic_cast<const Internationalization::TranslationPack*>(made.get()) != nullptr)
+        CheckPack(_report, _file, *fields);
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 // Reads every record file of the content as it stands, whether or not anything loads it: a record of a
 // class the game does not know, one without fields, and a level without its room count or star thresholds
-// (or with a room count no player could finish) are problems named by their file.
+// (or with a room count no player could finish), and a translation longer than any screen shows, are
+// problems named by their file.
 #pragma once
 
 #include "game/content/ContentReport.h"

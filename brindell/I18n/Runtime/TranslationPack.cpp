@@ -186,11 +186,27 @@ void TranslationPack::OnBeforeSerialize()
         serializedTranslations.push_back(*entry);
 }
 
+std::size_t TranslationPack::CharacterCount(std::string_view _text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(_text.begin(), _text.end(),
+                      [](char _byte) { return (static_cast<unsigned char>(_byte) & 0xC0) != 0x80; }));
+}
+
 void TranslationPack::OnAfterDeserialize()
 {
     m_translations.clear();
     for (const Translation& entry : serializedTranslations)
+    {
+        if (const std::size_t length = CharacterCount(entry.Text()); length > MAX_TEXT_CHARACTERS)
+        {
+            Engine::Log::Error("TranslationPack: " + Origin(*this) + ": key '" + entry.Id() + "' holds " +
+                               std::to_string(length) + " characters, more than any screen shows (at most " +
+                               std::to_string(MAX_TEXT_CHARACTERS) + "); it is left out");
+            continue;
+        }
         m_translations.push_back(std::make_unique<Translation>(entry));
+    }
     serializedTranslations.clear();
     serializedTranslations.shrink_to_fit();
     RebuildMap();

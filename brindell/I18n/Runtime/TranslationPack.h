@@ -7,6 +7,7 @@
 #include "brindell/I18n/Runtime/Translation.h"
 #include "engine/assets/Asset.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,11 @@ class TranslationPack : public Engine::Asset
   public:
     static constexpr std::string_view RAW_GROUP_ID = "RAW";
     static constexpr std::string_view DEFAULT_GROUP_ID = "";
+    // Longer texts than any screen of the game shows are refused when a pack is read (logged with the
+    // pack and the key, and left out): laying out megabytes of text would stall every frame that shows it.
+    static constexpr std::size_t MAX_TEXT_CHARACTERS = 10000;
+    // The characters of a UTF-8 text (its bytes that start one).
+    static std::size_t CharacterCount(std::string_view _text);
 
     TranslationPack();
 

@@ -165,6 +165,54 @@ TEST(TextLayouts, LinesWrapAtWordsAndThaiWrapsWithoutSpaces)
     EXPECT_GT(breaks.lines[1].baseline, breaks.lines[0].baseline);
 }
 
+// However the text is made, breaking it into lines adds up each character's width a bounded number of
+// times and shapes it twice (once to measure, once to lay): a word of twenty thousand letters on a narrow
+// label would take hundreds of millions of additions if every line measured the rest of the word again.
+TEST(TextLayouts, WrappingTakesWorkInProportionToTheTextsLength)
+{
+    struct Case
+    {
+        const char* what;
+        std::string text;
+        std::string language;
+        bool preparedRightToLeft;
+        bool manyLines;
+    };
+    std::string words;
+    while (words.size() < 20000)
+        words += "swipe up ";
+    std::string thai;
+    while (thai.size() < 20000)
+        thai += "ปัดขึ้นเพื่อเล่น";
+    const Case cases[] = {
+        {"one unbroken word", std::string(20000, 'a'), "en", false, true},
+        {"many short words", words, "en", false, true},
+        {"blanks after a word, which hang past the edge", "a" + std::string(20000, ' ') + "b", "en", false,
+         false},
+        {"prepared right-to-left text", std::string(20000, 'x'), "en", true, true},
+        {"Thai, which breaks without spaces", thai, "th", false, true},
+    };
+    for (const Case& c : cases)
+    {
+        TextLayoutSettings settings;
+        settings.fontSize = 20.0f;
+        settings.maxWidth = 60.0f;
+        settings.languageTag = c.language;
+        settings.rightToLeft = c.preparedRightToLeft;
+        const StyledText styled = RichText::Parse(c.text, Color::White());
+        const std::uint64_t stepsBefore = TextLayout::MeasureSteps();
+        const std::uint64_t shapedBefore = TextLayout::GlyphsShaped();
+        const TextLayoutResult layout =
+            TextLayout::Build(styled, FontChain::ForLanguage(c.language), settings);
+        const std::uint64_t characters = styled.text.size();
+        EXPECT_LE(TextLayout::MeasureSteps() - stepsBefore, 4 * characters) << c.what;
+        EXPECT_LE(TextLayout::GlyphsShaped() - shapedBefore, 2 * characters) << c.what;
+        EXPECT_GT(layout.lines.size(), c.manyLines ? characters / 20 : 1) << c.what;
+        for (const TextLine& line : layout.lines)
+            EXPECT_LE(line.width, settings.maxWidth + 0.5f) << c.what;
+    }
+}
+
 TEST(TextLayouts, AlignmentMovesLinesWithinTheWidth)
 {
     TextLayoutSettings settings;
