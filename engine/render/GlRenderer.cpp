@@ -499,6 +499,18 @@ std::vector<GlRenderer::Program::Switch> Switches(std::string_view _fragment)
     return switches;
 }
 
+} // namespace
+
+std::vector<std::string> GlRenderer::SwitchNames(std::string_view _fragment)
+{
+    std::vector<std::string> names;
+    for (const Program::Switch& found : Switches(_fragment))
+        names.push_back(found.macro);
+    return names;
+}
+
+namespace
+{
 std::unique_ptr<GlRenderer::Program> BuildProgram(const char* _vertex, const char* _fragment)
 {
     const unsigned id = Link(_vertex, _fragment);

@@ -32,6 +32,9 @@ class GlRenderer : public Renderer
     // Compiles and links the two stages in the current context: empty when they make a program, else the
     // driver's reason. For checks of the content's shaders.
     static std::string ShaderProblem(const std::string& _vertex, const std::string& _fragment);
+    // The switches a fragment source names on its preprocessor lines ("ZERO_Name", "ONE_Name"), in the
+    // order they come, at most eight.
+    static std::vector<std::string> SwitchNames(std::string_view _fragment);
 
     void BeginFrame(int _width, int _height) override;
     void SetTarget(RenderTexture* _target) override;
