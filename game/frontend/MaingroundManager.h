@@ -232,17 +232,22 @@ class MaingroundManager : public Engine::Component,
   protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:
+    // Arrow presses that came while the row was still moving: each is taken once the row rests.
+    int pendingNeighbourSteps = 0;
+    static constexpr int MOST_PENDING_STEPS = 4;
+
     void GenerateSections();
     // The collections' part of start-up, of a change of section and of a row switch
     // (MaingroundManagerCollections.cpp).
     void GenerateCollections();
     void CollectionsOnSectionChange(Section _previous, Section _next);
     const Definitions::CollectionDefinition* CollectionInFront() const;
-    void GotoCollectionsSubSection(const Collections::Definitions::GenericDefinition* _definition, bool _instant,
-                                   bool _updateTexts, std::function<void()> _endCallback);
+    void GotoCollectionsSubSection(const Collections::Definitions::GenericDefinition* _definition,
+                                   bool _instant, bool _updateTexts, std::function<void()> _endCallback);
     // Slides a carousel's rail until _row (its first row for none) stands in front, hiding the texts
     // on the way and showing them again for the new row; the level and collection rows share it
     // (MaingroundManagerRowSwitch.h). _showSelectionIndicator: shown at the end while in a level section.

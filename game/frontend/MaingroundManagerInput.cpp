@@ -34,6 +34,7 @@
 #include "game/profile/PlayerState.h"
 #include "game/profile/PlayerStateManager.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 
@@ -229,6 +230,24 @@ void MaingroundManager::OnClicked(const glm::vec2& _screenPosition, const glm::v
         item->OnPointerClick();
 }
 
+void MaingroundManager::Update()
+{
+    if (pendingNeighbourSteps == 0)
+        return;
+    const bool resting = SectionExtensions::ExIsLevelSection(currentSection) &&
+                         currentLevelManager != nullptr && !inSubSectionTransition && !IsTravelling() &&
+                         currentLevelManager->SelectedTrack() != nullptr &&
+                         currentLevelManager->SelectedLevel() != nullptr &&
+                         !currentLevelManager->SelectedTrack()->IsScrolling();
+    if (!SectionExtensions::ExIsLevelSection(currentSection))
+        pendingNeighbourSteps = 0;
+    if (!resting)
+        return;
+    const int direction = pendingNeighbourSteps > 0 ? 1 : -1;
+    pendingNeighbourSteps -= direction;
+    GotoNeighbourItem(direction);
+}
+
 void MaingroundManager::GotoNeighbourItem(int _direction)
 {
     if (currentSection == Section::collections)
@@ -236,13 +255,21 @@ void MaingroundManager::GotoNeighbourItem(int _direction)
         GotoNeighbourCollectible(_direction);
         return;
     }
-    if (!SectionExtensions::ExIsLevelSection(currentSection) || currentLevelManager == nullptr ||
-        inSubSectionTransition || IsTravelling())
+    if (!SectionExtensions::ExIsLevelSection(currentSection) || currentLevelManager == nullptr)
+    {
+        pendingNeighbourSteps = 0;
         return;
+    }
     TrackViz* track = currentLevelManager->SelectedTrack();
     const LevelViz* selected = currentLevelManager->SelectedLevel();
-    if (track == nullptr || selected == nullptr || track->IsScrolling())
+    if (inSubSectionTransition || IsTravelling() || track == nullptr || selected == nullptr ||
+        track->IsScrolling())
+    {
+        // Still moving: the press counts once the row rests, as a player pressing ahead expects.
+        pendingNeighbourSteps =
+            std::clamp(pendingNeighbourSteps + _direction, -MOST_PENDING_STEPS, MOST_PENDING_STEPS);
         return;
+    }
     // The nearest cube on that side among the cubes a drag can rest on (those of unlocked worlds).
     const float from = TrackViz::SceneX(*selected);
     LevelViz* best = nullptr;

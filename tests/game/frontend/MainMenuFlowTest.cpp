@@ -325,3 +325,23 @@ TEST_F(MainMenuFlow, WithTheTutorialTheLandingJumpsIntoPlayAQuarterOfASecondAfte
     ASSERT_GE(inGame, 0.0);
     EXPECT_NEAR(inGame - pressed, 0.25, 0.05);
 }
+
+TEST_F(MainMenuFlow, EveryArrowPressCountsEvenWhileTheRowIsStillMoving)
+{
+    // Three presses a little faster than a move takes to settle: the row goes three cubes on, each press
+    // taken once the row rests; pressed back the other way, it comes back as far.
+    BuildMenu();
+    OpenLevelSelect();
+    ASSERT_EQ(SelectedId(), "W1-1");
+    for (int press = 0; press < 3; ++press)
+    {
+        Menu().GotoNeighbourItem(+1);
+        RunFrames(9);
+    }
+    RunFrames(90);
+    EXPECT_EQ(SelectedId(), "W1-4");
+    for (int press = 0; press < 2; ++press)
+        Menu().GotoNeighbourItem(-1);
+    RunFrames(90);
+    EXPECT_EQ(SelectedId(), "W1-2");
+}
