@@ -210,7 +210,7 @@ add("daily.timer.label",
     "Next level in", "Prochain niveau dans", "Nächstes Level in", "Следующий уровень через", "距下一关还有",
     "Siguiente nivel en", "次のレベルまで", "Aikaa seuraavaan tasoon", "다음 레벨까지", "Sonraki seviyeye kalan",
     "تا مرحلهٔ بعد", "Prossimo livello tra", "Próximo nível em", "距下一關還有", "Tahap seterusnya dalam",
-    "المرحلة التالية بعد", "ด่านถัดไปในอีก", "Volgend level over", "Następny poziom za", "Nästa nivå om",
+    "المستوى التالي بعد", "ด่านถัดไปในอีก", "Volgend level over", "Następny poziom za", "Nästa nivå om",
     "Neste nivå om", "Næste bane om", "Наступний рівень через")
 
 # ---- The daily section's popups. ----

@@ -52,8 +52,11 @@ std::string DailyLevelTimer::MonthText(const Engine::DateTime& _local, std::stri
 {
     if (_asNumber)
         return std::to_string(_local.month);
+    // Without a culture of its own the game speaks English; an empty locale would be the process's, whose
+    // root names are "M03".
+    const std::string locale = _culture.empty() ? std::string("en") : std::string(_culture);
     UErrorCode status = U_ZERO_ERROR;
-    const icu::DateFormatSymbols symbols(icu::Locale(std::string(_culture).c_str()), status);
+    const icu::DateFormatSymbols symbols(icu::Locale(locale.c_str()), status);
     int32_t count = 0;
     const icu::UnicodeString* months = symbols.getShortMonths(count);
     if (U_FAILURE(status) || months == nullptr || _local.month < 1 || _local.month > count)

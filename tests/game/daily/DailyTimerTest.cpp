@@ -89,6 +89,7 @@ TEST(DailyTimers, CalendarMonthIsANumberOrTheShortName)
     EXPECT_EQ(DailyLevelTimer::MonthText({2025, 3, 3}, "en-US", true), "3");
     EXPECT_EQ(DailyLevelTimer::MonthText({2025, 3, 3}, "en-US", false), "Mar");
     EXPECT_EQ(DailyLevelTimer::MonthText({2025, 11, 3}, "de-DE", false), "Nov.");
+    EXPECT_EQ(DailyLevelTimer::MonthText({2025, 3, 3}, "", false), "Mar") << "no culture reads as English";
 }
 
 } // namespace

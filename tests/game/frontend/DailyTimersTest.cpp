@@ -40,11 +40,11 @@ using Engine::DateTime;
 // Wednesday 4 March 2026, 09:20:30 UTC, in a zone two hours ahead.
 constexpr std::int64_t NOW_UTC = 1772616030;
 
-class DailyTimers : public ZtTest::MenuFixture
+class DailyTimerScreens : public ZtTest::MenuFixture
 {
   protected:
-    DailyTimers() : MenuFixture(ZtTest::ContentDir().string()) { Clock::OverrideNow(NOW_UTC); }
-    ~DailyTimers() override { Clock::OverrideNow(std::nullopt); }
+    DailyTimerScreens() : MenuFixture(ZtTest::ContentDir().string()) { Clock::OverrideNow(NOW_UTC); }
+    ~DailyTimerScreens() override { Clock::OverrideNow(std::nullopt); }
 
     // The panel's fade, which follows the section.
     float PanelAlpha() const
@@ -58,7 +58,7 @@ class DailyTimers : public ZtTest::MenuFixture
     const ZtTest::ScopedEnvironment zone{"TZ", "<+02>-2"};
 };
 
-TEST_F(DailyTimers, TheDailyPanelCountsDownToTheNextLevelOfTheCubeInFrontAndSaysWhenItComes)
+TEST_F(DailyTimerScreens, TheDailyPanelCountsDownToTheNextLevelOfTheCubeInFrontAndSaysWhenItComes)
 {
     ASSERT_EQ(Clock::UtcNow(), (DateTime{2026, 3, 4, 9, 20, 30}));
     BuildMenu();
@@ -126,7 +126,7 @@ TEST_F(DailyTimers, TheDailyPanelCountsDownToTheNextLevelOfTheCubeInFrontAndSays
     EXPECT_LT(PanelAlpha(), 0.01f) << "it leaves with the section";
 }
 
-TEST_F(DailyTimers, TheGiftCountsDownToTheNextLocalNoon)
+TEST_F(DailyTimerScreens, TheGiftCountsDownToTheNextLocalNoon)
 {
     Engine::UI::UIElement& screen = root.AddChild("Gift");
     Engine::GameObject* host = Engine::GameObject::Create("Gift");

@@ -111,8 +111,9 @@ TEST_F(Collections, ACollectionsTemplateFieldChoosesItsRowAndACollectibleIsAView
     ViewTemplates<CollectionDefinition>::Unregister("Shelf");
 
     // A character's view is a character, at the origin of its parent with no rotation.
-    const auto& character =
-        ZtTest::LevelsContent::Definition<CollectibleCharacterDefinition>(Ids::COLLECTIBLES, "c1");
+    const auto& character = dynamic_cast<const CollectibleCharacterDefinition&>(
+        ZtTest::LevelsContent::Definition<Brindell::Zintar2::Definitions::CollectibleDefinition>(
+            Ids::COLLECTIBLES, "c1"));
     Engine::GameObject* holder = Engine::GameObject::Create("Holder");
     auto* view = character.InstantiateCollectible<CollectibleCharacter>(holder->GetTransform());
     ASSERT_NE(view, nullptr);
