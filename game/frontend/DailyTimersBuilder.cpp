@@ -5,6 +5,7 @@
 #include "engine/ui/RadialImage.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UIElement.h"
+#include "game/frontend/LevelsManager.h"
 #include "game/frontend/MenuWidgets.h"
 #include "game/frontend/RightToLeftMirror.h"
 #include "game/levels/daily/DailyLevelTimer.h"
