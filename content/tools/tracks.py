@@ -97,7 +97,9 @@ LEVEL_LEADERBOARDS = {"Daily1": "LeaderboardDaily", "Weekly1": "LeaderboardWeekl
 # Survival plays one section per classic world before the drawn one, so its last world stays within the
 # sections the recurrence has (6 a day, 9 a week) and its first is past the opening world.
 # The memory twist stays out of the pools: its thresholds, half as many rooms again, would ask an
-# as-far-as-possible run for a room a second, beyond a person's pace of about 1.3 s.
+# as-far-as-possible run for a room a second, beyond a person's pace of about 1.3 s. Survival stays out
+# too: its thresholds are 120 or 150 rooms, and its timer is down to 0.75 s a room long before that.
+# Survival is played in the challenge track, where its stars are authored.
 DAILY_WORLD = ("WorldDaily", "DailyTrack")
 RECURRENT_LEVELS = [
     {
@@ -105,10 +107,11 @@ RECURRENT_LEVELS = [
         "worlds": ("WorldNot", "WorldInk"),
         "difficulties": [(0, 0.35), (1, 0.45), (2, 0.2)],
         "pools": [
-            # The run's shape: against a speeding timer, or as far as the clock allows.
-            ([(1, 1.0)], [("survival", 0.5), ("asFarAsPossible", 0.5)]),
-            # Now and then a twist on top.
-            ([(0, 0.6), (1, 0.4)], [("reverseControl", 1.0), ("colorblind", 1.0)]),
+            # The run's shape: as far as the clock allows.
+            ([(1, 1.0)], [("asFarAsPossible", 1.0)]),
+            # Every other day or so a twist on top (as often as not, so that a plain day seldom comes a
+            # third time running and is drawn again).
+            ([(0, 0.5), (1, 0.5)], [("reverseControl", 1.0), ("colorblind", 1.0)]),
         ],
         # Played on a day whose draws name no borrowed level.
         "fallback": "WorldNothing-5",
@@ -118,7 +121,7 @@ RECURRENT_LEVELS = [
         "worlds": ("WorldNothing", "WorldLiar"),
         "difficulties": [(1, 0.5), (2, 0.5)],
         "pools": [
-            ([(1, 1.0)], [("survival", 0.6), ("asFarAsPossible", 0.4)]),
+            ([(1, 1.0)], [("asFarAsPossible", 1.0)]),
             ([(0, 0.3), (1, 0.5), (2, 0.2)], [("reverseControl", 1.0), ("colorblind", 1.0)]),
         ],
         "fallback": "WorldLiar-5",

@@ -18,6 +18,7 @@
 #include "game/content/LevelRun.h"
 #include "game/content/ProviderConcepts.h"
 #include "game/levels/GameLanguageProvider.h"
+#include "game/levels/RoomDescription.h"
 #include "game/levels/RoomSequenceProviders.h"
 #include "game/levels/TokenExtensions.h"
 #include "game/levels/definitions/AbstractLevelModifierDefinition.h"
@@ -37,6 +38,7 @@
 #include "game/levels/definitions/TrackDefinition.h"
 #include "game/levels/definitions/WorldDatabase.h"
 #include "game/levels/definitions/WorldDefinition.h"
+#include "game/levels/modifiers/AcceleratingModifier.h"
 #include "game/levels/modifiers/AsFarAsPossibleModifier.h"
 #include "game/levels/modifiers/SurvivalModifier.h"
 #include "game/levels/settings/GlobalSettings.h"
@@ -47,6 +49,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -471,10 +474,63 @@ class Pass
     }
 
     // A level timer leaves the pace to the player: its third star asks no more rooms than a good player
-    // passes in that time. Room timers set the pace themselves, and their twists keep each room within
-    // what a player can answer.
+    // passes in that time. A speeding room timer sets the pace itself: every room up to the third star
+    // must leave a good player the time a room takes.
     bool ThirdStarPace(const RecurrentLevelDefinition& _level, const RecurrentLevelDefinition& _generated,
                        const std::string& _label)
+    {
+        return LevelTimerPace(_level, _generated, _label) || RoomTimerPace(_level, _generated, _label);
+    }
+
+    bool RoomTimerPace(const RecurrentLevelDefinition& _level, const RecurrentLevelDefinition& _generated,
+                       const std::string& _label)
+    {
+        using Levels::Modifiers::AcceleratingModifier;
+        const Definitions::AbstractLevelModifierDefinition* modifier =
+            _generated.GetModifier<Levels::Modifiers::SurvivalModifier>();
+        if (modifier == nullptr)
+            modifier = _generated.GetModifier<AcceleratingModifier>();
+        const std::vector<int> stars = _generated.StarThresholds();
+        if (modifier == nullptr || stars.size() < 3)
+            return false;
+        Collections::SerializableUnion value;
+        const int interval = _generated.TryGetModifierParameterValue(
+                                 *modifier, AcceleratingModifier::ROOM_INTERVAL_PARAMETER, value) &&
+                                     value.Type() == Collections::SerializableUnionType::Int
+                                 ? value.IntValue()
+                                 : AcceleratingModifier::DEFAULT_ROOM_INTERVAL;
+        // The room every timer is measured by, sped up as the twist does it room after room.
+        const auto reference = std::make_shared<Levels::Generation::RoomDescription>(
+            std::initializer_list<Levels::Generation::Token>{Levels::Generation::Token::left});
+        float multiplier = AcceleratingModifier::START_TIME_MULTIPLIER;
+        for (int room = 1; room < stars[2]; ++room)
+        {
+            const int remainder = interval == 0 ? room : room % interval;
+            const float faster = multiplier - AcceleratingModifier::TIME_MULTIPLIER_DECREMENT;
+            if (remainder == 0 && faster > 0.0f &&
+                reference->GetRoomTime(faster) >= AcceleratingModifier::MINIMUM_ROOM_DURATION)
+                multiplier = faster;
+            const float seconds = reference->GetRoomTime(multiplier);
+            if (seconds >= GOOD_PLAYER_SECONDS_PER_ROOM)
+                continue;
+            Problem(&_level, _label + "the third star asks " + std::to_string(stars[2]) +
+                                 " rooms, and from room " + std::to_string(room + 1) + " a room gives " +
+                                 Seconds(seconds) + " s, a good player needs " +
+                                 Seconds(GOOD_PLAYER_SECONDS_PER_ROOM));
+            return true;
+        }
+        return false;
+    }
+
+    static std::string Seconds(float _value)
+    {
+        char text[16];
+        std::snprintf(text, sizeof text, "%.2f", _value);
+        return text;
+    }
+
+    bool LevelTimerPace(const RecurrentLevelDefinition& _level, const RecurrentLevelDefinition& _generated,
+                        const std::string& _label)
     {
         const auto* modifier = _generated.GetModifier<Levels::Modifiers::AsFarAsPossibleModifier>();
         Collections::SerializableUnion value;

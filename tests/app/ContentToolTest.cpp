@@ -205,35 +205,49 @@ TEST(ContentTool, HoldsTheClassicCurveToTheRoomsItsLevelsGenerate)
 }
 
 // A year of daily levels is held to new twists each day and a third star a person can reach: a daily
-// that can draw only as far as possible with memory fails both, named with its first failing date.
+// that can draw only as far as possible with memory asks a room a second, one that draws only survival
+// asks 120 rooms of a timer that speeds up below a person's pace; both come every day, named with their
+// first failing date.
 TEST(ContentTool, HoldsAYearOfDailyLevelsToChangingTwistsAndAReachableThirdStar)
 {
-    const ZtTest::TempDir copy;
-    std::filesystem::copy(ZtTest::ContentDir(), copy.Path(), std::filesystem::copy_options::recursive);
-    const std::filesystem::path file = copy.Path() / "resources" / "Definitions" / "OtherLevels.json";
-    nlohmann::json records = nlohmann::json::parse(ZtTest::ReadFile(file));
-    for (nlohmann::json& record : records)
-        if (record["name"] == "Daily1")
-        {
-            const auto pool = [](const char* _modifier)
+    struct Case
+    {
+        std::vector<std::string> pools;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {{"asFarAsPossible", "memory"},
+         {"Daily1: Daily1-20250305: the twists asFarAsPossible,memory come 3 days running\n",
+          "Daily1: Daily1-20250303: the third star asks "}},
+        {{"survival"},
+         {"Daily1: Daily1-20250305: the twists survival come 3 days running\n",
+          "Daily1: Daily1-20250303: the third star asks 1", ", a good player needs 1.30\n"}},
+    };
+    for (const Case& test : cases)
+    {
+        const ZtTest::TempDir copy;
+        std::filesystem::copy(ZtTest::ContentDir(), copy.Path(), std::filesystem::copy_options::recursive);
+        const std::filesystem::path file = copy.Path() / "resources" / "Definitions" / "OtherLevels.json";
+        nlohmann::json records = nlohmann::json::parse(ZtTest::ReadFile(file));
+        for (nlohmann::json& record : records)
+            if (record["name"] == "Daily1")
             {
-                return nlohmann::json{
-                    {"weightedPickQuantities",
-                     nlohmann::json::array({{{"pickQuantity", 1}, {"Weight", 1.0}}})},
-                    {"modifiers", nlohmann::json::array({{{"modifierId", _modifier}, {"Weight", 1.0}}})}};
-            };
-            record["fields"]["modifierPools"] =
-                nlohmann::json::array({pool("asFarAsPossible"), pool("memory")});
-        }
-    ZtTest::WriteFile(file, records.dump());
-    const auto result = RunTool(
-        {"content", "--check", "--seeds", "0", "--date", "2025-03-03", "--content", copy.Path().string()});
-    EXPECT_EQ(result.exitCode, 1);
-    for (const std::string& line :
-         {std::string("Daily1: Daily1-20250305: the twists asFarAsPossible,memory come 3 days running\n"),
-          std::string("Daily1: Daily1-20250303: the third star asks ")})
-        EXPECT_NE(result.out.find(line), std::string::npos) << line << "\nin\n" << result.out;
-    EXPECT_EQ(result.out.find("Weekly1: Weekly1-"), std::string::npos) << result.out;
+                nlohmann::json pools = nlohmann::json::array();
+                for (const std::string& modifier : test.pools)
+                    pools.push_back({{"weightedPickQuantities",
+                                      nlohmann::json::array({{{"pickQuantity", 1}, {"Weight", 1.0}}})},
+                                     {"modifiers",
+                                      nlohmann::json::array({{{"modifierId", modifier}, {"Weight", 1.0}}})}});
+                record["fields"]["modifierPools"] = pools;
+            }
+        ZtTest::WriteFile(file, records.dump());
+        const auto result = RunTool({"content", "--check", "--seeds", "0", "--date", "2025-03-03",
+                                     "--content", copy.Path().string()});
+        EXPECT_EQ(result.exitCode, 1) << test.pools.front();
+        for (const std::string& line : test.lines)
+            EXPECT_NE(result.out.find(line), std::string::npos) << line << "\nin\n" << result.out;
+        EXPECT_EQ(result.out.find("Weekly1: Weekly1-"), std::string::npos) << result.out;
+    }
 }
 
 // The challenge and extra levels keep to the curve's share of waits, and no level of theirs is another

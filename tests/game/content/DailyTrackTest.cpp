@@ -43,7 +43,6 @@ TEST_F(ShippedContentTest, EveryDateOfAYearGeneratesPlayableDailyAndWeeklyLevels
     ASSERT_EQ(authored.size(), 2u);
 
     std::set<std::pair<std::string, int>> difficultiesSeen;
-    std::set<std::pair<std::string, std::string>> shapesSeen;
     const Engine::DateTime first{2026, 1, 1};
     for (int day = 0; day < 365; ++day)
     {
@@ -60,23 +59,13 @@ TEST_F(ShippedContentTest, EveryDateOfAYearGeneratesPlayableDailyAndWeeklyLevels
             }
             difficultiesSeen.insert({level->Id(), static_cast<int>(generated->difficulty)});
 
-            // Every day is shaped by exactly one of the two runs that borrow a classic world.
-            const bool survival = generated->HasModifier<SurvivalModifier>();
-            const bool asFarAsPossible = generated->HasModifier<AsFarAsPossibleModifier>();
-            EXPECT_NE(survival, asFarAsPossible) << where;
-            shapesSeen.insert({level->Id(), survival ? "survival" : "asFarAsPossible"});
+            // Every day is a run as far as the clock allows through one borrowed classic world: survival's
+            // 120 or 150 rooms against a timer that speeds up to 0.75 s are beyond a person's third star.
+            EXPECT_FALSE(generated->HasModifier<SurvivalModifier>()) << where;
+            EXPECT_TRUE(generated->HasModifier<AsFarAsPossibleModifier>()) << where;
             EXPECT_GE(generated->PickedWorldIndex(), WorldOrder(level->minIncludedWorldId)) << where;
             EXPECT_LE(generated->PickedWorldIndex(), WorldOrder(level->maxIncludedWorldId)) << where;
-            if (survival)
-            {
-                EXPECT_EQ(generated->HardeningLevelDataList().size(),
-                          static_cast<std::size_t>(generated->PickedWorldIndex()))
-                    << where;
-            }
-            else
-            {
-                ASSERT_EQ(generated->LevelSequences().size(), 1u) << where;
-            }
+            ASSERT_EQ(generated->LevelSequences().size(), 1u) << where;
             const std::vector<int> stars = generated->StarThresholds();
             ASSERT_EQ(stars.size(), 3u) << where;
             EXPECT_LE(stars.back(), generated->RoomCount()) << where << ": the best star can be reached";
@@ -93,7 +82,5 @@ TEST_F(ShippedContentTest, EveryDateOfAYearGeneratesPlayableDailyAndWeeklyLevels
         for (const auto& [id, difficulty] : difficultiesSeen)
             seen += id == level ? 1 : 0;
         EXPECT_EQ(seen, count) << level;
-        EXPECT_TRUE(shapesSeen.count({level, "survival"}) && shapesSeen.count({level, "asFarAsPossible"}))
-            << level;
     }
 }
