@@ -8,7 +8,7 @@
 
 #include <cctype>
 
-#include "engine/backend/SdlBackend.h"
+#include "engine/render/OffscreenRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/LabelPicture.h"
 
@@ -73,21 +73,14 @@ int Run(const ToolArgs& _args, std::ostream& _out, std::ostream& _err)
         return USAGE_ERROR;
     }
 
-    Engine::SdlBackend backend;
-    Engine::BackendSettings window;
-    window.title = "render-text";
-    window.width = 64;
-    window.height = 64;
-    window.resizable = false;
-    window.offscreen = true;
-    if (!backend.Open(window))
+    Engine::OffscreenRenderer surface;
+    if (!surface.Open("render-text", 64, 64))
     {
-        _err << "render-text: no OpenGL surface could be made: " << backend.OpenFailure() << "\n";
+        _err << "render-text: no OpenGL surface could be made: " << surface.Failure() << "\n";
         return 1;
     }
-    std::unique_ptr<Engine::Renderer> renderer = Engine::Renderer::Create(backend);
     Engine::UI::LabelPictureResult picture;
-    if (!Engine::UI::LabelPicture::Render(*renderer, settings, picture) || !picture.image.SavePng(*out))
+    if (!Engine::UI::LabelPicture::Render(surface.Get(), settings, picture) || !picture.image.SavePng(*out))
     {
         _err << "render-text: could not draw or save " << *out << "\n";
         return 1;

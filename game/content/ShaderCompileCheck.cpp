@@ -1,12 +1,10 @@
 #include "game/content/ShaderCompileCheck.h"
 
-#include "engine/backend/SdlBackend.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlRenderer.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/OffscreenRenderer.h"
 #include "engine/render/ShaderLibrary.h"
 
-#include <memory>
 #include <string>
 
 namespace Brindell::Zintar2::Content
@@ -14,23 +12,16 @@ namespace Brindell::Zintar2::Content
 
 void ShaderCompileCheck::Run(ContentReport& _report)
 {
-    Engine::SdlBackend backend;
-    Engine::BackendSettings window;
-    window.title = "content check";
-    window.width = 16;
-    window.height = 16;
-    window.resizable = false;
-    window.offscreen = true;
-    std::unique_ptr<Engine::Renderer> renderer;
+    Engine::OffscreenRenderer surface;
+    bool opened = false;
     {
         Engine::LogCapture quiet;
-        if (backend.Open(window))
-            renderer = Engine::Renderer::Create(backend);
+        opened = surface.Open("content check", 16, 16);
     }
-    if (renderer == nullptr || renderer->IsNull())
+    if (!opened)
     {
         Engine::Log::Warning("content: the shaders were not compiled: no OpenGL context could be made (" +
-                             backend.OpenFailure() + ")");
+                             surface.Failure() + ")");
         return;
     }
     for (const std::string& name : Engine::ShaderLibrary::Names())
