@@ -6,9 +6,11 @@
 
 #include "brindell/I18n/Runtime/I18n.h"
 #include "engine/backend/HeadlessBackend.h"
+#include "engine/core/Clock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "game/app/ScreenAspectRatioAdapter.h"
+#include "game/app/ServerTimeUpdater.h"
 #include "game/frontend/ContextualLabel.h"
 #include "game/frontend/ShapeLayout.h"
 #include "game/frontend/WorldsAccessManager.h"
@@ -228,5 +230,22 @@ TEST_F(MenuLayout, EveryMenuScreenFitsEveryWindowShape)
         {
             ExpectLaidOut(_shape + " collections",
                           {"CollectionMainButton", "CollectionsBack", "CollectionTabs"}, CaptionText());
+        });
+
+    // The daily levels, with the countdown panel over their row.
+    Menu().GoToLevels();
+    Step(90);
+    Brindell::Zintar2::App::ServerTimeUpdater::UpdateTimeFromInternet(true, Engine::Clock::LocalNow());
+    Step(2);
+    Menu().GoToDaily();
+    Step(90);
+    ASSERT_EQ(Menu().CurrentSection(), Section::daily);
+    std::vector<std::string> daily = levelSelect;
+    daily.push_back("DailyTimer");
+    ForEachShape(
+        [&](const std::string& _shape)
+        {
+            ASSERT_TRUE(Find(canvas.Root(), "DailyTimer")->ActiveInHierarchy()) << _shape;
+            ExpectLaidOut(_shape + " daily levels", daily, CaptionText());
         });
 }
