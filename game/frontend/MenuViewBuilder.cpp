@@ -57,6 +57,19 @@ const SharedLook& Look()
     return look;
 }
 
+} // namespace
+
+std::vector<std::shared_ptr<const Engine::Material>> MenuViewBuilder::Materials()
+{
+    // A cube whose animator has set its glow, none while it is not gold, draws another variant of the
+    // cubes' program.
+    auto unlit = std::make_shared<Engine::Material>(*Look().body);
+    unlit->SetColor("_EmissionColor", {0.0f, 0.0f, 0.0f, 0.0f});
+    return {Look().body, unlit, Look().separator, Look().picture};
+}
+
+namespace
+{
 Engine::MeshRenderer* AddMesh(Engine::GameObject& _object, const std::shared_ptr<const Engine::Mesh>& _mesh,
                               const std::shared_ptr<Engine::Material>& _material)
 {

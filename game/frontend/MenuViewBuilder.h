@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 namespace Engine
 {
@@ -28,6 +29,9 @@ class MenuViewBuilder
 
     // Registers the level, world, track and separator templates that the rows instantiate.
     static void RegisterTemplates();
+    // The materials of the level cubes, the world separators and the menu's pictures, whose shader
+    // programs are built behind the loading screen.
+    static std::vector<std::shared_ptr<const Engine::Material>> Materials();
     // A selection frame around the centre of a carousel whose root is _parent.
     static SelectionIndicator* BuildSelectionIndicator(Engine::GameObject& _parent);
     // A flat picture in the scene: a quad of that size showing the named sprite.
