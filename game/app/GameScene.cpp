@@ -8,16 +8,30 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UISystem.h"
 #include "game/app/MenuSession.h"
-#include "game/app/PlaySession.h"
 #include "game/app/ServicesScreens.h"
 #include "game/app/SettingsManager.h"
 #include "game/devtools/Menu/ZT2DebugShortcuts.h"
+#include "game/levels/definitions/DatabaseIds.h"
 #include "game/levels/definitions/LevelDefinition.h"
+#include "game/levels/definitions/TrackDatabase.h"
+#include "game/levels/definitions/TrackDefinition.h"
+#include "game/levels/definitions/WorldDefinition.h"
+#include "game/levels/settings/GlobalSettings.h"
+#include "game/levels/settings/GlobalSettingsManager.h"
+
+#include <algorithm>
 
 #include <iostream>
 
 namespace Brindell::Zintar2::App
 {
+
+using Collections::Definitions::GameConfig;
+using Definitions::DatabaseIds;
+using Definitions::LevelDefinition;
+using Definitions::TrackDatabase;
+using Definitions::TrackDefinition;
+
 namespace
 {
 // In developer mode only: the developer menu over the scene, which the settings screen's hidden button
@@ -34,7 +48,41 @@ void BuildDeveloperMenu(ServicesScreens* _services)
 
 const Definitions::LevelDefinition* GameScene::FindLevel(const std::string& _levelId, std::string& _error)
 {
-    return PlaySession::FindLevel(_levelId, _error);
+    if (!_levelId.empty())
+    {
+        const auto* level = GameConfig::GetDefinitionFromId<LevelDefinition>(DatabaseIds::LEVELS, _levelId);
+        if (level == nullptr)
+        {
+            // Where the ids are: the tracks, each listed level by level by the tool.
+            std::vector<std::string> trackIds;
+            if (const auto* database = GameConfig::GetDatabase<TrackDatabase>(DatabaseIds::TRACKS))
+                for (const auto& [id, track] : *database)
+                    if (track != nullptr &&
+                        std::find(trackIds.begin(), trackIds.end(), track->GameId()) == trackIds.end())
+                        trackIds.push_back(track->GameId());
+            std::string tracks;
+            for (const std::string& trackId : trackIds)
+                tracks += (tracks.empty() ? "" : ", ") + trackId;
+            _error = "no level " + _levelId + " in the content; `zintar2-tool track --id TRACK` lists the " +
+                     "levels of a track" + (tracks.empty() ? std::string() : " (" + tracks + ")");
+        }
+        return level;
+    }
+    const auto* tracks = GameConfig::GetDatabase<TrackDatabase>(DatabaseIds::TRACKS);
+    const auto* settings = Brindell::Zintar2::Settings::GlobalSettingsManager::Configuration();
+    if (tracks != nullptr)
+        for (const auto& [id, track] : *tracks)
+        {
+            if (track == nullptr || track->GameId() != TrackDefinition::CLASSIC_TRACK_GAME_ID)
+                continue;
+            if (settings != nullptr && track->Variant() != settings->CurrentClassicTrackVariantID())
+                continue;
+            for (const auto* world : track->WorldDefinitions())
+                if (world != nullptr && !world->LevelDefinitions().empty())
+                    return world->LevelDefinitions().front();
+        }
+    _error = "the content has no classic level to play";
+    return nullptr;
 }
 
 void GameScene::Register(Engine::SceneManager& _scenes, Options _options)
@@ -62,35 +110,32 @@ std::vector<Engine::SceneLoadStep> GameScene::Preparation()
 void GameScene::Build(Engine::Scene&, const Options& _options)
 {
     std::ostream& out = _options.out != nullptr ? *_options.out : std::cout;
-    if (_options.levelId.empty())
+    const Definitions::LevelDefinition* level = nullptr;
+    if (!_options.levelId.empty())
     {
-        // The settings screen opens over the menu from its button.
-        Engine::ObjectRef<ServicesScreens> services = ServicesScreens::Build(_options.screen);
-        auto* session = Engine::GameObject::Create("MenuSession")->AddComponent<MenuSession>();
-        session->openSettings = [services]
-        {
-            if (services)
-                services->Open("settings");
-        };
-        session->Init(out, _options.autoplay);
-        BuildDeveloperMenu(services.Get());
-        return;
+        std::string error;
+        level = FindLevel(_options.levelId, error);
+        if (level == nullptr)
+            Engine::Log::Error("GameScene.Build: " + error + "; the menu opens instead");
     }
-    std::string error;
-    const Definitions::LevelDefinition* level = FindLevel(_options.levelId, error);
-    if (level == nullptr)
+    // The daily gift asked for over a level opens over it; the services have no screen of that name.
+    const bool giftOverLevel = level != nullptr && _options.screen == "daily-gift";
+    // The settings screen opens over the menu from its button.
+    Engine::ObjectRef<ServicesScreens> services =
+        ServicesScreens::Build(giftOverLevel ? std::string() : _options.screen);
+    auto* session = Engine::GameObject::Create("MenuSession")->AddComponent<MenuSession>();
+    session->openSettings = [services]
     {
-        Engine::Log::Error("GameScene.Build: " + error);
-        return;
-    }
-    auto* session = Engine::GameObject::Create("PlaySession")->AddComponent<PlaySession>();
+        if (services)
+            services->Open("settings");
+    };
     session->Init(out, _options.autoplay);
-    session->Play(*level, _options.seed);
-    // The daily gift for a look: opening it grants only what the profile allows.
-    if (_options.screen == "daily-gift")
+    // A level asked for is played as if the player had chosen it in the menu.
+    if (level != nullptr)
+        session->PlayLevel(*level, _options.seed);
+    if (giftOverLevel)
         session->ShowDailyGift();
-    BuildDeveloperMenu(
-        ServicesScreens::Build(_options.screen == "daily-gift" ? std::string() : _options.screen));
+    BuildDeveloperMenu(services.Get());
 }
 
 } // namespace Brindell::Zintar2::App

@@ -1,6 +1,6 @@
 // The game scene, scene 1 of the build, loaded behind the loading screen: this is the one place where
-// its content is made: the main menu, from which play is reached, or the play session of one level asked
-// for on the command line.
+// its content is made: the main menu, from which play is reached, also for a level asked for on the
+// command line.
 #pragma once
 
 #include "engine/scene/SceneLoadOperation.h"
@@ -34,7 +34,7 @@ class GameScene
     // What the command line asks of the game scene.
     struct Options
     {
-        // The level played at once; empty: the main menu.
+        // The level played at once, as if chosen in the menu; empty: the main menu's landing.
         std::string levelId;
         std::optional<int> seed;
         // Where the scene tells what happens in it ("play: room 3"), for unattended runs.

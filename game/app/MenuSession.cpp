@@ -16,22 +16,31 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UISystem.h"
-#include "game/app/KawaseBlurManager.h"
+#include "game/app/PopupManager.h"
 #include "game/app/RewindFilter.h"
 #include "game/app/RootManager.h"
 #include "game/app/ScreenAspectRatioAdapter.h"
+#include "game/app/ServerTimeUpdater.h"
 #include "game/devtools/Menu/ZT2DebugShortcuts.h"
 #include "game/frontend/DailyLevelsManager.h"
 #include "game/frontend/LandingManager.h"
+#include "game/frontend/LevelViz.h"
 #include "game/frontend/LevelsManager.h"
 #include "game/frontend/MaingroundManager.h"
 #include "game/frontend/MenuCamera.h"
 #include "game/frontend/SectionExtensions.h"
+#include "game/frontend/TrackViz.h"
+#include "game/frontend/WorldViz.h"
 #include "game/frontend/collections/CollectionsManager.h"
+#include "game/frontend/results/DailyRewardManager.h"
+#include "game/frontend/results/MoneyManager.h"
 #include "game/frontend/results/RewardScreensBuilder.h"
 #include "game/frontend/stats/PlayerStatsManager.h"
 #include "game/levels/TokenExtensions.h"
 #include "game/levels/definitions/LevelDefinition.h"
+#include "game/levels/definitions/RecurrentLevelDefinition.h"
+#include "game/levels/definitions/TrackDefinition.h"
+#include "game/levels/definitions/WorldDefinition.h"
 #include "game/play/AutoPlayManager.h"
 #include "game/play/GameManager.h"
 #include "game/play/cube/GameCube.h"
@@ -43,6 +52,7 @@
 #include "game/play/tutorial/TutorialManager.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Brindell::Zintar2::App
 {
@@ -118,6 +128,11 @@ void MenuSession::Init(std::ostream& _out, bool _autoplay)
     rewardsHost = Engine::GameObject::Create("Rewards");
     hooks.moneyManager = FrontEnd::RewardScreensBuilder::BuildMoney(rewards->Root(), *rewardsHost);
     hooks.dailyGift = FrontEnd::RewardScreensBuilder::BuildDailyGift(rewards->Root(), *rewardsHost);
+    dailyGift = hooks.dailyGift;
+    hooks.moneyManager->OnDiamondsEnded.Subscribe([this](auto)
+                                                  { *out << "play: diamonds committed" << std::endl; });
+    popupSubscription = PopupManager::OnShown().Subscribe(
+        [this](const PopupManager::Popup& _popup) { *out << "play: popup " << _popup.title << std::endl; });
     menu = FrontEnd::MainMenuBuilder::Build(gameManager, screens->Root(), hooks);
     // The menu camera's lenses fitted to the window's shape.
     Engine::GameObject::Create("ScreenAspectRatioAdapter")->AddComponent<ScreenAspectRatioAdapter>();
@@ -209,6 +224,8 @@ void MenuSession::BuildPlay()
         .gameOverTitle->camera = [this]() -> const Engine::Camera*
     { return menu.camera != nullptr ? &menu.camera->camera : nullptr; };
     gameManager->starBonusOrigin = [this] { return PlayerOnScreen(); };
+    // A level that starts (a new one, a retry) is no continue of the last one.
+    gameManager->OnGameInitialized.Subscribe([this] { wasGameOver = gameManager->IsGameOver(); });
     gameManager->OnLevelDefinitionUpdated.Subscribe([this](const Definitions::LevelDefinition& _played, auto&)
                                                     { *out << "play: level " << _played.Id() << std::endl; });
     gameManager->OnRoomEntered.Subscribe([this](int _room) { *out << "play: room " << _room << std::endl; });
@@ -219,9 +236,29 @@ void MenuSession::BuildPlay()
         [this](int _rooms) { *out << "play: continue offer " << _rooms << std::endl; });
     gameManager->OnShowGameOverRequested.Subscribe([this](int _rooms)
                                                    { *out << "play: game over " << _rooms << std::endl; });
-    gameManager->OnVictoryAnimationRequested.Subscribe([this](int _rooms, const auto&, const auto&)
-                                                       { *out << "play: victory " << _rooms << std::endl; });
+    gameManager->OnGameOver.Subscribe([this] { *out << "play: game over screen" << std::endl; });
+    gameManager->OnVictoryAnimationRequested.Subscribe(
+        [this](int _rooms, const auto& _outcome, const auto&)
+        { *out << "play: victory " << _rooms << " diamonds " << _outcome.diamonds << std::endl; });
     gameManager->OnVictoryStarted.Subscribe([this] { *out << "play: victory screen" << std::endl; });
+    gameManager->OnDiamondsRequested.Subscribe([this](int _diamonds, auto)
+                                               { *out << "play: diamonds " << _diamonds << std::endl; });
+    gameManager->OnVictoryEnded.Subscribe(
+        [this](bool)
+        {
+            // The tutorial's victory leads straight into the chosen level.
+            const Definitions::LevelDefinition* played = gameManager->LevelDefinition();
+            if (played != nullptr && played->Id() == Game::GameManager::TUTORIAL_LEVEL_ID)
+            {
+                *out << "play: tutorial done" << std::endl;
+                handingOver = true;
+                return;
+            }
+            // A level without stars ends without the victory screen.
+            if (played != nullptr && !played->HasStars())
+                *out << "play: victory " << gameManager->CurrentRoom() << std::endl;
+            *out << "play: victory ended" << std::endl;
+        });
 }
 
 void MenuSession::OnDestroy()
@@ -234,6 +271,12 @@ void MenuSession::OnDestroy()
     menu = {};
     gameManager = nullptr;
     rewardsHost = nullptr;
+    dailyGift = nullptr;
+    chosenLevel = nullptr;
+    chosenCarousel = nullptr;
+    chosenCube = nullptr;
+    entry = Entry::None;
+    PopupManager::OnShown().Unsubscribe(popupSubscription);
     if (Engine::Application* application = Engine::Application::Current())
         application->OnInputEvent.Unsubscribe(inputCallback);
     if (Engine::RenderPipeline* pipeline = Engine::RenderPipeline::Current())
@@ -333,6 +376,199 @@ void MenuSession::OnKey(const Engine::InputEvent& _event)
         if (Levels::Generation::TokenExtensions::ExTryToSwipeDirection(*token, swipe))
             gameManager->OnSwipeCallback(swipe);
     }
+}
+
+void MenuSession::PlayLevel(const Definitions::LevelDefinition& _level, std::optional<int> _seed)
+{
+    if (gameManager == nullptr)
+        return;
+    gameManager->overridingSeed = _seed;
+    chosenLevel = &_level;
+    entry = Entry::Waiting;
+    cubeAsked = false;
+    entryFrames = 0;
+}
+
+void MenuSession::ShowDailyGift()
+{
+    if (FrontEnd::DailyRewardManager* gift = dailyGift)
+        gift->ShowGift();
+}
+
+void MenuSession::Update()
+{
+    ReportPlay();
+    if (entry != Entry::None)
+        EnterChosenLevel();
+}
+
+FrontEnd::LevelsManager* MenuSession::CarouselOf(const Definitions::LevelDefinition& _level) const
+{
+    if (dynamic_cast<const Definitions::RecurrentLevelDefinition*>(&_level) != nullptr)
+        return menu.dailyLevelsManager;
+    return menu.levelsManager;
+}
+
+FrontEnd::LevelViz* MenuSession::CubeOf(const FrontEnd::LevelsManager& _carousel,
+                                        const Definitions::LevelDefinition& _level)
+{
+    for (FrontEnd::TrackViz* row : _carousel.Items())
+        for (FrontEnd::WorldViz* world : row->Items())
+            for (FrontEnd::LevelViz* cube : world->Items())
+                if (cube != nullptr && cube->BaseDefinition() == &_level)
+                    return cube;
+    return nullptr;
+}
+
+bool MenuSession::StartEntry()
+{
+    FrontEnd::MaingroundManager* manager = menu.maingroundManager;
+    chosenCarousel = CarouselOf(*chosenLevel);
+    // The daily section waits for the server's date; the level asked for is the device's day's meanwhile.
+    if (chosenCarousel != nullptr && chosenCarousel == menu.dailyLevelsManager)
+        menu.dailyLevelsManager->GenerateItemsWithoutWaiting();
+    chosenCube = chosenCarousel != nullptr ? CubeOf(*chosenCarousel, *chosenLevel) : nullptr;
+    // A level of a world the player has not opened yet: its world is shown, locked, so that it can be chosen.
+    const Definitions::WorldDefinition* world = chosenLevel->World();
+    if (chosenCube == nullptr && chosenCarousel != nullptr && world != nullptr)
+        for (FrontEnd::TrackViz* row : chosenCarousel->Items())
+            if (row->Definition() == world->Track() && row->GenerateWorldsUpTo(*world))
+                chosenCube = CubeOf(*chosenCarousel, *chosenLevel);
+    if (chosenCube == nullptr)
+    {
+        Engine::Log::Error("MenuSession.PlayLevel: no carousel of the menu shows the level " +
+                           chosenLevel->Id() + "; the menu opens on its landing");
+        return false;
+    }
+    if (chosenCube->Definition() != nullptr)
+        DescribeDated(*chosenCube->Definition());
+    if (menu.landingManager != nullptr)
+        menu.landingManager->LeaveAtOnce();
+    // Arriving in the level select from the landing offers the gift: it would cover the level's first room.
+    heldGift = std::exchange(manager->showDailyGift, nullptr);
+    manager->quiet = true;
+    fromLanding = !Tutorial::TutorialManager::HasSeenTutorial() && chosenCarousel == menu.levelsManager;
+    if (!fromLanding)
+        manager->GoToSection(chosenCarousel->GetSection(), true, nullptr);
+    return true;
+}
+
+void MenuSession::EnterChosenLevel()
+{
+    FrontEnd::MaingroundManager* manager = menu.maingroundManager;
+    if (manager == nullptr || chosenLevel == nullptr)
+    {
+        entry = Entry::None;
+        return;
+    }
+    // A cube that never comes to the front gives up rather than hold the menu for ever.
+    constexpr int MOST_FRAMES = 600;
+    if (++entryFrames > MOST_FRAMES)
+    {
+        Engine::Log::Error("MenuSession.PlayLevel: the cube of " + chosenLevel->Id() +
+                           " did not come to the front; the menu stays where it is");
+        manager->showDailyGift = std::move(heldGift);
+        manager->quiet = false;
+        entry = Entry::None;
+        return;
+    }
+    if (entry == Entry::Waiting)
+    {
+        if (menu.levelsManager == nullptr || !menu.levelsManager->AreItemsGenerated())
+            return;
+        entry = StartEntry() ? Entry::Selecting : Entry::None;
+        return;
+    }
+    if (manager->IsTravelling() || manager->InSubSectionTransition() || cubeMoving)
+        return;
+    // The level's row in front, then its cube.
+    const Definitions::WorldDefinition* world = chosenLevel->World();
+    const Definitions::TrackDefinition* track = world != nullptr ? world->Track() : nullptr;
+    const FrontEnd::TrackViz* row = chosenCarousel->SelectedTrack();
+    const FrontEnd::Section section = chosenCarousel->GetSection();
+    if (section == Section::levels && track != nullptr && (row == nullptr || row->Definition() != track))
+    {
+        manager->GotoSubSection(section, track, true, true, nullptr);
+        return;
+    }
+    // The carousel settles first (on the chosen cube at once, rather than where it was going): a cube that
+    // is still being selected cannot give its place yet.
+    const bool settling = row != nullptr && (row->IsScrolling() || row->IsGoingToItem());
+    if (settling && cubeAsked)
+        return;
+    if (!cubeAsked || chosenCarousel->SelectedLevel() != chosenCube)
+    {
+        cubeAsked = true;
+        cubeMoving = true;
+        chosenCarousel->GotoItemAtOnce(chosenLevel->GlobalOrderInTrack(), [this] { cubeMoving = false; });
+        return;
+    }
+    entry = Entry::None;
+    chosenLevel = nullptr;
+    // Once in play the menu is as the player leaves it: its gift offered, its sounds heard.
+    auto restoreGift = [manager, gift = std::move(heldGift)]() mutable
+    {
+        manager->showDailyGift = std::move(gift);
+        manager->quiet = false;
+    };
+    if (fromLanding)
+    {
+        // As the landing's Play does on a first run: the play area at once, then the tutorial.
+        manager->GoToSection(Section::game, true,
+                             [restoreGift]() mutable
+                             {
+                                 Tutorial::TutorialManager::StartTutorial();
+                                 restoreGift();
+                             });
+        return;
+    }
+    if (!Tutorial::TutorialManager::HasSeenTutorial())
+    {
+        // A first run from another carousel: the tutorial takes the chosen cube's place when the play area
+        // is entered, as the level does after it, rather than the level select's cube.
+        Tutorial::TutorialManager* tutorial = Tutorial::TutorialManager::Instance();
+        if (tutorial != nullptr)
+            tutorial->SetLevelsManager(nullptr);
+        Tutorial::TutorialManager::StartTutorial();
+        if (tutorial != nullptr)
+            tutorial->SetLevelsManager(menu.levelsManager);
+    }
+    manager->GoToSection(Section::game, true, std::move(restoreGift));
+}
+
+void MenuSession::DescribeDated(const Definitions::LevelDefinition& _played) const
+{
+    const auto* dated = dynamic_cast<const Definitions::RecurrentLevelDefinition*>(&_played);
+    if (dated == nullptr || !dated->GenerationDate())
+        return;
+    const bool fromServer = ServerTimeUpdater::ServerDateTime().has_value();
+    *out << "play: " << Definitions::ExGetName(dated->Recurrence()) << " " << dated->GameId() << " of the "
+         << (fromServer ? "server" : "device") << " date, modifiers ";
+    for (std::size_t i = 0; i < dated->modifiers.size(); ++i)
+        *out << (i > 0 ? "," : "") << dated->modifiers[i];
+    *out << (dated->modifiers.empty() ? "-" : "") << " stars";
+    for (const int threshold : dated->StarThresholds())
+        *out << " " << threshold;
+    *out << std::endl;
+}
+
+void MenuSession::ReportPlay()
+{
+    if (gameManager == nullptr)
+        return;
+    const bool boosted = gameManager->TimeBoostMode() != Game::GameManager::TimerBoostMode::None;
+    if (boosted && !wasBoosted)
+        *out << "play: time boost" << std::endl;
+    wasBoosted = boosted;
+    if (gameManager->IsGameOver() == wasGameOver)
+        return;
+    wasGameOver = gameManager->IsGameOver();
+    if (handingOver)
+        handingOver = wasGameOver;
+    else if (wasGameOver && gameManager->CurrentRoom() < gameManager->LevelRoomCount())
+        *out << "play: death " << gameManager->CurrentRoom() << std::endl;
+    else if (!wasGameOver)
+        *out << "play: continue" << std::endl;
 }
 
 glm::vec2 MenuSession::PlayerOnScreen() const

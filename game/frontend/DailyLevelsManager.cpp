@@ -2,6 +2,9 @@
 
 #include "engine/routines/NextFrame.h"
 #include "game/app/ServerTimeUpdater.h"
+#include "game/frontend/LevelViz.h"
+#include "game/frontend/TrackViz.h"
+#include "game/frontend/WorldViz.h"
 
 namespace Brindell::Zintar2::FrontEnd
 {
@@ -17,6 +20,20 @@ void DailyLevelsManager::GenerateItems()
         return;
     waiting = true;
     waitRoutine = StartCoroutine(WaitForDateThenGenerate());
+}
+
+void DailyLevelsManager::GenerateItemsWithoutWaiting()
+{
+    if (ItemsGenerated())
+        return;
+    if (waiting)
+        StopCoroutine(waitRoutine);
+    waiting = false;
+    LevelsManager::GenerateItems();
+    for (TrackViz* track : Items())
+        for (WorldViz* world : track->Items())
+            for (LevelViz* level : world->Items())
+                level->UpdateGameplayDefinition();
 }
 
 Engine::Routine DailyLevelsManager::WaitForDateThenGenerate()

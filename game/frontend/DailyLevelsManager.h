@@ -16,6 +16,9 @@ class DailyLevelsManager : public LevelsManager
     // Waits, checking once a frame, until the server clock has a date, then builds the rows.
     void GenerateItems() override;
     bool IsWaitingForDate() const { return waiting; }
+    // Builds the rows now, their levels generated for the device's date while no server has answered (a
+    // daily level asked for on the command line); a server date that comes later rebuilds them.
+    void GenerateItemsWithoutWaiting();
 
   private:
     Engine::Routine WaitForDateThenGenerate();

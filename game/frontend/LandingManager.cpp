@@ -74,6 +74,18 @@ void LandingManager::Hide()
     ContinueToTutorialOrGame();
 }
 
+void LandingManager::LeaveAtOnce()
+{
+    if (gone)
+        return;
+    leaving = true;
+    hideSequence.Kill();
+    fadeSequence.Kill();
+    if (initializeSocial)
+        initializeSocial();
+    Deactivate();
+}
+
 void LandingManager::ContinueToTutorialOrGame()
 {
     if (initializeSocial)

@@ -49,6 +49,9 @@ class LandingManager : public Engine::Component
 
     // Play.
     void Hide();
+    // Gone at once, without its slides, and leading nowhere: a level asked for on the command line takes
+    // its own way into play.
+    void LeaveAtOnce();
     bool IsLeaving() const { return leaving; }
     bool IsGone() const { return gone; }
 

@@ -129,6 +129,12 @@ void LevelsManager::GotoItem(int _globalIndex, std::function<void()> _endCallbac
         track->GotoItem(_globalIndex, std::move(_endCallback));
 }
 
+void LevelsManager::GotoItemAtOnce(int _globalIndex, std::function<void()> _endCallback)
+{
+    if (TrackViz* track = SelectedTrack())
+        track->GotoItemAtOnce(_globalIndex, std::move(_endCallback));
+}
+
 void LevelsManager::GotoClickedItem()
 {
     if (TrackViz* track = SelectedTrack())

@@ -87,6 +87,9 @@ class LevelsManager
     void StopScroll() override;
     void GotoNextItem(std::function<void()> _endCallback) override;
     void GotoItem(int _globalIndex, std::function<void()> _endCallback) override;
+    // The cube of that index of the row in front, in front on the next frame (a level chosen from outside
+    // the menu).
+    void GotoItemAtOnce(int _globalIndex, std::function<void()> _endCallback);
     void GotoClickedItem() override;
 
     // ---- Building and remembering ----

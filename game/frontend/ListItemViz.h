@@ -67,6 +67,8 @@ template <class T, class Q, class U> class ListItemViz : public ItemViz<T>, publ
     bool IsAutoScrolling() const { return autoScrollEnabled; }
     bool IsManualScrolling() const { return manualScroll; }
     bool IsReachingTarget() const { return reachTarget; }
+    // A move onto an item (GotoDistance) is under way, before the rail snaps and scrolls no more.
+    bool IsGoingToItem() const { return gotoSequence.IsActive(); }
     virtual bool HideItemsWhenOutOfScreen() const { return true; }
     static float ScreenWidthSize()
     {

@@ -354,12 +354,13 @@ void MaingroundManager::GoToSection(Section _section, bool _instant, std::functi
         {
             if (gameManager != nullptr)
                 gameManager->Init(currentLevelManager);
+            // An instant travel hands the selected cube over at once too.
             LevelsManager* carousel = currentLevelManager;
-            travelSequence.InsertCallback(t0 + 0.1f,
-                                          [carousel]
+            travelSequence.InsertCallback(_instant ? 0.0f : t0 + 0.1f,
+                                          [carousel, _instant]
                                           {
-                                              carousel->HidePreviousAndNextLevels(false, true);
-                                              carousel->HideSelectionIndicator(false);
+                                              carousel->HidePreviousAndNextLevels(_instant, true);
+                                              carousel->HideSelectionIndicator(_instant);
                                           });
         }
         else if (currentSection == Section::landing && levelsManager != nullptr)
@@ -456,7 +457,7 @@ void MaingroundManager::StartTravelStep(Section _section, float _duration)
         if (world != nullptr)
             UpdateTheme(world->Theme(), _duration, true);
     }
-    if (currentSection != Section::landing)
+    if (currentSection != Section::landing && !quiet)
         App::AudioManager::PlaySound(App::Sound::WhooshCamera);
 }
 

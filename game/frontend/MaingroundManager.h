@@ -110,6 +110,9 @@ class MaingroundManager : public Engine::Component,
     std::function<void()> tryRatingRequest;
     // The input of the whole menu on (true) or off: the root's event system.
     std::function<void(bool)> setInputEnabled;
+    // The menu's own sounds (the camera's whoosh, the carousel's ticks and clicks) are not made: a level
+    // entered from the command line, where none of it is seen.
+    bool quiet = false;
 
     // ---- Class-wide values ----
 

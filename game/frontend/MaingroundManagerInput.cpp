@@ -106,7 +106,8 @@ void MaingroundManager::OnTrackItemSelectedCallback()
         selected->Select();
     currentLevelManager->SaveLastSelectedLevel();
     currentLevelManager->CloseSelectionIndicator();
-    App::AudioManager::PlaySound(App::Sound::ItemSelect);
+    if (!quiet)
+        App::AudioManager::PlaySound(App::Sound::ItemSelect);
     if ((selected == nullptr || selected->BaseDefinition() == nullptr ||
          !selected->BaseDefinition()->HasLeaderboard()) &&
         mainUIManager != nullptr)
@@ -117,7 +118,8 @@ void MaingroundManager::OnTrackItemSelectedCallback()
 
 void MaingroundManager::OnTrackItemHoveredCallback()
 {
-    App::AudioManager::PlaySound(App::Sound::TickScrollCube);
+    if (!quiet)
+        App::AudioManager::PlaySound(App::Sound::TickScrollCube);
     UpdateTrackContextualText();
 }
 

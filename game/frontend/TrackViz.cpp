@@ -96,6 +96,28 @@ void TrackViz::GenerateNextWorld()
     BuildWorld(**firstLocked, firstLocked != worlds.begin());
 }
 
+bool TrackViz::GenerateWorldsUpTo(const Definitions::WorldDefinition& _world)
+{
+    const Definitions::TrackDefinition* track = Definition();
+    if (track == nullptr)
+        return false;
+    for (const Definitions::WorldDefinition* world : track->WorldDefinitions())
+    {
+        if (world == nullptr)
+            continue;
+        const bool built = std::any_of(items.begin(), items.end(),
+                                       [world](const WorldViz* _row) { return _row->Definition() == world; });
+        if (!built)
+            BuildWorld(*world, !items.empty());
+        if (world == &_world)
+        {
+            reachableUpTo = world;
+            return true;
+        }
+    }
+    return false;
+}
+
 WorldSeparator* TrackViz::PreviousWorldSeparator() const
 {
     if (selectedItem == nullptr || selectedItem->Definition() == nullptr)
@@ -121,11 +143,27 @@ WorldViz* TrackViz::LastUnlockedWorld() const
     WorldViz* last = items.empty() ? nullptr : items.front();
     for (WorldViz* world : items)
     {
-        if (!world->IsUnLocked())
+        if (!IsReachable(*world))
             break;
         last = world;
     }
     return last;
+}
+
+bool TrackViz::IsReachable(const WorldViz& _world) const
+{
+    if (_world.IsUnLocked())
+        return true;
+    if (reachableUpTo == nullptr)
+        return false;
+    for (const WorldViz* world : items)
+    {
+        if (world == &_world)
+            return true;
+        if (world->Definition() == reachableUpTo)
+            return false;
+    }
+    return false;
 }
 
 WorldViz* TrackViz::World(int _index) const
@@ -154,7 +192,7 @@ glm::vec3 TrackViz::Target(glm::vec3 _position)
     float bestDistance = glm::length(_position - best);
     for (WorldViz* world : items)
     {
-        if (!world->IsUnLocked())
+        if (!IsReachable(*world))
             continue;
         const glm::vec3 offset = world->GetTransform().GetLocalPosition();
         const glm::vec3 candidate = world->Target(_position + offset) - offset;
@@ -253,6 +291,11 @@ void TrackViz::GotoClickedItem()
 void TrackViz::GotoItem(int _globalIndex, std::function<void()> _endCallback)
 {
     GotoLevel(Level(_globalIndex), 0.25f, std::move(_endCallback));
+}
+
+void TrackViz::GotoItemAtOnce(int _globalIndex, std::function<void()> _endCallback)
+{
+    GotoLevel(Level(_globalIndex), 0.0f, std::move(_endCallback));
 }
 
 void TrackViz::GotoWorld(int _worldIndex, std::function<void()> _endCallback)

@@ -44,6 +44,9 @@ class TrackViz : public ListItemViz<Definitions::TrackDefinition, Definitions::W
     void GenerateItems() override;
     // Builds the first locked world when it is not built yet: a world is built once, in track order.
     void GenerateNextWorld();
+    // Every world up to _world built and within the rail's reach, locked ones too, for a level asked for on
+    // the command line in a world the player has not opened yet; false when the track has no such world.
+    bool GenerateWorldsUpTo(const Definitions::WorldDefinition& _world);
 
     glm::vec3 Target(glm::vec3 _position) override;
     bool HoveredItemChanged() const override;
@@ -54,6 +57,8 @@ class TrackViz : public ListItemViz<Definitions::TrackDefinition, Definitions::W
     void GotoNextItem(std::function<void()> _endCallback) override;
     void GotoClickedItem() override;
     void GotoItem(int _globalIndex, std::function<void()> _endCallback) override;
+    // The same without the slide: the cube is in front on the next frame.
+    void GotoItemAtOnce(int _globalIndex, std::function<void()> _endCallback);
     void GotoWorld(int _worldIndex, std::function<void()> _endCallback);
     void GotoLastUnlockLevel();
     void GotoLastSelectedLevel();
@@ -72,6 +77,10 @@ class TrackViz : public ListItemViz<Definitions::TrackDefinition, Definitions::W
 
     std::vector<WorldSeparator*> separators;
     WorldSeparator* lastWorldSeparator = nullptr;
+    // An open world, or one that GenerateWorldsUpTo brought within reach: the rail may stop on it.
+    bool IsReachable(const WorldViz& _world) const;
+    // The world that GenerateWorldsUpTo opened to the rail: it and those before it can be reached.
+    const Definitions::WorldDefinition* reachableUpTo = nullptr;
     WorldViz* worldSelectedBefore = nullptr;
     std::optional<float> lastSeparatorFade;
 };

@@ -1,5 +1,5 @@
 // The level the player has chosen, as play, the daily timer and time attack read it: the selected cube of
-// the level carousel in use while the menu runs, or a level chosen directly (the tools, a --level run).
+// the level carousel in use while the menu runs, or a level chosen directly (the tools).
 #pragma once
 
 #include "game/levels/ILevelCarousel.h"

@@ -1,5 +1,7 @@
 // The main road through the real game: a fresh profile, the auto-player on, and Return pressed every two
-// seconds as a player who only ever takes the main button would; headless, then in the window.
+// seconds as a player who only ever takes the main button would; headless, then in the window. Both ways
+// in take it: the landing's Play, and a level asked for on the command line, which the menu plays as if
+// the player had chosen it and whose end leads back into the same menu.
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -33,40 +36,73 @@ std::size_t After(const std::string& _out, const std::string& _text, std::size_t
 {
     return _from == std::string::npos ? std::string::npos : _out.find(_text, _from);
 }
+
+// How the run comes into the game: by the landing's Play, or with the first level asked for.
+struct WayIn
+{
+    const char* name;
+    std::vector<std::string> arguments;
+    // What the run shows before the tutorial.
+    const char* first;
+};
+
+const std::vector<WayIn>& WaysIn()
+{
+    static const std::vector<WayIn> ways = {
+        {"the landing", {}, "menu: section landing"},
+        {"--level", {"--level", "WorldBasics-1"}, "menu: section game"},
+    };
+    return ways;
+}
+
+ZtTest::CommandResult RunWay(const WayIn& _way, std::vector<std::string> _arguments)
+{
+    _arguments.insert(_arguments.end(), _way.arguments.begin(), _way.arguments.end());
+    return ZtTest::RunGame(_arguments);
+}
+
+// Where the run is back on the level select after the tutorial and the first level, on the level the
+// victory opened (npos, with the failure said, when it is not); _victory is what shows the level won.
+std::size_t BackOnTheLevelSelect(const std::string& _out, const char* _first, const char* _victory)
+{
+    // A new player comes into the tutorial, which goes on with the first level.
+    std::size_t at = After(_out, _first, 0);
+    at = After(_out, "play: level Tutorial", at);
+    at = After(_out, "play: level WorldBasics-1", at);
+    at = After(_out, _victory, at);
+    EXPECT_NE(at, std::string::npos) << "WorldBasics-1 is won\n" << _out;
+    // Next takes the player back to the level select, on the level the victory opened.
+    at = After(_out, "menu: section levels", at);
+    at = After(_out, "menu: selected WorldBasics-2 unlocked", at);
+    EXPECT_NE(at, std::string::npos) << "back on the level select, on the level the victory opened\n" << _out;
+    return at;
+}
 } // namespace
 
 TEST(MainRoad, TheTutorialThenTwoLevelsWonFromTheLevelSelectAreRecorded)
 {
-    ZtTest::TempDir folder;
-    const auto script = folder.Path() / "script.txt";
-    ZtTest::WriteFile(script, ReturnEveryTwoSeconds(24));
-    const auto run = ZtTest::RunGame({"--headless", "--autoplay", "--frames", "1500", "--data-dir",
+    for (const WayIn& way : WaysIn())
+    {
+        SCOPED_TRACE(way.name);
+        ZtTest::TempDir folder;
+        const auto script = folder.Path() / "script.txt";
+        ZtTest::WriteFile(script, ReturnEveryTwoSeconds(24));
+        const auto run = RunWay(way, {"--headless", "--autoplay", "--frames", "1500", "--data-dir",
                                       folder.Path().string(), "--script", script.string()});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::string& out = run.out;
-
-    // Play on the landing leads a new player into the tutorial, which goes on with the first level.
-    std::size_t at = After(out, "menu: section landing", 0);
-    at = After(out, "play: level Tutorial", at);
-    at = After(out, "play: level WorldBasics-1", at);
-    ASSERT_NE(at, std::string::npos) << out;
-    at = After(out, "play: victory", at);
-    ASSERT_NE(at, std::string::npos) << "WorldBasics-1 is won\n" << out;
-    // Next takes the player back to the level select, on the level the victory opened.
-    at = After(out, "menu: section levels", at);
-    at = After(out, "menu: selected WorldBasics-2 unlocked", at);
-    ASSERT_NE(at, std::string::npos) << out;
-    // Play from there: the second level, won in turn.
-    at = After(out, "play: level WorldBasics-2", at);
-    at = After(out, "menu: section game", at);
-    at = After(out, "play: victory", at);
-    ASSERT_NE(at, std::string::npos) << "WorldBasics-2 is won\n" << out;
-
-    const auto dump = ZtTest::RunTool({"profile", (folder.Path() / "playerState.bin").string(), "--dump"});
-    ASSERT_EQ(dump.exitCode, 0) << dump.err;
-    EXPECT_NE(dump.out.find("HasSeenTutorial: True"), std::string::npos) << dump.out;
-    for (const char* level : {"WorldBasics-1", "WorldBasics-2"})
-        EXPECT_GE(StarsOf(dump.out, level), 1) << level << " was won with a star\n" << dump.out;
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        std::size_t at = BackOnTheLevelSelect(run.out, way.first, "play: victory");
+        // Play from there: the second level, won in turn.
+        at = After(run.out, "play: level WorldBasics-2", at);
+        at = After(run.out, "menu: section game", at);
+        at = After(run.out, "play: victory", at);
+        EXPECT_NE(at, std::string::npos) << "WorldBasics-2 is won\n" << run.out;
+        const auto dump =
+            ZtTest::RunTool({"profile", (folder.Path() / "playerState.bin").string(), "--dump"});
+        ASSERT_EQ(dump.exitCode, 0) << dump.err;
+        EXPECT_NE(dump.out.find("HasSeenTutorial: True"), std::string::npos) << dump.out;
+        for (const char* level : {"WorldBasics-1", "WorldBasics-2"})
+            EXPECT_GE(StarsOf(dump.out, level), 1) << level << " was won with a star\n" << dump.out;
+    }
 }
 
 TEST(MainRoad, InTheWindowTheVictoryScreenLeadsBackToTheLevelSelectOnTheNextLevel)
@@ -75,30 +111,28 @@ TEST(MainRoad, InTheWindowTheVictoryScreenLeadsBackToTheLevelSelectOnTheNextLeve
     // however long the software renderer takes over a frame. The auto-player's losing answer is drawn at
     // random, a wrong door or a wait that the timer ends a second later, so the presses go on long enough
     // for either.
-    ZtTest::TempDir folder;
-    const auto script = folder.Path() / "script.txt";
-    ZtTest::WriteFile(script, ReturnEveryTwoSeconds(14));
-    const auto shot = folder.Path() / "last.png";
-    // The frame count leaves room for a loading screen that takes more frames on a busy machine (it loads
-    // against the real clock); the presses count from the first screen, so they meet the same screens.
-    const auto run = ZtTest::RunGame({"--stepped-clock", "--size", "640x360", "--autoplay", "--frames", "900",
+    for (const WayIn& way : WaysIn())
+    {
+        SCOPED_TRACE(way.name);
+        ZtTest::TempDir folder;
+        const auto script = folder.Path() / "script.txt";
+        ZtTest::WriteFile(script, ReturnEveryTwoSeconds(14));
+        const auto shot = folder.Path() / "last.png";
+        // The frame count leaves room for a loading screen that takes more frames on a busy machine (it
+        // loads against the real clock); the presses count from the first screen, so they meet the same
+        // screens.
+        const auto run = RunWay(way, {"--stepped-clock", "--size", "640x360", "--autoplay", "--frames", "900",
                                       "--data-dir", folder.Path().string(), "--script", script.string(),
                                       "--screenshot", shot.string()});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::string& out = run.out;
-    std::size_t at = After(out, "menu: section landing", 0);
-    at = After(out, "play: level Tutorial", at);
-    at = After(out, "play: level WorldBasics-1", at);
-    at = After(out, "play: victory screen", at);
-    ASSERT_NE(at, std::string::npos) << "the victory screen of WorldBasics-1\n" << out;
-    at = After(out, "menu: section levels", at);
-    at = After(out, "menu: selected WorldBasics-2 unlocked", at);
-    ASSERT_NE(at, std::string::npos) << "back on the level select, on the level the victory opened\n" << out;
-    EXPECT_TRUE(std::filesystem::exists(shot)) << "the window drew its frames";
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        BackOnTheLevelSelect(run.out, way.first, "play: victory screen");
+        EXPECT_TRUE(std::filesystem::exists(shot)) << "the window drew its frames";
 
-    const auto dump = ZtTest::RunTool({"profile", (folder.Path() / "playerState.bin").string(), "--dump"});
-    ASSERT_EQ(dump.exitCode, 0) << dump.err;
-    EXPECT_GE(StarsOf(dump.out, "WorldBasics-1"), 1) << dump.out;
+        const auto dump =
+            ZtTest::RunTool({"profile", (folder.Path() / "playerState.bin").string(), "--dump"});
+        ASSERT_EQ(dump.exitCode, 0) << dump.err;
+        EXPECT_GE(StarsOf(dump.out, "WorldBasics-1"), 1) << dump.out;
+    }
 }
 
 TEST(MainRoad, AClickOnThePlayAreaReleasesTheTutorialsWaitingRoom)

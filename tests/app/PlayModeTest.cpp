@@ -90,7 +90,8 @@ TEST(PlayMode, TheRightAnswersWalkALevelFromItsFirstRoomToItsVictory)
         const auto result = Play(folder, script.str(), {"--level", "WorldBasics-1", "--seed", "1"});
         EXPECT_EQ(result.exitCode, 0) << result.err;
         EXPECT_EQ(result.out.find("play: death"), std::string::npos) << result.out;
-        EXPECT_EQ(result.out.find("play: level Tutorial") == 0, firstRun) << result.out;
+        EXPECT_EQ(result.out.find("play: level ") == result.out.find("play: level Tutorial"), firstRun)
+            << result.out;
         EXPECT_EQ(result.out.find("play: tutorial done") != std::string::npos, firstRun) << result.out;
         EXPECT_EQ(result.out.find("play: popup ") != std::string::npos, !firstRun) << result.out;
         EXPECT_EQ(AfterTheTutorial(result.out, "WorldBasics-1").find("play: passed -1\n") !=
@@ -274,11 +275,13 @@ TEST(PlayMode, AWonLevelGrantsItsDiamondsOnceAndNextPlaysTheLevelAfterIt)
         time += 1.7;
     }
     // Return taps the victory once its count is over, then the gold cube; the diamonds fly on their own;
-    // then Return presses the end-of-level button in focus: the next level.
+    // then Return presses the end-of-level button in focus, Next, which leads back to the level select on
+    // the next level, and there Return plays it.
     script << time + 4.0 << " key return\n"
            << time + 6.0 << " key return\n"
            << time + 12.0 << " key return\n"
-           << time + 14.0 << " quit\n";
+           << time + 18.0 << " key return\n"
+           << time + 20.0 << " quit\n";
     ZtTest::TempDir folder;
     const auto result = Play(folder, script.str(), {"--level", "WorldBasics-1", "--seed", "1"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
@@ -286,7 +289,10 @@ TEST(PlayMode, AWonLevelGrantsItsDiamondsOnceAndNextPlaysTheLevelAfterIt)
     const std::size_t granted = level.find("play: diamonds committed");
     ASSERT_NE(granted, std::string::npos) << result.out;
     EXPECT_EQ(level.find("play: diamonds committed", granted + 1), std::string::npos) << result.out;
-    EXPECT_NE(level.find("play: level select WorldBasics-2"), std::string::npos) << result.out;
+    const std::size_t back = level.find("menu: section levels", granted);
+    const std::size_t next = level.find("menu: selected WorldBasics-2 unlocked", back);
+    ASSERT_NE(next, std::string::npos) << result.out;
+    EXPECT_NE(level.find("play: level WorldBasics-2", next), std::string::npos) << result.out;
     // The profile holds the diamonds of the victory, once.
     const std::size_t victory = level.find("play: victory ");
     ASSERT_NE(victory, std::string::npos);
