@@ -326,7 +326,10 @@ void MenuSession::OnSwipe(SwipeDirection _direction, bool _fromKeyboard)
     FrontEnd::MaingroundManager* manager = menu.maingroundManager;
     if (manager->CurrentSection() == Section::game)
     {
-        gameManager->OnSwipeCallback(_direction);
+        // A popup over play (a world's lesson, a twist's help) takes the arrow keys for its buttons: the
+        // room behind it must not hear them too.
+        if (!(_fromKeyboard && ScreenOverMenu()))
+            gameManager->OnSwipeCallback(_direction);
         return;
     }
     if (menu.statistics != nullptr && menu.statistics->IsOpen())

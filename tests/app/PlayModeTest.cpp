@@ -134,6 +134,21 @@ TEST(PlayMode, AWrongAnswerDiesAndTheContinueOfferRewindsTheRoom)
     EXPECT_LT(rewind, passed);
 }
 
+// An arrow key pressed while a popup stands over play moves the popup's focus and answers no room: the
+// world's lesson that opens a level costs no life.
+TEST(PlayMode, AnArrowKeyUnderAPopupAnswersNoRoom)
+{
+    ZtTest::TempDir folder;
+    // A player past the tutorial who has not seen the first world's lesson.
+    std::filesystem::copy_file(ZtTest::FixturesDir() / "profile-files" / "version1-playerState.bin",
+                               folder.Path() / "playerState.bin");
+    const auto result =
+        Play(folder, "2.0 key down\n2.2 key up\n2.6 key return\n4.0 quit\n", {"--level", "WorldBasics-1"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    ASSERT_NE(result.out.find("play: popup "), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find("play: death"), std::string::npos) << result.out;
+}
+
 TEST(PlayMode, WithoutALevelTheMenuOpensAndAnUnknownLevelIsRefused)
 {
     ZtTest::TempDir folder;

@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/WidthWithinParent.h"
 #include "game/app/StatusBannerClearance.h"
 #include "game/frontend/results/ResultsArt.h"
 #include "game/frontend/results/ScreenKit.h"
@@ -133,8 +134,15 @@ void ResultScreensBuilder::BuildDeathReason(GameManager& _gameManager, UIElement
     // so that it reads while the player decides.
     UIElement& reason = Kit::Place(_root, "DeathReason", {0.5f, 0.0f}, {0.0f, 80.0f}, {1200.0f, 96.0f});
     Kit::Pill(reason, WithAlpha(Kit::NIGHT, 0.82f));
+    // No wider than the window leaves room for: narrower on a phone held upright, the words still inside.
+    auto& within = reason.AddComponent<Engine::UI::WidthWithinParent>();
+    within.margin = 20.0f;
     _gameManager.deathReasonText =
         &TextAt(reason, "Text", MIDDLE, {0.0f, 0.0f}, {1140.0f, 96.0f}, 46.0f, Kit::PAPER);
+    Engine::UI::RectTransform& text = _gameManager.deathReasonText->Element().rect;
+    text.anchorMin.x = 0.0f;
+    text.anchorMax.x = 1.0f;
+    text.sizeDelta.x = -60.0f;
     // Above the status banner while it says what is wrong, so that both read.
     reason.AddComponent<App::StatusBannerClearance>();
     reason.SetActive(false);

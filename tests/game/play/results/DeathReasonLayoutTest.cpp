@@ -101,7 +101,7 @@ TEST_F(DeathReasonLayout, TheWrongDoorMessageStandsAboveTheCannotSaveBannerInEve
         ASSERT_TRUE(panel.ActiveInHierarchy());
         ASSERT_FALSE(banner.IsShown());
         const Box resting = PixelsOf(panel);
-        EXPECT_TRUE(Inside(resting, shape.width, shape.height, false));
+        EXPECT_TRUE(Inside(resting, shape.width, shape.height));
 
         BreakSaving(true);
         Frames(2);
@@ -111,7 +111,7 @@ TEST_F(DeathReasonLayout, TheWrongDoorMessageStandsAboveTheCannotSaveBannerInEve
         const Box strip = PixelsOf(*this->strip);
         EXPECT_FALSE(Overlap(message, strip)) << "message " << message.low.y << ".." << message.high.y
                                               << ", banner " << strip.low.y << ".." << strip.high.y;
-        EXPECT_TRUE(Inside(message, shape.width, shape.height, false));
+        EXPECT_TRUE(Inside(message, shape.width, shape.height));
         EXPECT_TRUE(Inside(strip, shape.width, shape.height));
 
         BreakSaving(false);
