@@ -99,6 +99,16 @@ add("menu.instructions.levels",
     "Dra eller bruk piltastene for å velge et nivå",
     "Træk eller brug piletasterne for at vælge en bane",
     "Гортай або тисни стрілки, щоб вибрати рівень")
+# The levels a world holds, first to last: a range, so the plural and each language's own range sign (Arabic
+# writes it in words, where a dash between two numbers would turn them around).
+add("worldsaccess.item.levels",
+    "Levels {{FIRST}}–{{LAST}}", "Niveaux {{FIRST}} à {{LAST}}", "Level {{FIRST}}–{{LAST}}",
+    "Уровни {{FIRST}}–{{LAST}}", "第 {{FIRST}}–{{LAST}} 关", "Niveles {{FIRST}}–{{LAST}}", "レベル {{FIRST}}〜{{LAST}}",
+    "Tasot {{FIRST}}–{{LAST}}", "레벨 {{FIRST}}~{{LAST}}", "Seviye {{FIRST}}–{{LAST}}",
+    "مرحله‌های {{FIRST}} تا {{LAST}}", "Livelli {{FIRST}}–{{LAST}}", "Níveis {{FIRST}} a {{LAST}}",
+    "第 {{FIRST}}–{{LAST}} 關", "Tahap {{FIRST}}–{{LAST}}", "المستويات من {{FIRST}} إلى {{LAST}}",
+    "ด่าน {{FIRST}}–{{LAST}}", "Levels {{FIRST}}–{{LAST}}", "Poziomy {{FIRST}}–{{LAST}}", "Nivåer {{FIRST}}–{{LAST}}",
+    "Nivåer {{FIRST}}–{{LAST}}", "Baner {{FIRST}}–{{LAST}}", "Рівні {{FIRST}}–{{LAST}}")
 add("worldsaccess.item.stars", *(["{{STARS}}/{{TOTAL}} <sprite name=\"star\">"] * len(LANGUAGES)))
 
 # ---- The separators between worlds. ----
@@ -315,6 +325,11 @@ add("stats.bestReaction",
     "最速反応", "Nopein reaktio", "최고 반응 속도", "En iyi tepki", "بهترین واکنش", "Miglior reazione",
     "Melhor reação", "最快反應", "Reaksi terpantas", "أسرع رد فعل", "ตอบสนองเร็วที่สุด", "Snelste reactie",
     "Najlepsza reakcja", "Snabbaste reaktion", "Raskeste reaksjon", "Hurtigste reaktion", "Найкраща реакція")
+add("stats.bestReaction.none",
+    "Not timed yet", "Pas encore mesurée", "Noch nicht gemessen", "Пока не измерена", "尚未测出", "Aún sin medir",
+    "まだ記録なし", "Ei vielä mitattu", "아직 기록 없음", "Henüz ölçülmedi", "هنوز ثبت نشده", "Non ancora misurata",
+    "Ainda não medida", "尚未測出", "Belum diukur", "لم يُقَس بعد", "ยังไม่ได้จับเวลา", "Nog niet gemeten",
+    "Jeszcze nie zmierzono", "Inte mätt än", "Ikke målt ennå", "Ikke målt endnu", "Ще не виміряно")
 add("stats.averageReaction",
     "Average reaction", "Réaction moyenne", "Mittlere Reaktion", "Средняя реакция", "平均反应", "Reacción media",
     "平均反応", "Keskimääräinen reaktio", "평균 반응 속도", "Ortalama tepki", "میانگین واکنش", "Reazione media",

@@ -29,7 +29,7 @@ class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitH
         float fontSize = 40.0f;
         // The sliced picture behind the list; empty for plain colour.
         std::string panelSprite;
-        Color panelColor{0.16f, 0.18f, 0.24f, 0.98f};
+        Color panelColor{0.16f, 0.18f, 0.24f, 1.0f}; // opaque: nothing behind shows through the names
         Color rowColor{1.0f, 1.0f, 1.0f, 0.0f};
         Color highlightColor{1.0f, 1.0f, 1.0f, 0.16f};
         Color selectedTextColor{1.0f, 0.84f, 0.3f, 1.0f};

@@ -53,8 +53,8 @@ Engine::UI::Label& Value(UIElement& _parent, const std::string& _name, glm::vec2
     return label;
 }
 
-void Caption(UIElement& _parent, const std::string& _key, glm::vec2 _position, float _width,
-             float _fontSize = 36.0f)
+UIElement& Caption(UIElement& _parent, const std::string& _key, glm::vec2 _position, float _width,
+                   float _fontSize = 36.0f)
 {
     UIElement& element =
         Box(_parent, "Caption", {0.5f, 0.5f}, _position, {_width, _fontSize * 1.4f}, {0.5f, 0.5f});
@@ -66,6 +66,7 @@ void Caption(UIElement& _parent, const std::string& _key, glm::vec2 _position, f
         W::FitWidth(*label);
     }
     (void)text;
+    return element;
 }
 
 template <class T> T* Counter(Engine::GameObject& _host, const char* _name)
@@ -271,7 +272,11 @@ PlayerStats::PlayerStatsManager* StatisticsScreenBuilder::Build(UIElement& _pare
     screen->bestReactionTimeCounter = Counter<PlayerStatsSimpleCounter>(*host, "BestReaction");
     screen->bestReactionTimeCounter->counterText =
         &Value(reactionTile, "Value", {0.0f, 0.0f}, {320.0f, 120.0f}, 104.0f);
-    Caption(reactionTile, "stats.unit.ms", {0.0f, -100.0f}, 320.0f);
+    screen->bestReactionTimeCounter->unitElement =
+        &Caption(reactionTile, "stats.unit.ms", {0.0f, -100.0f}, 320.0f);
+    // Before the first timed answer the tile says so in words, where the number would stand.
+    screen->bestReactionTimeCounter->noValueElement =
+        &Caption(reactionTile, "stats.bestReaction.none", {0.0f, 0.0f}, 300.0f, 44.0f);
     UIElement& deathTile = Tile(first, 1, 1);
     Caption(deathTile, "stats.deaths", {0.0f, 140.0f}, 320.0f);
     screen->deathCounter = Counter<PlayerStatsSimpleCounter>(*host, "Deaths");

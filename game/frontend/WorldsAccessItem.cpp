@@ -29,9 +29,9 @@ void WorldsAccessItem::Init(const Definitions::WorldDefinition* _world, bool _se
         titleTranslate->UpdateKey(_world->I18nKey());
     const auto& levels = _world->LevelDefinitions();
     if (levelsTranslate != nullptr && !levels.empty())
-        levelsTranslate->UpdateKeyAndValues(
-            "levels.level.name", {"NUMBER", std::to_string(levels.front()->GlobalOrderInTrack()) + "-" +
-                                                std::to_string(levels.back()->GlobalOrderInTrack())});
+        levelsTranslate->UpdateKeyAndValues("worldsaccess.item.levels",
+                                            {"FIRST", std::to_string(levels.front()->GlobalOrderInTrack()),
+                                             "LAST", std::to_string(levels.back()->GlobalOrderInTrack())});
     UpdateProgress();
     Select(_selected);
     UpdateLockStatus();

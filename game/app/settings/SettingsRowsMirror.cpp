@@ -82,13 +82,6 @@ void SettingsRowsMirror::Apply()
         if (row.toggle != nullptr)
             row.toggle->onAtRight = !mirrored;
     }
-    for (Engine::UI::UIElement* corner : backCorners)
-        if (corner != nullptr)
-            PlaceAtSide(*corner, mirrored);
-    // Centred in their corners, they turn round where they are.
-    for (Engine::UI::UIElement* arrow : backArrows)
-        if (arrow != nullptr)
-            arrow->rect.localScale.x = mirrored ? -1.0f : 1.0f;
     for (Engine::UI::Label* label : readingLabels)
         if (label != nullptr)
             label->alignment = mirrored ? Engine::TextAlignment::Right : Engine::TextAlignment::Left;

@@ -38,9 +38,6 @@ class SettingsRowsMirror : public Engine::UI::UIComponent
     std::vector<Row> rows;
     // Labels that keep to the reading side (the credits' lines).
     std::vector<Engine::UI::Label*> readingLabels;
-    // Back buttons: kept at the reading side's start; their arrows point back along the reading direction.
-    std::vector<Engine::UI::UIElement*> backCorners;
-    std::vector<Engine::UI::UIElement*> backArrows;
     // The panel that holds the rows: its height follows the rows shown.
     Engine::UI::UIElement* fittedPanel = nullptr;
     float rowHeight = 0.0f;

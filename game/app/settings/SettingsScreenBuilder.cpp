@@ -238,7 +238,8 @@ SettingsManager* SettingsScreenBuilder::Build(UIElement& _root)
         &AddTranslatedLabel(titlePanel, "settings.title", 72.0f, Engine::TextAlignment::Center, TEXT_COLOR);
     settings->titleControl = Movable(*host, "TitleControl", titlePanel, {0.0f, 220.0f}, nullptr);
 
-    // The corner keeps the arrow at the reading side's start; the arrow slides within it.
+    // The back button holds the top left corner in every language, as on every other screen; the arrow
+    // slides within its corner.
     UIElement& backSlot = Child(screen, "BackSlot", {0.0f, 1.0f}, {120.0f, 120.0f}, {30.0f, -50.0f});
     UIElement& backPanel = backSlot.AddChild("Back");
     backPanel.rect.Stretch();
@@ -246,8 +247,6 @@ SettingsManager* SettingsScreenBuilder::Build(UIElement& _root)
     auto& backButton = backPanel.AddComponent<Engine::UI::Button>();
     backButton.onClick.Subscribe([settings] { settings->HandleAndroidBackButtonPressed(); });
     settings->backButton = Movable(*host, "BackControl", backPanel, {-240.0f, 0.0f}, nullptr);
-    mirror.backCorners.push_back(&backSlot);
-    mirror.backArrows.push_back(&backPanel);
 
     // The column of options and, beside it, the credits; both slide within the content's window.
     UIElement& content = Child(screen, "Content", {0.5f, 0.5f},
@@ -346,8 +345,6 @@ SettingsManager* SettingsScreenBuilder::Build(UIElement& _root)
     auto& creditsBackButton = creditsBack.AddComponent<Engine::UI::Button>();
     creditsBackButton.onClick.Subscribe([settings] { settings->OnBackFromCreditsButtonClicked(); });
     keys->creditsBackButton = &creditsBackButton;
-    mirror.backCorners.push_back(&creditsBack);
-    mirror.backArrows.push_back(&creditsArrow);
     // Each line: its key (none for the libraries' names, which are theirs in every language), its size and
     // the lines of text it has room for.
     struct CreditsLine

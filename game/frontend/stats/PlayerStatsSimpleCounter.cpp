@@ -1,6 +1,8 @@
 // The single counter.
 #include "game/frontend/stats/PlayerStatsSimpleCounter.h"
 
+#include "engine/ui/UIElement.h"
+
 #include <cmath>
 
 namespace Brindell::Zintar2::PlayerStats
@@ -14,6 +16,14 @@ void PlayerStatsSimpleCounter::RefreshStats(std::optional<int> _value)
 
 void PlayerStatsSimpleCounter::Display(std::optional<int> _shown)
 {
+    if (noValueElement != nullptr)
+    {
+        noValueElement->SetActive(!_shown);
+        if (unitElement != nullptr)
+            unitElement->SetActive(_shown.has_value());
+        if (counterText != nullptr)
+            counterText->Element().SetActive(_shown.has_value());
+    }
     if (counterText != nullptr)
         counterText->SetText(_shown ? std::to_string(*_shown) : "-");
 }

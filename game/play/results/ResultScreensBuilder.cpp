@@ -93,7 +93,20 @@ void ResultScreensBuilder::BuildInGameInterface(GameManager& _gameManager, UIEle
     layout.padding.top = 0.0f;
     UIElement& header = column.AddChild("Header");
     header.rect.sizeDelta = {72.0f, 72.0f};
-    Kit::Picture(header, "twist_twist", Kit::PAPER);
+    Kit::Picture(header, "twist_twist", Kit::PAPER).raycastTarget = true;
+    // The column's own picture reads as a twist too: a tap on it explains the level's first twist, when
+    // the twists' buttons can be pressed.
+    header.AddComponent<Engine::UI::Button>().onClick.Subscribe(
+        [&column]
+        {
+            for (const auto& child : column.Children())
+                if (auto* twist = child->GetComponent<InGameModifierButton>())
+                {
+                    if (twist->IsInteractable())
+                        twist->OnClickCallback();
+                    return;
+                }
+        });
     _gameManager.modifiersContainer = &column;
     _gameManager.inGameModifierButtonTemplate = [](UIElement& _container) -> InGameModifierButton*
     {

@@ -48,11 +48,12 @@ void VictoryManager::OnDestroy()
     Platforms::AndroidBackButtonManager::UnregisterConsumer(this);
 }
 
-std::string VictoryManager::ScoreLabel(float _value, int _before, bool _firstSegment)
+std::string VictoryManager::ScoreLabel(float _value, int _before)
 {
-    // The count ends on its whole number even when the last step falls a hair short of it.
+    // The count ends on its whole number even when the last step falls a hair short of it. Below ten it
+    // is written with two digits in every segment, so that the number does not narrow in mid-count.
     const int rooms = _before + static_cast<int>(std::floor(_value + 1e-3f));
-    if (_firstSegment && _value < 10.0f)
+    if (rooms < 10)
         return std::string("0").append(std::to_string(rooms));
     return std::to_string(rooms);
 }
@@ -128,19 +129,19 @@ Engine::Tween VictoryManager::Segment(int _segment, float _end, float _duration)
                                  switch (_segment)
                                  {
                                  case 1:
-                                     label = ScoreLabel(_v, 0, true);
+                                     label = ScoreLabel(_v, 0);
                                      SetGauge(Share(_v, s1) * 0.33f);
                                      break;
                                  case 2:
-                                     label = ScoreLabel(_v, s1, false);
+                                     label = ScoreLabel(_v, s1);
                                      SetGauge(Share(_v, s2) * 0.33f + 0.33f);
                                      break;
                                  case 3:
-                                     label = ScoreLabel(_v, s1 + s2, false);
+                                     label = ScoreLabel(_v, s1 + s2);
                                      SetGauge(Share(_v, s3) * 0.33f + 0.67f);
                                      break;
                                  default:
-                                     label = ScoreLabel(_v, s1 + s2 + s3, false);
+                                     label = ScoreLabel(_v, s1 + s2 + s3);
                                      break;
                                  }
                                  if (scoreText != nullptr)

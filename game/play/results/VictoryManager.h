@@ -72,7 +72,7 @@ class VictoryManager : public Engine::Component, public Platforms::IAndroidBackB
     // The count has finished and the screen waits for its tap.
     bool IsWaitingForTap() const;
     // The label of the count at v rooms of a segment that starts after _before rooms.
-    static std::string ScoreLabel(float _value, int _before, bool _firstSegment);
+    static std::string ScoreLabel(float _value, int _before);
 
   protected:
     void Start() override;

@@ -2,6 +2,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventData.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,9 @@ TEST_F(Controls, AListOpensOverEverythingAndPicksTheOptionPressed)
     UIElement* hit = TopmostAt(canvas, {500.0f, element.WorldRect().min.y - 250.0f});
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->name, "Option2");
+    // Opaque: the words of the screen behind do not show between the options.
+    ASSERT_NE(hit->Parent(), nullptr);
+    EXPECT_EQ(hit->Parent()->GetComponent<Image>()->color.a, 1.0f);
     Click(*hit);
     EXPECT_FALSE(dropdown.IsExpanded());
     EXPECT_EQ(picked, std::vector<int>{2});

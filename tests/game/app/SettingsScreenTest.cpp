@@ -19,6 +19,7 @@
 #include "game/app/settings/SettingsItemLanguage.h"
 #include "game/app/settings/SettingsKeyboardNavigation.h"
 #include "game/app/settings/SettingsScreenBuilder.h"
+#include "game/frontend/MovableControl.h"
 #include "game/profile/analytics/AnalyticsHelpers.h"
 
 #include <gtest/gtest.h>
@@ -280,6 +281,12 @@ TEST_F(SettingsScreen, ChoosingALanguageSwitchesTheScreenAtOnceAndIsKept)
     EXPECT_TRUE(settings->title->isRightToLeftText) << "the labels were written again, right to left";
     EXPECT_TRUE(settings->soundsToggle->Element().rect.anchorMin.x == 0.0f)
         << "the switches moved to the left end";
+    // The back button is the same on every screen in every language: top left, pointing left.
+    ASSERT_NE(settings->backButton->panel, nullptr);
+    const Engine::UI::UIElement& back = *settings->backButton->panel;
+    ASSERT_NE(back.Parent(), nullptr);
+    EXPECT_EQ(back.Parent()->rect.anchorMin.x, 0.0f) << "the back button left its corner";
+    EXPECT_EQ(back.rect.localScale.x, 1.0f) << "the back arrow turned round";
 
     const int thai =
         static_cast<int>(std::find(languages.begin(), languages.end(), Language::TH) - languages.begin());

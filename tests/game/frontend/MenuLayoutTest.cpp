@@ -5,6 +5,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "brindell/I18n/Runtime/I18n.h"
+#include "brindell/I18n/Runtime/UITranslate.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Canvas.h"
@@ -13,12 +14,14 @@
 #include "game/app/ServerTimeUpdater.h"
 #include "game/frontend/ContextualLabel.h"
 #include "game/frontend/ShapeLayout.h"
+#include "game/frontend/WorldsAccessItem.h"
 #include "game/frontend/WorldsAccessManager.h"
 #include "game/frontend/stats/PlayerStatsManager.h"
 #include "game/levels/GameLanguageProvider.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -202,6 +205,13 @@ TEST_F(MenuLayout, EveryMenuScreenFitsEveryWindowShape)
             cards.push_back("Back");
             ExpectLaidOut(_shape + " world picker", cards, {}, "WorldPicker");
         });
+    // A card names its levels as a range, in the plural.
+    const auto& worldCards = menu.worldsAccessManager->Items();
+    ASSERT_GE(worldCards.size(), 2u);
+    EXPECT_EQ(worldCards[0]->levelsTranslate->Element().GetComponent<Engine::UI::Label>()->Text(),
+              "Levels 1–9");
+    EXPECT_EQ(worldCards[1]->levelsTranslate->Element().GetComponent<Engine::UI::Label>()->Text(),
+              "Levels 10–18");
     menu.worldsAccessManager->Hide();
     Step(60);
 
@@ -219,6 +229,27 @@ TEST_F(MenuLayout, EveryMenuScreenFitsEveryWindowShape)
             EXPECT_GE(back.WorldRect().min.x, 0.0f) << _shape;
             EXPECT_LE(back.WorldRect().Max().y, Size().y) << _shape;
         });
+    {
+        // A best reaction not yet timed is said in words, without a dash for its number or its unit.
+        std::vector<std::string> shown;
+        std::function<void(UIElement&)> collect = [&](UIElement& _element)
+        {
+            if (!_element.ActiveInHierarchy())
+                return;
+            if (const auto* label = _element.GetComponent<Engine::UI::Label>())
+                shown.push_back(label->Text());
+            for (const auto& child : _element.Children())
+                collect(*child);
+        };
+        // The best reaction's tile: the first of the second row.
+        UIElement* tile = Find(*Find(canvas.Root(), "Statistics"), "Tile3");
+        ASSERT_NE(tile, nullptr);
+        collect(*tile);
+        ASSERT_NE(std::find(shown.begin(), shown.end(), "Best reaction"), shown.end());
+        EXPECT_NE(std::find(shown.begin(), shown.end(), "Not timed yet"), shown.end());
+        EXPECT_EQ(std::find(shown.begin(), shown.end(), "-"), shown.end()) << "a dash for a number";
+        EXPECT_EQ(std::find(shown.begin(), shown.end(), "ms"), shown.end()) << "a unit without a number";
+    }
     menu.statistics->Hide();
     Step(60);
 

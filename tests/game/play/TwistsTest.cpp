@@ -1,8 +1,10 @@
 #include "tests/game/play/PlayFixture.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/UIElement.h"
 #include "game/app/PopupManager.h"
 #include "game/play/InGameModifierButton.h"
+#include "game/play/results/ResultScreensBuilder.h"
 #include "game/profile/ModifierTutorialStatus.h"
 
 using namespace ZtTest;
@@ -156,4 +158,32 @@ TEST_F(Twists, TheTwistButtonsCanBePressedOnlyInTheFirstRoomAndPauseTheGame)
     manager->Retry();
     EXPECT_EQ(Buttons().size(), 2u);
     EXPECT_TRUE(popups.empty());
+}
+
+TEST_F(Twists, TheColumnsOwnPictureExplainsTheFirstTwistWhileItsButtonsCanBePressed)
+{
+    // The in-game interface as play builds it: the column's first child is its own picture.
+    Engine::UI::UIElement interfaceRoot{"InGame"};
+    Brindell::Zintar2::Game::ResultScreensBuilder::BuildInGameInterface(*manager, interfaceRoot);
+    Profile().MaskTutorial("tutorial.twisted_level");
+    Profile().SetModifierTutorialStatus("time_attack", ModifierTutorialStatus::Discarded);
+    Profile().SetModifierTutorialStatus("reverse_control", ModifierTutorialStatus::Discarded);
+    Start("twists");
+    ASSERT_FALSE(manager->modifiersContainer->Children().empty());
+    auto* tap = manager->modifiersContainer->Children().front()->GetComponent<Engine::UI::Button>();
+    ASSERT_NE(tap, nullptr) << "the picture takes no tap";
+    tap->onClick.Raise();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_TRUE(Shows(popups[0], "game.level.time_attack.name")) << popups[0];
+    EXPECT_EQ(Engine::Time::timeScale, 0.0f) << "the explanation pauses the game, as the twist's button does";
+    PopupManager::Close(true);
+
+    // In a room the twists wait, the picture with their buttons.
+    ASSERT_TRUE(SwipeWhenOpen(Swipe::Down));
+    ASSERT_TRUE(FramesUntil([this] { return manager->CurrentRoom() == 0; }));
+    tap->onClick.Raise();
+    EXPECT_EQ(popups.size(), 1u);
+    // The interface goes with this test; the play manager goes back to the fixture's own.
+    manager->modifiersContainer = &container;
+    manager->modifierHelpText = &helpText;
 }

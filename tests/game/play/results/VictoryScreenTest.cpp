@@ -87,12 +87,20 @@ TEST_F(VictoryScreen, CountsTheRoomsUpAndLightsOneStarPerSegment)
     }
 }
 
-TEST_F(VictoryScreen, OnlyTheFirstSegmentWritesALeadingZero)
+TEST_F(VictoryScreen, TheCountKeepsTwoDigitsBelowTenInEverySegment)
 {
-    EXPECT_EQ(VictoryManager::ScoreLabel(5.0f, 0, true), "05");
-    EXPECT_EQ(VictoryManager::ScoreLabel(0.0f, 0, true), "00");
-    EXPECT_EQ(VictoryManager::ScoreLabel(1.0f, 5, false), "6");
-    EXPECT_EQ(VictoryManager::ScoreLabel(10.0f, 0, true), "10");
+    // A first star at 5 counts 00 to 05 and then 06, never 6: the number keeps its width while it runs.
+    struct Case
+    {
+        float value;
+        int before;
+        const char* label;
+    };
+    for (const Case& row :
+         {Case{0.0f, 0, "00"}, Case{5.0f, 0, "05"}, Case{1.0f, 5, "06"}, Case{3.999f, 5, "09"},
+          Case{5.0f, 5, "10"}, Case{10.0f, 0, "10"}, Case{1.0f, 99, "100"}})
+        EXPECT_EQ(VictoryManager::ScoreLabel(row.value, row.before), row.label)
+            << row.value << " after " << row.before;
 }
 
 TEST_F(VictoryScreen, TheTapRoutesToTheGoldCubeTheDiamondsOrTheEnd)
