@@ -395,8 +395,14 @@ class LayoutBuilder
         if (found != cache.end())
             return found->second.get();
         UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createLineInstance(
-            icu::Locale::forLanguageTag(m_settings.languageTag, status), status));
+        // Japanese is written without spaces, and a break allowed between any two kana cuts words in two
+        // ("ボ/タン"): its lines break between phrases, the unit a Japanese reader sees.
+        const std::string& tag = m_settings.languageTag;
+        const bool japanese = tag == "ja" || tag.starts_with("ja-") || tag.starts_with("ja_");
+        const std::string breakingTag =
+            japanese && tag.find("-u-") == std::string::npos ? tag + "-u-lw-phrase" : tag;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createLineInstance(icu::Locale::forLanguageTag(breakingTag, status), status));
         if (U_FAILURE(status))
             made.reset();
         return (cache[m_settings.languageTag] = std::move(made)).get();

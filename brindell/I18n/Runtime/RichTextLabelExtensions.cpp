@@ -112,6 +112,10 @@ template <class LabelType>
 void ApplyLocalizedText(LabelType& _label, std::string _displayText, bool _rightToLeft)
 {
     _label.isRightToLeftText = _rightToLeft;
+    // The language's own line breaking: Japanese keeps its phrases whole, Thai its words.
+    if (const std::string code = LanguageExtensions::ExGetRFC5646Code(I18n::CurrentLanguage());
+        code != "UNKNOWN")
+        _label.languageTag = code;
     // Labels keep the chain they were built with until the language's fonts are loaded.
     if (!FontManager::ManagedFonts().empty())
         _label.fontChain = FontManager::CurrentChain();

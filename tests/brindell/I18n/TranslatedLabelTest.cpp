@@ -98,6 +98,20 @@ TEST_F(TranslatedLabels, ArabicLinesAreReversedOneByOneAndTheFlagFollowsTheLangu
     EXPECT_FALSE(label->isRightToLeftText);
 }
 
+TEST_F(TranslatedLabels, ALabelBreaksItsLinesAsItsLanguageDoes)
+{
+    // Japanese lines break between phrases and Thai between words only when the layout knows the text's
+    // language: a translated text carries it into the label, and a new language replaces it.
+    MakeLabel("plain");
+    for (const auto& [language, tag] :
+         {std::pair{Language::JA, "ja"}, std::pair{Language::TH, "th"}, std::pair{Language::EN, "en-US"}})
+    {
+        I18n::SetCurrentLanguage(language, false, false);
+        RichTextLabelExtensions::SetLocalizedText(*label, "text");
+        EXPECT_EQ(label->languageTag, tag);
+    }
+}
+
 // A soft hyphen stays in the label's text, where the layout may break the line; the option says whether
 // a hyphen shows at such a break, for every label drawn from then on.
 TEST_F(TranslatedLabels, SoftHyphensReachTheLayoutWhoseOptionTheLanguageSets)

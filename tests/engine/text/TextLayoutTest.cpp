@@ -165,6 +165,58 @@ TEST(TextLayouts, LinesWrapAtWordsAndThaiWrapsWithoutSpaces)
     EXPECT_GT(breaks.lines[1].baseline, breaks.lines[0].baseline);
 }
 
+TEST(TextLayouts, JapaneseLinesBreakBetweenPhrasesNeverInsideAWord)
+{
+    // "Swipe toward the door the rule shows." and "Press the button": every width breaks between the
+    // phrases ("スワイプ/しよう。"), never inside one ("ボ/タン", "しよ/う。").
+    struct Case
+    {
+        std::u32string text;
+        std::vector<std::u32string> phrases;
+    };
+    const Case cases[] = {
+        {U"ルールが示すドアの方へスワイプしよう。",
+         {U"ルールが", U"示す", U"ドアの", U"方へ", U"スワイプ", U"しよう。"}},
+        {U"ボタンを押してね", {U"ボタンを", U"押してね"}},
+    };
+    for (const Case& row : cases)
+    {
+        std::vector<int> phraseStarts;
+        int at = 0;
+        for (const std::u32string& phrase : row.phrases)
+        {
+            phraseStarts.push_back(at);
+            at += static_cast<int>(phrase.size());
+        }
+        std::string utf8;
+        for (const char32_t c : row.text)
+        {
+            if (c < 0x800)
+                utf8 += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+            else
+                utf8 += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                         static_cast<char>(0x80 | (c & 0x3F))};
+        }
+        for (const float width : {90.0f, 130.0f, 170.0f, 210.0f})
+        {
+            TextLayoutSettings settings;
+            settings.fontSize = 20.0f;
+            settings.maxWidth = width;
+            settings.languageTag = "ja-JP";
+            const TextLayoutResult layout = Lay(utf8, settings);
+            if (width < 120.0f)
+                ASSERT_GT(layout.lines.size(), 1u) << width;
+            std::vector<int> lineStarts(layout.lines.size(), at);
+            for (const PlacedGlyph& glyph : layout.glyphs)
+                lineStarts[static_cast<std::size_t>(glyph.line)] =
+                    std::min(lineStarts[static_cast<std::size_t>(glyph.line)], glyph.logicalIndex);
+            for (const int start : lineStarts)
+                EXPECT_NE(std::find(phraseStarts.begin(), phraseStarts.end(), start), phraseStarts.end())
+                    << "a line starts inside a phrase, at " << start << ", " << width << " wide";
+        }
+    }
+}
+
 // However the text is made, breaking it into lines adds up each character's width a bounded number of
 // times and shapes it twice (once to measure, once to lay): a word of twenty thousand letters on a narrow
 // label would take hundreds of millions of additions if every line measured the rest of the word again.
