@@ -76,7 +76,13 @@ class MenuLayout : public ZtTest::MenuFixture
         interfaceRoot = &canvas.Root();
         hooks.openSettings = [this] { ++settingsOpened; };
     }
-    ~MenuLayout() override { I18n::Reset(); }
+    ~MenuLayout() override
+    {
+        // The menu's objects let go of their buttons while this fixture's canvas, which holds them, is
+        // still there.
+        loop.reset();
+        I18n::Reset();
+    }
 
     // Frames with the canvas's own components and layout run after the scene's.
     void Step(int _frames)
