@@ -31,6 +31,7 @@ struct AssetStore::Record
     const nlohmann::json* fields = nullptr; // null for a text resource and once its file is released
     std::size_t entryIndex = 0;             // its place in its file
     bool isText = false;
+    bool neverParsed = false; // listed from its file's name in a folder read on first use
     std::unique_ptr<Asset> asset;
     bool failed = false;             // could not be created; stays so until Refresh
     std::vector<Record*> references; // the loaded records this one's asset points to
@@ -93,6 +94,13 @@ std::vector<const nlohmann::json*> Entries(const nlohmann::json& _document)
     return entries;
 }
 
+// The folders whose files are parsed only when their record is loaded, with the class those records are.
+std::vector<std::pair<std::string, std::string>>& FoldersReadOnFirstUse()
+{
+    static std::vector<std::pair<std::string, std::string>> folders;
+    return folders;
+}
+
 std::string JoinPath(const std::string& _folder, const std::string& _name)
 {
     return _folder.empty() ? _name : _folder + "/" + _name;
@@ -126,6 +134,27 @@ AssetStore::ParsedFile AssetStore::ParseFile(const std::filesystem::path& _file)
     if (parsed.readable)
         parsed.document = JsonReader::Parse(text, _file.string(), parsed.error);
     return parsed;
+}
+
+void AssetStore::ReadOnFirstUse(std::string _folder, std::string _className)
+{
+    while (!_folder.empty() && _folder.back() == '/')
+        _folder.pop_back();
+    for (auto& [folder, className] : FoldersReadOnFirstUse())
+        if (folder == _folder)
+        {
+            className = std::move(_className);
+            return;
+        }
+    FoldersReadOnFirstUse().emplace_back(std::move(_folder), std::move(_className));
+}
+
+std::string AssetStore::ClassReadOnFirstUse(const std::string& _folder)
+{
+    for (const auto& [folder, className] : FoldersReadOnFirstUse())
+        if (folder == _folder)
+            return className;
+    return {};
 }
 
 void AssetStore::ReleaseDocuments()
@@ -174,9 +203,16 @@ void AssetStore::EnsureIndex()
     std::sort(files.begin(), files.end());
     // The JSON files are parsed a few at a time on helper threads; all that is made of them is made here.
     std::vector<std::size_t> jsonFiles;
+    std::vector<std::string> classesReadOnFirstUse(files.size());
     for (std::size_t i = 0; i < files.size(); ++i)
-        if (files[i].extension() == ".json")
+    {
+        if (files[i].extension() != ".json")
+            continue;
+        classesReadOnFirstUse[i] =
+            ClassReadOnFirstUse(files[i].lexically_relative(root).parent_path().generic_string());
+        if (classesReadOnFirstUse[i].empty())
             jsonFiles.push_back(i);
+    }
     std::vector<ParsedFile> parsed(files.size());
     std::atomic<std::size_t> next = 0;
     const auto parse = [&]
@@ -205,6 +241,18 @@ void AssetStore::EnsureIndex()
         const std::filesystem::path& file = files[i];
         const std::filesystem::path relative = file.lexically_relative(root);
         const std::string folder = relative.parent_path().generic_string();
+        if (file.extension() == ".json" && !classesReadOnFirstUse[i].empty())
+        {
+            auto record = std::make_unique<Record>();
+            record->file = file.string();
+            record->fileKey = record->file;
+            record->name = file.stem().string();
+            record->path = JoinPath(folder, record->name);
+            record->className = classesReadOnFirstUse[i];
+            record->neverParsed = true;
+            AddRecord(std::move(record));
+            continue;
+        }
         if (file.extension() == ".json")
         {
             IndexJsonFile(file, folder, std::move(parsed[i]));
@@ -364,9 +412,18 @@ bool AssetStore::ReparseFields(Record& _record)
         return false;
     }
     auto document = std::make_unique<nlohmann::json>(std::move(*parsed.document));
-    // Every released record of the file finds its fields again at its place, if the file still holds it.
-    const std::vector<const nlohmann::json*> entries = Entries(*document);
-    for (const auto& record : m_records)
+    // Every released record of the file finds its fields again at its place, if the file still holds it;
+    // a file never parsed before holds its one record, and nothing else.
+    const std::vector<const nlohmann::json*> entries = _record.neverParsed && !document->is_object()
+                                                           ? std::vector<const nlohmann::json*>{}
+                                                           : Entries(*document);
+    std::vector<Record*> released;
+    if (_record.neverParsed)
+        released.push_back(&_record);
+    else
+        for (const auto& record : m_records)
+            released.push_back(record.get());
+    for (Record* record : released)
     {
         if (record->isText || record->fields != nullptr || record->fileKey != _record.fileKey ||
             record->entryIndex >= entries.size())
@@ -388,8 +445,12 @@ bool AssetStore::ReparseFields(Record& _record)
     m_documents.push_back(std::move(document));
     if (_record.fields != nullptr)
         return true;
-    Problem(RecordLabel(_record.file, _record.name, _record.className) +
-            ": the file no longer holds this asset as it did when the content was read; not loaded");
+    if (_record.neverParsed)
+        Problem(RecordLabel(_record.file, _record.name, _record.className) +
+                ": the file must hold this one asset, named after the file or without a name; not loaded");
+    else
+        Problem(RecordLabel(_record.file, _record.name, _record.className) +
+                ": the file no longer holds this asset as it did when the content was read; not loaded");
     return false;
 }
 

@@ -20,7 +20,9 @@
 //
 // Files. The index parses every JSON file once, several at a time on helper threads (only the parsing:
 // everything the store reports and keeps is done on the calling thread, in file order). The parsed trees
-// are kept until ReleaseDocuments; a record read after that parses its file again.
+// are kept until ReleaseDocuments; a record read after that parses its file again. A folder declared with
+// ReadOnFirstUse is not parsed at all by the index: each of its files is listed as the one record it
+// holds, and parsed when that record is first loaded (a game reads one language's packs of 23).
 //
 // Broken content never stops loading: malformed JSON, a record without a class or of an unknown class
 // and a field of the wrong type are reported with the file, the asset and the field, and the rest loads.
@@ -94,6 +96,12 @@ class AssetStore
     // fields and references): the game tells the player when there are any.
     std::size_t ProblemCount() const { return m_problemCount; }
 
+    // Declares that every JSON file directly in _folder (a resource folder) holds one record of the class
+    // _className, named after its file: the index lists those records without parsing their files, each
+    // file is parsed when its record is first loaded, and one that holds anything else is reported then.
+    // Declared for every store from then on; a store already indexed follows it once refreshed.
+    static void ReadOnFirstUse(std::string _folder, std::string _className);
+
     // The record of an asset for writing content back (runs OnBeforeSerialize); null for an
     // unregistered class.
     static nlohmann::json ToRecord(Asset& _asset);
@@ -105,6 +113,8 @@ class AssetStore
     void EnsureIndex();
     struct ParsedFile;
     static ParsedFile ParseFile(const std::filesystem::path& _file);
+    // The class of the records of a folder read on first use; empty for a folder parsed by the index.
+    static std::string ClassReadOnFirstUse(const std::string& _folder);
     void IndexJsonFile(const std::filesystem::path& _file, const std::string& _folder, ParsedFile _parsed);
     // The fields of a record whose file was released, from the file parsed again; false (reported) when
     // it no longer holds that record.

@@ -189,13 +189,14 @@ TEST(NoticeApp, ContentThatCannotBeReadIsToldToThePlayerAndTheGameGoesOn)
 
     ZtTest::TempDir content;
     std::filesystem::copy(ZtTest::ContentDir(), content.Path(), std::filesystem::copy_options::recursive);
-    const auto pack = content.Path() / "resources/LanguagePacks/DA-Content_TranslationPack.json";
+    // A pack of the language shown: the others are read only once a player switches to them.
+    const auto pack = content.Path() / "resources/LanguagePacks/EN-Content_TranslationPack.json";
     ZtTest::WriteFile(pack, ZtTest::ReadFile(pack).substr(0, 200));
     std::vector<std::string> arguments = Headless(folder);
     arguments.insert(arguments.end(), {"--content", content.Path().string()});
     const auto broken = RunGame(arguments);
     EXPECT_EQ(broken.exitCode, 0) << broken.err;
-    EXPECT_NE(broken.err.find("DA-Content_TranslationPack.json:"), std::string::npos) << broken.err;
+    EXPECT_NE(broken.err.find("EN-Content_TranslationPack.json:"), std::string::npos) << broken.err;
     EXPECT_NE(broken.err.find("The player is told that some content could not be read."), std::string::npos)
         << broken.err;
     EXPECT_NE(broken.out.find("menu: section landing"), std::string::npos)

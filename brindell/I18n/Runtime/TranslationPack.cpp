@@ -2,7 +2,9 @@
 // base key in the same group replaces the earlier one.
 #include "brindell/I18n/Runtime/TranslationPack.h"
 
+#include "brindell/I18n/Runtime/I18n.h"
 #include "brindell/I18n/Runtime/LanguageExtensions.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/AssetTypeRegistry.h"
 #include "engine/core/Log.h"
 
@@ -295,6 +297,9 @@ void TranslationPack::RegisterAssetType()
     static const bool registered = []
     {
         Engine::AssetTypeRegistry::Register<TranslationPack>("TranslationPack");
+        // A player sees one language of 23: the others' packs are parsed when the language is switched
+        // to (or the content is checked), not at start.
+        Engine::AssetStore::ReadOnFirstUse(std::string(I18n::DEFAULT_PACK_PATH), "TranslationPack");
         return true;
     }();
     (void)registered;

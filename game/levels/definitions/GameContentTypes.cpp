@@ -3,6 +3,7 @@
 
 #include "brindell/Collections/Runtime/Definitions/DefinitionTypes.h"
 #include "brindell/I18n/Runtime/Fonts/FontManager.h"
+#include "brindell/I18n/Runtime/TranslationPack.h"
 #include "brindell/Social/Runtime/SocialContentTypes.h"
 #include "engine/assets/AssetTypeRegistry.h"
 #include "game/levels/definitions/CollectibleDatabase.h"
@@ -40,6 +41,8 @@ void GameContentTypes::RegisterAll()
     registered = true;
     Collections::Definitions::DefinitionTypes::RegisterBuiltins();
     Internationalization::FontManager::RegisterAssetTypes();
+    // Before the first index, so that only the packs of the language shown are parsed.
+    Internationalization::TranslationPack::RegisterAssetType();
     Social::SocialContentTypes::Register();
     App::ServicesContentTypes::Register();
     Engine::AssetTypeRegistry::Register<Settings::GlobalSettings>("GlobalSettings");

@@ -402,3 +402,56 @@ TEST_F(AssetStoreTest, ARecordReadAfterItsFileWasReleasedParsesTheFileAgain)
               std::string::npos)
         << log.Errors()[1];
 }
+
+TEST_F(AssetStoreTest, AFolderReadOnFirstUseIsParsedOneFileAtATimeAsItsRecordsAreLoaded)
+{
+    // As the translation packs: each file one record named after it; only the ones loaded are parsed, so
+    // a broken file nobody asks for costs nothing and is reported only once it is asked for.
+    AssetStore::ReadOnFirstUse("LoadedLater/", "TestItem");
+    const ZtTest::TempDir content;
+    const auto resources = content.Path() / "resources";
+    const auto folder = resources / "LoadedLater";
+    ZtTest::WriteFile(folder / "EN-Main.json", R"({ "class": "TestItem", "fields": { "label": "hello" } })");
+    ZtTest::WriteFile(folder / "FR-Main.json",
+                      R"({ "class": "TestItem", "name": "FR-Main", "fields": { "label": "bonjour" } })");
+    ZtTest::WriteFile(folder / "DE-Main.json", "{ nonsense");
+    ZtTest::WriteFile(folder / "IT-Main.json", R"({ "class": "TestItem", "name": "Other", "fields": {} })");
+    ZtTest::WriteFile(folder / "PT-Main.json", R"([{ "class": "TestItem", "name": "PT-Main" }])");
+    ZtTest::WriteFile(folder / "ES-Main.json", R"({ "class": "TestShelf", "fields": {} })");
+    // Beside it, a folder read whole by the index as always.
+    ZtTest::WriteFile(resources / "Items.json", R"([{ "class": "TestItem", "name": "a", "fields": {} }])");
+    AssetStore fresh(content.Path());
+    {
+        LogCapture log;
+        const std::vector<std::string> expected = {"LoadedLater/DE-Main", "LoadedLater/EN-Main",
+                                                   "LoadedLater/ES-Main", "LoadedLater/FR-Main",
+                                                   "LoadedLater/IT-Main", "LoadedLater/PT-Main"};
+        EXPECT_EQ(fresh.Paths("LoadedLater"), expected);
+        EXPECT_TRUE(fresh.Exists("a"));
+        auto* english = fresh.Load<TestItem>("LoadedLater/EN-Main");
+        ASSERT_NE(english, nullptr);
+        EXPECT_EQ(english->label, "hello");
+        EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+        EXPECT_EQ(fresh.ProblemCount(), 0u);
+    }
+    // Switched to later, and again after the parsed files were let go.
+    fresh.ReleaseDocuments();
+    auto* french = fresh.Load<TestItem>("LoadedLater/FR-Main");
+    ASSERT_NE(french, nullptr);
+    EXPECT_EQ(french->label, "bonjour");
+    fresh.UnloadAll();
+    fresh.ReleaseDocuments();
+    french = fresh.Load<TestItem>("LoadedLater/FR-Main");
+    ASSERT_NE(french, nullptr);
+    EXPECT_EQ(french->label, "bonjour");
+    // What does not hold its one record is reported when asked for, and loads nothing.
+    for (const char* path :
+         {"LoadedLater/DE-Main", "LoadedLater/IT-Main", "LoadedLater/PT-Main", "LoadedLater/ES-Main"})
+    {
+        LogCapture log;
+        EXPECT_EQ(fresh.Load(path), nullptr) << path;
+        ASSERT_EQ(log.Errors().size(), 1u) << path;
+        EXPECT_NE(log.Errors()[0].find(std::string(path).substr(12)), std::string::npos) << log.Errors()[0];
+    }
+    EXPECT_EQ(fresh.ProblemCount(), 4u);
+}
