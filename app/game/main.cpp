@@ -148,6 +148,9 @@ int main(int argc, char** argv)
     settings.height = options->height;
     settings.fullscreen = options->fullscreen;
     settings.steppedClock = options->steppedClock;
+    // A replay or an auto-played run is left to itself: another window taking the focus must not pause
+    // it for good (a script's focus lines still reach it).
+    settings.followsWindowFocus = !options->steppedClock && !options->autoplay;
     if (!application.Start(settings))
     {
         const std::string failure = application.GetBackend().OpenFailure();

@@ -33,6 +33,9 @@ struct BackendSettings
     // Time moves one frame per frame as without a window, however long a frame takes to draw: a
     // recorded run in the window plays exactly as it does headless.
     bool steppedClock = false;
+    // Whether the window system's focus changes are passed on. An unattended run (a replay, the
+    // auto-player) plays on when another window takes the focus, which nobody would give back to it.
+    bool followsWindowFocus = true;
 };
 
 class Backend

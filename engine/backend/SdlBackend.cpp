@@ -93,6 +93,7 @@ bool SdlBackend::Open(const BackendSettings& _settings)
         return true;
     m_openFailure.clear();
     m_steppedClock = _settings.steppedClock;
+    m_followsWindowFocus = _settings.followsWindowFocus;
     m_steppedNow = 0.0;
     const auto fail = [this](std::string _failure)
     {
@@ -252,6 +253,8 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& _events)
             else if (sdl.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                      sdl.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             {
+                if (!m_followsWindowFocus)
+                    continue;
                 event.type = InputEventType::FocusChanged;
                 event.focused = sdl.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
             }

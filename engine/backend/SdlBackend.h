@@ -61,6 +61,7 @@ class SdlBackend : public Backend
     std::map<std::int64_t, int> m_fingers;
     // With a stepped clock: the time the frames have moved it to.
     bool m_steppedClock = false;
+    bool m_followsWindowFocus = true;
     double m_steppedNow = 0.0;
 };
 

@@ -73,8 +73,16 @@ void Application::HandleInput(const InputEvent& _event)
 {
     if (_event.type == InputEventType::Quit)
         m_quitRequested = true;
+    if (!m_focused && (_event.type == InputEventType::PointerDown || _event.type == InputEventType::KeyDown))
+    {
+        m_focused = true;
+        OnFocusChanged.Raise(true);
+    }
     if (_event.type == InputEventType::FocusChanged)
+    {
+        m_focused = _event.focused;
         OnFocusChanged.Raise(_event.focused);
+    }
     if (_event.type == InputEventType::PauseChanged)
         OnPauseChanged.Raise(_event.paused);
     OnInputEvent.Raise(_event);

@@ -62,8 +62,11 @@ class Application
     void RemoveFrameCallback(SubscriptionId _id);
 
     // What the application does with each event the backend delivers (a quit, a focus or pause change,
-    // then the input listeners); scripted input goes through it too.
+    // then the input listeners); scripted input goes through it too. A press or a key in a window that
+    // was told it lost the focus means the player is back in it, whether or not the window system says so
+    // (without a window manager it never does): the focus is back first, so nothing stays paused on it.
     void HandleInput(const InputEvent& _event);
+    bool IsFocused() const { return m_focused; }
 
     Event<const InputEvent&> OnInputEvent;
     Event<bool> OnFocusChanged;
@@ -85,6 +88,7 @@ class Application
     bool m_started = false;
     bool m_quitRequested = false;
     bool m_quitRaised = false;
+    bool m_focused = true;
 };
 
 } // namespace Engine

@@ -392,3 +392,24 @@ TEST(PlayMode, AGameClosedOnTheVictoryOrItsDiamondsKeepsThemAndAReplayEarnsNoMor
         EXPECT_NE(replayed.out.find(kept), std::string::npos) << replayed.out;
     }
 }
+
+TEST(PlayMode, ALevelThatStoodStillForALostFocusGoesOnAtThePlayersNextKey)
+{
+    // The window loses the focus in the middle of an auto-played level and nothing hands it back, as on a
+    // desktop without a window manager: the level stands still until a key is pressed in the window, then
+    // plays on to its victory.
+    for (const bool keyPressed : {true, false})
+    {
+        ZtTest::TempDir folder;
+        std::string script = "1.0 press 320 35\n1.1 release 320 35\n3.0 press 320 35\n3.1 release 320 35\n"
+                             "12.0 focus off\n";
+        if (keyPressed)
+            script += "20.0 key x\n";
+        const auto result = Play(
+            folder, script, {"--size", "640x360", "--level", "WorldTwists-8", "--seed", "7", "--autoplay"});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out.find("play: victory 20") != std::string::npos, keyPressed)
+            << (keyPressed ? "a key in the window" : "no key") << "\n"
+            << result.out;
+    }
+}

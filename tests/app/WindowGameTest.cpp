@@ -1,10 +1,12 @@
 #include "engine/render/Image.h"
 #include "tests/support/TestSupport.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -145,8 +147,7 @@ TEST(WindowGame, ARunOnASteppedClockDrawsTheSamePicturesEveryTime)
     // compared pixel by pixel.
     ZtTest::TempDir folder;
     const auto script = folder.Path() / "script.txt";
-    ZtTest::WriteFile(script,
-                      "1.0 press 320 35\n1.1 release 320 35\n3.0 press 320 35\n3.1 release 320 35\n");
+    ZtTest::WriteFile(script, "1.0 press 320 35\n1.1 release 320 35\n3.0 press 320 35\n3.1 release 320 35\n");
     std::vector<std::string> pictures;
     for (const char* run : {"first", "second"})
     {
@@ -195,4 +196,32 @@ TEST(WindowGame, NoShaderProgramIsBuiltAfterTheLoadingScreen)
     EXPECT_NE(result.out.find("play: continue offer 20"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("play: victory 20"), std::string::npos) << result.out;
     EXPECT_EQ(result.err.find("was built at its first draw"), std::string::npos) << result.err;
+}
+
+TEST(WindowGame, AnAutoPlayedRunPlaysOnWhenAnotherWindowTakesTheFocus)
+{
+    // Unattended, nobody would hand the focus back: a window that opens beside it (a second run, a tool)
+    // once stopped such a run on one room for good. Real windows on the display, where focus is given.
+    if (std::getenv("DISPLAY") == nullptr)
+        GTEST_SKIP() << "needs a display";
+    ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+    ZtTest::TempDir folder;
+    const auto script = folder.Path() / "script.txt";
+    ZtTest::WriteFile(script, "1.0 press 320 35\n1.1 release 320 35\n3.0 press 320 35\n3.1 release 320 35\n");
+    ZtTest::CommandResult result;
+    std::thread run(
+        [&]
+        {
+            result = ZtTest::RunGame({"--stepped-clock", "--size", "640x360", "--level", "WorldTwists-8",
+                                      "--seed", "7", "--autoplay", "--frames", "1150", "--data-dir",
+                                      (folder.Path() / "data").string(), "--script", script.string()});
+        });
+    // While it plays, another window opens on the same display, takes the focus and closes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const auto other = ZtTest::RunGame(
+        {"--size", "320x200", "--frames", "20", "--data-dir", (folder.Path() / "other").string()});
+    run.join();
+    EXPECT_EQ(other.exitCode, 0) << other.err;
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("play: victory 20"), std::string::npos) << result.out;
 }

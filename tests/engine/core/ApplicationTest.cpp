@@ -119,3 +119,47 @@ TEST_F(ApplicationTest, AHeapTrimAskedForInAFrameRunsOnlyOnceThatFrameIsPresente
     EXPECT_TRUE(pendingWhenPresented);
     EXPECT_FALSE(HeapTrimmer::IsRequested());
 }
+
+TEST_F(ApplicationTest, APressOrAKeyInAWindowThatLostTheFocusBringsTheFocusBackBeforeItIsHandled)
+{
+    // Without a window manager the focus never comes back by itself: the player's press is the sign.
+    struct Case
+    {
+        const char* what;
+        InputEventType type;
+        bool focusBack;
+    };
+    const std::vector<Case> cases = {
+        {"a press", InputEventType::PointerDown, true},
+        {"a key", InputEventType::KeyDown, true},
+        {"the pointer passing over it", InputEventType::PointerMove, false},
+        {"a scroll", InputEventType::Scroll, false},
+    };
+    for (const Case& test : cases)
+    {
+        Application application(std::make_unique<HeadlessBackend>());
+        std::vector<std::string> heard;
+        application.OnFocusChanged.Subscribe([&](bool _focused)
+                                             { heard.push_back(_focused ? "focus" : "no focus"); });
+        application.OnInputEvent.Subscribe(
+            [&](const InputEvent& _event)
+            {
+                if (_event.type != InputEventType::FocusChanged)
+                    heard.push_back(application.IsFocused() ? "input with focus" : "input without focus");
+            });
+        InputEvent lost;
+        lost.type = InputEventType::FocusChanged;
+        lost.focused = false;
+        application.HandleInput(lost);
+        InputEvent input;
+        input.type = test.type;
+        application.HandleInput(input);
+        application.HandleInput(input);
+        const std::vector<std::string> expected =
+            test.focusBack
+                ? std::vector<std::string>{"no focus", "focus", "input with focus", "input with focus"}
+                : std::vector<std::string>{"no focus", "input without focus", "input without focus"};
+        EXPECT_EQ(heard, expected) << test.what;
+        EXPECT_EQ(application.IsFocused(), test.focusBack) << test.what;
+    }
+}
