@@ -16,6 +16,8 @@ pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi>=1.0)
 find_package(CURL REQUIRED)
 find_package(OpenSSL REQUIRED)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# The reference Vorbis decoder, which reads a file's headers before the fast decoder of stb is given it.
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
 find_package(Bullet REQUIRED)
 find_package(GTest REQUIRED)
 # The loopback HTTP server of the tests; Debian ships it as a compiled library.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <stb/stb_vorbis.h>
+#include <vorbis/vorbisfile.h>
 
 namespace Engine
 {
@@ -119,6 +120,33 @@ struct AudioClip::Stream
 
 namespace
 {
+// A file's Vorbis headers read by the reference decoder before the fast one sees them: the fast one has
+// been seen to free a pointer it never had on a damaged codebook, so only headers the reference accepts
+// reach it, and a damaged file is refused with a message instead.
+bool VorbisHeadersAreSound(std::string_view _bytes)
+{
+    struct Reader
+    {
+        std::string_view bytes;
+        std::size_t at = 0;
+    } reader{_bytes};
+    ov_callbacks callbacks{};
+    callbacks.read_func = [](void* _to, std::size_t _size, std::size_t _count, void* _source) -> std::size_t
+    {
+        auto& from = *static_cast<Reader*>(_source);
+        const std::size_t wanted = _size == 0 ? 0 : std::min(_count, (from.bytes.size() - from.at) / _size);
+        std::memcpy(_to, from.bytes.data() + from.at, wanted * _size);
+        from.at += wanted * _size;
+        return wanted;
+    };
+    OggVorbis_File file;
+    if (ov_test_callbacks(&reader, &file, nullptr, 0, callbacks) != 0)
+        return false;
+    const bool opened = ov_test_open(&file) == 0;
+    ov_clear(&file);
+    return opened;
+}
+
 std::int16_t ToSample(float _value)
 {
     const float clamped = std::clamp(_value, -1.0f, 1.0f);
@@ -149,6 +177,11 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::string _name, std::strin
     SDL_AudioSpec spec{};
     if (_bytes.starts_with("OggS"))
     {
+        if (!VorbisHeadersAreSound(_bytes))
+        {
+            _error = "not a readable Ogg Vorbis file";
+            return nullptr;
+        }
         int channels = 0;
         int rate = 0;
         short* decoded = nullptr;
@@ -232,7 +265,7 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string _name, std::string 
         return Decode(std::move(_name), _bytes, _error);
     auto stream = std::make_unique<Stream>();
     stream->bytes = std::move(_bytes);
-    stb_vorbis* vorbis = stream->Open();
+    stb_vorbis* vorbis = VorbisHeadersAreSound(stream->bytes) ? stream->Open() : nullptr;
     if (vorbis == nullptr)
     {
         _error = "not a readable Ogg Vorbis file";
