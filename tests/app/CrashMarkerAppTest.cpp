@@ -34,19 +34,9 @@ ZtTest::CommandResult Launch(const ZtTest::TempDir& _folder, const std::string& 
 // Starts the game for good and kills it (SIGKILL) once its marker is on disk; false when it never was.
 bool KillWhilePlaying(const ZtTest::TempDir& _folder)
 {
-    const pid_t game = ::fork();
+    const pid_t game = ZtTest::StartLongGame(_folder.Path());
     if (game < 0)
         return false;
-    if (game == 0)
-    {
-        std::freopen("/dev/null", "w", stderr);
-        std::freopen("/dev/null", "w", stdout);
-        const std::string path = ZtTest::GamePath();
-        const std::string data = _folder.Path().string();
-        ::execl(path.c_str(), path.c_str(), "--headless", "--frames", "100000000", "--data-dir", data.c_str(),
-                static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (Preferences(_folder).find(MARKER) == std::string::npos &&
            std::chrono::steady_clock::now() < deadline)

@@ -33,22 +33,6 @@ std::vector<std::string> Headless(const ZtTest::TempDir& _folder, const std::str
 {
     return {"--headless", "--frames", _frames, "--data-dir", _folder.Path().string()};
 }
-// A headless game that runs until it is killed, its output thrown away; its process id, or -1.
-pid_t StartLongGame(const ZtTest::TempDir& _folder)
-{
-    const std::string path = ZtTest::GamePath();
-    const std::string data = _folder.Path().string();
-    const pid_t game = ::fork();
-    if (game == 0)
-    {
-        std::freopen("/dev/null", "w", stderr);
-        std::freopen("/dev/null", "w", stdout);
-        ::execl(path.c_str(), path.c_str(), "--headless", "--frames", "100000000", "--data-dir", data.c_str(),
-                static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    return game;
-}
 } // namespace
 
 TEST(NoticeApp, ASecondCopyOnTheSameDataFolderSaysSoAndLeavesTheProfileAlone)
@@ -73,7 +57,7 @@ TEST(NoticeApp, ASecondCopyOnTheSameDataFolderSaysSoAndLeavesTheProfileAlone)
 TEST(NoticeApp, AGameKilledWhileItRunsDoesNotBlockTheNextLaunch)
 {
     ZtTest::TempDir folder;
-    const pid_t game = StartLongGame(folder);
+    const pid_t game = ZtTest::StartLongGame(folder.Path());
     ASSERT_GT(game, 0);
     // Until the game holds its folder (it writes its process id into the lock file then).
     const auto lockFile = folder.Path() / Engine::InstanceLock::LOCK_FILE_NAME;
@@ -101,7 +85,7 @@ TEST(NoticeApp, WhereTheLockFileCannotBeMadeASecondCopyIsStillRefused)
             std::filesystem::create_directory(lockPath);
         else
             std::filesystem::create_symlink("/nonexistent-zintar2-folder/lock", lockPath);
-        const pid_t game = StartLongGame(folder);
+        const pid_t game = ZtTest::StartLongGame(folder.Path());
         ASSERT_GT(game, 0);
         // Until the first copy runs: it writes its new profile at start.
         const auto profile = folder.Path() / "playerState.bin";

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -58,11 +59,26 @@ std::string EnvOr(const char* _name, const std::string& _fallback)
     return value != nullptr ? std::string(value) : _fallback;
 }
 
-std::filesystem::path ContentDir() { return EnvOr("ZT_CONTENT_DIR", ZT_TEST_CONTENT_DIR); }
-std::filesystem::path FixturesDir() { return EnvOr("ZT_FIXTURES_DIR", ZT_TEST_FIXTURES_DIR); }
-std::filesystem::path GoldenDir() { return EnvOr("ZT_GOLDEN_DIR", ZT_TEST_GOLDEN_DIR); }
-std::string ToolPath() { return EnvOr("ZT_TOOL", ZT_TEST_TOOL); }
-std::string GamePath() { return EnvOr("ZT_GAME", ZT_TEST_GAME); }
+std::filesystem::path ContentDir()
+{
+    return EnvOr("ZT_CONTENT_DIR", ZT_TEST_CONTENT_DIR);
+}
+std::filesystem::path FixturesDir()
+{
+    return EnvOr("ZT_FIXTURES_DIR", ZT_TEST_FIXTURES_DIR);
+}
+std::filesystem::path GoldenDir()
+{
+    return EnvOr("ZT_GOLDEN_DIR", ZT_TEST_GOLDEN_DIR);
+}
+std::string ToolPath()
+{
+    return EnvOr("ZT_TOOL", ZT_TEST_TOOL);
+}
+std::string GamePath()
+{
+    return EnvOr("ZT_GAME", ZT_TEST_GAME);
+}
 
 std::string ReadFile(const std::filesystem::path& _path)
 {
@@ -85,18 +101,31 @@ CommandResult RunProgram(const std::string& _program, const std::vector<std::str
     const auto outPath = scratch.Path() / "out";
     const auto errPath = scratch.Path() / "err";
     CommandResult result;
-    const pid_t child = ::fork();
+    // Everything the child needs is made before the fork: a test may run server threads, and a child of
+    // a threaded process that allocates before exec can wait for ever on a lock one of them held.
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(_program.c_str()));
+    for (const std::string& argument : _arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const pid_t child = out >= 0 && err >= 0 ? ::fork() : -1;
     if (child == 0)
     {
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(_program.c_str()));
-        for (const std::string& argument : _arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        if (std::freopen(outPath.c_str(), "w", stdout) == nullptr || std::freopen(errPath.c_str(), "w", stderr) == nullptr)
+        if (::dup2(out, STDOUT_FILENO) < 0 || ::dup2(err, STDERR_FILENO) < 0)
             ::_exit(126);
         ::execv(_program.c_str(), argv.data());
         ::_exit(127);
+    }
+    for (const int descriptor : {out, err})
+        if (descriptor >= 0)
+            ::close(descriptor);
+    if (child < 0)
+    {
+        result.exitCode = 126;
+        result.err = "the program could not be started";
+        return result;
     }
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -104,6 +133,26 @@ CommandResult RunProgram(const std::string& _program, const std::vector<std::str
     result.out = ReadFile(outPath);
     result.err = ReadFile(errPath);
     return result;
+}
+
+pid_t StartLongGame(const std::filesystem::path& _dataDir)
+{
+    const std::string path = GamePath();
+    const std::string data = _dataDir.string();
+    // Opened before the fork: the child of a threaded test allocates nothing before exec.
+    const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const pid_t game = quiet >= 0 ? ::fork() : -1;
+    if (game == 0)
+    {
+        ::dup2(quiet, STDOUT_FILENO);
+        ::dup2(quiet, STDERR_FILENO);
+        ::execl(path.c_str(), path.c_str(), "--headless", "--frames", "100000000", "--data-dir", data.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    if (quiet >= 0)
+        ::close(quiet);
+    return game;
 }
 
 CommandResult RunTool(const std::vector<std::string>& _arguments)

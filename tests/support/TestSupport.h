@@ -1,6 +1,8 @@
 // Helpers shared by the test binaries.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -48,6 +50,9 @@ struct CommandResult
 CommandResult RunProgram(const std::string& _program, const std::vector<std::string>& _arguments);
 CommandResult RunTool(const std::vector<std::string>& _arguments);
 CommandResult RunGame(const std::vector<std::string>& _arguments);
+// A headless game on that data folder that runs until it is killed, its output thrown away; its process
+// id, or -1.
+pid_t StartLongGame(const std::filesystem::path& _dataDir);
 
 std::string EnvOr(const char* _name, const std::string& _fallback);
 
