@@ -2,6 +2,7 @@
 // of a command line (separated by NUL bytes), then each word is read as a date and as a number.
 #include "app/tool/ToolCommand.h"
 #include "engine/core/Log.h"
+#include "fuzz/FuzzWords.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,14 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _si
         return true;
     }();
     (void)quiet;
-    std::vector<std::string> words(1);
-    for (std::size_t i = 0; i < _size; ++i)
-    {
-        if (_data[i] == 0)
-            words.emplace_back();
-        else
-            words.back().push_back(static_cast<char>(_data[i]));
-    }
+    std::vector<std::string> words = FuzzWords(_data, _size);
     const std::string usage = words.front();
     const std::vector<std::string> arguments(words.begin() + 1, words.end());
     const Zintar2Tool::ToolGrammar grammar = Zintar2Tool::GrammarOfUsage(usage);

@@ -205,7 +205,9 @@ TEST(TextLayouts, JapaneseLinesBreakBetweenPhrasesNeverInsideAWord)
             settings.languageTag = "ja-JP";
             const TextLayoutResult layout = Lay(utf8, settings);
             if (width < 120.0f)
+            {
                 ASSERT_GT(layout.lines.size(), 1u) << width;
+            }
             std::vector<int> lineStarts(layout.lines.size(), at);
             for (const PlacedGlyph& glyph : layout.glyphs)
                 lineStarts[static_cast<std::size_t>(glyph.line)] =
