@@ -147,6 +147,50 @@ bool VorbisHeadersAreSound(std::string_view _bytes)
     return opened;
 }
 
+// A WAV file's chunk sizes cut to the bytes the file really holds. The WAV reader reserves what a chunk
+// claims before it reads, so a damaged header claiming gigabytes for a few bytes of sound would make it
+// reserve them all; cut, it reads what is there and stops at the first incomplete block, as before.
+std::string WithChunksCutToTheFile(std::string_view _bytes)
+{
+    std::string bytes(_bytes);
+    const auto readSize = [&](std::size_t _at)
+    {
+        std::uint32_t size = 0;
+        for (int i = 3; i >= 0; --i)
+            size = (size << 8) | static_cast<unsigned char>(bytes[_at + static_cast<std::size_t>(i)]);
+        return size;
+    };
+    const auto writeSize = [&](std::size_t _at, std::uint32_t _size)
+    {
+        for (int i = 0; i < 4; ++i)
+            bytes[_at + static_cast<std::size_t>(i)] = static_cast<char>((_size >> (8 * i)) & 0xFF);
+    };
+    if (bytes.size() < 12)
+        return bytes;
+    writeSize(4, static_cast<std::uint32_t>(std::min<std::size_t>(
+                     readSize(4), std::min<std::size_t>(bytes.size() - 8, UINT32_MAX))));
+    for (std::size_t at = 12; at + 8 <= bytes.size();)
+    {
+        const std::size_t room = bytes.size() - at - 8;
+        const std::uint32_t size = static_cast<std::uint32_t>(
+            std::min<std::size_t>(readSize(at + 4), std::min<std::size_t>(room, UINT32_MAX)));
+        writeSize(at + 4, size);
+        at += 8 + size + (size & 1);
+    }
+    return bytes;
+}
+
+// Rates a sound file may have: the conversion to the mixer's rate grows a clip by the ratio, so a damaged
+// header's rate of a few hertz would make a few bytes into gigabytes.
+constexpr int LOWEST_RATE = 8000;
+constexpr int HIGHEST_RATE = 192000;
+
+std::string RateError(int _rate)
+{
+    return "its sample rate of " + std::to_string(_rate) + " Hz is outside " + std::to_string(LOWEST_RATE) +
+           " to " + std::to_string(HIGHEST_RATE) + " Hz";
+}
+
 std::int16_t ToSample(float _value)
 {
     const float clamped = std::clamp(_value, -1.0f, 1.0f);
@@ -203,7 +247,8 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::string _name, std::strin
     }
     else if (_bytes.starts_with("RIFF"))
     {
-        SDL_RWops* source = SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size()));
+        const std::string cut = WithChunksCutToTheFile(_bytes);
+        SDL_RWops* source = SDL_RWFromConstMem(cut.data(), static_cast<int>(cut.size()));
         Uint8* buffer = nullptr;
         Uint32 length = 0;
         if (source == nullptr || SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length) == nullptr)
@@ -220,6 +265,11 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::string _name, std::strin
         return nullptr;
     }
 
+    if (spec.freq < LOWEST_RATE || spec.freq > HIGHEST_RATE)
+    {
+        _error = RateError(spec.freq);
+        return nullptr;
+    }
     SDL_AudioCVT convert;
     const int built = SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
                                         CHANNELS, SAMPLE_RATE);

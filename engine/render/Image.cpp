@@ -59,6 +59,13 @@ bool Image::LoadPng(const std::string& _path, Image& _image)
         Log::Error("Image: could not read " + _path + " (" + stbi_failure_reason() + ")");
         return false;
     }
+    if (width <= 0 || height <= 0)
+    {
+        // stb reads a PNM header without digits as a picture of no pixels
+        stbi_image_free(data);
+        Log::Error("Image: " + _path + " holds a picture of no pixels");
+        return false;
+    }
     _image = Image(width, height);
     std::copy(data, data + static_cast<std::size_t>(width) * height * 4, _image.m_pixels.begin());
     stbi_image_free(data);

@@ -166,6 +166,47 @@ TEST(AudioSystemClips, AClipIsDecodedAtTheMixRateAndAMissingOneIsLoggedOnceAndSi
     Engine::Resources::SetContentDirectory(previous);
 }
 
+// A damaged header is taken for what its file holds: a chunk claiming more bytes than there are gives the
+// sound that is there, and a rate whose conversion would grow a few bytes into gigabytes is refused.
+TEST(AudioSystemClips, ADamagedWavHeaderGivesTheSoundItsFileHoldsOrASayingRefusal)
+{
+    const auto withSize = [](std::string _wav, std::size_t _at, std::uint32_t _value)
+    {
+        std::memcpy(_wav.data() + _at, &_value, 4);
+        return _wav;
+    };
+    const std::string sine = SineWav(48000, 2000);
+    const std::size_t dataSize = sine.size() - 2000 * 2 - 4;
+    struct Case
+    {
+        const char* what;
+        std::string wav;
+        std::int64_t frames; // 0: refused
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a data chunk claiming 4 GB", withSize(sine, dataSize, 0xFF000B40u), 2000, ""},
+        {"a RIFF chunk claiming 4 GB", withSize(sine, 4, 0xFFFFFFF0u), 2000, ""},
+        {"a rate of 4 Hz", withSize(sine, 24, 4), 0, "sample rate of 4 Hz"},
+        {"a rate of 16 MHz", withSize(sine, 24, 16825216), 0, "sample rate of 16825216 Hz"},
+    };
+    for (const Case& test : cases)
+    {
+        std::string error;
+        const auto clip = AudioClip::Decode("damaged", test.wav, error);
+        if (test.frames == 0)
+        {
+            EXPECT_EQ(clip, nullptr) << test.what;
+            EXPECT_NE(error.find(test.error), std::string::npos) << test.what << ": " << error;
+        }
+        else
+        {
+            ASSERT_NE(clip, nullptr) << test.what << ": " << error;
+            EXPECT_EQ(clip->FrameCount(), test.frames) << test.what;
+        }
+    }
+}
+
 namespace
 {
 std::string ShippedMusic(const std::string& _name)
