@@ -76,11 +76,13 @@ TEST(ConsentApp, TheGameAsksTheRegionServicesOfItsSettingsOverHttpsAndAsksTheAge
         CopyContentWithRegionServices(content.Path(), server.Url(""));
         ZtTest::TempDir data;
         const auto script = data.Path() / "answer.txt";
-        // Return answers yes to the age question.
-        ZtTest::WriteFile(script, "1.5 key return\n");
-        // A run on the real clock: a recorded run (--stepped-clock, --headless) asks nothing of the network.
-        const std::vector<std::string> arguments = {
-            "--frames", "150", "--content", content.Path().string(), "--data-dir", data.Path().string()};
+        // Return answers yes to the age question. A run on the real clock (a recorded run, --stepped-clock
+        // or --headless, asks nothing of the network), so the question may come late on a loaded machine:
+        // Return is pressed again until the run ends, and a press after the answer only starts the first
+        // level, which no preference records.
+        ZtTest::WriteFile(script, "1.5 key return\n3 key return\n4.5 key return\n6 key return\n7 quit\n");
+        const std::vector<std::string> arguments = {"--content", content.Path().string(), "--data-dir",
+                                                    data.Path().string()};
         std::vector<std::string> first = arguments;
         first.insert(first.end(), {"--script", script.string()});
         const auto run = ZtTest::RunGame(first);
@@ -106,7 +108,9 @@ TEST(ConsentApp, TheGameAsksTheRegionServicesOfItsSettingsOverHttpsAndAsksTheAge
         }
 
         // The next run keeps the rule and the answers and asks the services nothing.
-        const auto again = ZtTest::RunGame(arguments);
+        std::vector<std::string> second = arguments;
+        second.insert(second.end(), {"--frames", "150"});
+        const auto again = ZtTest::RunGame(second);
         ASSERT_EQ(again.exitCode, 0) << again.err;
         EXPECT_EQ(eeaRequests + geolocationRequests, 1 + c.geolocationRequests);
         EXPECT_EQ(Preferences(data.Path()), values);
