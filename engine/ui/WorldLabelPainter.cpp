@@ -35,7 +35,9 @@ void WorldLabelPainter::Paint(Renderer& _renderer, const Camera& _camera, const 
             continue;
         const glm::vec3 origin = world->GetTransform().GetPosition();
         const glm::vec3 at = place(origin);
-        if (at.z <= _camera.nearClip)
+        // Only what lies between the camera's two clipping planes is drawn, a label as the meshes around
+        // it: a row gone beyond the far plane takes its texts with it.
+        if (at.z <= _camera.nearClip || at.z > _camera.farClip)
             continue;
         const float pixelHeight =
             glm::length(glm::vec2(place(origin + glm::vec3(0.0f, world->fontSize, 0.0f))) - glm::vec2(at));

@@ -1,6 +1,6 @@
-// Labels placed in the 3D scene are laid out only where they can be seen: in front of the camera, on the
-// picture and smaller than it (a label the camera passes through would rasterise glyphs of thousands of
-// pixels every frame).
+// Labels placed in the 3D scene are laid out only where they can be seen: between the camera's clipping
+// planes, on the picture and smaller than it (a label the camera passes through would rasterise glyphs of
+// thousands of pixels every frame).
 #include "engine/ui/WorldLabelPainter.h"
 
 #include "engine/render/Camera.h"
@@ -47,10 +47,15 @@ TEST_F(WorldLabels, OnlyLabelsInFrontOnThePictureAndSmallerThanItAreLaidOut)
     Place("behind", {0.0f, 0.0f, 20.0f}, 0.5f);
     Place("far to the side", {400.0f, 0.0f, 0.0f}, 0.5f);
     Place("passing through the camera", {0.0f, 0.0f, 9.95f}, 0.5f);
+    // With the far plane 50 away: one just before it, one beyond it (where a mesh is not drawn either).
+    Place("before the far plane", {0.0f, 0.0f, -39.0f}, 4.0f);
+    Place("beyond the far plane", {0.0f, 0.0f, -41.0f}, 4.0f);
     RunFrames(1);
     Renderer renderer;
     renderer.BeginFrame(1280, 720);
     UI::WorldLabelPainter painter;
-    painter.Paint(renderer, Camera{}, *SceneManager::Current());
-    EXPECT_EQ(Painted(painter), 1);
+    Camera camera;
+    camera.farClip = 50.0f;
+    painter.Paint(renderer, camera, *SceneManager::Current());
+    EXPECT_EQ(Painted(painter), 2);
 }

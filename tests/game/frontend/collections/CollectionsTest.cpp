@@ -9,9 +9,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/WorldLabel.h"
+#include "engine/ui/WorldLabelPainter.h"
 #include "game/app/AudioManager.h"
 #include "game/app/collectibles/AbstractCollectible.h"
 #include "game/app/collectibles/CollectibleCharacter.h"
@@ -28,6 +34,8 @@
 #include "game/levels/definitions/DatabaseIds.h"
 #include "game/levels/definitions/ViewTemplates.h"
 #include "game/profile/analytics/AnalyticsHelpers.h"
+
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -254,6 +262,63 @@ TEST_F(Collections, TheTenthCharacterBoughtUnlocksItsAchievementAndABackgroundNe
     Carousel().ValidateItem();
     EXPECT_EQ(Profile().GetOwnedCollectibleCount(CollectibleType::Character), 10);
     EXPECT_TRUE(Profile().IsAchievementUnlocked("Unlock_10Characters"));
+}
+
+TEST_F(Collections, OnceTheNextCollectionIsInFrontNoPriceOfTheRowLeftBehindIsDrawn)
+{
+    OpenCollections();
+    const CollectionViz& next = *Carousel().Items()[1];
+    const CollectionViz& behind = *Carousel().Items()[0];
+    ASSERT_FALSE(behind.GetGameObject().GetComponentsInChildren<Engine::UI::WorldLabel>().empty())
+        << "the row in front has prices";
+    constexpr int WIDTH = 1280;
+    constexpr int HEIGHT = 720;
+    const Engine::Camera& camera = menu.camera->camera;
+    Engine::Renderer renderer;
+    Engine::UI::WorldLabelPainter painter;
+    Menu().SwitchCollectionRow(+1);
+    const float goal = -next.GetTransform().GetLocalPosition().z;
+    int inFront = 0;
+    for (int frame = 0; frame < 90 && (frame == 0 || Menu().InSubSectionTransition()); ++frame)
+    {
+        RunFrames(1);
+        // The row arriving is in front once the rail has brought it within a unit of its place (it
+        // overshoots a little and settles).
+        if (std::abs(Carousel().ItemsContainer().GetLocalPosition().z - goal) > 1.0f)
+            continue;
+        ++inFront;
+        renderer.BeginFrame(WIDTH, HEIGHT);
+        painter.Paint(renderer, camera, *Engine::SceneManager::Current(), Engine::SceneRenderer::MirrorX());
+        // Every text drawn on the picture is one of the new row's, where that row's label stands.
+        std::vector<std::pair<std::string, glm::vec2>> own;
+        for (const Engine::UI::WorldLabel* label :
+             next.GetGameObject().GetComponentsInChildren<Engine::UI::WorldLabel>())
+        {
+            const glm::vec3 at =
+                camera.WorldToScreenPoint(glm::vec3(Engine::SceneRenderer::MirrorX() *
+                                                    glm::vec4(label->GetTransform().GetPosition(), 1.0f)),
+                                          WIDTH, HEIGHT);
+            own.emplace_back(label->Text(), glm::vec2(at));
+        }
+        for (const auto& drawn : painter.GetCanvas().Root().Children())
+        {
+            if (!drawn->ActiveSelf())
+                continue;
+            const std::string& text = drawn->GetComponent<Engine::UI::Label>()->Text();
+            const glm::vec2 place = drawn->rect.anchoredPosition;
+            // Laid out off the picture (other sections' texts): nothing of it shows.
+            if (place.x < 0.0f || place.x > WIDTH || place.y < 0.0f || place.y > HEIGHT)
+                continue;
+            const bool ofTheNewRow =
+                std::any_of(own.begin(), own.end(),
+                            [&](const auto& _label)
+                            { return _label.first == text && glm::distance(_label.second, place) < 1.0f; });
+            EXPECT_TRUE(ofTheNewRow) << "frame " << frame << ": \"" << text << "\" drawn at " << place.x
+                                     << ", " << place.y;
+        }
+    }
+    EXPECT_GE(inFront, 5) << "the new row rests in front before the switch ends";
+    EXPECT_EQ(&Row(), &next);
 }
 
 TEST(CollectionMoves, ATapTakesAQuarterSecondPerSpacingCountedByTheFloorOfTheSignedDistance)
