@@ -250,33 +250,37 @@ void LevelsManager::CollectNeighbours(std::vector<IHideableLevelManagerVizElemen
     const LevelViz* selected = SelectedLevel();
     if (track == nullptr || world == nullptr || selected == nullptr)
         return;
-    const auto& cubes = world->Items();
-    const auto position = static_cast<int>(std::find(cubes.begin(), cubes.end(), selected) - cubes.begin());
-    const int count = static_cast<int>(cubes.size());
-    constexpr int SIDE = 3;
+    // Each side of the row stands aside whole, separators with it: a side moved in part would slide its
+    // nearest cubes over the ones beyond them.
+    const auto& worlds = track->Items();
+    const auto& separators = track->Separators();
+    const auto at = static_cast<std::size_t>(std::find(worlds.begin(), worlds.end(), world) - worlds.begin());
+    // The separator built before the world of that index (every built world but the first has one).
+    const auto separatorBefore = [&separators](std::size_t _world)
+    { return _world >= 1 && _world - 1 < separators.size() ? separators[_world - 1] : nullptr; };
 
-    const int before = std::min(SIDE, position);
-    for (int i = 1; i <= before; ++i)
-        _previous.push_back(cubes[static_cast<std::size_t>(position - i)]);
-    if (const WorldViz* previousWorld = track->WorldBefore(world); before < SIDE && previousWorld != nullptr)
+    const auto& cubes = world->Items();
+    const auto position =
+        static_cast<std::size_t>(std::find(cubes.begin(), cubes.end(), selected) - cubes.begin());
+    for (std::size_t i = position; i-- > 0;)
+        _previous.push_back(cubes[i]);
+    for (std::size_t w = at; w-- > 0;)
     {
-        if (WorldSeparator* separator = track->PreviousWorldSeparator())
+        if (WorldSeparator* separator = separatorBefore(w + 1))
             _previous.push_back(separator);
-        const auto& others = previousWorld->Items();
-        for (int i = 0; i < SIDE - before && i < static_cast<int>(others.size()); ++i)
-            _previous.push_back(others[others.size() - 1 - static_cast<std::size_t>(i)]);
+        const auto& others = worlds[w]->Items();
+        for (std::size_t i = others.size(); i-- > 0;)
+            _previous.push_back(others[i]);
     }
 
-    const int after = std::min(SIDE, count - 1 - position);
-    for (int i = 1; i <= after; ++i)
-        _next.push_back(cubes[static_cast<std::size_t>(position + i)]);
-    if (const WorldViz* nextWorld = track->WorldAfter(world); after < SIDE && nextWorld != nullptr)
+    for (std::size_t i = position + 1; i < cubes.size(); ++i)
+        _next.push_back(cubes[i]);
+    for (std::size_t w = at + 1; w < worlds.size(); ++w)
     {
-        if (WorldSeparator* separator = track->NextWorldSeparator())
+        if (WorldSeparator* separator = separatorBefore(w))
             _next.push_back(separator);
-        const auto& others = nextWorld->Items();
-        for (int i = 0; i < SIDE - after && i < static_cast<int>(others.size()); ++i)
-            _next.push_back(others[static_cast<std::size_t>(i)]);
+        for (LevelViz* cube : worlds[w]->Items())
+            _next.push_back(cube);
     }
 }
 

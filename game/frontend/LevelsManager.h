@@ -115,7 +115,8 @@ class LevelsManager
     void OnDestroy() override;
 
   private:
-    // The elements around the selected cube that stand aside for the game, nearest first on each side.
+    // The elements of the row on each side of the selected cube, which stand aside for the game, nearest
+    // first.
     void CollectNeighbours(std::vector<IHideableLevelManagerVizElement*>& _previous,
                            std::vector<IHideableLevelManagerVizElement*>& _next) const;
     void OnRowSelected(const TrackViz* _row);

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/WorldLabel.h"
+#include "game/frontend/LevelViz.h"
 #include "game/frontend/TranslatedName.h"
 #include "game/frontend/WorldViz.h"
 #include "game/levels/definitions/LevelDefinition.h"
@@ -139,7 +140,8 @@ void WorldSeparator::HideForGame(Levels::Generation::Token _direction, bool _ins
     }
     if (_direction != Token::right && _direction != Token::left)
         return;
-    const float offset = _direction == Token::right ? 1.0f : -1.0f;
+    // As far as the cubes beside it, so that the side of the row it stands in keeps its shape.
+    const float offset = _direction == Token::right ? LevelViz::gameCubeOffset : -LevelViz::gameCubeOffset;
     moveTween.Kill();
     if (duration <= 0.0f)
         cube->SetLocalPosition(cube->GetLocalPosition() + glm::vec3(offset, 0.0f, 0.0f));

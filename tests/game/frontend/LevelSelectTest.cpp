@@ -233,31 +233,101 @@ TEST_F(LevelSelect, AFlingCoastsAsFarAtAHighFrameRateAsAtThirtyFramesASecond)
     EXPECT_NE(rests[0], "W1-1");
 }
 
-TEST_F(LevelSelect, TheCubesAroundTheSelectedOneStandAsideAcrossWorlds)
+TEST_F(LevelSelect, EachSideOfTheRowStandsAsideWholeAcrossWorldsForTheGameAndComesBack)
 {
     WonUpTo({"W1-1", "W1-2", "W1-3", "W1-4", "W2-1", "W2-2", "W2-3"});
     Build();
     GoTo("W2-1");
     ASSERT_EQ(Selected(), "W2-1");
-    const float before = Cube("W1-2").CubeTransform().GetLocalPosition().x;
+    ASSERT_EQ(BuiltWorlds(), (std::vector<std::string>{"W1", "W2", "W3", "W4"}));
     int instantiated = 0;
     carousel->OnInstantiateGame.Subscribe([&] { ++instantiated; });
     carousel->HidePreviousAndNextLevels(true, false);
     EXPECT_EQ(instantiated, 1);
     EXPECT_FALSE(Cube("W2-1").CubeTransform().GetGameObject().IsActiveSelf());
-    // Previous: the separator, then the last three cubes of the first world; its first cube stays.
-    EXPECT_FLOAT_EQ(Cube("W1-2").CubeTransform().GetLocalPosition().x, before - LevelViz::gameCubeOffset);
-    EXPECT_FLOAT_EQ(Cube("W1-1").CubeTransform().GetLocalPosition().x, 0.0f);
-    EXPECT_FLOAT_EQ(Row().Separators()[0]->cube->GetLocalPosition().x, -1.0f);
-    // Next: the rest of the world, the separator, then the first cube of the third world.
-    EXPECT_FLOAT_EQ(Cube("W2-3").CubeTransform().GetLocalPosition().x, LevelViz::gameCubeOffset);
-    EXPECT_FLOAT_EQ(Cube("W3-1").CubeTransform().GetLocalPosition().x, LevelViz::gameCubeOffset);
-    EXPECT_FLOAT_EQ(Cube("W3-2").CubeTransform().GetLocalPosition().x, 0.0f);
+    const float offset = LevelViz::gameCubeOffset;
+    // Before it: the whole first world and its separator; after it: the rest of its world, the worlds
+    // beyond and their separators, the locked one too.
+    struct Case
+    {
+        const char* cube;
+        float moved;
+    } const cases[] = {{"W1-1", -offset}, {"W1-4", -offset}, {"W2-2", offset}, {"W2-3", offset},
+                       {"W3-1", offset},  {"W3-3", offset},  {"W4-2", offset}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(Cube(c.cube).CubeTransform().GetLocalPosition().x, c.moved) << c.cube;
+    ASSERT_EQ(Row().Separators().size(), 3u);
+    EXPECT_FLOAT_EQ(Row().Separators()[0]->cube->GetLocalPosition().x, -offset);
+    EXPECT_FLOAT_EQ(Row().Separators()[1]->cube->GetLocalPosition().x, offset);
+    EXPECT_FLOAT_EQ(Row().Separators()[2]->cube->GetLocalPosition().x, offset);
 
     carousel->ShowPreviousAndNextLevels();
     RunFrames(15);
-    EXPECT_NEAR(Cube("W1-2").CubeTransform().GetLocalPosition().x, 0.0f, 1e-4f);
-    EXPECT_NEAR(Cube("W3-1").CubeTransform().GetLocalPosition().x, 0.0f, 1e-4f);
+    for (const Case& c : cases)
+        EXPECT_NEAR(Cube(c.cube).CubeTransform().GetLocalPosition().x, 0.0f, 1e-4f) << c.cube;
+    for (const WorldSeparator* separator : Row().Separators())
+        EXPECT_NEAR(separator->cube->GetLocalPosition().x, 0.0f, 1e-4f);
+}
+
+TEST_F(LevelSelect, PlayPartsTheRowAtTheSelectedCubeAndNoCubeComesNearerAnotherOnTheWay)
+{
+    WonUpTo({"W1-1", "W1-2", "W1-3", "W1-4", "W2-1"});
+    BuildMenu();
+    OpenLevelSelect();
+    ASSERT_EQ(SelectedId(), "W2-2");
+    TrackViz& row = *Levels().SelectedTrack();
+    const LevelViz* selected = Levels().SelectedLevel();
+    // The scene x of every element of the row but the selected cube, in row order, and how many lie
+    // before it.
+    std::size_t before = 0;
+    const auto places = [&]
+    {
+        std::vector<float> xs;
+        for (std::size_t w = 0; w < row.Items().size(); ++w)
+        {
+            if (w >= 1)
+                xs.push_back(row.Separators()[w - 1]->cube->GetPosition().x);
+            for (const LevelViz* cube : row.Items()[w]->Items())
+            {
+                if (cube == selected)
+                    before = xs.size();
+                else
+                    xs.push_back(cube->CubeTransform().GetPosition().x);
+            }
+        }
+        return xs;
+    };
+    const std::vector<float> rest = places();
+    ASSERT_GE(before, 4u) << "more than three elements on the left";
+    ASSERT_GE(rest.size() - before, 4u) << "more than three elements on the right";
+
+    Menu().GoToGame();
+    int frames = 0;
+    for (; frames < 60 && (frames == 0 || Menu().IsTravelling()); ++frames)
+    {
+        RunFrames(1);
+        const std::vector<float> now = places();
+        // Every two neighbours on one side keep their distance: no cube slides over another.
+        for (std::size_t i = 0; i + 1 < now.size(); ++i)
+        {
+            if (i + 1 == before)
+                continue;
+            ASSERT_NEAR(now[i + 1] - now[i], rest[i + 1] - rest[i], 1e-3f) << "frame " << frames << ", " << i;
+        }
+    }
+    EXPECT_EQ(Menu().CurrentSection(), Section::game);
+    const std::vector<float> parted = places();
+    // Each side has moved away from the selected cube by the offset.
+    for (std::size_t i = 0; i < parted.size(); ++i)
+        EXPECT_NEAR(parted[i] - rest[i], i < before ? -LevelViz::gameCubeOffset : LevelViz::gameCubeOffset,
+                    1e-3f)
+            << i;
+
+    Menu().GoToLevels();
+    RunFrames(60);
+    const std::vector<float> back = places();
+    for (std::size_t i = 0; i < back.size(); ++i)
+        EXPECT_NEAR(back[i], rest[i], 1e-3f) << i;
 }
 
 TEST_F(LevelSelect, DeselectingACubeThatIsNotSelectedStillCallsBack)
