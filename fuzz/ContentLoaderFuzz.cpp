@@ -2,7 +2,6 @@
 // database and draws from it.
 #include "brindell/Collections/Runtime/Definitions/GameConfig.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Log.h"
 
 #include "fuzz/FuzzScratch.h"
 
@@ -17,7 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _si
 {
     static const std::filesystem::path content = []
     {
-        Engine::Log::SetEchoEnabled(false);
         const auto folder = FuzzScratchFolder("ContentLoaderFuzz");
         std::filesystem::create_directories(folder / "resources");
         return folder;

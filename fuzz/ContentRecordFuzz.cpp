@@ -1,7 +1,6 @@
 // Feeds arbitrary bytes to the asset store as a content file and loads everything it names.
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/AssetTypeRegistry.h"
-#include "engine/core/Log.h"
 
 #include "fuzz/FuzzScratch.h"
 
@@ -55,7 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _si
 {
     static const std::filesystem::path content = []
     {
-        Engine::Log::SetEchoEnabled(false);
         Engine::AssetTypeRegistry::Register<FuzzAsset>("FuzzAsset");
         auto path = FuzzScratchFolder("ContentRecordFuzz");
         std::filesystem::create_directories(path / "resources");

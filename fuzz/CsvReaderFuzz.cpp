@@ -1,6 +1,5 @@
 // Feeds arbitrary bytes to the delimited-table reader as a file, read with and without headers, record by
 // record and as key-value lines.
-#include "engine/core/Log.h"
 #include "game/devtools/CSV/CSVReader.h"
 
 #include "fuzz/FuzzScratch.h"
@@ -14,11 +13,7 @@ using Brindell::Productivity::CSV::CSVReader;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _size)
 {
-    static const std::filesystem::path file = []
-    {
-        Engine::Log::SetEchoEnabled(false);
-        return FuzzScratchFolder("CsvReaderFuzz") / "table.csv";
-    }();
+    static const std::filesystem::path file = FuzzScratchFolder("CsvReaderFuzz") / "table.csv";
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(_data), static_cast<std::streamsize>(_size));

@@ -1,7 +1,6 @@
 // Feeds arbitrary bytes to the tag-filter parser, then weighs, draws and tests with what it built.
 #include "brindell/Collections/Runtime/Tags/TagFilter/TagFilterParser.h"
 #include "brindell/Maths/Runtime/Random/SeededRandomizer.h"
-#include "engine/core/Log.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -48,7 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _si
 {
     static const bool ready = []
     {
-        Engine::Log::SetEchoEnabled(false);
         TagFilterLeaf::SetNamedFilterLookup(
             [](const std::string& _id) -> TagFilter*
             {

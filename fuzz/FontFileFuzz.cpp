@@ -1,6 +1,5 @@
 // Feeds arbitrary bytes to the font library (FreeType, with HarfBuzz shaping) as a font file of a chain,
 // then lays a text out with it at two sizes: a font that cannot be read leaves boxes, never a crash.
-#include "engine/core/Log.h"
 #include "engine/text/FontChain.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/RichText.h"
@@ -17,11 +16,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _size)
 {
-    static const std::filesystem::path file = []
-    {
-        Engine::Log::SetEchoEnabled(false);
-        return FuzzScratchFolder("FontFileFuzz") / "Fuzz.ttf";
-    }();
+    static const std::filesystem::path file = FuzzScratchFolder("FontFileFuzz") / "Fuzz.ttf";
     Engine::FontLibrary& library = Engine::FontLibrary::Instance();
     library.Clear();
     std::ofstream(file, std::ios::binary | std::ios::trunc)

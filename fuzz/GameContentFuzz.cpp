@@ -3,7 +3,6 @@
 // first rooms from a fixed seed. A number in the content may be anything; nothing may abort the game.
 #include "brindell/Collections/Runtime/Definitions/GameConfig.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Log.h"
 #include "fuzz/FuzzScratch.h"
 #include "game/levels/definitions/DatabaseIds.h"
 #include "game/levels/definitions/GameContentTypes.h"
@@ -28,7 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _si
 {
     static const std::filesystem::path content = []
     {
-        Engine::Log::SetEchoEnabled(false);
         Brindell::Zintar2::Definitions::GameContentTypes::RegisterAll();
         const auto folder = FuzzScratchFolder("GameContentFuzz");
         std::filesystem::create_directories(folder / "resources");

@@ -1,7 +1,6 @@
 // Feeds arbitrary bytes to the reader of a server's Date header, and checks that a date it accepts is a
 // real one that reads back the same.
 #include "brindell/Productivity/Runtime/InternetChecker.h"
-#include "engine/core/Log.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,12 +9,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _size)
 {
-    static const bool quiet = []
-    {
-        Engine::Log::SetEchoEnabled(false);
-        return true;
-    }();
-    (void)quiet;
     using Brindell::Productivity::InternetChecker;
     const std::string_view header(reinterpret_cast<const char*>(_data), _size);
     if (const auto date = InternetChecker::ParseHttpDate(header))

@@ -1,7 +1,6 @@
 // Feeds arbitrary bytes to the picture decoder (stb_image, through the engine's image loader and the
 // sprite library) as a sprite's PNG file, and checks that a picture it reads has its pixels.
 #include "engine/assets/Resources.h"
-#include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/ui/SpriteLibrary.h"
 
@@ -17,7 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _si
 {
     static const std::filesystem::path sprites = []
     {
-        Engine::Log::SetEchoEnabled(false);
         const std::filesystem::path content = FuzzScratchFolder("ImageDecodeFuzz");
         std::filesystem::create_directories(content / "sprites");
         Engine::Resources::SetContentDirectory(content);

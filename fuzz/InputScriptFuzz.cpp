@@ -1,6 +1,5 @@
 // Feeds arbitrary bytes to the game's --script reader, and checks what it accepts: events in time order.
 #include "app/game/InputScript.h"
-#include "engine/core/Log.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,12 +8,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _size)
 {
-    static const bool quiet = []
-    {
-        Engine::Log::SetEchoEnabled(false);
-        return true;
-    }();
-    (void)quiet;
     std::string error;
     const auto events =
         Zintar2Game::ParseInputScript(std::string(reinterpret_cast<const char*>(_data), _size), error);

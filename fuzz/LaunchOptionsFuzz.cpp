@@ -1,7 +1,6 @@
 // Feeds arbitrary bytes to the game's reader of its command line, the words separated by NUL bytes, and
 // checks that a refusal says why and that what it accepts lies in range.
 #include "app/game/LaunchOptions.h"
-#include "engine/core/Log.h"
 #include "fuzz/FuzzWords.h"
 
 #include <cstddef>
@@ -12,12 +11,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _size)
 {
-    static const bool quiet = []
-    {
-        Engine::Log::SetEchoEnabled(false);
-        return true;
-    }();
-    (void)quiet;
     std::vector<std::string> words = FuzzWords(_data, _size);
     std::string error;
     const auto options = Zintar2Game::ParseLaunchOptions(words, error);

@@ -2,7 +2,6 @@
 // LC_ALL, LC_MESSAGES and LANG, separated by NUL bytes; a missing one is unset), then chooses the game's
 // language from the tags it gives, which must be one of the game's languages.
 #include "brindell/I18n/Runtime/LanguageExtensions.h"
-#include "engine/core/Log.h"
 #include "engine/device/SystemLocales.h"
 
 #include <array>
@@ -16,12 +15,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _size)
 {
-    static const bool quiet = []
-    {
-        Engine::Log::SetEchoEnabled(false);
-        return true;
-    }();
-    (void)quiet;
     constexpr std::array<const char*, 4> NAMES{"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
     std::array<std::optional<std::string>, 4> values;
     std::size_t variable = 0;

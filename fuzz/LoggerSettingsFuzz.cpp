@@ -1,6 +1,5 @@
 // Feeds arbitrary bytes to the logger's settings reader as its JSON file, and checks that the settings it
 // gives filter a message without failing.
-#include "engine/core/Log.h"
 #include "game/devtools/Logger/LogRConfig.h"
 
 #include <cstddef>
@@ -9,12 +8,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _size)
 {
-    static const bool quiet = []
-    {
-        Engine::Log::SetEchoEnabled(false);
-        return true;
-    }();
-    (void)quiet;
     using Brindell::DebugTools::LogRConfig;
     const LogRConfig config =
         LogRConfig::LoadFromString(std::string(reinterpret_cast<const char*>(_data), _size), "fuzz");

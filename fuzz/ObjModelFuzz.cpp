@@ -1,6 +1,5 @@
 // Feeds arbitrary bytes to the model reader as an OBJ file, and checks that a model it accepts has parts
 // whose triangles name only the vertices they hold.
-#include "engine/core/Log.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelLibrary.h"
 
@@ -11,12 +10,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _size)
 {
-    static const bool quiet = []
-    {
-        Engine::Log::SetEchoEnabled(false);
-        return true;
-    }();
-    (void)quiet;
     const std::string text(reinterpret_cast<const char*>(_data), _size);
     Engine::Model model;
     std::string problem;

@@ -1,5 +1,4 @@
 // Feeds arbitrary bytes to the preferences loader as the preferences file.
-#include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 
 #include "fuzz/FuzzScratch.h"
@@ -13,7 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _si
 {
     static const std::filesystem::path folder = []
     {
-        Engine::Log::SetEchoEnabled(false);
         auto path = FuzzScratchFolder("PreferencesFileFuzz");
         std::filesystem::create_directories(path);
         return path;

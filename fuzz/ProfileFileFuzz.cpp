@@ -1,6 +1,5 @@
 // Feeds arbitrary bytes to the profile loader as the profile file, and checks that what it accepts is a
 // whole profile: written again, it reads back to the very same bytes.
-#include "engine/core/Log.h"
 #include "game/profile/PlayerStateCodec.h"
 
 #include <cstddef>
@@ -10,12 +9,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _size)
 {
-    static const bool quiet = []
-    {
-        Engine::Log::SetEchoEnabled(false);
-        return true;
-    }();
-    (void)quiet;
     using Brindell::Zintar2::SaveSystem::PlayerStateCodec;
     const std::string_view bytes(reinterpret_cast<const char*>(_data), _size);
     (void)PlayerStateCodec::FileVersionOf(bytes);

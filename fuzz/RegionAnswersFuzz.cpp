@@ -1,7 +1,6 @@
 // Feeds arbitrary bytes to the readers of the region check's two answers (the advertising provider's EEA
 // status and the geolocation of the address), then judges the region that an answer read gives.
 #include "brindell/I18n/Runtime/RegionRestrictionChecker.h"
-#include "engine/core/Log.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,12 +8,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _size)
 {
-    static const bool quiet = []
-    {
-        Engine::Log::SetEchoEnabled(false);
-        return true;
-    }();
-    (void)quiet;
     using Brindell::Internationalization::RegionRestrictionChecker;
     const std::string_view body(reinterpret_cast<const char*>(_data), _size);
     (void)RegionRestrictionChecker::ParseEEA(body);

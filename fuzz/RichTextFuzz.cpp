@@ -1,7 +1,6 @@
 // Feeds arbitrary bytes to the rich-text reader of labels (tags, sprites, line breaks, broken UTF-8), and
 // to the line reversal of right-to-left texts.
 #include "brindell/I18n/Runtime/RichTextLabelExtensions.h"
-#include "engine/core/Log.h"
 #include "engine/text/RichText.h"
 
 #include <cstddef>
@@ -11,12 +10,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _size)
 {
-    static const bool quiet = []
-    {
-        Engine::Log::SetEchoEnabled(false);
-        return true;
-    }();
-    (void)quiet;
     const std::string_view text(reinterpret_cast<const char*>(_data), _size);
     for (const bool richText : {true, false})
     {

@@ -2,7 +2,6 @@
 // a shader of the content, then reads the switches of the fragment's preprocessor lines ("ZERO_Name",
 // "ONE_Name"), which must be at most eight named values.
 #include "engine/assets/Resources.h"
-#include "engine/core/Log.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/ShaderLibrary.h"
 
@@ -20,7 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _si
 {
     static const std::filesystem::path shaders = []
     {
-        Engine::Log::SetEchoEnabled(false);
         const std::filesystem::path content = FuzzScratchFolder("ShaderTextFuzz");
         std::filesystem::create_directories(content / "shaders");
         std::ofstream(content / "shaders" / "Mesh.vert") << "#version 330 core\nvoid main() {}\n";

@@ -2,7 +2,6 @@
 // stb_vorbis, both whole and as a stream decoded while it plays), and reads the blocks of a clip it
 // accepts.
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Log.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,12 +29,6 @@ void ReadAll(const Engine::AudioClip& _clip)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _size)
 {
-    static const bool quiet = []
-    {
-        Engine::Log::SetEchoEnabled(false);
-        return true;
-    }();
-    (void)quiet;
     const std::string bytes(reinterpret_cast<const char*>(_data), _size);
     std::string error;
     if (const auto whole = Engine::AudioClip::Decode("fuzz", bytes, error))

@@ -1,7 +1,6 @@
 // Feeds arbitrary bytes to the sprite library as its list of sizes and borders, then draws a picture
 // it names and one it does not, at both densities.
 #include "engine/assets/Resources.h"
-#include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/ui/SpriteLibrary.h"
 
@@ -20,7 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _si
 {
     static const std::filesystem::path content = []
     {
-        Engine::Log::SetEchoEnabled(false);
         const std::filesystem::path path = FuzzScratchFolder("SpriteManifestFuzz");
         std::filesystem::create_directories(path / "sprites");
         Engine::Image image(4, 4);

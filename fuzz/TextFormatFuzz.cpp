@@ -2,7 +2,6 @@
 // every kind of argument, the digit formats of numbers, and the variables of translated texts.
 #include "brindell/I18n/Runtime/I18n.h"
 #include "engine/core/CompositeFormat.h"
-#include "engine/core/Log.h"
 
 #include <array>
 #include <cstddef>
@@ -12,12 +11,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _size)
 {
-    static const bool quiet = []
-    {
-        Engine::Log::SetEchoEnabled(false);
-        return true;
-    }();
-    (void)quiet;
     const std::string text(reinterpret_cast<const char*>(_data), _size);
     const std::array<Engine::FormatArg, 7> arguments = {
         Engine::FormatArg(-42),  Engine::FormatArg(3.25f), Engine::FormatArg(1e300), Engine::FormatArg("t"),

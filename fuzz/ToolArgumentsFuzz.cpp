@@ -1,7 +1,6 @@
 // Feeds arbitrary bytes to the tool's readers of command lines: the bytes are a usage text and the words
 // of a command line (separated by NUL bytes), then each word is read as a date and as a number.
 #include "app/tool/ToolCommand.h"
-#include "engine/core/Log.h"
 #include "fuzz/FuzzWords.h"
 
 #include <cstddef>
@@ -12,12 +11,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _size)
 {
-    static const bool quiet = []
-    {
-        Engine::Log::SetEchoEnabled(false);
-        return true;
-    }();
-    (void)quiet;
     std::vector<std::string> words = FuzzWords(_data, _size);
     const std::string usage = words.front();
     const std::vector<std::string> arguments(words.begin() + 1, words.end());

@@ -4,7 +4,6 @@
 #include "brindell/I18n/Runtime/Language.h"
 #include "brindell/I18n/Runtime/TranslationPack.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Log.h"
 #include "game/levels/GameLanguageProvider.h"
 
 #include "fuzz/FuzzScratch.h"
@@ -20,7 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _si
 {
     static const std::filesystem::path content = []
     {
-        Engine::Log::SetEchoEnabled(false);
         TranslationPack::RegisterAssetType();
         Brindell::Zintar2::Settings::GameLanguageProvider::Register();
         const auto folder = FuzzScratchFolder("TranslationPackFuzz");

@@ -291,7 +291,8 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::string _name, std::strin
     auto clip = std::make_shared<AudioClip>();
     clip->m_name = std::move(_name);
     clip->m_samples.resize(converted / sizeof(std::int16_t) / CHANNELS * CHANNELS);
-    std::memcpy(clip->m_samples.data(), pcm.data(), clip->m_samples.size() * sizeof(std::int16_t));
+    if (!clip->m_samples.empty()) // an empty data chunk gives a clip of no frames, and no buffer to copy
+        std::memcpy(clip->m_samples.data(), pcm.data(), clip->m_samples.size() * sizeof(std::int16_t));
     clip->m_frameCount = static_cast<std::int64_t>(clip->m_samples.size() / CHANNELS);
     // A sound whose two sides came out the same (a mono file) keeps one of them.
     std::vector<std::int16_t>& samples = clip->m_samples;
