@@ -145,8 +145,8 @@ void SettingsManager::Start()
     if (doubleTapToggle != nullptr)
         doubleTapToggle->SetIsOnWithoutNotify(IsDoubleTapEnabled());
     FillLowPowerModeDropdown();
-    languageSubscription = Internationalization::I18n::OnCurrentLanguageChanged().Subscribe(
-        [this] { FillLowPowerModeDropdown(); });
+    languageSubscription.Subscribe(Internationalization::I18n::OnCurrentLanguageChanged(),
+                                   [this] { FillLowPowerModeDropdown(); });
     lowPowerSubscription =
         FPSProfiler::OnLowPowerModeChanged().Subscribe([this](bool _on) { OnLowPowerModeChanged(_on); });
     if (creditsContainerCanvasGroup != nullptr)
@@ -162,7 +162,7 @@ void SettingsManager::OnDestroy()
     showSequence.Kill();
     creditsSequence.Kill();
     debugButtonSequence.Kill();
-    Internationalization::I18n::OnCurrentLanguageChanged().Unsubscribe(languageSubscription);
+    languageSubscription.Reset();
     FPSProfiler::OnLowPowerModeChanged().Unsubscribe(lowPowerSubscription);
     KawaseBlurManager::UnregisterConsumer(this);
     Platforms::AndroidBackButtonManager::UnregisterConsumer(this);

@@ -7,6 +7,7 @@
 
 #include "brindell/Platforms/Runtime/IAndroidBackButtonConsumer.h"
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
 #include "game/app/IKawaseBlurConsumer.h"
@@ -145,7 +146,7 @@ class SettingsManager : public Engine::Component,
     int debugTapCount = 0;
     double debugFirstTapTime = 0.0;
     Engine::Sequence debugButtonSequence;
-    Engine::SubscriptionId languageSubscription = 0;
+    Engine::Subscription languageSubscription;
     Engine::SubscriptionId lowPowerSubscription = 0;
     bool started = false;
 };

@@ -87,7 +87,7 @@ float StatusBanner::CoveredHeight()
 void StatusBanner::Start()
 {
     current = this;
-    languageSubscription = I18n::OnCurrentLanguageChanged().Subscribe([this] { Refresh(true); });
+    languageSubscription.Subscribe(I18n::OnCurrentLanguageChanged(), [this] { Refresh(true); });
     Refresh(true);
 }
 
@@ -100,7 +100,7 @@ void StatusBanner::OnDestroy()
 {
     if (current == this)
         current = nullptr;
-    I18n::OnCurrentLanguageChanged().Unsubscribe(languageSubscription);
+    languageSubscription.Reset();
 }
 
 std::string_view StatusBanner::LoadNews()

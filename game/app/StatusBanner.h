@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "engine/ui/UIComponent.h"
 
 #include <optional>
@@ -58,7 +59,7 @@ class StatusBanner : public Engine::UI::UIComponent
     Engine::UI::UIElement* strip = nullptr;
     Engine::UI::Label* label = nullptr;
     std::vector<std::string_view> shown;
-    Engine::SubscriptionId languageSubscription = 0;
+    Engine::Subscription languageSubscription;
     static inline StatusBanner* current = nullptr;
     // The load whose news is told, and until when (absent until the first screen shows).
     int toldLoad = 0;

@@ -43,9 +43,9 @@ void WorldSeparator::Init(WorldViz* _worldViz)
             "LEVEL", unlocking != nullptr ? std::to_string(unlocking->GlobalOrderInTrack()) : std::string()};
     }
     RefreshText();
-    if (languageSubscription == 0)
-        languageSubscription =
-            Internationalization::I18n::OnCurrentLanguageChanged().Subscribe([this] { RefreshText(); });
+    if (!languageSubscription.Active())
+        languageSubscription.Subscribe(Internationalization::I18n::OnCurrentLanguageChanged(),
+                                       [this] { RefreshText(); });
 }
 
 void WorldSeparator::RefreshText()
@@ -79,7 +79,7 @@ void WorldSeparator::OnDestroy()
 {
     KillTweens();
     moveTween.Kill();
-    Internationalization::I18n::OnCurrentLanguageChanged().Unsubscribe(languageSubscription);
+    languageSubscription.Reset();
 }
 
 void WorldSeparator::KillTweens()

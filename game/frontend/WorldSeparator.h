@@ -6,6 +6,7 @@
 #include "game/frontend/IHideableLevelManagerVizElement.h"
 
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
@@ -65,7 +66,7 @@ class WorldSeparator : public Engine::Component, public IHideableLevelManagerViz
     Engine::Tween moveTween;
     float rotation = 0.0f;
     bool activatedOnce = false;
-    Engine::SubscriptionId languageSubscription = 0;
+    Engine::Subscription languageSubscription;
 };
 
 } // namespace Brindell::Zintar2::FrontEnd

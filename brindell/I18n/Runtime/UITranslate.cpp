@@ -14,15 +14,12 @@ void UITranslate::Start()
 {
     if (translateAtStart)
         Refresh();
-    m_languageSubscription = I18n::OnCurrentLanguageChanged().Subscribe([this] { Refresh(); });
-    m_subscribed = true;
+    m_languageSubscription.Subscribe(I18n::OnCurrentLanguageChanged(), [this] { Refresh(); });
 }
 
 void UITranslate::OnDestroy()
 {
-    if (m_subscribed)
-        I18n::OnCurrentLanguageChanged().Unsubscribe(m_languageSubscription);
-    m_subscribed = false;
+    m_languageSubscription.Reset();
 }
 
 void UITranslate::UpdateKey(std::string _key)

@@ -2,7 +2,7 @@
 // changes.
 #pragma once
 
-#include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "engine/ui/UIComponent.h"
 
 #include <optional>
@@ -38,8 +38,7 @@ class UITranslate : public Engine::UI::UIComponent
     void ReplaceTextWithTranslation();
 
     std::vector<std::string> m_keyValuePairsBuffer;
-    Engine::SubscriptionId m_languageSubscription = 0;
-    bool m_subscribed = false;
+    Engine::Subscription m_languageSubscription;
 };
 
 } // namespace Brindell::Internationalization

@@ -27,9 +27,8 @@ void PlaceAtSide(Engine::UI::UIElement& _element, bool _right)
 void SettingsRowsMirror::Start()
 {
     Apply();
-    languageSubscription =
-        Internationalization::I18n::OnCurrentLanguageChanged().Subscribe([this] { Apply(); });
-    subscribed = true;
+    languageSubscription.Subscribe(Internationalization::I18n::OnCurrentLanguageChanged(),
+                                   [this] { Apply(); });
 }
 
 void SettingsRowsMirror::LateUpdate()
@@ -46,9 +45,7 @@ void SettingsRowsMirror::LateUpdate()
 
 void SettingsRowsMirror::OnDestroy()
 {
-    if (subscribed)
-        Internationalization::I18n::OnCurrentLanguageChanged().Unsubscribe(languageSubscription);
-    subscribed = false;
+    languageSubscription.Reset();
 }
 
 void SettingsRowsMirror::Apply()

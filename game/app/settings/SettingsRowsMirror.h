@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "engine/ui/UIComponent.h"
 
 #include <vector>
@@ -53,8 +54,7 @@ class SettingsRowsMirror : public Engine::UI::UIComponent
     void OnDestroy() override;
 
   private:
-    Engine::SubscriptionId languageSubscription = 0;
-    bool subscribed = false;
+    Engine::Subscription languageSubscription;
     bool mirrored = false;
 };
 

@@ -83,6 +83,31 @@ TEST_F(TranslatedLabels, FollowTheKeyTheCountAndTheLanguage)
     EXPECT_EQ(label->Text(), "MT:no.such.key");
 }
 
+// A label started twice (a panel shown again) once kept its first handler on the language for good, and
+// a language change after the label went called into freed memory.
+TEST_F(TranslatedLabels, ALabelLetsGoOfTheLanguageWhenItGoesHoweverOftenItStarted)
+{
+    MakeLabel("greeting");
+    Frame();
+    Engine::Event<>& changed = I18n::OnCurrentLanguageChanged();
+    const std::size_t before = changed.HandlerCount();
+    {
+        Engine::UI::Canvas other;
+        Engine::UI::UIElement& element = other.Root().AddChild("twice");
+        Engine::UI::Label& shown = element.AddComponent<Engine::UI::Label>();
+        auto& twice = element.AddComponent<UITranslate>();
+        twice.translationKey = "greeting";
+        twice.Start();
+        twice.Start();
+        EXPECT_EQ(changed.HandlerCount(), before + 1);
+        I18n::SetCurrentLanguage(Language::FR, false, true);
+        EXPECT_EQ(shown.Text(), "Bonjour {{NAME}}");
+    }
+    EXPECT_EQ(changed.HandlerCount(), before);
+    I18n::SetCurrentLanguage(Language::EN, false, true);
+    EXPECT_EQ(label->Text(), "Hello {{NAME}}");
+}
+
 TEST_F(TranslatedLabels, ArabicLinesAreReversedOneByOneAndTheFlagFollowsTheLanguage)
 {
     Engine::UI::UIElement* element = MakeLabel("plain");
