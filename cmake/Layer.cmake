@@ -1,3 +1,28 @@
+# Compiles the target's sources in batches (see ZT_UNITY). A source's batch follows from its path alone:
+# the path's hash modulo a power of two near sources / ZT_UNITY_BATCH. A source added or removed leaves
+# every other source in its batch, so two helpers of the same name in two sources never meet because a
+# third file came; when the library doubles, each batch only splits in two.
+function(zt_batch_sources name)
+  if(NOT ZT_UNITY)
+    return()
+  endif()
+  get_target_property(sources ${name} SOURCES)
+  list(LENGTH sources count)
+  set(batches 1)
+  math(EXPR wanted "(${count} + ${ZT_UNITY_BATCH} / 2) / ${ZT_UNITY_BATCH}")
+  while(batches LESS wanted)
+    math(EXPR batches "${batches} * 2")
+  endwhile()
+  foreach(source ${sources})
+    file(RELATIVE_PATH path ${CMAKE_SOURCE_DIR} ${source})
+    string(MD5 hash "${path}")
+    string(SUBSTRING "${hash}" 0 6 prefix)
+    math(EXPR batch "0x${prefix} % ${batches}")
+    set_source_files_properties(${source} TARGET_DIRECTORY ${name} PROPERTIES UNITY_GROUP "batch_${batch}")
+  endforeach()
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
 # A layer is one static library made of every source below its folder, less the EXCLUDE folders, which
 # are layers of their own.
 function(zt_add_layer name folder)
@@ -8,6 +33,7 @@ function(zt_add_layer name folder)
   endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  zt_batch_sources(${name})
 endfunction()
 
 # Makes an include of any header below FOLDERS fail to compile in the layer NAME: its sources find, ahead

@@ -11,15 +11,15 @@ namespace Engine
 {
 namespace
 {
-Application* g_current = nullptr;
+Application* g_currentApplication = nullptr;
 }
 
 int Application::targetFrameRate = 30;
 
 Application::Application(std::unique_ptr<Backend> _backend) : m_backend(std::move(_backend))
 {
-    if (g_current == nullptr)
-        g_current = this;
+    if (g_currentApplication == nullptr)
+        g_currentApplication = this;
     else
         Log::Warning("Application: a second application was created; the first stays current");
 }
@@ -29,13 +29,13 @@ Application::~Application()
     OnDestroying.Raise();
     if (m_started)
         m_backend->Close();
-    if (g_current == this)
-        g_current = nullptr;
+    if (g_currentApplication == this)
+        g_currentApplication = nullptr;
 }
 
 Application* Application::Current()
 {
-    return g_current;
+    return g_currentApplication;
 }
 
 bool Application::Start(const BackendSettings& _settings)

@@ -19,7 +19,7 @@ namespace Engine
 {
 namespace
 {
-std::string g_current;
+std::string g_currentCulture;
 
 icu::Locale LocaleOf(std::string_view _culture)
 {
@@ -76,11 +76,11 @@ char AsciiLower(char _c)
 
 const std::string& Culture::Current()
 {
-    return g_current;
+    return g_currentCulture;
 }
 void Culture::SetCurrent(std::string_view _name)
 {
-    g_current = std::string(_name);
+    g_currentCulture = std::string(_name);
 }
 
 std::string Culture::ToLower(std::string_view _text, std::string_view _culture)

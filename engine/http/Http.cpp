@@ -116,7 +116,7 @@ std::size_t OnBody(char* _data, std::size_t _size, std::size_t _count, void* _us
     return length;
 }
 
-std::string Trim(std::string_view _text)
+std::string TrimmedHeader(std::string_view _text)
 {
     while (!_text.empty() && std::isspace(static_cast<unsigned char>(_text.front())))
         _text.remove_prefix(1);
@@ -133,7 +133,8 @@ std::size_t OnHeader(char* _data, std::size_t _size, std::size_t _count, void* _
     if (line.starts_with("HTTP/"))
         transfer->response.headers.clear(); // a new response (after an interim 1xx or a followed redirect)
     else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos && colon > 0)
-        transfer->response.headers.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+        transfer->response.headers.emplace_back(TrimmedHeader(line.substr(0, colon)),
+                                                TrimmedHeader(line.substr(colon + 1)));
     return length;
 }
 
@@ -169,7 +170,7 @@ CurlHandle CreateHandle(const std::string& _url, const HttpGetOptions& _options,
     return curl;
 }
 
-HttpResponse Run(CURL* _curl, Transfer& _transfer, const HttpGetOptions& _options)
+HttpResponse RunTransfer(CURL* _curl, Transfer& _transfer, const HttpGetOptions& _options)
 {
     char errorBuffer[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(_curl, CURLOPT_ERRORBUFFER, errorBuffer);
@@ -215,7 +216,7 @@ HttpResponse Http::Perform(const std::string& _url, const HttpGetOptions& _optio
         transfer.response.error = "the request could not be created";
         return transfer.response;
     }
-    return Run(curl.get(), transfer, _options);
+    return RunTransfer(curl.get(), transfer, _options);
 }
 
 bool Http::IsHttpAddress(std::string_view _url)
@@ -244,7 +245,7 @@ bool Http::Get(std::string _url, const HttpGetOptions& _options, Completion _onC
         [curl = std::move(curl), transfer = std::move(transfer), options = _options,
          onComplete = std::move(_onComplete), done]() mutable
         {
-            auto response = std::make_shared<HttpResponse>(Run(curl.get(), *transfer, options));
+            auto response = std::make_shared<HttpResponse>(RunTransfer(curl.get(), *transfer, options));
             curl.reset();
             MainThreadQueue::Post(
                 [response, onComplete = std::move(onComplete)]

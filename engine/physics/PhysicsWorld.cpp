@@ -9,7 +9,7 @@ namespace Engine
 {
 namespace
 {
-PhysicsWorld* g_current = nullptr;
+PhysicsWorld* g_currentPhysics = nullptr;
 
 btDefaultCollisionConstructionInfo PoolSizes()
 {
@@ -31,8 +31,8 @@ PhysicsWorld::PhysicsWorld()
                                                         m_solver.get(), m_configuration.get()))
 {
     m_world->setGravity(btVector3(0.0f, -9.81f, 0.0f));
-    if (g_current == nullptr)
-        g_current = this;
+    if (g_currentPhysics == nullptr)
+        g_currentPhysics = this;
 }
 
 PhysicsWorld::~PhysicsWorld()
@@ -40,13 +40,13 @@ PhysicsWorld::~PhysicsWorld()
     // Bodies outlive a world in tests that tear the loop down first: let them go quietly.
     for (Rigidbody* body : std::vector<Rigidbody*>(m_bodies))
         Remove(*body);
-    if (g_current == this)
-        g_current = nullptr;
+    if (g_currentPhysics == this)
+        g_currentPhysics = nullptr;
 }
 
 PhysicsWorld* PhysicsWorld::Current()
 {
-    return g_current;
+    return g_currentPhysics;
 }
 
 void PhysicsWorld::SetGravity(const glm::vec3& _gravity)

@@ -9,24 +9,24 @@ namespace Engine
 {
 namespace
 {
-RenderPipeline* g_current = nullptr;
+RenderPipeline* g_currentPipeline = nullptr;
 }
 
 RenderPipeline::RenderPipeline()
 {
-    if (g_current == nullptr)
-        g_current = this;
+    if (g_currentPipeline == nullptr)
+        g_currentPipeline = this;
 }
 
 RenderPipeline::~RenderPipeline()
 {
-    if (g_current == this)
-        g_current = nullptr;
+    if (g_currentPipeline == this)
+        g_currentPipeline = nullptr;
 }
 
 RenderPipeline* RenderPipeline::Current()
 {
-    return g_current;
+    return g_currentPipeline;
 }
 
 RenderPipeline::PassId RenderPipeline::AddWorldPass(int _order, Pass _pass)

@@ -24,7 +24,7 @@ template <class Work> void RunGuarded(Component& _component, const char* _callba
 
 namespace
 {
-SceneManager* g_current = nullptr;
+SceneManager* g_currentScenes = nullptr;
 
 // Destroy callbacks may ask for more destruction; rounds stop a loop that never settles.
 constexpr int kMaximumDestroyRounds = 100;
@@ -48,8 +48,8 @@ void CollectSubtree(GameObject& _object, std::vector<GameObject*>& _out)
 
 SceneManager::SceneManager()
 {
-    if (g_current == nullptr)
-        g_current = this;
+    if (g_currentScenes == nullptr)
+        g_currentScenes = this;
     else
         Log::Warning("SceneManager: a second scene manager was created; the first stays current");
     m_persistentScene = &AddScene("DontDestroyOnLoad", -1, false);
@@ -69,13 +69,13 @@ SceneManager::~SceneManager()
     DestroyScene(*m_prefabScene);
     m_routines.StopAll();
     m_scenes.clear();
-    if (g_current == this)
-        g_current = nullptr;
+    if (g_currentScenes == this)
+        g_currentScenes = nullptr;
 }
 
 SceneManager* SceneManager::Current()
 {
-    return g_current;
+    return g_currentScenes;
 }
 
 Scene& SceneManager::AddScene(std::string _name, int _buildIndex, bool _holdsPrefabs)

@@ -20,7 +20,7 @@ class NoAdvertisingService final : public AdvertisingService
     std::unique_ptr<BannerView> CreateBanner(const std::string&, int, int) override { return nullptr; }
 };
 
-std::unique_ptr<AdvertisingService>& Slot()
+std::unique_ptr<AdvertisingService>& AdvertisingSlot()
 {
     static std::unique_ptr<AdvertisingService> service = std::make_unique<NoAdvertisingService>();
     return service;
@@ -29,12 +29,12 @@ std::unique_ptr<AdvertisingService>& Slot()
 
 AdvertisingService& AdvertisingService::Current()
 {
-    return *Slot();
+    return *AdvertisingSlot();
 }
 
 void AdvertisingService::SetCurrent(std::unique_ptr<AdvertisingService> _service)
 {
-    Slot() = _service ? std::move(_service) : std::make_unique<NoAdvertisingService>();
+    AdvertisingSlot() = _service ? std::move(_service) : std::make_unique<NoAdvertisingService>();
 }
 
 } // namespace Engine::Services

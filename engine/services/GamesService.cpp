@@ -22,7 +22,7 @@ class NoGamesService final : public GamesService
     }
 };
 
-std::unique_ptr<GamesService>& Slot()
+std::unique_ptr<GamesService>& GamesSlot()
 {
     static std::unique_ptr<GamesService> service = std::make_unique<NoGamesService>();
     return service;
@@ -31,12 +31,12 @@ std::unique_ptr<GamesService>& Slot()
 
 GamesService& GamesService::Current()
 {
-    return *Slot();
+    return *GamesSlot();
 }
 
 void GamesService::SetCurrent(std::unique_ptr<GamesService> _service)
 {
-    Slot() = _service ? std::move(_service) : std::make_unique<NoGamesService>();
+    GamesSlot() = _service ? std::move(_service) : std::make_unique<NoGamesService>();
 }
 
 } // namespace Engine::Services

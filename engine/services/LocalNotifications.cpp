@@ -13,7 +13,7 @@ class NoLocalNotifications final : public LocalNotifications
     int Schedule(const LocalNotification&) override { return 0; }
 };
 
-std::unique_ptr<LocalNotifications>& Slot()
+std::unique_ptr<LocalNotifications>& NotificationsSlot()
 {
     static std::unique_ptr<LocalNotifications> service = std::make_unique<NoLocalNotifications>();
     return service;
@@ -22,12 +22,12 @@ std::unique_ptr<LocalNotifications>& Slot()
 
 LocalNotifications& LocalNotifications::Current()
 {
-    return *Slot();
+    return *NotificationsSlot();
 }
 
 void LocalNotifications::SetCurrent(std::unique_ptr<LocalNotifications> _service)
 {
-    Slot() = _service ? std::move(_service) : std::make_unique<NoLocalNotifications>();
+    NotificationsSlot() = _service ? std::move(_service) : std::make_unique<NoLocalNotifications>();
 }
 
 } // namespace Engine::Services

@@ -11,15 +11,15 @@ namespace Engine
 {
 namespace
 {
-TweenManager* g_current = nullptr;
+TweenManager* g_currentTweens = nullptr;
 }
 
 Ease TweenManager::defaultEase = Ease::OutQuad;
 
 TweenManager::TweenManager()
 {
-    if (g_current == nullptr)
-        g_current = this;
+    if (g_currentTweens == nullptr)
+        g_currentTweens = this;
     else
         Log::Warning("TweenManager: a second tween manager was created; the first stays current");
 }
@@ -29,13 +29,13 @@ TweenManager::~TweenManager()
     for (auto& tween : m_tweens)
         tween->killed = true;
     m_tweens.clear();
-    if (g_current == this)
-        g_current = nullptr;
+    if (g_currentTweens == this)
+        g_currentTweens = nullptr;
 }
 
 TweenManager* TweenManager::Current()
 {
-    return g_current;
+    return g_currentTweens;
 }
 
 void TweenManager::Add(const std::shared_ptr<TweenCore>& _tween)

@@ -34,7 +34,7 @@ struct LabelPictureSettings
 
 struct LabelPictureResult
 {
-    Image image;
+    Engine::Image image;
     std::size_t glyphCount = 0;
     std::size_t missingCount = 0;
 };

@@ -116,7 +116,7 @@ void ReadManifest(State& _state)
 }
 
 // Textures keep their bottom row first, so that v grows upwards as on the screen.
-void FlipRows(Image& _image)
+void FlipRows(Engine::Image& _image)
 {
     const std::size_t row = static_cast<std::size_t>(_image.Width()) * 4;
     std::vector<std::uint8_t>& pixels = _image.Pixels();
@@ -126,7 +126,7 @@ void FlipRows(Image& _image)
 }
 
 // What a picture file becomes before it is a texture.
-void PrepareForTexture(Image& _image)
+void PrepareForTexture(Engine::Image& _image)
 {
     BleedIntoTransparent(_image);
     FlipRows(_image);
@@ -150,15 +150,15 @@ bool Load(State& _state, std::string_view _name, Sprite& _sprite)
         return false;
     ReadManifest(_state);
     const bool wantDouble = _state.pixelScale >= 1.5f;
-    Image image;
+    Engine::Image image;
     bool isDouble = false;
     // A missing 2x picture falls back to the 1x one quietly (the checker reports it); a file that is
     // there but cannot be decoded is logged by the image loader.
     if (wantDouble && std::filesystem::exists(PicturePath(_state, _name, true)) &&
-        Image::LoadPng(PicturePath(_state, _name, true).string(), image))
+        Engine::Image::LoadPng(PicturePath(_state, _name, true).string(), image))
         isDouble = true;
     else if (!std::filesystem::exists(PicturePath(_state, _name, false)) ||
-             !Image::LoadPng(PicturePath(_state, _name, false).string(), image))
+             !Engine::Image::LoadPng(PicturePath(_state, _name, false).string(), image))
         return false;
     // Read whole to know it is a picture and its size; its pixels are read again from the same file
     // whenever they are needed, so nothing is held for a picture that is never drawn (the result
@@ -167,8 +167,8 @@ bool Load(State& _state, std::string_view _name, Sprite& _sprite)
     texture->SetReread(
         [file = PicturePath(_state, _name, isDouble).string()](std::vector<std::uint8_t>& _pixels)
         {
-            Image again;
-            if (!Image::LoadPng(file, again))
+            Engine::Image again;
+            if (!Engine::Image::LoadPng(file, again))
                 return false;
             PrepareForTexture(again);
             _pixels = std::move(again.Pixels());
@@ -195,7 +195,7 @@ bool Load(State& _state, std::string_view _name, Sprite& _sprite)
 // Only transparent pixels next to coloured ones change in a pass: the first pass finds them by widening the
 // coloured area by a pixel (rows, then columns, a byte a pixel), the later ones among the neighbours of the
 // pixels the pass before coloured.
-void BleedIntoTransparent(Image& _image)
+void BleedIntoTransparent(Engine::Image& _image)
 {
     const int width = _image.Width();
     const int height = _image.Height();
@@ -325,10 +325,10 @@ std::string SpriteLibrary::Check(std::string_view _name)
     for (const bool isDouble : {false, true})
     {
         const std::filesystem::path path = PicturePath(state, _name, isDouble);
-        Image image;
+        Engine::Image image;
         if (!std::filesystem::exists(path))
             problems += (problems.empty() ? "" : "; ") + path.filename().string() + " is missing";
-        else if (!Image::LoadPng(path.string(), image))
+        else if (!Engine::Image::LoadPng(path.string(), image))
             problems += (problems.empty() ? "" : "; ") + path.filename().string() + " cannot be read";
     }
     return problems;
@@ -363,7 +363,7 @@ const Sprite& SpriteLibrary::Placeholder()
     static const Sprite placeholder = []
     {
         constexpr int SIZE = 16;
-        Image image(SIZE, SIZE);
+        Engine::Image image(SIZE, SIZE);
         for (int y = 0; y < SIZE; ++y)
             for (int x = 0; x < SIZE; ++x)
             {

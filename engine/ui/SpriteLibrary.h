@@ -53,6 +53,6 @@ class SpriteLibrary
 // drawn pixel keeps scaled edges from turning dark. Each of four passes gives every transparent pixel next
 // to a coloured one the mean colour of the coloured pixels in the 3x3 block about it. Every picture gets
 // this as it becomes a texture.
-void BleedIntoTransparent(Image& _image);
+void BleedIntoTransparent(Engine::Image& _image);
 
 } // namespace Engine::UI

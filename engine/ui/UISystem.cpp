@@ -10,12 +10,12 @@ namespace Engine::UI
 {
 namespace
 {
-UISystem* g_current = nullptr;
+UISystem* g_currentUi = nullptr;
 }
 
 UISystem* UISystem::Current()
 {
-    return g_current;
+    return g_currentUi;
 }
 
 void UISystem::RunFixedStep()
@@ -26,7 +26,7 @@ void UISystem::RunFixedStep()
 
 UISystem::UISystem(Application& _application) : m_application(_application)
 {
-    g_current = this;
+    g_currentUi = this;
     m_events.Attach(_application);
     m_update = _application.AddFrameCallback(FrameStage::Update,
                                              [this]
@@ -41,8 +41,8 @@ UISystem::~UISystem()
 {
     m_application.RemoveFrameCallback(m_update);
     m_canvases.clear();
-    if (g_current == this)
-        g_current = nullptr;
+    if (g_currentUi == this)
+        g_currentUi = nullptr;
 }
 
 Canvas& UISystem::AddCanvas(const std::string& _name, int _sortingOrder)

@@ -15,16 +15,16 @@ using namespace Levels::Generation;
 using Sequences::SequenceRecipe;
 using Pool = std::shared_ptr<Generation::RoomSequencePool>;
 
-const SequenceRecipe level0Opening{
+const SequenceRecipe colorLevel0Opening{
     "WorldColor.level0.opening",
     {},
     2,
     {},
     "c:colour e:colour",
     {{"c", "", "fixed c white white white"}, {"e", "", "fixed white e e white"}}};
-const SequenceRecipe level0Single{"WorldColor.level0.single", {}, 1, {}, "c:colour",
-                                  {{"c", "", "atLeastOne c"}}};
-const SequenceRecipe level0UpThenNot{
+const SequenceRecipe colorLevel0Single{"WorldColor.level0.single", {}, 1, {}, "c:colour",
+                                       {{"c", "", "atLeastOne c"}}};
+const SequenceRecipe colorLevel0UpThenNot{
     "WorldColor.level0.upThenNot",
     {},
     3,
@@ -32,39 +32,40 @@ const SequenceRecipe level0UpThenNot{
     "c:colour x1:colour x2:colour x3:colour y1:colour y2:colour y3:colour z1:colour-c z2:colour z3:colour",
     {{"c", "", "fixed c x1 x2 x3"}, {"c", "", "fixed c y1 y2 y3"}, {"not c", "", "shuffle c z1 z2 z3"}}};
 // The first room object is played twice, so its doors repeat exactly.
-const SequenceRecipe level0Repeated{"WorldColor.level0.repeated",
-                                    {},
-                                    3,
-                                    {},
-                                    "c:colour",
-                                    {{"c", "", "onlyOne c"}, {"", "", "same 1"}, {"not c", "", "onlyOne c"}}};
-const SequenceRecipe level0ThreeDoors{"WorldColor.level0.threeDoors",
-                                      {},
-                                      2,
-                                      {},
-                                      "c:colour",
-                                      {{"c", "", "onlyThree c"}, {"not c", "", "onlyThree c"}}};
+const SequenceRecipe colorLevel0Repeated{
+    "WorldColor.level0.repeated",
+    {},
+    3,
+    {},
+    "c:colour",
+    {{"c", "", "onlyOne c"}, {"", "", "same 1"}, {"not c", "", "onlyOne c"}}};
+const SequenceRecipe colorLevel0ThreeDoors{"WorldColor.level0.threeDoors",
+                                           {},
+                                           2,
+                                           {},
+                                           "c:colour",
+                                           {{"c", "", "onlyThree c"}, {"not c", "", "onlyThree c"}}};
 
-const SequenceRecipe level1Opening{
+const SequenceRecipe colorLevel1Opening{
     "WorldColor.level1.opening",
     {},
     2,
     {},
     "c:colour",
     {{"not not c", "", "fixed c white white white"}, {"not c", "", "fixed c c c white"}}};
-const SequenceRecipe level1Single{"WorldColor.level1.single",         {}, 1, {}, "c:colour",
-                                  {{"not not c", "", "atLeastOne c"}}};
+const SequenceRecipe colorLevel1Single{"WorldColor.level1.single",         {}, 1, {}, "c:colour",
+                                       {{"not not c", "", "atLeastOne c"}}};
 
-const SequenceRecipe level2Opening{
+const SequenceRecipe colorLevel2Opening{
     "WorldColor.level2.opening",
     {},
     2,
     {},
     "c:colour",
     {{"not not not c", "", "fixed c c c white"}, {"not c", "", "fixed white c c c"}}};
-const SequenceRecipe level2Single{"WorldColor.level2.single",          {}, 1, {}, "c:colour",
-                                  {{"not not not c", "", "onlyOne c"}}};
-const SequenceRecipe level2Shuffled{
+const SequenceRecipe colorLevel2Single{"WorldColor.level2.single",          {}, 1, {}, "c:colour",
+                                       {{"not not not c", "", "onlyOne c"}}};
+const SequenceRecipe colorLevel2Shuffled{
     "WorldColor.level2.shuffled",
     {},
     2,
@@ -92,8 +93,8 @@ std::shared_ptr<RoomSequence> NotThenNotNot(Maths::Randomization::SeededRandomiz
 Pool WorldColor::level0(Maths::Randomization::SeededRandomizer& _randomGenerator)
 {
     Pool pool = LegacyPools::NewPool(_randomGenerator);
-    for (const SequenceRecipe* recipe :
-         {&level0Opening, &level0Single, &level0UpThenNot, &level0Repeated, &level0ThreeDoors})
+    for (const SequenceRecipe* recipe : {&colorLevel0Opening, &colorLevel0Single, &colorLevel0UpThenNot,
+                                         &colorLevel0Repeated, &colorLevel0ThreeDoors})
         pool->AddSequence(LegacyPools::Generated(*recipe));
     return pool;
 }
@@ -101,8 +102,8 @@ Pool WorldColor::level0(Maths::Randomization::SeededRandomizer& _randomGenerator
 Pool WorldColor::level1(Maths::Randomization::SeededRandomizer& _randomGenerator)
 {
     Pool pool = LegacyPools::NewPool(_randomGenerator);
-    pool->AddSequence(LegacyPools::Generated(level1Opening));
-    pool->AddSequence(LegacyPools::Generated(level1Single));
+    pool->AddSequence(LegacyPools::Generated(colorLevel1Opening));
+    pool->AddSequence(LegacyPools::Generated(colorLevel1Single));
     pool->AddSequence(std::make_shared<RoomSequenceFromFunction>(&NotThenNotNot, 2));
     return pool;
 }
@@ -110,7 +111,7 @@ Pool WorldColor::level1(Maths::Randomization::SeededRandomizer& _randomGenerator
 Pool WorldColor::level2(Maths::Randomization::SeededRandomizer& _randomGenerator)
 {
     Pool pool = LegacyPools::NewPool(_randomGenerator);
-    for (const SequenceRecipe* recipe : {&level2Opening, &level2Single, &level2Shuffled})
+    for (const SequenceRecipe* recipe : {&colorLevel2Opening, &colorLevel2Single, &colorLevel2Shuffled})
         pool->AddSequence(LegacyPools::Generated(*recipe));
     return pool;
 }

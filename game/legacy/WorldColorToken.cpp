@@ -10,7 +10,7 @@ namespace
 using Levels::Generation::Sequences::SequenceRecipe;
 using Pool = std::shared_ptr<Generation::RoomSequencePool>;
 
-const SequenceRecipe level0Recipes[] = {
+const SequenceRecipe colorTokenLevel0Recipes[] = {
     {"WorldColorToken.level0.opening",
      {},
      2,
@@ -37,13 +37,13 @@ const SequenceRecipe level0Recipes[] = {
      {{"not d", "c c", "colouredDirection opp(d) c"}}},
 };
 
-const SequenceRecipe level1NotNotColour{"WorldColorToken.level1.notNotColour",
-                                        {},
-                                        1,
-                                        {},
-                                        "c:colour c2:colour-c",
-                                        {{"not not c", "c2 c2 c2", "shuffle c c2 c2 c2"}}};
-const SequenceRecipe level1Recipes[] = {
+const SequenceRecipe colorTokenLevel1NotNotColour{"WorldColorToken.level1.notNotColour",
+                                                  {},
+                                                  1,
+                                                  {},
+                                                  "c:colour c2:colour-c",
+                                                  {{"not not c", "c2 c2 c2", "shuffle c c2 c2 c2"}}};
+const SequenceRecipe colorTokenLevel1Recipes[] = {
     {"WorldColorToken.level1.oppositeInk",
      {},
      1,
@@ -64,13 +64,13 @@ const SequenceRecipe level1Recipes[] = {
      {{"not d and not not c", "c2 c c2 c2 c c2", "fixed white d=c opp(d)=c2 fill c c2"}}},
 };
 
-const SequenceRecipe level2NotNotNotColour{"WorldColorToken.level2.notNotNotColour",
-                                           {},
-                                           1,
-                                           {},
-                                           "c:colour c2:colour-c",
-                                           {{"not not not c", "c2 c c c2", "shuffle c c c c2"}}};
-const SequenceRecipe level2Recipes[] = {
+const SequenceRecipe colorTokenLevel2NotNotNotColour{"WorldColorToken.level2.notNotNotColour",
+                                                     {},
+                                                     1,
+                                                     {},
+                                                     "c:colour c2:colour-c",
+                                                     {{"not not not c", "c2 c c c2", "shuffle c c c c2"}}};
+const SequenceRecipe colorTokenLevel2Recipes[] = {
     {"WorldColorToken.level2.notNotNotDirection",
      {},
      1,
@@ -89,7 +89,7 @@ const SequenceRecipe level2Recipes[] = {
 Pool WorldColorToken::level0(Maths::Randomization::SeededRandomizer& _randomGenerator)
 {
     Pool pool = LegacyPools::NewPool(_randomGenerator);
-    for (const SequenceRecipe& recipe : level0Recipes)
+    for (const SequenceRecipe& recipe : colorTokenLevel0Recipes)
         pool->AddSequence(LegacyPools::Generated(recipe));
     return pool;
 }
@@ -98,20 +98,20 @@ Pool WorldColorToken::level1(Maths::Randomization::SeededRandomizer& _randomGene
 {
     Pool pool = LegacyPools::NewPool(_randomGenerator);
     // The plain double negation is listed twice, so it comes up twice as often.
-    pool->AddSequence(LegacyPools::Generated(level1NotNotColour));
-    pool->AddSequence(LegacyPools::Generated(level1Recipes[0]));
-    pool->AddSequence(LegacyPools::Generated(level1NotNotColour));
-    pool->AddSequence(LegacyPools::Generated(level1Recipes[1]));
-    pool->AddSequence(LegacyPools::Generated(level1Recipes[2]));
+    pool->AddSequence(LegacyPools::Generated(colorTokenLevel1NotNotColour));
+    pool->AddSequence(LegacyPools::Generated(colorTokenLevel1Recipes[0]));
+    pool->AddSequence(LegacyPools::Generated(colorTokenLevel1NotNotColour));
+    pool->AddSequence(LegacyPools::Generated(colorTokenLevel1Recipes[1]));
+    pool->AddSequence(LegacyPools::Generated(colorTokenLevel1Recipes[2]));
     return pool;
 }
 
 Pool WorldColorToken::level2(Maths::Randomization::SeededRandomizer& _randomGenerator)
 {
     Pool pool = LegacyPools::NewPool(_randomGenerator);
-    pool->AddSequence(LegacyPools::Generated(level2NotNotNotColour));
-    pool->AddSequence(LegacyPools::Generated(level2NotNotNotColour));
-    for (const SequenceRecipe& recipe : level2Recipes)
+    pool->AddSequence(LegacyPools::Generated(colorTokenLevel2NotNotNotColour));
+    pool->AddSequence(LegacyPools::Generated(colorTokenLevel2NotNotNotColour));
+    for (const SequenceRecipe& recipe : colorTokenLevel2Recipes)
         pool->AddSequence(LegacyPools::Generated(recipe));
     return pool;
 }

@@ -16,7 +16,7 @@ using namespace Levels::Generation;
 using Sequences::SequenceRecipe;
 using Pool = std::shared_ptr<Generation::RoomSequencePool>;
 
-const SequenceRecipe level0Recipes[] = {
+const SequenceRecipe impossibleLevel0Recipes[] = {
     {"WorldImpossible.level0.opening",
      {},
      2,
@@ -38,13 +38,13 @@ const SequenceRecipe level0Recipes[] = {
      {{"c and c2", "c2 c2 c", "shuffle c c c2 c2"}}},
 };
 
-const SequenceRecipe level1BothWays{"WorldImpossible.level1.bothWays",
-                                    {},
-                                    1,
-                                    {},
-                                    "d:direction",
-                                    {{"not not d and not not opp(d)", "", "plain"}}};
-const SequenceRecipe level1Recipes[] = {
+const SequenceRecipe impossibleLevel1BothWays{"WorldImpossible.level1.bothWays",
+                                              {},
+                                              1,
+                                              {},
+                                              "d:direction",
+                                              {{"not not d and not not opp(d)", "", "plain"}}};
+const SequenceRecipe impossibleLevel1Recipes[] = {
     {"WorldImpossible.level1.absentColour",
      {},
      1,
@@ -65,7 +65,7 @@ const SequenceRecipe level1Recipes[] = {
      {{"c and not not nothing", "c2 c2 c2 c c2", "shuffle c c2 c2 c2"}}},
 };
 
-const SequenceRecipe level2Recipes[] = {
+const SequenceRecipe impossibleLevel2Recipes[] = {
     {"WorldImpossible.level2.swipeButNotC",
      {},
      1,
@@ -97,7 +97,7 @@ std::shared_ptr<RoomSequence> DirectionButNotItsColour(Maths::Randomization::See
 Pool WorldImpossible::level0(Maths::Randomization::SeededRandomizer& _randomGenerator)
 {
     Pool pool = LegacyPools::NewPool(_randomGenerator);
-    for (const SequenceRecipe& recipe : level0Recipes)
+    for (const SequenceRecipe& recipe : impossibleLevel0Recipes)
         pool->AddSequence(LegacyPools::Generated(recipe));
     pool->AddSequence(std::make_shared<RoomSequenceFromFunction>(&DirectionButNotItsColour, 1));
     return pool;
@@ -107,18 +107,18 @@ Pool WorldImpossible::level1(Maths::Randomization::SeededRandomizer& _randomGene
 {
     Pool pool = LegacyPools::NewPool(_randomGenerator);
     // Listed twice, so it comes up twice as often.
-    pool->AddSequence(LegacyPools::Generated(level1BothWays));
-    pool->AddSequence(LegacyPools::Generated(level1Recipes[0]));
-    pool->AddSequence(LegacyPools::Generated(level1BothWays));
-    pool->AddSequence(LegacyPools::Generated(level1Recipes[1]));
-    pool->AddSequence(LegacyPools::Generated(level1Recipes[2]));
+    pool->AddSequence(LegacyPools::Generated(impossibleLevel1BothWays));
+    pool->AddSequence(LegacyPools::Generated(impossibleLevel1Recipes[0]));
+    pool->AddSequence(LegacyPools::Generated(impossibleLevel1BothWays));
+    pool->AddSequence(LegacyPools::Generated(impossibleLevel1Recipes[1]));
+    pool->AddSequence(LegacyPools::Generated(impossibleLevel1Recipes[2]));
     return pool;
 }
 
 Pool WorldImpossible::level2(Maths::Randomization::SeededRandomizer& _randomGenerator)
 {
     Pool pool = LegacyPools::NewPool(_randomGenerator);
-    for (const SequenceRecipe& recipe : level2Recipes)
+    for (const SequenceRecipe& recipe : impossibleLevel2Recipes)
         pool->AddSequence(LegacyPools::Generated(recipe));
     return pool;
 }

@@ -12,13 +12,13 @@ using Levels::Generation::Sequences::SequenceRecipe;
 using Pool = std::shared_ptr<Generation::RoomSequencePool>;
 
 // The first draw of the colour-or-waiting lie is made and never used.
-const SequenceRecipe level0ColourOrNothing{"WorldLiar.level0.colourOrNothing",
-                                           {},
-                                           1,
-                                           {},
-                                           "_:direction c:colour c2:colour-c",
-                                           {{"lie c or nothing", "c2 c c2", "shuffle c c c2 c2"}}};
-const SequenceRecipe level0Recipes[] = {
+const SequenceRecipe liarLevel0ColourOrNothing{"WorldLiar.level0.colourOrNothing",
+                                               {},
+                                               1,
+                                               {},
+                                               "_:direction c:colour c2:colour-c",
+                                               {{"lie c or nothing", "c2 c c2", "shuffle c c c2 c2"}}};
+const SequenceRecipe liarLevel0Recipes[] = {
     // Under the lie, c or c2 means neither: only the plain left door is right, whatever was drawn.
     {"WorldLiar.level0.directionThenPair",
      {},
@@ -42,7 +42,7 @@ const SequenceRecipe level0Recipes[] = {
      "d:direction c:colour c2:colour-c",
      {{"lie d and c", "white c c2", "random"}}},
 };
-const SequenceRecipe level0Tail[] = {
+const SequenceRecipe liarLevel0Tail[] = {
     {"WorldLiar.level0.colourOrNothingMissingDoor",
      {},
      1,
@@ -53,11 +53,11 @@ const SequenceRecipe level0Tail[] = {
     {"WorldLiar.level0.notNothing", {}, 1, {}, "c:colour", {{"lie not nothing", "c c", "random"}}},
 };
 
-// The same room as level1DoubleNegation, its colour drawn on child 1 after an unused direction.
-const SequenceRecipe level1DoubleNegationAfterDraw{
+// The same room as liarLevel1DoubleNegation, its colour drawn on child 1 after an unused direction.
+const SequenceRecipe liarLevel1DoubleNegationAfterDraw{
     "WorldLiar.level1.doubleNegationAfterDraw", {}, 1, {}, "_:direction c:colour",
     {{"lie not not c", "", "random"}}};
-const SequenceRecipe level1Recipes[] = {
+const SequenceRecipe liarLevel1Recipes[] = {
     {"WorldLiar.level1.doubleNegation", {}, 1, {}, "c:colour", {{"lie not not c", "", "random"}}},
     {"WorldLiar.level1.doubleNegationNothing",
      {},
@@ -85,13 +85,13 @@ const SequenceRecipe level1Recipes[] = {
      {{"lie c or c2", "c2 c c", "shuffle c c c c2"}}},
 };
 
-const SequenceRecipe level2TripleNegation{"WorldLiar.level2.tripleNegation",
-                                          {},
-                                          1,
-                                          {},
-                                          "_:direction c:colour c2:colour-c",
-                                          {{"lie not not not c", "c2 c c c2", "fixed c c2 c2 c2"}}};
-const SequenceRecipe level2Recipes[] = {
+const SequenceRecipe liarLevel2TripleNegation{"WorldLiar.level2.tripleNegation",
+                                              {},
+                                              1,
+                                              {},
+                                              "_:direction c:colour c2:colour-c",
+                                              {{"lie not not not c", "c2 c c c2", "fixed c c2 c2 c2"}}};
+const SequenceRecipe liarLevel2Recipes[] = {
     {"WorldLiar.level2.tripleNegationNothing",
      {},
      1,
@@ -127,23 +127,25 @@ Pool Build(Maths::Randomization::SeededRandomizer& _randomGenerator,
 // The opening lie comes back as entry 6, so it is drawn twice as often as the others.
 Pool WorldLiar::level0(Maths::Randomization::SeededRandomizer& _randomGenerator)
 {
-    return Build(_randomGenerator, {&level0ColourOrNothing, &level0Recipes[0], &level0Recipes[1],
-                                    &level0Recipes[2], &level0Recipes[3], &level0Recipes[4],
-                                    &level0ColourOrNothing, &level0Tail[0], &level0Tail[1], &level0Tail[2]});
+    return Build(_randomGenerator,
+                 {&liarLevel0ColourOrNothing, &liarLevel0Recipes[0], &liarLevel0Recipes[1],
+                  &liarLevel0Recipes[2], &liarLevel0Recipes[3], &liarLevel0Recipes[4],
+                  &liarLevel0ColourOrNothing, &liarLevel0Tail[0], &liarLevel0Tail[1], &liarLevel0Tail[2]});
 }
 
 Pool WorldLiar::level1(Maths::Randomization::SeededRandomizer& _randomGenerator)
 {
-    return Build(_randomGenerator,
-                 {&level1DoubleNegationAfterDraw, &level1DoubleNegationAfterDraw, &level1Recipes[0],
-                  &level1Recipes[1], &level1Recipes[2], &level1Recipes[3], &level1Recipes[4]});
+    return Build(_randomGenerator, {&liarLevel1DoubleNegationAfterDraw, &liarLevel1DoubleNegationAfterDraw,
+                                    &liarLevel1Recipes[0], &liarLevel1Recipes[1], &liarLevel1Recipes[2],
+                                    &liarLevel1Recipes[3], &liarLevel1Recipes[4]});
 }
 
 // The triple negation stands three times: it is drawn three times as often as a single entry.
 Pool WorldLiar::level2(Maths::Randomization::SeededRandomizer& _randomGenerator)
 {
-    return Build(_randomGenerator, {&level2TripleNegation, &level2TripleNegation, &level2TripleNegation,
-                                    &level2Recipes[0], &level2Recipes[1], &level2Recipes[2]});
+    return Build(_randomGenerator,
+                 {&liarLevel2TripleNegation, &liarLevel2TripleNegation, &liarLevel2TripleNegation,
+                  &liarLevel2Recipes[0], &liarLevel2Recipes[1], &liarLevel2Recipes[2]});
 }
 
 } // namespace Brindell::Zintar2::Levels::Legacy

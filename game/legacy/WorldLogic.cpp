@@ -14,23 +14,24 @@ using namespace Levels::Generation;
 using Sequences::SequenceRecipe;
 using Pool = std::shared_ptr<Generation::RoomSequencePool>;
 
-const SequenceRecipe level0Opening{"WorldLogic.level0.opening",
-                                   {},
-                                   2,
-                                   {},
-                                   "d:direction c:colour _:direction x1:colour-c x2:colour-c x3:colour-c",
-                                   {{"d or opp(d)", "", "random"}, {"c and up", "", "fixed c x1 x2 x3"}}};
+const SequenceRecipe logicLevel0Opening{
+    "WorldLogic.level0.opening",
+    {},
+    2,
+    {},
+    "d:direction c:colour _:direction x1:colour-c x2:colour-c x3:colour-c",
+    {{"d or opp(d)", "", "random"}, {"c and up", "", "fixed c x1 x2 x3"}}};
 // One room is added: the doors follow whichever part is a colour.
-const SequenceRecipe level0EitherToken{"WorldLogic.level0.eitherToken",
-                                       {},
-                                       1,
-                                       {},
-                                       "t1:any t2:any-t1",
-                                       {{"t1 or t2", "", "atLeastOne t1", "colour(t1)"},
-                                        {"t1 or t2", "", "atLeastOne t2", "!colour(t1)&colour(t2)"},
-                                        {"t1 or t2", "", "random", "!colour(t1)&!colour(t2)"}}};
+const SequenceRecipe logicLevel0EitherToken{"WorldLogic.level0.eitherToken",
+                                            {},
+                                            1,
+                                            {},
+                                            "t1:any t2:any-t1",
+                                            {{"t1 or t2", "", "atLeastOne t1", "colour(t1)"},
+                                             {"t1 or t2", "", "atLeastOne t2", "!colour(t1)&colour(t2)"},
+                                             {"t1 or t2", "", "random", "!colour(t1)&!colour(t2)"}}};
 
-const SequenceRecipe level1Recipes[] = {
+const SequenceRecipe logicLevel1Recipes[] = {
     {"WorldLogic.level1.fixedRight",
      {},
      1,
@@ -54,7 +55,7 @@ const SequenceRecipe level1Recipes[] = {
     {"WorldLogic.level1.neitherWay", {}, 1, {}, "d:direction", {{"not d and not opp(d)", "", "random"}}},
 };
 
-const SequenceRecipe level2Recipes[] = {
+const SequenceRecipe logicLevel2Recipes[] = {
     {"WorldLogic.level2.opening",
      {},
      2,
@@ -110,8 +111,8 @@ std::shared_ptr<RoomSequence> TokenAndMatchingDoor(Maths::Randomization::SeededR
 Pool WorldLogic::level0(Maths::Randomization::SeededRandomizer& _randomGenerator)
 {
     Pool pool = LegacyPools::NewPool(_randomGenerator);
-    pool->AddSequence(LegacyPools::Generated(level0Opening));
-    pool->AddSequence(LegacyPools::Generated(level0EitherToken));
+    pool->AddSequence(LegacyPools::Generated(logicLevel0Opening));
+    pool->AddSequence(LegacyPools::Generated(logicLevel0EitherToken));
     pool->AddSequence(std::make_shared<RoomSequenceFromFunction>(&TokenAndMatchingDoor, 1));
     return pool;
 }
@@ -119,7 +120,7 @@ Pool WorldLogic::level0(Maths::Randomization::SeededRandomizer& _randomGenerator
 Pool WorldLogic::level1(Maths::Randomization::SeededRandomizer& _randomGenerator)
 {
     Pool pool = LegacyPools::NewPool(_randomGenerator);
-    for (const SequenceRecipe& recipe : level1Recipes)
+    for (const SequenceRecipe& recipe : logicLevel1Recipes)
         pool->AddSequence(LegacyPools::Generated(recipe));
     return pool;
 }
@@ -127,7 +128,7 @@ Pool WorldLogic::level1(Maths::Randomization::SeededRandomizer& _randomGenerator
 Pool WorldLogic::level2(Maths::Randomization::SeededRandomizer& _randomGenerator)
 {
     Pool pool = LegacyPools::NewPool(_randomGenerator);
-    for (const SequenceRecipe& recipe : level2Recipes)
+    for (const SequenceRecipe& recipe : logicLevel2Recipes)
         pool->AddSequence(LegacyPools::Generated(recipe));
     return pool;
 }

@@ -10,7 +10,7 @@ namespace
 using Levels::Generation::Sequences::SequenceRecipe;
 using Pool = std::shared_ptr<Generation::RoomSequencePool>;
 
-const SequenceRecipe level0Recipes[] = {
+const SequenceRecipe missingDoorLevel0Recipes[] = {
     {"WorldMissingDoor.level0.opening", {}, 1, {}, "", {{"right", "", "fixed white right=transparent"}}},
     {"WorldMissingDoor.level0.named", {}, 1, {}, "d:direction", {{"d", "", "fixed white d=transparent"}}},
     {"WorldMissingDoor.level0.notNamed",
@@ -46,19 +46,21 @@ const SequenceRecipe level0Recipes[] = {
      {{"d and not c", "c c white c", "fixed transparent d=c"}}},
 };
 
-const SequenceRecipe level1EitherWay{"WorldMissingDoor.level1.eitherWay",
-                                     {},
-                                     1,
-                                     {},
-                                     "d:direction",
-                                     {{"not not d or not not opp(d)", "", "fixed white d=transparent"}}};
-const SequenceRecipe level1TwoPlain{"WorldMissingDoor.level1.twoPlain",
-                                    {},
-                                    1,
-                                    {},
-                                    "d:direction d2:direction-d",
-                                    {{"not d and not d2", "", "fixed transparent d=white d2=white"}}};
-const SequenceRecipe level1Recipes[] = {
+const SequenceRecipe missingDoorLevel1EitherWay{
+    "WorldMissingDoor.level1.eitherWay",
+    {},
+    1,
+    {},
+    "d:direction",
+    {{"not not d or not not opp(d)", "", "fixed white d=transparent"}}};
+const SequenceRecipe missingDoorLevel1TwoPlain{
+    "WorldMissingDoor.level1.twoPlain",
+    {},
+    1,
+    {},
+    "d:direction d2:direction-d",
+    {{"not d and not d2", "", "fixed transparent d=white d2=white"}}};
+const SequenceRecipe missingDoorLevel1Recipes[] = {
     {"WorldMissingDoor.level1.opening",
      {},
      1,
@@ -85,7 +87,7 @@ const SequenceRecipe level1Recipes[] = {
      {{"d", "", "plain"}, {"not opp(d)", "", "plain"}, {"not not d", "", "fixed white d=transparent"}}},
 };
 
-const SequenceRecipe level2Recipes[] = {
+const SequenceRecipe missingDoorLevel2Recipes[] = {
     {"WorldMissingDoor.level2.opening",
      {},
      1,
@@ -128,7 +130,7 @@ const SequenceRecipe level2Recipes[] = {
 Pool WorldMissingDoor::level0(Maths::Randomization::SeededRandomizer& _randomGenerator)
 {
     Pool pool = LegacyPools::NewPool(_randomGenerator);
-    for (const SequenceRecipe& recipe : level0Recipes)
+    for (const SequenceRecipe& recipe : missingDoorLevel0Recipes)
         pool->AddSequence(LegacyPools::Generated(recipe));
     return pool;
 }
@@ -136,22 +138,22 @@ Pool WorldMissingDoor::level0(Maths::Randomization::SeededRandomizer& _randomGen
 Pool WorldMissingDoor::level1(Maths::Randomization::SeededRandomizer& _randomGenerator)
 {
     Pool pool = LegacyPools::NewPool(_randomGenerator);
-    pool->AddSequence(LegacyPools::Generated(level1Recipes[0]));
-    pool->AddSequence(LegacyPools::Generated(level1Recipes[1]));
+    pool->AddSequence(LegacyPools::Generated(missingDoorLevel1Recipes[0]));
+    pool->AddSequence(LegacyPools::Generated(missingDoorLevel1Recipes[1]));
     // Both listed twice, so they come up twice as often.
-    pool->AddSequence(LegacyPools::Generated(level1EitherWay));
-    pool->AddSequence(LegacyPools::Generated(level1EitherWay));
-    pool->AddSequence(LegacyPools::Generated(level1Recipes[2]));
-    pool->AddSequence(LegacyPools::Generated(level1TwoPlain));
-    pool->AddSequence(LegacyPools::Generated(level1TwoPlain));
-    pool->AddSequence(LegacyPools::Generated(level1Recipes[3]));
+    pool->AddSequence(LegacyPools::Generated(missingDoorLevel1EitherWay));
+    pool->AddSequence(LegacyPools::Generated(missingDoorLevel1EitherWay));
+    pool->AddSequence(LegacyPools::Generated(missingDoorLevel1Recipes[2]));
+    pool->AddSequence(LegacyPools::Generated(missingDoorLevel1TwoPlain));
+    pool->AddSequence(LegacyPools::Generated(missingDoorLevel1TwoPlain));
+    pool->AddSequence(LegacyPools::Generated(missingDoorLevel1Recipes[3]));
     return pool;
 }
 
 Pool WorldMissingDoor::level2(Maths::Randomization::SeededRandomizer& _randomGenerator)
 {
     Pool pool = LegacyPools::NewPool(_randomGenerator);
-    for (const SequenceRecipe& recipe : level2Recipes)
+    for (const SequenceRecipe& recipe : missingDoorLevel2Recipes)
         pool->AddSequence(LegacyPools::Generated(recipe));
     return pool;
 }

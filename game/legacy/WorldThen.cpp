@@ -14,13 +14,13 @@ constexpr const char* H1 = "transparent";
 constexpr const char* H2 = "transparent transparent";
 constexpr const char* H3 = "transparent transparent transparent";
 
-const SequenceRecipe level0Opening{"WorldThen.level0.opening",
-                                   {},
-                                   2,
-                                   {},
-                                   "d:direction",
-                                   {{"d then opp(d)", "", "plain"}, {"opp(d)", H1, "fixed white"}}};
-const SequenceRecipe level0Recipes[] = {
+const SequenceRecipe thenLevel0Opening{"WorldThen.level0.opening",
+                                       {},
+                                       2,
+                                       {},
+                                       "d:direction",
+                                       {{"d then opp(d)", "", "plain"}, {"opp(d)", H1, "fixed white"}}};
+const SequenceRecipe thenLevel0Recipes[] = {
     {"WorldThen.level0.notNothing",
      {},
      2,
@@ -49,14 +49,14 @@ const SequenceRecipe level0Recipes[] = {
       {"not opp(d)", H2, "fixed white opp(d)=transparent"}}},
 };
 
-const SequenceRecipe level1Opening{
+const SequenceRecipe thenLevel1Opening{
     "WorldThen.level1.opening",
     {},
     2,
     {},
     "c:colour c2:colour-c",
     {{"c then not not c", "c2 c c c c", "shuffle c c2 c2 c2"}, {"not not c", H3, "shuffle c c2 c2 c2"}}};
-const SequenceRecipe level1Recipes[] = {
+const SequenceRecipe thenLevel1Recipes[] = {
     {"WorldThen.level1.waitThenNot",
      {},
      2,
@@ -80,7 +80,7 @@ const SequenceRecipe level1Recipes[] = {
       {"not not c", H3, "random except c"}}},
 };
 
-const SequenceRecipe level2Opening{
+const SequenceRecipe thenLevel2Opening{
     "WorldThen.level2.opening",
     {},
     3,
@@ -89,7 +89,7 @@ const SequenceRecipe level2Opening{
     {{"not c then c", "c c2 c c2", "shuffle c c c c"},
      {"c then not not not c", "transparent c c2 c c c2", "shuffle c2 c2 c2 c"},
      {"not not not c", "transparent transparent transparent transparent", "shuffle c2 c2 c2 c"}}};
-const SequenceRecipe level2Recipes[] = {
+const SequenceRecipe thenLevel2Recipes[] = {
     {"WorldThen.level2.fourRooms",
      {},
      4,
@@ -123,19 +123,20 @@ Pool ChainPool(Maths::Randomization::SeededRandomizer& _randomGenerator, const S
 
 Pool WorldThen::level0(Maths::Randomization::SeededRandomizer& _randomGenerator)
 {
-    return ChainPool(_randomGenerator, level0Opening,
-                     {&level0Recipes[0], &level0Recipes[1], &level0Recipes[2], &level0Recipes[3]});
+    return ChainPool(
+        _randomGenerator, thenLevel0Opening,
+        {&thenLevel0Recipes[0], &thenLevel0Recipes[1], &thenLevel0Recipes[2], &thenLevel0Recipes[3]});
 }
 
 Pool WorldThen::level1(Maths::Randomization::SeededRandomizer& _randomGenerator)
 {
-    return ChainPool(_randomGenerator, level1Opening,
-                     {&level1Recipes[0], &level1Recipes[1], &level1Recipes[2]});
+    return ChainPool(_randomGenerator, thenLevel1Opening,
+                     {&thenLevel1Recipes[0], &thenLevel1Recipes[1], &thenLevel1Recipes[2]});
 }
 
 Pool WorldThen::level2(Maths::Randomization::SeededRandomizer& _randomGenerator)
 {
-    return ChainPool(_randomGenerator, level2Opening, {&level2Recipes[0], &level2Recipes[1]});
+    return ChainPool(_randomGenerator, thenLevel2Opening, {&thenLevel2Recipes[0], &thenLevel2Recipes[1]});
 }
 
 } // namespace Brindell::Zintar2::Levels::Legacy

@@ -92,10 +92,14 @@ Engine::Routine AutoPlayManager::AnswerWhenOpen(int _room)
 {
     co_await Engine::EndOfFrame();
     const int shown = gameManager.CurrentRoom();
-    co_await Engine::WaitUntil([this] { return gameManager.canInteract; });
+    // Each wait is a named local: a lambda's temporary held across a suspension makes the coroutine's
+    // frame a type without linkage, which a build that joins sources warns about.
+    Engine::WaitUntil interactive([this] { return gameManager.canInteract; });
+    co_await interactive;
     if (reactionDelay > 0.0f)
     {
-        co_await Engine::WaitUntil([this] { return Engine::Time::time - roomAppearedAt >= reactionDelay; });
+        Engine::WaitUntil reacted([this] { return Engine::Time::time - roomAppearedAt >= reactionDelay; });
+        co_await reacted;
         // A room left meanwhile (its timer ran out) is no longer this answer's to give.
         if (gameManager.CurrentRoom() != shown || !gameManager.canInteract)
             co_return;

@@ -62,12 +62,18 @@ std::string ToLower(std::string_view _text)
     return lower;
 }
 
+} // namespace
+
+// Outside the anonymous namespace: the probe's coroutine frame holds one, and a frame whose fields have no
+// linkage is warned about when the sources are compiled in batches.
 struct PendingRequest
 {
     bool done = false;
     Engine::HttpResponse response;
 };
 
+namespace
+{
 // Null when the request cannot be created.
 std::shared_ptr<PendingRequest> StartRequest(const std::string& _address,
                                              const Engine::HttpGetOptions& _options)

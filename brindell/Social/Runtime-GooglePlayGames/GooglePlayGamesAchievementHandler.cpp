@@ -13,7 +13,7 @@ namespace Brindell::Social
 {
 namespace
 {
-std::unique_ptr<GooglePlayGamesAchievementHandler>& Slot()
+std::unique_ptr<GooglePlayGamesAchievementHandler>& HandlerSlot()
 {
     static std::unique_ptr<GooglePlayGamesAchievementHandler> handler;
     return handler;
@@ -22,22 +22,22 @@ std::unique_ptr<GooglePlayGamesAchievementHandler>& Slot()
 
 void GooglePlayGamesAchievementHandler::Init()
 {
-    if (Slot())
+    if (HandlerSlot())
         return;
-    Slot() = std::make_unique<GooglePlayGamesAchievementHandler>();
-    AchievementManager::RegisterAchievementHandler(Slot().get());
+    HandlerSlot() = std::make_unique<GooglePlayGamesAchievementHandler>();
+    AchievementManager::RegisterAchievementHandler(HandlerSlot().get());
 }
 
 GooglePlayGamesAchievementHandler* GooglePlayGamesAchievementHandler::Instance()
 {
-    return Slot().get();
+    return HandlerSlot().get();
 }
 
 void GooglePlayGamesAchievementHandler::Reset()
 {
-    if (Slot())
-        GameObjects::CoroutineRunner::KillCoroutine(Slot()->retryRoutine);
-    Slot().reset();
+    if (HandlerSlot())
+        GameObjects::CoroutineRunner::KillCoroutine(HandlerSlot()->retryRoutine);
+    HandlerSlot().reset();
 }
 
 void GooglePlayGamesAchievementHandler::Report(const AchievementDefinition& _definition)

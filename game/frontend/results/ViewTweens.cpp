@@ -92,6 +92,11 @@ void ViewTweens::SetGraphicAlpha(Engine::UI::Graphic* _graphic, float _alpha)
         _graphic->color.a = _alpha;
 }
 
+Engine::UI::UIElement* ViewTweens::ElementOf(Engine::UI::CanvasGroup* _group)
+{
+    return _group != nullptr ? &_group->Element() : nullptr;
+}
+
 void ViewTweens::SetScale(Engine::UI::UIElement* _element, float _scale)
 {
     if (_element != nullptr)

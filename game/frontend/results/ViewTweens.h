@@ -32,6 +32,8 @@ class ViewTweens
     static Engine::Tween Wait(float _duration);
     static Engine::Tween Value(float _from, float _to, float _duration, std::function<void(float)> _setter);
 
+    // The element a group shows its contents in, or null for a missing group.
+    static Engine::UI::UIElement* ElementOf(Engine::UI::CanvasGroup* _group);
     static void SetAlpha(Engine::UI::CanvasGroup* _group, float _alpha);
     static void SetGroup(Engine::UI::CanvasGroup* _group, float _alpha, bool _interactable,
                          bool _blocksRaycasts);

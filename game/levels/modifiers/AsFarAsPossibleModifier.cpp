@@ -15,8 +15,8 @@ namespace Brindell::Zintar2::Levels::Modifiers
 namespace
 {
 // Its level timer must win over any room timer of the level.
-const ModifierTypePriorityAttribute::Declare declarations{std::type_index(typeid(AsFarAsPossibleModifier)),
-                                                          {{ITimeModifier::Type(), ModifierPriority::high}}};
+const ModifierTypePriorityAttribute::Declare asFarAsPossibleDeclarations{
+    std::type_index(typeid(AsFarAsPossibleModifier)), {{ITimeModifier::Type(), ModifierPriority::high}}};
 } // namespace
 
 std::unique_ptr<Definitions::AbstractLevelModifierDefinition> AsFarAsPossibleModifier::Clone() const
@@ -71,8 +71,7 @@ Game::TimerType AsFarAsPossibleModifier::HandledTimerType() const
     return Game::TimerType::level;
 }
 
-void AsFarAsPossibleModifier::InitPlayTimeForLevel(IPlayedLevel&, float& _playTime,
-                                                   float& _playTimeForWidth)
+void AsFarAsPossibleModifier::InitPlayTimeForLevel(IPlayedLevel&, float& _playTime, float& _playTimeForWidth)
 {
     _playTime = FloatParameter(LEVEL_DURATION_PARAMETER, DEFAULT_LEVEL_DURATION);
     _playTimeForWidth = 1.5f;

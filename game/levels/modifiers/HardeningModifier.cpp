@@ -17,7 +17,7 @@ namespace Brindell::Zintar2::Levels::Modifiers
 namespace
 {
 // Its own count of the section's rooms must win over the level's.
-const ModifierTypePriorityAttribute::Declare declarations{
+const ModifierTypePriorityAttribute::Declare hardeningDeclarations{
     std::type_index(typeid(HardeningModifier)),
     {{IRemainingRoomCountModifier::Type(), ModifierPriority::high}}};
 } // namespace

@@ -16,8 +16,8 @@ namespace Brindell::Zintar2::Levels::Modifiers
 namespace
 {
 // Names IModifier, which is never an asked capability: the normal modifier therefore ranks normal everywhere.
-const ModifierTypePriorityAttribute::Declare declarations{std::type_index(typeid(NormalLevelModifier)),
-                                                          {{IModifier::Type(), ModifierPriority::lowest}}};
+const ModifierTypePriorityAttribute::Declare normalLevelDeclarations{
+    std::type_index(typeid(NormalLevelModifier)), {{IModifier::Type(), ModifierPriority::lowest}}};
 
 const Settings::GlobalSettings* Settings()
 {

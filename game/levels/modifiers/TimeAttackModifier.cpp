@@ -19,8 +19,8 @@ namespace Brindell::Zintar2::Levels::Modifiers
 namespace
 {
 // Its level timer must win over any room timer, and be set before modifiers that scale it.
-const ModifierTypePriorityAttribute::Declare declarations{std::type_index(typeid(TimeAttackModifier)),
-                                                          {{ITimeModifier::Type(), ModifierPriority::high}}};
+const ModifierTypePriorityAttribute::Declare timeAttackDeclarations{
+    std::type_index(typeid(TimeAttackModifier)), {{ITimeModifier::Type(), ModifierPriority::high}}};
 } // namespace
 
 std::unique_ptr<Definitions::AbstractLevelModifierDefinition> TimeAttackModifier::Clone() const

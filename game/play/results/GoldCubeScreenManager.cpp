@@ -13,16 +13,6 @@ namespace Brindell::Zintar2::Game
 using Engine::Ease;
 using FrontEnd::ViewTweens;
 
-namespace
-{
-constexpr int GOLD_FLAGS = 22;
-
-Engine::UI::UIElement* ElementOf(Engine::UI::CanvasGroup* _group)
-{
-    return _group != nullptr ? &_group->Element() : nullptr;
-}
-} // namespace
-
 void GoldCubeScreenManager::Start()
 {
     Reset();
@@ -38,9 +28,9 @@ void GoldCubeScreenManager::OnDestroy()
 void GoldCubeScreenManager::Reset()
 {
     ViewTweens::SetAlpha(bigCube, 0.0f);
-    ViewTweens::SetScale(ElementOf(bigCube), 0.1f);
+    ViewTweens::SetScale(ViewTweens::ElementOf(bigCube), 0.1f);
     ViewTweens::SetAlpha(circus, 0.0f);
-    ViewTweens::SetScale(ElementOf(circus), 0.1f);
+    ViewTweens::SetScale(ViewTweens::ElementOf(circus), 0.1f);
     ViewTweens::Hide(congratsText, 0.0f, true);
     ViewTweens::Hide(winText1, 0.0f, true);
     ViewTweens::Hide(winText2, 0.0f, true);
@@ -69,9 +59,11 @@ void GoldCubeScreenManager::Show(const VictoryOutcome& _victoryOutcome)
     }
     animateSequence.Insert(0.0f, ViewTweens::Fade(background, 1.0f, 0.25f).SetEase(Ease::OutQuad));
     animateSequence.Insert(0.0f, ViewTweens::Fade(circus, 1.0f, 0.25f).SetEase(Ease::OutQuad));
-    animateSequence.Insert(0.0f, ViewTweens::Scale(ElementOf(circus), 1.0f, 0.25f).SetEase(Ease::OutQuad));
+    animateSequence.Insert(
+        0.0f, ViewTweens::Scale(ViewTweens::ElementOf(circus), 1.0f, 0.25f).SetEase(Ease::OutQuad));
     animateSequence.Insert(0.0f, ViewTweens::Fade(bigCube, 1.0f, 0.25f).SetEase(Ease::OutQuad));
-    animateSequence.Insert(0.0f, ViewTweens::Scale(ElementOf(bigCube), 1.0f, 0.25f).SetEase(Ease::OutQuad));
+    animateSequence.Insert(
+        0.0f, ViewTweens::Scale(ViewTweens::ElementOf(bigCube), 1.0f, 0.25f).SetEase(Ease::OutQuad));
     animateSequence.InsertCallback(0.25f,
                                    [this]
                                    {
@@ -100,8 +92,8 @@ void GoldCubeScreenManager::OnTapAnywhereCallback()
     if (!IsWaitingForTap())
         return;
     tapAnywhereButton->interactable = false;
-    const int flags = static_cast<int>(victoryOutcome.improvements);
-    if ((flags & GOLD_FLAGS) == GOLD_FLAGS ||
+    if (SaveSystem::HasImprovement(victoryOutcome.improvements,
+                                   SaveSystem::LevelProgressionImprovements::Gold) ||
         SaveSystem::HasImprovement(victoryOutcome.improvements,
                                    SaveSystem::LevelProgressionImprovements::Stars))
         HideForDiamonds();

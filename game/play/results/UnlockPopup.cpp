@@ -24,11 +24,6 @@ using Internationalization::I18n;
 
 namespace
 {
-Engine::UI::UIElement* ElementOf(Engine::UI::CanvasGroup* _group)
-{
-    return _group != nullptr ? &_group->Element() : nullptr;
-}
-
 void SetInteractable(Engine::UI::Button* _button, bool _interactable)
 {
     if (_button != nullptr)
@@ -71,9 +66,9 @@ void UnlockPopup::Reset()
     open = false;
     ViewTweens::SetGroup(mainContainer, 0.0f, false, false);
     ViewTweens::SetAlpha(circus, 0.0f);
-    ViewTweens::SetScale(ElementOf(circus), 0.1f);
+    ViewTweens::SetScale(ViewTweens::ElementOf(circus), 0.1f);
     ViewTweens::SetAlpha(cubeLevelImageContainer, 0.0f);
-    ViewTweens::SetScale(ElementOf(cubeLevelImageContainer), 0.5f);
+    ViewTweens::SetScale(ViewTweens::ElementOf(cubeLevelImageContainer), 0.5f);
     ViewTweens::Hide(gotToUnlockButtonControl, 0.0f, true);
     ViewTweens::Hide(congratsText, 0.0f, true);
     ViewTweens::Hide(unlockInfo, 0.0f, true);
@@ -125,11 +120,13 @@ void UnlockPopup::Show(const Definitions::LevelDefinition& _unlockedLevelDefinit
     }
     ViewTweens::SetAlpha(circus, 1.0f);
     animateSequence.Insert(0.0f, ViewTweens::Fade(background, 1.0f, 0.25f).SetEase(Ease::OutQuad));
-    animateSequence.Insert(0.0f, ViewTweens::Scale(ElementOf(circus), 1.0f, 0.25f).SetEase(Ease::OutQuad));
+    animateSequence.Insert(
+        0.0f, ViewTweens::Scale(ViewTweens::ElementOf(circus), 1.0f, 0.25f).SetEase(Ease::OutQuad));
     animateSequence.Insert(0.0f,
                            ViewTweens::Fade(cubeLevelImageContainer, 1.0f, 0.25f).SetEase(Ease::OutQuad));
-    animateSequence.Insert(
-        0.0f, ViewTweens::Scale(ElementOf(cubeLevelImageContainer), 1.0f, 0.25f).SetEase(Ease::OutQuad));
+    animateSequence.Insert(0.0f,
+                           ViewTweens::Scale(ViewTweens::ElementOf(cubeLevelImageContainer), 1.0f, 0.25f)
+                               .SetEase(Ease::OutQuad));
     const std::string trackId = track != nullptr ? track->GameId() : std::string();
     animateSequence.InsertCallback(
         0.25f,
@@ -188,7 +185,7 @@ void UnlockPopup::Hide()
     SetInteractable(noNotNowButton, false);
     animateSequence.Insert(0.0f, ViewTweens::Fade(background, 0.0f, 0.25f));
     animateSequence.Insert(0.0f, ViewTweens::Fade(cubeLevelImageContainer, 0.0f, 0.25f));
-    animateSequence.Insert(0.0f, ViewTweens::Scale(ElementOf(circus), 0.1f, 0.25f));
+    animateSequence.Insert(0.0f, ViewTweens::Scale(ViewTweens::ElementOf(circus), 0.1f, 0.25f));
     animateSequence.AppendCallback(
         [this]
         {

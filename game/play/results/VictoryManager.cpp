@@ -22,13 +22,6 @@ using SaveSystem::LevelProgressionImprovements;
 
 namespace
 {
-constexpr int GOLD_FLAGS = 22;
-
-Engine::UI::UIElement* ElementOf(Engine::UI::CanvasGroup* _group)
-{
-    return _group != nullptr ? &_group->Element() : nullptr;
-}
-
 float Share(float _value, int _segment)
 {
     // A zero segment counts as already full.
@@ -81,13 +74,13 @@ void VictoryManager::Reset()
     {
         ViewTweens::SetAlpha(stars[i], 0.0f);
         ViewTweens::SetAlpha(starsEffects[i], 0.0f);
-        ViewTweens::SetScale(ElementOf(starsEffects[i]), 1.0f);
+        ViewTweens::SetScale(ViewTweens::ElementOf(starsEffects[i]), 1.0f);
     }
     ViewTweens::Hide(congratsText, 0.0f, true);
     ViewTweens::Hide(levelCompletedText, 0.0f, true);
     ViewTweens::Hide(instructionText, 0.0f, true);
     ViewTweens::SetAlpha(circleBorder, 0.25f);
-    ViewTweens::SetActive(ElementOf(circleBorder), false);
+    ViewTweens::SetActive(ViewTweens::ElementOf(circleBorder), false);
     ViewTweens::SetAlpha(circleFlash, 0.0f);
     ViewTweens::SetAlpha(starsEmpty, 0.0f);
     ViewTweens::SetAlpha(bigStar, 0.0f);
@@ -159,7 +152,7 @@ void VictoryManager::StarBurst(Engine::Sequence& _sequence, int _star, float _ti
                                  ViewTweens::SetAlpha(stars[index], 1.0f);
                                  ViewTweens::SetAlpha(starsEffects[index], 1.0f);
                                  ViewTweens::SetAlpha(circleFlash, 0.25f);
-                                 ViewTweens::SetScale(ElementOf(circleFlash), 1.0f);
+                                 ViewTweens::SetScale(ViewTweens::ElementOf(circleFlash), 1.0f);
                                  ViewTweens::SetAlpha(whiteFlash, 0.25f);
                                  ViewTweens::SetScale(centerItemContainer, 1.25f);
                                  if (particleVictory != nullptr)
@@ -174,20 +167,21 @@ void VictoryManager::StarBurst(Engine::Sequence& _sequence, int _star, float _ti
                                  AudioManager::PlaySound(Sound::StarExplosion);
                                  if (_star == 3)
                                  {
-                                     ViewTweens::SetScale(ElementOf(bigStar), 0.5f);
+                                     ViewTweens::SetScale(ViewTweens::ElementOf(bigStar), 0.5f);
                                      ViewTweens::SetAlpha(bigStar, 1.0f);
                                      ViewTweens::SetAlpha(circleBorder, 0.75f);
                                  }
                              });
-    _sequence.Insert(_time, ViewTweens::Scale(ElementOf(starsEffects[index]), 1.25f, 0.25f));
+    _sequence.Insert(_time, ViewTweens::Scale(ViewTweens::ElementOf(starsEffects[index]), 1.25f, 0.25f));
     _sequence.Insert(_time, ViewTweens::Fade(starsEffects[index], 0.0f, 0.25f));
     _sequence.Insert(_time, ViewTweens::Fade(circleFlash, 0.0f, 0.25f));
-    _sequence.Insert(_time, ViewTweens::Scale(ElementOf(circleFlash), 1.5f, 0.25f));
+    _sequence.Insert(_time, ViewTweens::Scale(ViewTweens::ElementOf(circleFlash), 1.5f, 0.25f));
     _sequence.Insert(_time, ViewTweens::Fade(whiteFlash, 0.0f, 0.25f));
     _sequence.Insert(_time, ViewTweens::Scale(centerItemContainer, 1.0f, 0.25f));
     if (_star == 3)
-        _sequence.Insert(_time,
-                         ViewTweens::Scale(ElementOf(bigStar), 1.0f, 0.25f).SetEase(Engine::Ease::OutBack));
+        _sequence.Insert(
+            _time,
+            ViewTweens::Scale(ViewTweens::ElementOf(bigStar), 1.0f, 0.25f).SetEase(Engine::Ease::OutBack));
 }
 
 void VictoryManager::Animate(int _roomCount, const VictoryOutcome& _outcome,
@@ -217,13 +211,13 @@ void VictoryManager::Animate(int _roomCount, const VictoryOutcome& _outcome,
     animateSequence.InsertCallback(0.6f,
                                    [this]
                                    {
-                                       ViewTweens::SetActive(ElementOf(circleBorder), true);
+                                       ViewTweens::SetActive(ViewTweens::ElementOf(circleBorder), true);
                                        ViewTweens::SetAlpha(circleFlash, 0.25f);
-                                       ViewTweens::SetScale(ElementOf(circleFlash), 1.0f);
+                                       ViewTweens::SetScale(ViewTweens::ElementOf(circleFlash), 1.0f);
                                        AudioManager::PlaySound(Sound::ScoreProgress);
                                    });
     animateSequence.Insert(0.6f, ViewTweens::Fade(circleFlash, 0.0f, 0.25f));
-    animateSequence.Insert(0.6f, ViewTweens::Scale(ElementOf(circleFlash), 1.25f, 0.25f));
+    animateSequence.Insert(0.6f, ViewTweens::Scale(ViewTweens::ElementOf(circleFlash), 1.25f, 0.25f));
     animateSequence.Insert(0.6f, Segment(1, static_cast<float>(s1), 0.5f));
     StarBurst(animateSequence, 1, 1.1f);
 
@@ -281,10 +275,9 @@ void VictoryManager::OnFullScreenButtonClicked()
 {
     if (!IsWaitingForTap())
         return;
-    const int flags = static_cast<int>(victoryOutcome.improvements);
     if (!victoryOutcome.HasImproved())
         HideWithoutDiamonds();
-    else if ((flags & GOLD_FLAGS) == GOLD_FLAGS)
+    else if (SaveSystem::HasImprovement(victoryOutcome.improvements, LevelProgressionImprovements::Gold))
         HideForGoldCube();
     else if (SaveSystem::HasImprovement(victoryOutcome.improvements, LevelProgressionImprovements::Stars))
         HideForDiamonds();
