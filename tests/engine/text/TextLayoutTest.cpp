@@ -2,9 +2,11 @@
 #include "engine/core/Log.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/FontSettings.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/RichText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <gtest/gtest.h>
@@ -383,6 +385,45 @@ TEST(FontFaces, ALabelGrowingThroughManySizesKeepsABoundedSetOfFaces)
         EXPECT_EQ(again.glyphs[i].glyphIndex, first.glyphs[i].glyphIndex);
         EXPECT_EQ(again.glyphs[i].x, first.glyphs[i].x);
         EXPECT_EQ(again.glyphs[i].face, library.Face(FontChain::ForLanguage("en").Sources()[0], 12));
+    }
+}
+
+TEST(FontFaces, TextShownAtSizeAfterSizeKeepsABoundedSetOfAtlasPagesAndDrawsEachGlyphAsRendered)
+{
+    // A score that swells through a hundred sizes renders its digits at each: the atlas reuses the page
+    // drawn from longest ago instead of keeping every one, and the glyphs drawn since stay whole.
+    FontLibrary::Instance().Clear();
+    GlyphAtlas atlas;
+    TextLayoutSettings settings;
+    const auto drawsAsRendered = [&](const PlacedGlyph& _placed)
+    {
+        const AtlasGlyph& drawn = atlas.Glyph(_placed.face, _placed.glyphIndex, false);
+        const GlyphBitmap bitmap = _placed.face->Render(_placed.glyphIndex, false);
+        if (drawn.page == nullptr || drawn.width != bitmap.width || drawn.height != bitmap.height)
+            return false;
+        const std::vector<std::uint8_t>& pixels = drawn.page->Pixels();
+        const int left = static_cast<int>(std::lround(drawn.uvMin.x * GlyphAtlas::PAGE_SIZE));
+        const int top = static_cast<int>(std::lround(drawn.uvMax.y * GlyphAtlas::PAGE_SIZE)) - 1;
+        for (int row = 0; row < bitmap.height; ++row)
+            for (int column = 0; column < bitmap.width; ++column)
+                if (pixels[static_cast<std::size_t>(top - row) * GlyphAtlas::PAGE_SIZE + left + column] !=
+                    bitmap.coverage[static_cast<std::size_t>(row) * bitmap.width + column])
+                    return false;
+        return true;
+    };
+    TextLayoutResult previous;
+    for (int size = 100; size < 300; size += 2)
+    {
+        settings.fontSize = static_cast<float>(size);
+        const TextLayoutResult layout = Lay("0123456789", settings);
+        for (const PlacedGlyph& placed : layout.glyphs)
+            atlas.Glyph(placed.face, placed.glyphIndex, false);
+        ASSERT_LE(atlas.PageCount(), GlyphAtlas::MAX_PAGES) << "at size " << size;
+        // The last size and the one before are drawn from what the atlas holds now.
+        for (const TextLayoutResult* drawn : std::vector<const TextLayoutResult*>{&previous, &layout})
+            for (const PlacedGlyph& placed : drawn->glyphs)
+                ASSERT_TRUE(drawsAsRendered(placed)) << "at size " << size;
+        previous = layout;
     }
 }
 
