@@ -121,8 +121,14 @@ bool Application::RunFrame()
                 [&callbacks = callbacks] { callbacks.Raise(); });
 
     m_backend->Present();
-    OnFramePresented.Raise(m_backend->NowSeconds() - frameStart);
+    const double madeIn = m_backend->NowSeconds() - frameStart;
     // In the wait that paces the loop: a trim inside a frame made a hitch of its whole length.
+    if (++m_framesSinceHeapWatch >= HEAP_WATCH_FRAMES)
+    {
+        m_framesSinceHeapWatch = 0;
+        HeapTrimmer::Watch();
+    }
+    OnFramePresented.Raise(madeIn);
     HeapTrimmer::TrimIfRequested();
     const double frameSeconds = targetFrameRate > 0 ? 1.0 / targetFrameRate : 0.0;
     m_backend->WaitForNextFrame(frameStart, frameSeconds);

@@ -80,6 +80,9 @@ class Application
     Event<> OnDestroying;
 
   private:
+    // How often, in frames, the resident size and the heap's holes are looked at between frames.
+    static constexpr int HEAP_WATCH_FRAMES = 15;
+
     std::unique_ptr<Backend> m_backend;
     std::map<int, Event<>> m_stages;
     std::map<SubscriptionId, int> m_stageOfCallback;
@@ -89,6 +92,7 @@ class Application
     bool m_quitRequested = false;
     bool m_quitRaised = false;
     bool m_focused = true;
+    int m_framesSinceHeapWatch = 0;
 };
 
 } // namespace Engine

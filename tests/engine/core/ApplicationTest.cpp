@@ -5,7 +5,9 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Time.h"
 
+#include <cstddef>
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -118,6 +120,48 @@ TEST_F(ApplicationTest, AHeapTrimAskedForInAFrameRunsOnlyOnceThatFrameIsPresente
     application.RunFrame();
     EXPECT_TRUE(pendingWhenPresented);
     EXPECT_FALSE(HeapTrimmer::IsRequested());
+}
+
+TEST_F(ApplicationTest, MuchFreedBelowALiveBlockIsHandedBackWithinASecondAndOnlyOnce)
+{
+    // A level's end screens free megabytes below blocks that live on; nobody asks for a trim there, and
+    // without one those pages stayed resident for the rest of the run, level after level.
+    Application application(std::make_unique<HeadlessBackend>());
+    ASSERT_TRUE(application.Start());
+    HeapTrimmer::Request();
+    application.RunFrame();
+    bool asked = false;
+    application.OnFramePresented.Subscribe([&](double) { asked = asked || HeapTrimmer::IsRequested(); });
+
+    struct Case
+    {
+        const char* what;
+        std::size_t freedBytes;
+        bool trimmed;
+    };
+    const std::vector<Case> cases = {
+        {"four times the bound", 4 * HeapTrimmer::GROWTH_BOUND, true},
+        {"a quarter of the bound", HeapTrimmer::GROWTH_BOUND / 4, false},
+    };
+    for (const Case& test : cases)
+    {
+        // Each freed block has a live one after it, so that none joins the heap's top.
+        std::vector<std::unique_ptr<char[]>> freed;
+        std::vector<std::unique_ptr<char[]>> live;
+        for (std::size_t bytes = 0; bytes < test.freedBytes; bytes += 4096)
+        {
+            freed.push_back(std::make_unique<char[]>(4096));
+            live.push_back(std::make_unique<char[]>(64));
+        }
+        freed.clear();
+        asked = false;
+        application.RunFrames(30);
+        EXPECT_EQ(asked, test.trimmed) << test.what;
+        // Handed back, the same holes ask for nothing more.
+        asked = false;
+        application.RunFrames(30);
+        EXPECT_FALSE(asked) << test.what;
+    }
 }
 
 TEST_F(ApplicationTest, APressOrAKeyInAWindowThatLostTheFocusBringsTheFocusBackBeforeItIsHandled)
