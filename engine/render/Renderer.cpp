@@ -32,6 +32,15 @@ void Renderer::BeginFrame(int _width, int _height)
     m_height = _height;
     m_target = nullptr;
     m_postProcessing = false;
+    // A window-sized target held for a frame that did not use it is let go (with the driver's copy, about
+    // 11 MB): the rewind after a continue and the blurred backdrop of a panel last seconds, and the
+    // targets stayed for the rest of the run once either had been shown.
+    if (!m_postTargetUsed)
+        m_postTarget.reset();
+    if (!m_windowCopyUsed)
+        m_windowCopy.reset();
+    m_postTargetUsed = false;
+    m_windowCopyUsed = false;
 }
 
 void Renderer::Record(DrawKind _kind, const std::string& _name, const std::string& _material,
@@ -108,6 +117,7 @@ void Renderer::BeginPostProcess()
     m_postProcessing = true;
     if (IsNull())
         return;
+    m_postTargetUsed = true;
     if (m_postTarget == nullptr || m_postTarget->Width() != m_width || m_postTarget->Height() != m_height)
         m_postTarget = std::make_unique<RenderTexture>(std::max(m_width, 1), std::max(m_height, 1));
     SetTarget(m_postTarget.get());
@@ -167,6 +177,7 @@ void Renderer::Blit(const RenderTexture* _source, RenderTexture* _destination, c
         // The window is no texture: a pass that reads it reads a copy at the size it draws.
         const int width = std::max(1, _destination != nullptr ? _destination->Width() : m_width);
         const int height = std::max(1, _destination != nullptr ? _destination->Height() : m_height);
+        m_windowCopyUsed = true;
         if (m_windowCopy == nullptr || m_windowCopy->Width() != width || m_windowCopy->Height() != height)
             m_windowCopy = std::make_unique<RenderTexture>(width, height);
         CopyTarget(nullptr, m_windowCopy.get());

@@ -78,6 +78,9 @@ class Renderer
     void BeginPostProcess();
     void EndPostProcess(const Material& _material, const MaterialPropertyBlock* _block = nullptr);
     bool InPostProcess() const { return m_postProcessing; }
+    // Whether the renderer holds an off-screen picture of the window's size (for a post-process, or the
+    // window's copy that a pass reads): only from a frame that used one until the next frame begins.
+    bool HoldsWindowSizedTargets() const { return m_postTarget != nullptr || m_windowCopy != nullptr; }
 
     // The source over the whole destination through the material (a copy without one, scaled to the
     // destination); a null source or destination is the window. The current target stays as it was.
@@ -137,6 +140,8 @@ class Renderer
     MaterialPropertyBlock m_blitBlock;
     MaterialPropertyBlock m_postBlock;
     bool m_postProcessing = false;
+    bool m_postTargetUsed = false;
+    bool m_windowCopyUsed = false;
 };
 
 } // namespace Engine

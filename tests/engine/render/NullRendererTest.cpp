@@ -1,9 +1,12 @@
 // The null renderer draws nothing but records every draw, passes over the whole target included, so that
 // tests without a window still see what a frame holds.
 #include "engine/render/MeshShapes.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace Engine;
 
@@ -33,4 +36,44 @@ TEST(NullRenderer, RecordsMeshesScreenMeshesAndPostProcessPasses)
     renderer.BeginFrame(640, 360);
     renderer.EndPostProcess(rewind);
     EXPECT_TRUE(renderer.Records().empty());
+}
+
+TEST(OffscreenTargets, AWindowSizedPictureIsHeldOnlyWhileFramesUseIt)
+{
+    // A renderer that draws, as the window's does: the null one makes no targets.
+    struct DrawingRenderer : Renderer
+    {
+        bool IsNull() const override { return false; }
+    };
+    const Material rewind("Rewind", "RewindFilter");
+    const Material blur("Blur", "KawaseBlur");
+    RenderTexture half(320, 180);
+    struct Case
+    {
+        const char* what;
+        std::function<void(Renderer&)> use;
+    };
+    const std::vector<Case> cases = {
+        {"a post-process",
+         [&](Renderer& _renderer)
+         {
+             _renderer.BeginPostProcess();
+             _renderer.EndPostProcess(rewind);
+         }},
+        {"a pass reading the window", [&](Renderer& _renderer) { _renderer.Blit(nullptr, &half, &blur); }},
+    };
+    for (const Case& test : cases)
+    {
+        DrawingRenderer renderer;
+        for (const bool used : {true, true, false})
+        {
+            renderer.BeginFrame(1280, 720);
+            if (used)
+                test.use(renderer);
+            EXPECT_TRUE(renderer.HoldsWindowSizedTargets()) << test.what;
+        }
+        // The frame after one that used none lets it go.
+        renderer.BeginFrame(1280, 720);
+        EXPECT_FALSE(renderer.HoldsWindowSizedTargets()) << test.what;
+    }
 }
