@@ -4,7 +4,7 @@
 //   xvfb-run -a -s '-screen 0 1280x720x24' build/bin/bench_GameFramesBench
 // Each case launches the processes afresh and prints the game's figures, the floors' and their ratios:
 // play through a whole level, its continue offer and its end screens, and menu frames (p50, p99, max,
-// processor time), the first frame from launch, resident memory over a long play.
+// processor time), the first frame from launch, resident memory over levels played one after another.
 #include "FloorComparison.h"
 #include "LaunchedRun.h"
 
@@ -104,14 +104,16 @@ void BM_MenuFrames(benchmark::State& _state)
 }
 BENCHMARK(BM_MenuFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// From launch to the first frame on screen, the median of five launches of each.
+// From launch to the first frame on screen, the median of ten launches of each, one of the game after
+// one of the bare window, so that the machine's load falls on both alike.
 void BM_FirstFrame(benchmark::State& _state)
 {
+    constexpr int LAUNCHES = 10;
     for (auto _ : _state)
     {
         std::vector<float> floorTimes;
         std::vector<float> gameTimes;
-        for (int launch = 0; launch < 5; ++launch)
+        for (int launch = 0; launch < LAUNCHES; ++launch)
         {
             const LaunchedRun floor = LaunchedRun::Launch({Floor(), "1"});
             const LaunchedRun game = LaunchedRun::Launch({Game(), "--data-dir", "@DATA", "--frames", "1"});
@@ -130,45 +132,61 @@ void BM_FirstFrame(benchmark::State& _state)
         _state.counters["first_frame_ms"] = gameMedian;
         _state.counters["floor_first_frame_ms"] = floorMedian;
         _state.counters["ratio_to_floor"] = floorMedian > 0.0 ? gameMedian / floorMedian : 0.0;
-        std::printf("first frame: %.1f ms, floor %.1f ms, ratio %.2f (goal: under 250 ms and 2)\n",
-                    gameMedian, floorMedian, floorMedian > 0.0 ? gameMedian / floorMedian : 0.0);
+        std::printf("first frame: %.1f ms, bare window %.1f ms, ratio %.2f (goal: under 1.5)\n", gameMedian,
+                    floorMedian, floorMedian > 0.0 ? gameMedian / floorMedian : 0.0);
     }
 }
 BENCHMARK(BM_FirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Resident memory through 90 s of play (read up to 85 s): after the first minute it must stay where it is.
-void BM_PlayMemory(benchmark::State& _state)
+// Resident memory through 120 s of levels played one after the other from a new profile: the tutorial,
+// then the first classic levels, each with its continue offer, its end screens and the next level chosen
+// there (a tap on the score and Return every two seconds from 30 s on). Printed every 10 s beside the bare
+// window's; from 30 s to the end it must stay within 5 MB, and under twice the bare window.
+void BM_ChainedLevelsMemory(benchmark::State& _state)
 {
-    constexpr int SECONDS = 90;
-    // Read while both still run: a sample of the last seconds may find the process tearing down or gone.
-    constexpr std::size_t END = SECONDS - 5;
+    constexpr int SECONDS = 125;
+    constexpr std::size_t FROM = 30;
+    constexpr std::size_t TO = 120;
+    std::string script = RoomScript();
+    for (int second = 30; second < SECONDS; second += 2)
+        script += std::to_string(second) + ".0 press 640 70\n" + std::to_string(second) +
+                  ".1 release 640 70\n" + std::to_string(second) + ".5 key return\n";
     for (auto _ : _state)
     {
         const LaunchedRun floor = LaunchedRun::Launch({Floor(), std::to_string(SECONDS * 30)});
-        const LaunchedRun game = LaunchedRun::Launch(PlayArguments(SECONDS * 30), RoomScript());
-        if (!floor.ok || !game.ok || game.residentKilobytes.size() < END ||
-            floor.residentKilobytes.size() < END)
+        const LaunchedRun game = LaunchedRun::Launch(
+            {Game(), "--data-dir", "@DATA", "--level", "WorldBasics-1", "--seed", "7", "--autoplay",
+             "--script", "@SCRIPT", "--frames", std::to_string(SECONDS * 30)},
+            script);
+        // Read while both still run: a sample of the last seconds may find the process tearing down.
+        if (!floor.ok || !game.ok || game.residentKilobytes.size() < TO ||
+            floor.residentKilobytes.size() < TO)
         {
             _state.SkipWithError("a process could not run (is there a display?)");
             return;
         }
         const auto megabytes = [](long _kilobytes) { return static_cast<double>(_kilobytes) / 1024.0; };
-        const double at60 = megabytes(game.residentKilobytes[59]);
-        const double atEnd = megabytes(game.residentKilobytes[END - 1]);
-        const double peakAfter60 = megabytes(
-            *std::max_element(game.residentKilobytes.begin() + 59, game.residentKilobytes.begin() + END));
-        const double floorEnd = megabytes(floor.residentKilobytes[END - 1]);
-        _state.counters["rss_60s_MB"] = at60;
-        _state.counters["rss_end_MB"] = atEnd;
-        _state.counters["rss_growth_after_60s_MB"] = peakAfter60 - at60;
-        _state.counters["floor_rss_MB"] = floorEnd;
-        _state.counters["ratio_to_floor"] = floorEnd > 0.0 ? at60 / floorEnd : 0.0;
-        std::printf(
-            "memory: %.1f MB at 60 s, %.1f MB at %d s (peak %.1f after 60 s), floor %.1f MB, ratio %.2f "
-            "(goal: under 150 MB and flat)\n",
-            at60, atEnd, static_cast<int>(END), peakAfter60, floorEnd,
-            floorEnd > 0.0 ? at60 / floorEnd : 0.0);
+        std::printf("resident MB, game (bare window):");
+        for (std::size_t second = 10; second <= TO; second += 10)
+            std::printf(" %zus %.0f (%.0f)", second, megabytes(game.residentKilobytes[second - 1]),
+                        megabytes(floor.residentKilobytes[second - 1]));
+        std::printf("\n");
+        const auto first = game.residentKilobytes.begin() + (FROM - 1);
+        const auto last = game.residentKilobytes.begin() + TO;
+        const double lowest = megabytes(*std::min_element(first, last));
+        const double highest = megabytes(*std::max_element(first, last));
+        const double floorMegabytes = megabytes(floor.residentKilobytes[TO - 1]);
+        _state.counters["rss_30s_MB"] = megabytes(*first);
+        _state.counters["rss_120s_MB"] = megabytes(*(last - 1));
+        _state.counters["rss_spread_30_120s_MB"] = highest - lowest;
+        _state.counters["rss_peak_MB"] = highest;
+        _state.counters["floor_rss_MB"] = floorMegabytes;
+        _state.counters["peak_ratio_to_floor"] = floorMegabytes > 0.0 ? highest / floorMegabytes : 0.0;
+        std::printf("memory from 30 s to 120 s: %.1f to %.1f MB (spread %.1f), bare window %.1f MB, peak "
+                    "ratio %.2f (goal: spread within 5 MB, ratio under 2)\n",
+                    lowest, highest, highest - lowest, floorMegabytes,
+                    floorMegabytes > 0.0 ? highest / floorMegabytes : 0.0);
     }
 }
-BENCHMARK(BM_PlayMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainedLevelsMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace
