@@ -158,6 +158,18 @@ int main(int argc, char** argv)
                   << (failure.empty() ? std::string("the platform refused it") : failure) << "\n";
         return 1;
     }
+    // The window's first frame is the loading screen's backdrop, at once: the content, the language and
+    // the fonts (tens of milliseconds) are read behind it, and the loading screen's texts come with them.
+    std::unique_ptr<Engine::Renderer> renderer = Engine::Renderer::Create(application.GetBackend());
+    Zintar2Game::FrameTimeRecorder frameTimes(application);
+    if (!options->headless)
+    {
+        const double drawStart = application.GetBackend().NowSeconds();
+        const Engine::ScreenInfo screen = application.GetBackend().Screen();
+        Brindell::Zintar2::App::BootScene::DrawBackdrop(*renderer, screen.width, screen.height);
+        application.GetBackend().Present();
+        application.OnFramePresented.Raise(application.GetBackend().NowSeconds() - drawStart);
+    }
     const std::string nothingToPlay = options->levelId.empty() ? findLevel(std::string()) : std::string();
 
     // Before the first scene, once the device can tell the player's language: the frame rate, the
@@ -191,7 +203,6 @@ int main(int argc, char** argv)
             }
         });
 
-    std::unique_ptr<Engine::Renderer> renderer = Engine::Renderer::Create(application.GetBackend());
     // Pictures at the window's density, and the glyphs that every label may show inline.
     Engine::UI::SpriteLibrary::SetPixelScale(static_cast<float>(application.GetBackend().Screen().height) /
                                              720.0f);
@@ -276,7 +287,6 @@ int main(int argc, char** argv)
                 screenshotFailed = !renderer->SaveScreenshot(options->screenshotFile);
         });
 
-    Zintar2Game::FrameTimeRecorder frameTimes(application);
     if (options->frames >= 0)
     {
         application.RunFrames(options->frames);

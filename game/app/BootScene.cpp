@@ -7,9 +7,13 @@
 #include "brindell/I18n/Runtime/RichTextLabelExtensions.h"
 #include "brindell/Platforms/Runtime/CrashDetector.h"
 #include "brindell/Platforms/Runtime/FPSProfiler.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/UiDrawList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -32,6 +36,20 @@ struct LoadingScreen
     Engine::UI::Label* loadingText = nullptr;
 };
 
+// What the loading screen shows that needs nothing read: its backdrop and the bar's track; the fill is
+// returned.
+Engine::UI::UIElement& BuildBackdropAndTrack(Engine::UI::UIElement& _root)
+{
+    auto& backdrop = _root.AddComponent<Engine::UI::Image>();
+    backdrop.color = BootScene::BACKGROUND_COLOR;
+    Engine::UI::UIElement& track = _root.AddChild("ProgressTrack");
+    track.rect.anchorMin = track.rect.anchorMax = {0.5f, 0.5f};
+    track.rect.anchoredPosition = {0.0f, -60.0f};
+    track.rect.sizeDelta = {640.0f, 22.0f};
+    track.AddComponent<Engine::UI::Image>().color = BootScene::BAR_TRACK_COLOR;
+    return track;
+}
+
 LoadingScreen BuildLoadingScreen(Engine::UI::UISystem& _interface)
 {
     LoadingScreen screen;
@@ -39,8 +57,7 @@ LoadingScreen BuildLoadingScreen(Engine::UI::UISystem& _interface)
     Engine::UI::UIElement& root = canvas.Root().AddChild("Loader");
     root.rect.Stretch();
     screen.loader = &root.AddComponent<Engine::UI::CanvasGroup>();
-    auto& backdrop = root.AddComponent<Engine::UI::Image>();
-    backdrop.color = BootScene::BACKGROUND_COLOR;
+    Engine::UI::UIElement& track = BuildBackdropAndTrack(root);
 
     Engine::UI::UIElement& title = root.AddChild("Title");
     title.rect.anchorMin = title.rect.anchorMax = {0.5f, 0.5f};
@@ -53,11 +70,6 @@ LoadingScreen BuildLoadingScreen(Engine::UI::UISystem& _interface)
     titleLabel.verticalAlignment = Engine::UI::VerticalAlignment::Middle;
     titleLabel.wordWrap = false;
 
-    Engine::UI::UIElement& track = root.AddChild("ProgressTrack");
-    track.rect.anchorMin = track.rect.anchorMax = {0.5f, 0.5f};
-    track.rect.anchoredPosition = {0.0f, -60.0f};
-    track.rect.sizeDelta = {640.0f, 22.0f};
-    track.AddComponent<Engine::UI::Image>().color = BootScene::BAR_TRACK_COLOR;
     Engine::UI::UIElement& fill = track.AddChild("ProgressBar");
     fill.rect.Stretch();
     screen.progressBar = &fill.AddComponent<Engine::UI::Image>();
@@ -77,6 +89,24 @@ LoadingScreen BuildLoadingScreen(Engine::UI::UISystem& _interface)
     return screen;
 }
 } // namespace
+
+void BootScene::DrawBackdrop(Engine::Renderer& _renderer, int _width, int _height)
+{
+    // A canvas of its own, laid out and painted as the loading screen's will be.
+    Engine::UI::Canvas canvas("LoadingBackdrop");
+    canvas.SetScreenSize(_width, _height);
+    Engine::UI::UIElement& root = canvas.Root().AddChild("Loader");
+    root.rect.Stretch();
+    BuildBackdropAndTrack(root);
+    Engine::UiDrawList list;
+    canvas.Paint(list);
+    _renderer.BeginFrame(_width, _height);
+    Engine::Camera camera;
+    camera.backgroundColor = BACKGROUND_COLOR;
+    _renderer.SetCamera(camera);
+    _renderer.DrawUi(list);
+    _renderer.EndFrame();
+}
 
 void BootScene::Register(Engine::SceneManager& _scenes)
 {

@@ -8,6 +8,7 @@
 
 namespace Engine
 {
+class Renderer;
 class Scene;
 class SceneManager;
 } // namespace Engine
@@ -30,6 +31,10 @@ class BootScene
     // Registers the scene; it must be the first scene registered.
     static void Register(Engine::SceneManager& _scenes);
     static void Build(Engine::Scene& _scene);
+    // The loading screen's backdrop and the empty track of its bar, drawn for the window's first frame
+    // before anything is read (the content, the language, the fonts): the rest of the screen comes with
+    // them.
+    static void DrawBackdrop(Engine::Renderer& _renderer, int _width, int _height);
 };
 
 } // namespace Brindell::Zintar2::App
