@@ -61,7 +61,7 @@ bool White(std::uint32_t _rgba)
 {
     return PixelChannel(_rgba, 24) > 235 && PixelChannel(_rgba, 16) > 235 && PixelChannel(_rgba, 8) > 235;
 }
-bool Red(std::uint32_t _rgba)
+bool ShowsRed(std::uint32_t _rgba)
 {
     return PixelChannel(_rgba, 24) > 190 && PixelChannel(_rgba, 16) < 110 && PixelChannel(_rgba, 8) < 110;
 }
@@ -164,7 +164,8 @@ TEST_F(DailyTimerScreen, TheDailyPanelAndTheGiftLineShowTheirCountdownsInBothDir
         const Engine::UI::UIElement& calendar = *timer.daysText->Element().Parent();
         const Engine::UI::UIElement& time = timer.remainingTimeText->Element();
         EXPECT_GT(Count(image, clock, canvas.ScaleFactor(), White), 400) << "the dial is drawn";
-        EXPECT_GT(Count(image, calendar, canvas.ScaleFactor(), Red), 200) << "the calendar's band is drawn";
+        EXPECT_GT(Count(image, calendar, canvas.ScaleFactor(), ShowsRed), 200)
+            << "the calendar's band is drawn";
         EXPECT_GT(Count(image, calendar, canvas.ScaleFactor(), White), 200) << "and its page";
         EXPECT_GT(Count(image, time, canvas.ScaleFactor(), Gold), 150) << "the time left is written";
         EXPECT_GT(Count(image, gift->remainingTimeText->Element(), canvas.ScaleFactor(), Gold), 150)

@@ -17,7 +17,7 @@ using namespace Engine;
 
 namespace
 {
-int Red(std::uint32_t _rgba)
+int RedOf(std::uint32_t _rgba)
 {
     return static_cast<int>(_rgba >> 24);
 }
@@ -100,9 +100,9 @@ TEST_F(RenderedFrame, PerObjectValuesOverrideTheSharedMaterialOnlyForThatDraw)
     ASSERT_TRUE(renderer->ReadPixels(image));
     const std::uint32_t left = image.At(Width() / 2 - 20, Height() / 2);
     const std::uint32_t right = image.At(Width() / 2 + 20, Height() / 2);
-    EXPECT_EQ(Red(left), 255);
+    EXPECT_EQ(RedOf(left), 255);
     EXPECT_EQ(Green(left), 0);
-    EXPECT_EQ(Red(right), 0);
+    EXPECT_EQ(RedOf(right), 0);
     EXPECT_EQ(Green(right), 255);
     EXPECT_EQ(shared.GetColor("_BaseColor"), (Color{1.0f, 0.0f, 0.0f, 1.0f}));
 }
@@ -118,8 +118,8 @@ TEST_F(RenderedFrame, ProgressHidesThePartOfTheFrameBeyondIt)
     renderer->DrawMesh(quad, timer, glm::mat4(1.0f));
     Image image;
     ASSERT_TRUE(renderer->ReadPixels(image));
-    EXPECT_EQ(Red(image.At(Width() / 2 - 20, Height() / 2)), 255);
-    EXPECT_EQ(Red(image.At(Width() / 2 + 20, Height() / 2)), 0);
+    EXPECT_EQ(RedOf(image.At(Width() / 2 - 20, Height() / 2)), 255);
+    EXPECT_EQ(RedOf(image.At(Width() / 2 + 20, Height() / 2)), 0);
 }
 
 TEST_F(RenderedFrame, AFullProgressShowsTheWholeMeshEvenWhereItsCoordinatesPassOne)
@@ -144,7 +144,7 @@ TEST_F(RenderedFrame, AFullProgressShowsTheWholeMeshEvenWhereItsCoordinatesPassO
         ASSERT_TRUE(renderer->ReadPixels(image));
         // u is 1.02 at 0.7 of the way to the right edge, 1.14 at 0.9.
         for (const float x : {-0.5f, 0.7f, 0.9f})
-            EXPECT_EQ(Red(image.At(Width() / 2 + static_cast<int>(x * Height() / 2), Height() / 2)), 255)
+            EXPECT_EQ(RedOf(image.At(Width() / 2 + static_cast<int>(x * Height() / 2), Height() / 2)), 255)
                 << "at " << x << ", progress set: " << progress.has_value();
     }
 }
@@ -205,8 +205,8 @@ TEST_F(RenderedFrame, LineRibbonCoversItsPathAtItsWidth)
     Image image;
     ASSERT_TRUE(renderer->ReadPixels(image));
     const int pixelsPerUnit = Height() / 2;
-    EXPECT_EQ(Red(image.At(Width() / 2, Height() / 2)), 255);
-    EXPECT_EQ(Red(image.At(Width() / 2, Height() / 2 - pixelsPerUnit * 8 / 100)), 0) << "0.05 half-width";
+    EXPECT_EQ(RedOf(image.At(Width() / 2, Height() / 2)), 255);
+    EXPECT_EQ(RedOf(image.At(Width() / 2, Height() / 2 - pixelsPerUnit * 8 / 100)), 0) << "0.05 half-width";
     ASSERT_EQ(renderer->Records().size(), 1u);
     EXPECT_EQ(renderer->Records()[0].kind, DrawKind::Line);
 }
@@ -222,7 +222,7 @@ TEST_F(RenderedFrame, ClearsWaitingForADrawKeepTheLastCamerasColourAndDepth)
     renderer->SetCamera(green);
     Image image;
     ASSERT_TRUE(renderer->ReadPixels(image));
-    EXPECT_EQ(Red(image.At(5, 5)), 0);
+    EXPECT_EQ(RedOf(image.At(5, 5)), 0);
     EXPECT_EQ(Green(image.At(5, 5)), 255);
 
     // A cube drawn after a second camera's clear is not hidden by the depth the first one left.
@@ -234,7 +234,7 @@ TEST_F(RenderedFrame, ClearsWaitingForADrawKeepTheLastCamerasColourAndDepth)
     renderer->SetCamera(cube);
     renderer->DrawMesh(Mesh::Cube(1.0f), material, glm::translate(glm::mat4(1.0f), {0.0f, 0.0f, -0.5f}));
     ASSERT_TRUE(renderer->ReadPixels(image));
-    EXPECT_EQ(Red(image.At(Width() / 2, Height() / 2)), 255);
+    EXPECT_EQ(RedOf(image.At(Width() / 2, Height() / 2)), 255);
 }
 
 TEST_F(RenderedFrame, ALineThatMovesIsDrawnWhereItIsNowAndAStillOneWhereItStays)
@@ -259,8 +259,8 @@ TEST_F(RenderedFrame, ALineThatMovesIsDrawnWhereItIsNowAndAStillOneWhereItStays)
     for (const float y : {0.0f, 0.0f, 0.5f, 0.5f, 0.0f})
     {
         const Image image = draw(y);
-        EXPECT_EQ(Red(image.At(Width() / 2, Height() / 2)), y == 0.0f ? 255 : 0) << "at " << y;
-        EXPECT_EQ(Red(image.At(Width() / 2, up)), y == 0.5f ? 255 : 0) << "at " << y;
+        EXPECT_EQ(RedOf(image.At(Width() / 2, Height() / 2)), y == 0.0f ? 255 : 0) << "at " << y;
+        EXPECT_EQ(RedOf(image.At(Width() / 2, up)), y == 0.5f ? 255 : 0) << "at " << y;
     }
 }
 
@@ -296,8 +296,8 @@ TEST_F(RenderedFrame, OnlyDrawsWhollyBeyondASideOfTheViewAreLeftOut)
             renderer->DrawMesh(quad, material,
                                glm::translate(glm::mat4(1.0f), {halfWidth + 0.3f, 0.0f, 0.0f}));
         });
-    EXPECT_EQ(Red(image.At(0, Height() / 2)), 255) << "a quad touching the left side is drawn";
-    EXPECT_EQ(Red(image.At(Width() - 1, Height() / 2)), 0);
+    EXPECT_EQ(RedOf(image.At(0, Height() / 2)), 255) << "a quad touching the left side is drawn";
+    EXPECT_EQ(RedOf(image.At(Width() - 1, Height() / 2)), 0);
     EXPECT_EQ(renderer->Records().size(), 2u) << "both draws are still recorded";
 
     // The same mesh beyond the view, then with its vertices moved into it.
@@ -306,12 +306,12 @@ TEST_F(RenderedFrame, OnlyDrawsWhollyBeyondASideOfTheViewAreLeftOut)
         vertex.position.x += halfWidth + 1.0f;
     moving.Set(vertices, moving.Indices());
     image = frame([&] { renderer->DrawMesh(moving, material, glm::mat4(1.0f)); });
-    EXPECT_EQ(Red(image.At(Width() / 2, Height() / 2)), 0);
+    EXPECT_EQ(RedOf(image.At(Width() / 2, Height() / 2)), 0);
     for (Vertex& vertex : vertices)
         vertex.position.x -= halfWidth + 1.0f;
     moving.Set(vertices, moving.Indices());
     image = frame([&] { renderer->DrawMesh(moving, material, glm::mat4(1.0f)); });
-    EXPECT_EQ(Red(image.At(Width() / 2, Height() / 2)), 255) << "moved back into the view";
+    EXPECT_EQ(RedOf(image.At(Width() / 2, Height() / 2)), 255) << "moved back into the view";
 
     // A box around the camera has corners behind it and beyond every side: it is drawn.
     Camera inside = CubeCamera();
@@ -324,8 +324,8 @@ TEST_F(RenderedFrame, OnlyDrawsWhollyBeyondASideOfTheViewAreLeftOut)
     renderer->SetCamera(inside);
     renderer->DrawMesh(Mesh::Cube(4.0f), walls, glm::mat4(1.0f));
     ASSERT_TRUE(renderer->ReadPixels(image));
-    EXPECT_EQ(Red(image.At(Width() / 2, Height() / 2)), 255);
-    EXPECT_EQ(Red(image.At(2, 2)), 255);
+    EXPECT_EQ(RedOf(image.At(Width() / 2, Height() / 2)), 255);
+    EXPECT_EQ(RedOf(image.At(2, 2)), 255);
 }
 
 // Meshes and canvas lists that change from frame to frame reuse their buffers: each frame shows what it
@@ -375,7 +375,7 @@ TEST_F(RenderedFrame, BuffersThatShrinkAndGrowDrawTheirCurrentContentsOnly)
         ASSERT_TRUE(renderer->ReadPixels(image));
         for (int square = 0; square < 3; ++square)
         {
-            EXPECT_EQ(Red(image.At(column(square), Height() / 2)), square < count ? 255 : 0)
+            EXPECT_EQ(RedOf(image.At(column(square), Height() / 2)), square < count ? 255 : 0)
                 << count << " squares, square " << square;
             EXPECT_EQ(Green(image.At(20 + 30 * square, Height() - 20)), square < count ? 255 : 0)
                 << count << " rects, rect " << square;
@@ -449,7 +449,7 @@ TEST_F(RenderedFrame, PicturesDrawnSmallerThanTheirSizeShowTheirBlendedSmallerCo
         renderer->DrawMesh(quad, material, glm::mat4(1.0f));
         Image image;
         ASSERT_TRUE(renderer->ReadPixels(image));
-        const int grey = Red(image.At(Width() / 2, Height() / 2));
+        const int grey = RedOf(image.At(Width() / 2, Height() / 2));
         if (size.x % 2 != 0)
         {
             EXPECT_EQ(grey, 200) << size.x << "x" << size.y;
@@ -553,7 +553,7 @@ TEST_F(RenderedFrame, AShaderLeavesOutTheTermsOfTheValuesAtZeroOrOneForEachDrawA
         {
             const Case& item = cases[(i + round * 3) % count];
             const std::uint32_t pixel = image.At((2 * i + 1) * Width() / (2 * count), Height() / 2);
-            EXPECT_EQ(Red(pixel), item.red) << item.what;
+            EXPECT_EQ(RedOf(pixel), item.red) << item.what;
             EXPECT_EQ(Green(pixel), item.green) << item.what;
             EXPECT_EQ(Blue(pixel), item.blue) << item.what;
         }
@@ -603,7 +603,7 @@ TEST_F(RenderedFrame, APictureChangedWithinAFrameDrawsItsOldPixelsBeforeTheChang
     const auto colour = [&](int _slot)
     {
         const std::uint32_t rgba = image.At(100 * _slot + 50, Height() - 50);
-        return std::vector<int>{Red(rgba), Green(rgba), Blue(rgba)};
+        return std::vector<int>{RedOf(rgba), Green(rgba), Blue(rgba)};
     };
     EXPECT_EQ(colour(0), (std::vector<int>{255, 0, 0}));
     EXPECT_EQ(colour(1), (std::vector<int>{0, 255, 0}));

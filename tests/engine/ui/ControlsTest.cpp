@@ -87,7 +87,7 @@ TEST_F(Controls, AListOpensOverEverythingAndPicksTheOptionPressed)
     EXPECT_EQ(hit->name, "Option2");
     // Opaque: the words of the screen behind do not show between the options.
     ASSERT_NE(hit->Parent(), nullptr);
-    EXPECT_EQ(hit->Parent()->GetComponent<Image>()->color.a, 1.0f);
+    EXPECT_EQ(hit->Parent()->GetComponent<Engine::UI::Image>()->color.a, 1.0f);
     Click(*hit);
     EXPECT_FALSE(dropdown.IsExpanded());
     EXPECT_EQ(picked, std::vector<int>{2});

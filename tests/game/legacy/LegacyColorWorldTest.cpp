@@ -19,7 +19,7 @@ Token ColourOf(const RoomDescription& _room)
     return _room.Rule().Tokens().back();
 }
 
-int CountOf(const DoorColors& _doors, Token _color)
+int ColourCountOf(const DoorColors& _doors, Token _color)
 {
     int count = 0;
     for (Token door : {_doors.upColor, _doors.rightColor, _doors.downColor, _doors.leftColor})
@@ -55,20 +55,20 @@ TEST(LegacyColorWorld, EntriesShowTheDoorsTheirLevelTeaches)
              EXPECT_EQ(_rooms[0]->Doors().upColor, c);
              EXPECT_EQ(_rooms[1]->Doors().upColor, c);
              EXPECT_EQ(_rooms[2]->Rule().Tokens(), (std::vector<Token>{Token::not_, c}));
-             EXPECT_GE(CountOf(_rooms[2]->Doors(), c), 1);
-             EXPECT_LE(CountOf(_rooms[2]->Doors(), c), 3);
+             EXPECT_GE(ColourCountOf(_rooms[2]->Doors(), c), 1);
+             EXPECT_LE(ColourCountOf(_rooms[2]->Doors(), c), 3);
          }},
         {"level 0 repeats its first room", &WorldColor::level0, 3,
          [](const Rooms& _rooms)
          {
              EXPECT_EQ(_rooms[0], _rooms[1]);
-             EXPECT_EQ(CountOf(_rooms[2]->Doors(), ColourOf(*_rooms[0])), 1);
+             EXPECT_EQ(ColourCountOf(_rooms[2]->Doors(), ColourOf(*_rooms[0])), 1);
          }},
         {"level 0 three doors of c", &WorldColor::level0, 4,
          [](const Rooms& _rooms)
          {
              for (const auto& room : _rooms)
-                 EXPECT_EQ(CountOf(room->Doors(), ColourOf(*_rooms[0])), 3);
+                 EXPECT_EQ(ColourCountOf(room->Doors(), ColourOf(*_rooms[0])), 3);
          }},
         {"level 1 opening answers up then left", &WorldColor::level1, 0,
          [](const Rooms& _rooms)
@@ -80,10 +80,10 @@ TEST(LegacyColorWorld, EntriesShowTheDoorsTheirLevelTeaches)
          [](const Rooms& _rooms)
          {
              const Token c = ColourOf(*_rooms[0]);
-             EXPECT_EQ(CountOf(_rooms[0]->Doors(), c), 3);
-             EXPECT_EQ(CountOf(_rooms[0]->Doors(), W::white), 1);
+             EXPECT_EQ(ColourCountOf(_rooms[0]->Doors(), c), 3);
+             EXPECT_EQ(ColourCountOf(_rooms[0]->Doors(), W::white), 1);
              EXPECT_EQ(_rooms[1]->Rule().Tokens(), (std::vector<Token>{Token::not_, Token::not_, c}));
-             EXPECT_EQ(CountOf(_rooms[1]->Doors(), c), 1);
+             EXPECT_EQ(ColourCountOf(_rooms[1]->Doors(), c), 1);
          }},
         {"level 2 opening answers left then up", &WorldColor::level2, 0,
          [](const Rooms& _rooms)
