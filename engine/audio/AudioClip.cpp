@@ -215,17 +215,23 @@ std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string _name, const
 std::shared_ptr<const AudioClip> AudioClip::Decode(std::string _name, std::string_view _bytes,
                                                    std::string& _error)
 {
+    if (_bytes.starts_with("OggS") && !VorbisHeadersAreSound(_bytes))
+    {
+        _error = "not a readable Ogg Vorbis file";
+        return nullptr;
+    }
+    return DecodeRead(std::move(_name), _bytes, _error);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::DecodeRead(std::string _name, std::string_view _bytes,
+                                                       std::string& _error)
+{
     // Decoded here rather than by the mixer library, which needs its device open and may lock it: a clip
     // loads the same with or without a device, and never holds up the one that plays.
     std::vector<Uint8> pcm;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec stored{};
     if (_bytes.starts_with("OggS"))
     {
-        if (!VorbisHeadersAreSound(_bytes))
-        {
-            _error = "not a readable Ogg Vorbis file";
-            return nullptr;
-        }
         int channels = 0;
         int rate = 0;
         short* decoded = nullptr;
@@ -241,9 +247,9 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::string _name, std::strin
         const auto* begin = reinterpret_cast<const Uint8*>(decoded);
         pcm.assign(begin, begin + static_cast<std::size_t>(frames) * channels * sizeof(short));
         std::free(decoded);
-        spec.format = AUDIO_S16SYS;
-        spec.channels = static_cast<Uint8>(channels);
-        spec.freq = rate;
+        stored.format = AUDIO_S16SYS;
+        stored.channels = static_cast<Uint8>(channels);
+        stored.freq = rate;
     }
     else if (_bytes.starts_with("RIFF"))
     {
@@ -251,7 +257,7 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::string _name, std::strin
         SDL_RWops* source = SDL_RWFromConstMem(cut.data(), static_cast<int>(cut.size()));
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        if (source == nullptr || SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length) == nullptr)
+        if (source == nullptr || SDL_LoadWAV_RW(source, 1, &stored, &buffer, &length) == nullptr)
         {
             _error = SDL_GetError();
             return nullptr;
@@ -265,13 +271,13 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::string _name, std::strin
         return nullptr;
     }
 
-    if (spec.freq < LOWEST_RATE || spec.freq > HIGHEST_RATE)
+    if (stored.freq < LOWEST_RATE || stored.freq > HIGHEST_RATE)
     {
-        _error = RateError(spec.freq);
+        _error = RateError(stored.freq);
         return nullptr;
     }
     SDL_AudioCVT convert;
-    const int built = SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+    const int built = SDL_BuildAudioCVT(&convert, stored.format, stored.channels, stored.freq, AUDIO_S16SYS,
                                         CHANNELS, SAMPLE_RATE);
     if (built < 0)
     {
@@ -327,7 +333,7 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string _name, std::string 
     {
         // Anything else is converted once, whole.
         stb_vorbis_close(vorbis);
-        return Decode(std::move(_name), stream->bytes, _error);
+        return DecodeRead(std::move(_name), stream->bytes, _error);
     }
     // Counted by decoding it through, frame by frame as a whole decoding does, so that its length is the
     // same to the frame.

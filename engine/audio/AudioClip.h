@@ -59,6 +59,10 @@ class AudioClip
   private:
     struct Stream;
 
+    // Decode, of a file whose Vorbis headers (if it is one) were read already.
+    static std::shared_ptr<const AudioClip> DecodeRead(std::string _name, std::string_view _bytes,
+                                                       std::string& _error);
+
     std::string m_name;
     std::int64_t m_frameCount = 0;
     int m_channels = CHANNELS;
