@@ -14,14 +14,42 @@ void UiDrawList::AddQuad(const glm::vec2 (&_corners)[4], const glm::vec2 (&_uvs)
                          const std::shared_ptr<Texture>& _texture)
 {
     const std::shared_ptr<Texture>& texture = _texture != nullptr ? _texture : Texture::White();
-    if (m_commands.empty() || m_commands.back().texture != texture)
+    Bounds bounds{_corners[0], _corners[0]};
+    for (const glm::vec2& corner : _corners)
+    {
+        bounds.min = glm::min(bounds.min, corner);
+        bounds.max = glm::max(bounds.max, corner);
+    }
+    const std::size_t group = GroupFor(texture, bounds);
+    if (group == m_commands.size())
         m_commands.push_back(UiDrawCommand{texture, static_cast<std::uint32_t>(m_indices.size()), 0});
     const glm::vec4 tint{_color.r, _color.g, _color.b, _color.a};
     const auto base = static_cast<std::uint32_t>(m_vertices.size());
     for (int corner = 0; corner < 4; ++corner)
         m_vertices.push_back({_corners[corner], _uvs[corner], tint});
-    m_indices.insert(m_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    m_commands.back().indexCount += 6;
+    UiDrawCommand& command = m_commands[group];
+    const std::uint32_t end = command.firstIndex + command.indexCount;
+    m_indices.insert(m_indices.begin() + end, {base, base + 1, base + 2, base, base + 2, base + 3});
+    m_bounds.insert(m_bounds.begin() + end / 6, bounds);
+    command.indexCount += 6;
+    for (std::size_t later = group + 1; later < m_commands.size(); ++later)
+        m_commands[later].firstIndex += 6;
+}
+
+std::size_t UiDrawList::GroupFor(const std::shared_ptr<Texture>& _texture, const Bounds& _bounds) const
+{
+    std::size_t looked = 0;
+    for (std::size_t group = m_commands.size(); group-- > 0;)
+    {
+        const UiDrawCommand& command = m_commands[group];
+        if (command.texture == _texture)
+            return group;
+        const std::size_t first = command.firstIndex / 6;
+        for (std::size_t quad = first + command.indexCount / 6; quad-- > first;)
+            if (++looked > GROUPING_LOOKBACK || m_bounds[quad].Overlaps(_bounds))
+                return m_commands.size();
+    }
+    return m_commands.size();
 }
 
 void UiDrawList::AddRect(const glm::vec2& _min, const glm::vec2& _max, const Color& _color,
@@ -37,6 +65,7 @@ void UiDrawList::Clear()
     m_vertices.clear();
     m_indices.clear();
     m_commands.clear();
+    m_bounds.clear();
 }
 
 } // namespace Engine
