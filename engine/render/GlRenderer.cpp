@@ -1154,7 +1154,7 @@ void GlRenderer::DrawMesh(const Mesh& _mesh, const Material& _material, const gl
                           const MaterialPropertyBlock* _block)
 {
     Renderer::DrawMesh(_mesh, _material, _model, _block);
-    if (_mesh.Indices().empty() || OutsideView(_mesh, _model))
+    if (_mesh.Indices().empty() || Collapsed(_model) || OutsideView(_mesh, _model))
         return;
     Program* const built = ProgramFor(_material, Pass::Mesh);
     if (built == nullptr)
@@ -1197,6 +1197,11 @@ const glm::mat4& GlRenderer::ViewProjection()
         m_viewProjectionVersion = m_viewVersion;
     }
     return m_viewProjection;
+}
+
+bool GlRenderer::Collapsed(const glm::mat4& _model)
+{
+    return _model[0] == glm::vec4(0.0f) && _model[1] == glm::vec4(0.0f) && _model[2] == glm::vec4(0.0f);
 }
 
 bool GlRenderer::OutsideView(const Mesh& _mesh, const glm::mat4& _model)

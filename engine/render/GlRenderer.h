@@ -91,6 +91,10 @@ class GlRenderer : public Renderer
     // Whether the mesh, placed by _model, lies wholly beyond a side of the current camera's view: its
     // draw would make no pixel and is left out.
     bool OutsideView(const Mesh& _mesh, const glm::mat4& _model);
+    // Whether _model shrinks the mesh to one point (a thing hidden by a scale of zero, as a level cube's
+    // touch flash is between touches): it covers no pixel, and its draw would still cost the software
+    // rasteriser a copy of its sampling state when its texture differs from the last one.
+    static bool Collapsed(const glm::mat4& _model);
     // A still backdrop: an opaque pass over the whole window that reads no texture and no clock draws the
     // same pixels as long as its values and the window's size stay. Drawn the same way two frames running,
     // its picture is kept, and later frames copy it back instead of shading every pixel again.

@@ -313,6 +313,18 @@ TEST_F(RenderedFrame, OnlyDrawsWhollyBeyondASideOfTheViewAreLeftOut)
     image = frame([&] { renderer->DrawMesh(moving, material, glm::mat4(1.0f)); });
     EXPECT_EQ(RedOf(image.At(Width() / 2, Height() / 2)), 255) << "moved back into the view";
 
+    // A quad scaled to nothing (hidden between uses) covers no pixel: it is left out, never even sent to
+    // the card, and still recorded.
+    const Mesh hidden = Mesh::Quad(0.5f, 0.5f);
+    image =
+        frame([&] { renderer->DrawMesh(hidden, material, glm::scale(glm::mat4(1.0f), glm::vec3(0.0f))); });
+    EXPECT_EQ(hidden.gpu.resource, nullptr);
+    EXPECT_EQ(renderer->Records().size(), 1u);
+    image = frame(
+        [&]
+        { renderer->DrawMesh(hidden, material, glm::scale(glm::mat4(1.0f), glm::vec3(0.0f, 1.0f, 0.0f))); });
+    EXPECT_NE(hidden.gpu.resource, nullptr) << "flattened, not shrunk to a point: drawn as ever";
+
     // A box around the camera has corners behind it and beyond every side: it is drawn.
     Camera inside = CubeCamera();
     inside.position = {0.0f, 0.0f, 0.0f};
