@@ -13,6 +13,8 @@
 #include <unicode/locid.h>
 
 #include <cstdio>
+#include <map>
+#include <vector>
 
 namespace Brindell::Zintar2::Daily
 {
@@ -50,20 +52,30 @@ Engine::DateTime DailyLevelTimer::NextUTCDailyDate(const Engine::DateTime& _nowU
 std::string DailyLevelTimer::MonthText(const Engine::DateTime& _local, std::string_view _culture,
                                        bool _asNumber)
 {
-    if (_asNumber)
+    if (_asNumber || _local.month < 1)
         return std::to_string(_local.month);
     // Without a culture of its own the game speaks English; an empty locale would be the process's, whose
     // root names are "M03".
     const std::string locale = _culture.empty() ? std::string("en") : std::string(_culture);
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::DateFormatSymbols symbols(icu::Locale(locale.c_str()), status);
-    int32_t count = 0;
-    const icu::UnicodeString* months = symbols.getShortMonths(count);
-    if (U_FAILURE(status) || months == nullptr || _local.month < 1 || _local.month > count)
-        return std::to_string(_local.month);
-    std::string text;
-    months[_local.month - 1].toUTF8String(text);
-    return text;
+    // The panel asks every frame, and ICU builds a locale's date symbols anew each time (about a quarter
+    // of a millisecond): each language's names are read once.
+    static std::map<std::string, std::vector<std::string>, std::less<>> namesByLocale;
+    auto found = namesByLocale.find(locale);
+    if (found == namesByLocale.end())
+    {
+        std::vector<std::string> names;
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::DateFormatSymbols symbols(icu::Locale(locale.c_str()), status);
+        int32_t count = 0;
+        const icu::UnicodeString* months = symbols.getShortMonths(count);
+        if (U_SUCCESS(status) && months != nullptr)
+            for (int32_t month = 0; month < count; ++month)
+                months[month].toUTF8String(names.emplace_back());
+        found = namesByLocale.emplace(locale, std::move(names)).first;
+    }
+    const std::vector<std::string>& names = found->second;
+    return static_cast<std::size_t>(_local.month) <= names.size() ? names[_local.month - 1]
+                                                                  : std::to_string(_local.month);
 }
 
 void DailyLevelTimer::Refresh()
