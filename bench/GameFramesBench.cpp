@@ -139,9 +139,10 @@ void BM_FirstFrame(benchmark::State& _state)
 BENCHMARK(BM_FirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Resident memory through 120 s of levels played one after the other from a new profile: the tutorial,
-// then the first classic levels, each with its continue offer, its end screens and the next level chosen
-// there (a tap on the score and Return every two seconds from 30 s on). Printed every 10 s beside the bare
-// window's; from 30 s to the end it must stay within 5 MB, and under twice the bare window.
+// then the first classic levels (five of them), each with its continue offer, its end screens and the next
+// level chosen in the levels menu (Return every two seconds from 30 s on, which passes the score, the
+// diamonds and the menu's Play; a tap there would land on the menu's tabs). Printed every 10 s beside the
+// bare window's; from 30 s to the end it must stay within 5 MB, and under twice the bare window.
 void BM_ChainedLevelsMemory(benchmark::State& _state)
 {
     constexpr int SECONDS = 125;
@@ -149,8 +150,7 @@ void BM_ChainedLevelsMemory(benchmark::State& _state)
     constexpr std::size_t TO = 120;
     std::string script = RoomScript();
     for (int second = 30; second < SECONDS; second += 2)
-        script += std::to_string(second) + ".0 press 640 70\n" + std::to_string(second) +
-                  ".1 release 640 70\n" + std::to_string(second) + ".5 key return\n";
+        script += std::to_string(second) + ".0 key return\n";
     for (auto _ : _state)
     {
         const LaunchedRun floor = LaunchedRun::Launch({Floor(), std::to_string(SECONDS * 30)});
