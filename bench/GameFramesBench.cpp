@@ -51,10 +51,10 @@ std::string PlayScript()
     return RoomScript() + "36.0 press 640 70\n36.1 release 640 70\n";
 }
 
-std::vector<std::string> PlayArguments(int _frames)
+std::vector<std::string> PlayArguments(int _frames, const char* _level = "WorldTwists-8")
 {
-    return {Game(), "--data-dir", "@DATA",    "--level", "WorldTwists-8", "--seed",
-            "7",    "--autoplay", "--script", "@SCRIPT", "--frames",      std::to_string(_frames)};
+    return {Game(), "--data-dir", "@DATA",    "--level", _level,     "--seed",
+            "7",    "--autoplay", "--script", "@SCRIPT", "--frames", std::to_string(_frames)};
 }
 
 void CompareFrames(benchmark::State& _state, int _frames, std::vector<std::string> _game,
@@ -149,15 +149,12 @@ void BM_ChainedLevelsMemory(benchmark::State& _state)
     constexpr std::size_t FROM = 30;
     constexpr std::size_t TO = 120;
     std::string script = RoomScript();
-    for (int second = 30; second < SECONDS; second += 2)
+    for (int second = static_cast<int>(FROM); second < SECONDS; second += 2)
         script += std::to_string(second) + ".0 key return\n";
     for (auto _ : _state)
     {
         const LaunchedRun floor = LaunchedRun::Launch({Floor(), std::to_string(SECONDS * 30)});
-        const LaunchedRun game = LaunchedRun::Launch(
-            {Game(), "--data-dir", "@DATA", "--level", "WorldBasics-1", "--seed", "7", "--autoplay",
-             "--script", "@SCRIPT", "--frames", std::to_string(SECONDS * 30)},
-            script);
+        const LaunchedRun game = LaunchedRun::Launch(PlayArguments(SECONDS * 30, "WorldBasics-1"), script);
         // Read while both still run: a sample of the last seconds may find the process tearing down.
         if (!floor.ok || !game.ok || game.residentKilobytes.size() < TO ||
             floor.residentKilobytes.size() < TO)

@@ -28,12 +28,13 @@ class HeapTrimmer
     // Asks for a trim when the resident size grew past the bound and the holes could give it back (a walk
     // of the free blocks: tens of microseconds).
     static void Watch();
+
+  private:
     // The bytes of every arena's free blocks below its top: freed, and resident until trimmed.
     static std::size_t HoleBytes();
     // The process's resident size, 0 where the system does not tell it.
     static std::size_t ResidentBytes();
 
-  private:
     static inline bool s_requested = false;
     // The lowest the resident size was since the last trim.
     static inline std::size_t s_lowestResident = static_cast<std::size_t>(-1);
